@@ -1,0 +1,16 @@
+#include "engine/EngineHooks.h"
+
+#include "engine/kiv/kivGame.h"
+
+ZARN* gZARN = nullptr;
+
+kivGame* EngineHooks::CreateGame() { return new kivGame(); }
+
+namespace {
+EngineHooks gDefaultHooks;
+EngineHooks* gHooks = &gDefaultHooks;
+}  // namespace
+
+EngineHooks& Hooks() { return *gHooks; }
+
+void SetHooks(EngineHooks* hooks) { gHooks = hooks ? hooks : &gDefaultHooks; }

@@ -1,0 +1,33 @@
+// The few calls the engine makes upward, into the game shell and the
+// network layer. The engine declares them here; the shell installs its own
+// implementation at start, so engine tests link without the shell.
+#pragma once
+#include <cstdint>
+
+class kivGame;
+class ZARN;
+
+class EngineHooks {
+ public:
+  virtual ~EngineHooks() = default;
+
+  // Makes the game object the application runs (the shell's `Game`).
+  virtual kivGame* CreateGame();
+  // A menu command chosen in the main window.
+  virtual void HandleMenuCommand(int32_t command) { (void)command; }
+  // The network session: polled once per frame pass while it exists.
+  virtual void SessionDoFrame() {}
+  // True while the session is being set up (quit requests are ignored).
+  virtual bool SessionStartingUp() { return false; }
+  // Alt+digit chat sound of the local player (202-211) during a session.
+  virtual void SessionChatSound(int32_t sound) { (void)sound; }
+  // The signed-in player's sound-effects preference.
+  virtual bool SoundEffectsOn() { return true; }
+};
+
+EngineHooks& Hooks();
+// Installs the shell's hooks (null restores the engine's defaults).
+void SetHooks(EngineHooks* hooks);
+
+// The current network session, null when no network game runs.
+extern ZARN* gZARN;

@@ -1,0 +1,119 @@
+// The platform layer: what the engine needs of a windowing system, a clock,
+// a message queue, message boxes, cursors, menus and joysticks. Two backends
+// implement it: the desktop one (a real window) and the headless one (for
+// tests: virtual clock, scripted input, picture kept in memory).
+//
+// Files, folders, INI files and the instance lock do not depend on the
+// backend; they live in Files.h, IniProfile.h and Instance.h.
+//
+// Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Menu.h"
+#include "platform/Types.h"
+
+namespace plat {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual const char* Name() const = 0;
+
+  // Clock: milliseconds since the process started (wraps at 32 bits).
+  virtual uint32_t Milliseconds() = 0;
+  virtual void Sleep(uint32_t ms) = 0;
+
+  // Message queue. PeekMessage takes one message without waiting (false
+  // when none). Mouse moves and paint requests are coalesced: at most one
+  // pending move (the latest) and one pending paint (the union).
+  virtual bool PeekMessage(Message& out) = 0;
+  virtual void PostMessage(const Message& msg) = 0;
+
+  // Screen and display.
+  virtual ScreenInfo GetScreen() = 0;
+  virtual uint64_t PhysicalMemory() = 0;
+  // Wave device 0: 16, 8 or 0 bits (22.05 kHz mono), and whether one exists.
+  virtual int WaveDeviceBits() = 0;
+
+  // The one top-level window. Sizes are of the whole window; the client
+  // area is the window less its frame (caption, menu bar, borders).
+  virtual bool CreateWindow(const std::string& title, int32_t width, int32_t height,
+                            bool resizable) = 0;
+  virtual void DestroyWindow() = 0;
+  virtual void ShowWindow(bool maximized) = 0;
+  virtual void HideWindow() = 0;
+  virtual void RestoreWindow() = 0;   // un-minimise
+  virtual void RaiseWindow() = 0;
+  virtual bool IsMinimized() = 0;
+  virtual bool IsMaximized() = 0;
+  virtual void MoveWindow(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+  virtual Rect WindowRect() = 0;      // screen coordinates
+  virtual Rect ClientRect() = 0;      // (0, 0, w, h)
+  virtual void SetTitle(const std::string& title) = 0;
+
+  // Copies pixels into the client area at (dstX, dstY). rowStep is the
+  // byte distance from one row to the next (negative for bottom-up data);
+  // firstRow is the top row of the block. 5-5-5 pixels, 2 bytes each.
+  virtual bool Present555(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
+                          const uint8_t* firstRow, int32_t rowStep) = 0;
+  // The same for 8-bit palette indices; palette holds 256 0x00RRGGBB colours.
+  virtual bool PresentIndexed(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
+                              const uint8_t* firstRow, int32_t rowStep,
+                              const uint32_t* palette) = 0;
+  // Paints a client-area rectangle black.
+  virtual void FillBlack(const Rect& r) = 0;
+
+  // Fill-screen mode: the 640x480 game area shown full screen, scaled to fit.
+  virtual bool EnterFullScreen(int32_t areaWidth, int32_t areaHeight) = 0;
+  virtual void LeaveFullScreen() = 0;
+
+  // Mouse capture and cursor.
+  virtual void CaptureMouse(bool on) = 0;
+  virtual void SetCursor(CursorId cursor) = 0;
+  // Gives the picture of program cursor id (positive): width x height
+  // 0xAARRGGBB pixels, rows top to bottom, with its hot spot. SetCursor
+  // shows it from then on (an id without a picture shows the arrow). A
+  // backend that draws no cursor ignores it.
+  virtual void RegisterCursorImage(CursorId /*id*/, int32_t /*width*/, int32_t /*height*/,
+                                   int32_t /*hotX*/, int32_t /*hotY*/,
+                                   const uint32_t* /*argb*/) {}
+  virtual bool GetCursorPos(int32_t& x, int32_t& y) = 0;   // client coordinates
+  virtual void SetCursorPos(int32_t x, int32_t y) = 0;     // client coordinates
+  virtual void Beep() = 0;
+
+  // System message box: returns IDOK, IDCANCEL, IDYES or IDNO.
+  virtual int MessageBox(const std::string& text, const std::string& caption,
+                         uint32_t flags) = 0;
+
+  // Menu bar shown with the window (null for none), and its items by command.
+  virtual void SetMenuBar(const MenuBar* bar) = 0;
+  virtual void CheckMenuItem(int32_t command, bool checked) = 0;
+  virtual void EnableMenuItem(int32_t command, bool enabled) = 0;
+  virtual void SetMenuItemText(int32_t command, const std::string& text) = 0;
+
+  // Joysticks.
+  virtual int JoystickCount() = 0;
+  virtual bool ReadJoystick(int device, JoystickPos& pos) = 0;
+
+  // Help document (open the contents) and the help viewer's close.
+  virtual void OpenHelp(const std::string& path) = 0;
+  virtual void CloseHelp() = 0;
+};
+
+// The backend in use. Install one before anything else runs.
+Backend& Get();
+bool HasBackend();
+void Install(std::unique_ptr<Backend> backend);
+std::unique_ptr<Backend> Uninstall();
+
+// Makes the backend named by VARDEK_BACKEND ("headless" or "desktop", the
+// default). Returns null when the backend cannot start (no display).
+std::unique_ptr<Backend> MakeDefaultBackend();
+std::unique_ptr<Backend> MakeHeadlessBackend();
+std::unique_ptr<Backend> MakeDesktopBackend();
+
+}  // namespace plat

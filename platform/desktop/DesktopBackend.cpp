@@ -1,0 +1,157 @@
+#include "platform/desktop/DesktopBackend.h"
+
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/Files.h"
+#include "platform/Png.h"
+#include "platform/desktop/DesktopMessageBox.h"
+#include "platform/desktop/DesktopSystem.h"
+
+namespace plat {
+
+std::unique_ptr<Backend> MakeDesktopBackend() { return desktop::DesktopBackend::Open(); }
+
+namespace desktop {
+namespace {
+
+// Taken while the program starts up: the clock counts from here.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
+constexpr int kMaxEventsPerPeek = 500;
+
+}  // namespace
+
+std::unique_ptr<DesktopBackend> DesktopBackend::Open() {
+  if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+  return std::unique_ptr<DesktopBackend>(new DesktopBackend());
+}
+
+DesktopBackend::DesktopBackend()
+    : window([this](const Message& m) { queue.Post(m); }),
+      menu([this](int32_t command) {
+        Message m;
+        m.kind = MsgKind::Command;
+        m.param1 = static_cast<uint32_t>(command);
+        queue.Post(m);
+      }) {
+  joystick.Open();
+  signals.Install([this] { OnQuitSignal(); });
+}
+
+DesktopBackend::~DesktopBackend() {
+  DestroyWindow();
+  signals.Remove();
+  joystick.Close();
+  cursors.Clear();
+}
+
+uint32_t DesktopBackend::Milliseconds() {
+  auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void DesktopBackend::Sleep(uint32_t ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void DesktopBackend::PumpEvents() {
+  for (int n = 0; gtk_events_pending() && n < kMaxEventsPerPeek; ++n) gtk_main_iteration_do(FALSE);
+}
+
+bool DesktopBackend::PeekMessage(Message& out) {
+  PumpEvents();
+  signals.Poll();
+  if (window.Exists())
+    joystick.Poll(Milliseconds(), [this](const Message& m) { queue.Post(m); });
+  return queue.Take(out);
+}
+
+void DesktopBackend::OnQuitSignal() {
+  Message m;
+  m.kind = MsgKind::Quit;
+  m.param1 = 1;   // forced: the game ends without asking
+  queue.Post(m);
+  DismissMessageBox();
+}
+
+ScreenInfo DesktopBackend::GetScreen() {
+  return QueryScreen(window.Toplevel(), window.MenuBarHeight());
+}
+
+uint64_t DesktopBackend::PhysicalMemory() { return QueryPhysicalMemory(); }
+
+int DesktopBackend::WaveDeviceBits() { return QueryWaveDeviceBits(); }
+
+bool DesktopBackend::CreateWindow(const std::string& title, int32_t width, int32_t height,
+                                  bool resizable) {
+  if (window.Exists()) return true;
+  if (!window.Create(title, width, height, resizable)) return false;
+  window.SetMenuBar(menu.Widget());
+  window.SetCursor(cursors.Lookup(currentCursor));
+  return true;
+}
+
+void DesktopBackend::DestroyWindow() {
+  if (!window.Exists()) return;
+  WriteScreenshot();
+  window.SetMenuBar(nullptr);
+  menu.DropWidget();
+  window.Destroy();
+  captured = false;
+}
+
+void DesktopBackend::WriteScreenshot() {
+  const char* path = std::getenv("VARDEK_SCREENSHOT");
+  const DesktopImage& image = window.Image();
+  if (!path || !*path || image.Width() <= 0 || image.Height() <= 0) return;
+  WritePng(path, image.Width(), image.Height(), image.Pixels());
+}
+
+void DesktopBackend::SetCursor(CursorId cursor) {
+  currentCursor = cursor;
+  window.SetCursor(cursors.Lookup(cursor));
+}
+
+void DesktopBackend::RegisterCursorImage(CursorId id, int32_t width, int32_t height,
+                                         int32_t hotX, int32_t hotY, const uint32_t* argb) {
+  if (!cursors.Register(id, width, height, hotX, hotY, argb)) return;
+  if (id == currentCursor) window.SetCursor(cursors.Lookup(id));
+}
+
+void DesktopBackend::Beep() {
+  if (GdkDisplay* display = gdk_display_get_default()) gdk_display_beep(display);
+}
+
+int DesktopBackend::MessageBox(const std::string& text, const std::string& caption,
+                               uint32_t flags) {
+  GtkWidget* parent = window.Toplevel();
+  window.SetMessageBoxOpen(true);
+  int answer = RunMessageBox(parent ? GTK_WINDOW(parent) : nullptr, text, caption, flags);
+  window.SetMessageBoxOpen(false);
+  return answer;
+}
+
+void DesktopBackend::SetMenuBar(const MenuBar* bar) {
+  // The new bar takes the old one's place in one step (so the window does
+  // not shrink and grow again); the old one goes once the window has let go.
+  GtkWidget* old = menu.TakeWidget();
+  menu.SetData(bar);
+  window.SetMenuBar(window.Exists() ? menu.Widget() : nullptr);
+  if (old) {
+    gtk_widget_destroy(old);
+    g_object_unref(old);
+  }
+}
+
+void DesktopBackend::OpenHelp(const std::string& path) {
+  std::string host = FindHostPath(path);
+  OpenWithDesktop(host.empty() ? path : host);
+}
+
+}  // namespace desktop
+}  // namespace plat

@@ -1,0 +1,109 @@
+// The desktop backend: a GTK 3 window with its menu bar, the system
+// message box, cursors, mouse and keyboard input and fill-screen mode;
+// SDL 2 (its joystick subsystem, no SDL window) for joysticks.
+//
+// Messages: PeekMessage first runs the toolkit's pending events without
+// waiting (they become platform messages in a DesktopQueue), polls the
+// joysticks and the quit signals, then hands out one message.
+//
+// SIGTERM and SIGINT post Quit with param1 = 1 (end without asking).
+// When VARDEK_SCREENSHOT names a file, the client picture is written there
+// as PNG when the window is destroyed.
+//
+// Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/desktop/DesktopCursors.h"
+#include "platform/desktop/DesktopJoystick.h"
+#include "platform/desktop/DesktopMenu.h"
+#include "platform/desktop/DesktopQueue.h"
+#include "platform/desktop/DesktopSignals.h"
+#include "platform/desktop/DesktopWindow.h"
+
+namespace plat::desktop {
+
+class DesktopBackend : public Backend {
+ public:
+  // Opens the display; null when there is none.
+  static std::unique_ptr<DesktopBackend> Open();
+  ~DesktopBackend() override;
+
+  const char* Name() const override { return "desktop"; }
+  uint32_t Milliseconds() override;
+  void Sleep(uint32_t ms) override;
+  bool PeekMessage(Message& out) override;
+  void PostMessage(const Message& msg) override { queue.Post(msg); }
+  ScreenInfo GetScreen() override;
+  uint64_t PhysicalMemory() override;
+  int WaveDeviceBits() override;
+  bool CreateWindow(const std::string& title, int32_t width, int32_t height,
+                    bool resizable) override;
+  void DestroyWindow() override;
+  void ShowWindow(bool maximized) override { window.Show(maximized); }
+  void HideWindow() override { window.Hide(); }
+  void RestoreWindow() override { window.Restore(); }
+  void RaiseWindow() override { window.Raise(); }
+  bool IsMinimized() override { return window.IsMinimized(); }
+  bool IsMaximized() override { return window.IsMaximized(); }
+  void MoveWindow(int32_t x, int32_t y, int32_t width, int32_t height) override {
+    window.Move(x, y, width, height);
+  }
+  Rect WindowRect() override { return window.WindowRect(); }
+  Rect ClientRect() override { return window.ClientRect(); }
+  void SetTitle(const std::string& title) override { window.SetTitle(title); }
+  bool Present555(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
+                  const uint8_t* firstRow, int32_t rowStep) override {
+    return window.Present555(dstX, dstY, width, height, firstRow, rowStep);
+  }
+  bool PresentIndexed(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
+                      const uint8_t* firstRow, int32_t rowStep,
+                      const uint32_t* palette) override {
+    return window.PresentIndexed(dstX, dstY, width, height, firstRow, rowStep, palette);
+  }
+  void FillBlack(const Rect& r) override { window.FillBlack(r); }
+  bool EnterFullScreen(int32_t areaWidth, int32_t areaHeight) override {
+    return window.EnterFullScreen(areaWidth, areaHeight);
+  }
+  void LeaveFullScreen() override { window.LeaveFullScreen(); }
+  // The toolkit's implicit grab keeps the pointer's events coming to the
+  // client area while a button is held, inside the window or not.
+  void CaptureMouse(bool on) override { captured = on; }
+  void SetCursor(CursorId cursor) override;
+  void RegisterCursorImage(CursorId id, int32_t width, int32_t height, int32_t hotX,
+                           int32_t hotY, const uint32_t* argb) override;
+  bool GetCursorPos(int32_t& x, int32_t& y) override { return window.GetCursorPos(x, y); }
+  void SetCursorPos(int32_t x, int32_t y) override { window.SetCursorPos(x, y); }
+  void Beep() override;
+  int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
+  void SetMenuBar(const MenuBar* bar) override;
+  void CheckMenuItem(int32_t command, bool checked) override { menu.Check(command, checked); }
+  void EnableMenuItem(int32_t command, bool enabled) override { menu.Enable(command, enabled); }
+  void SetMenuItemText(int32_t command, const std::string& text) override {
+    menu.SetText(command, text);
+  }
+  int JoystickCount() override { return joystick.Count(); }
+  bool ReadJoystick(int device, JoystickPos& pos) override { return joystick.Read(device, pos); }
+  void OpenHelp(const std::string& path) override;
+  void CloseHelp() override {}
+
+ private:
+  DesktopBackend();
+  void PumpEvents();
+  void OnQuitSignal();
+  void WriteScreenshot();
+
+  DesktopQueue queue;
+  DesktopWindow window;
+  DesktopMenu menu;
+  DesktopCursors cursors;
+  DesktopJoystick joystick;
+  DesktopSignals signals;
+  CursorId currentCursor = -1;
+  bool captured = false;
+};
+
+}  // namespace plat::desktop

@@ -1,0 +1,132 @@
+// The desktop backend's one top-level window: a toolkit window holding a
+// vertical box with the menu bar (when there is one) above a drawing area,
+// the client area. The client picture is kept in a DesktopImage that the
+// game's blits write into and the drawing area paints from, so exposes
+// never need the game.
+//
+// Sizes: the window's size is the menu bar plus the client area (the
+// window manager's frame is not counted); the client size is the
+// picture's. In fill-screen mode the picture is the game area, shown
+// scaled to fit the screen, and the client is that area at (0, 0).
+//
+// Events become platform messages through the post function: mouse input
+// in client coordinates, keys (see DesktopKeys.h), close, size, paint and
+// activation. Main thread only.
+#pragma once
+#include <gtk/gtk.h>
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/Types.h"
+#include "platform/desktop/DesktopFitView.h"
+#include "platform/desktop/DesktopImage.h"
+
+namespace plat::desktop {
+
+class DesktopWindow {
+ public:
+  using PostFunction = std::function<void(const Message&)>;
+
+  explicit DesktopWindow(PostFunction post);
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+  ~DesktopWindow() { Destroy(); }
+
+  bool Create(const std::string& title, int32_t width, int32_t height, bool resizable);
+  void Destroy();
+  bool Exists() const { return window != nullptr; }
+  GtkWidget* Toplevel() const { return window; }
+  const DesktopImage& Image() const { return image; }
+
+  void Show(bool maximized);
+  void Hide();
+  void Restore();
+  void Raise();
+  bool IsMinimized() const { return (state & GDK_WINDOW_STATE_ICONIFIED) != 0; }
+  bool IsMaximized() const { return (state & GDK_WINDOW_STATE_MAXIMIZED) != 0; }
+  void Move(int32_t x, int32_t y, int32_t width, int32_t height);
+  Rect WindowRect() const;
+  Rect ClientRect() const { return {0, 0, image.Width(), image.Height()}; }
+  void SetTitle(const std::string& title);
+
+  // Puts bar (null: none) above the client area in place of the old one;
+  // the caller keeps the bar alive. A shown window grows or shrinks so
+  // that its client area keeps its size.
+  void SetMenuBar(GtkWidget* bar);
+  // The height the menu bar takes in the window (0 without one, and in
+  // fill-screen mode).
+  int32_t MenuBarHeight() const;
+
+  bool Present555(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
+                  const uint8_t* firstRow, int32_t rowStep);
+  bool PresentIndexed(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
+                      const uint8_t* firstRow, int32_t rowStep, const uint32_t* palette);
+  void FillBlack(const Rect& r);
+
+  bool EnterFullScreen(int32_t areaWidth, int32_t areaHeight);
+  void LeaveFullScreen();
+  bool IsFullScreen() const { return mode == Mode::FullScreen; }
+
+  // The cursor shown over the client area (not owned; null: the default).
+  void SetCursor(GdkCursor* cursor);
+  bool GetCursorPos(int32_t& x, int32_t& y);
+  void SetCursorPos(int32_t x, int32_t y);
+
+  // While a message box of ours is up, the program counts as active.
+  void SetMessageBoxOpen(bool open);
+
+ private:
+  enum class Mode : uint8_t { Normal, FullScreen };
+
+  void ConnectSignals();
+  void PostSize();
+  void PostPaintAll();
+  void Invalidate(const Rect& r);
+  DesktopFitView Fit() const;
+  void ToClient(double x, double y, int32_t& cx, int32_t& cy) const;
+  bool AreaAllocatedAs(int32_t width, int32_t height) const;
+  void ScheduleActiveCheck();
+  void CheckActive();
+  bool WindowManagerFullScreen() const;
+  void StartFullScreen();
+  void ApplyClientSizeRequest();
+
+  static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
+  static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self);
+  static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
+  static gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer self);
+  static void OnActiveChanged(GObject*, GParamSpec*, gpointer self);
+  static gboolean OnActiveIdle(gpointer self);
+  static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer self);
+  static void OnAllocate(GtkWidget*, GdkRectangle* allocation, gpointer self);
+  static void OnMap(GtkWidget*, gpointer self);
+  static void OnRealize(GtkWidget*, gpointer self);
+  static gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
+  static gboolean OnButton(GtkWidget*, GdkEventButton* event, gpointer self);
+  static gboolean OnEnter(GtkWidget*, GdkEventCrossing*, gpointer self);
+
+  PostFunction post;
+  GtkWidget* window = nullptr;
+  GtkWidget* box = nullptr;
+  GtkWidget* area = nullptr;
+  GtkWidget* menuBar = nullptr;
+  DesktopImage image;
+  bool resizable = true;
+  int32_t requestedWidth = 0, requestedHeight = 0;   // window size last asked for
+  GdkWindowState state = static_cast<GdkWindowState>(0);
+  GdkCursor* cursor = nullptr;
+  std::set<uint16_t> keysDown;                       // hardware codes held now
+  bool active = false;
+  bool messageBoxOpen = false;
+  guint activeCheck = 0;
+
+  Mode mode = Mode::Normal;
+  bool byWindowManager = false;     // fill-screen asked of the window manager
+  GdkRectangle normalGeometry{};    // the window before fill-screen mode
+  int32_t normalClientWidth = 0, normalClientHeight = 0;
+};
+
+}  // namespace plat::desktop

@@ -1,0 +1,22 @@
+#include "tools/resgen/Recipes.h"
+
+namespace resgen {
+
+const std::vector<Recipe>& AllRecipes() {
+  static const std::vector<Recipe> recipes = {
+      {"engine", &AddEngineResources},
+  };
+  return recipes;
+}
+
+bool RunAllRecipes(ResourceSet& set) {
+  for (const Recipe& recipe : AllRecipes()) {
+    set.BeginRecipe(recipe.name);
+    recipe.add(set);
+    if (!set.Ok()) return false;
+  }
+  set.BeginRecipe("");
+  return true;
+}
+
+}  // namespace resgen

@@ -1,0 +1,25 @@
+// The recipes: one function per subsystem, each in its own file beside the
+// others (engine.cpp, later shell.cpp, solitaire.cpp, ...), adding that
+// subsystem's resources to a ResourceSet. To add a subsystem: write
+// tools/resgen/<subsystem>.cpp with its AddXxxResources, declare it below and
+// list it in the table in Recipes.cpp, which fixes the order they run in.
+#pragma once
+#include <vector>
+
+#include "tools/resgen/ResourceSet.h"
+
+namespace resgen {
+
+struct Recipe {
+  const char* name;
+  void (*add)(ResourceSet& set);
+};
+
+const std::vector<Recipe>& AllRecipes();
+
+// Runs every recipe into set; false when one of them failed (set.Error()).
+bool RunAllRecipes(ResourceSet& set);
+
+void AddEngineResources(ResourceSet& set);
+
+}  // namespace resgen

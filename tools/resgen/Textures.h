@@ -1,0 +1,32 @@
+// Procedural textures computed straight into pictures (no per-pixel cairo
+// calls): deterministic hash noise, smooth value noise, and the felt of the
+// game tables.
+#pragma once
+#include <cstdint>
+
+#include "tools/resgen/Canvas.h"
+#include "tools/resgen/Image.h"
+
+namespace resgen {
+
+// A well-mixed 32-bit hash of a grid point and a seed.
+uint32_t HashPoint(int32_t x, int32_t y, uint32_t seed);
+// 0-1, smoothly interpolated between hashed grid values one unit apart.
+double ValueNoise(double x, double y, uint32_t seed);
+// Sum of `octaves` value noises, each twice as fine and half as strong; 0-1.
+double FractalNoise(double x, double y, int octaves, uint32_t seed);
+
+struct FeltLook {
+  Color base = Hex(0x1F6E3B);
+  double grain = 0.07;     // strength of the fine fibre texture
+  double mottle = 0.05;    // strength of the large soft patches
+  double vignette = 0.38;  // darkening reached in the corners
+  double light = 0.06;     // brightening in the middle
+  uint32_t seed = 1;
+};
+
+// An opaque felt table of the given size, dithered to the 5-5-5 colours
+// the game shows.
+Image FeltImage(int width, int height, const FeltLook& look);
+
+}  // namespace resgen
