@@ -11,6 +11,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Pixels.h"
 #include "engine/Random.h"
+#include "engine/ResourceManager.h"
 #include "engine/Startup.h"
 #include "engine/StartupChecks.h"
 #include "engine/Timer.h"
@@ -67,7 +68,9 @@ VApplication::~VApplication() {
 
 int32_t VApplication::Run() {
   timer = new Timer();
-  // The resource manager registers itself in `managers` when it exists.
+  // The resource manager opens the built-in archives and registers itself
+  // in `managers`.
+  resourceManager = new ResourceManager();
   window = new Window();
   if (window) window->Create();
   gGame = Hooks().CreateGame();
@@ -78,6 +81,7 @@ int32_t VApplication::Run() {
   sounder = nullptr;
   delete gGame;
   gGame = nullptr;
+  delete resourceManager;
   resourceManager = nullptr;
   delete window;
   window = nullptr;
@@ -92,9 +96,12 @@ void VApplication::HandleEvents() {
 
 void VApplication::PurgeResources(int32_t budget) {
   int64_t limit = budget == -1 ? Startup().memoryBudget : budget;
-  if (!managers || Memory().bytesInUse <= limit) return;
+  if (!managers) return;
   // Each live resource manager cuts its cache in turn while the total
   // exceeds the budget.
+  for (Object* o = managers->First(); o && Memory().bytesInUse > limit; o = managers->Next()) {
+    static_cast<ResourceManager*>(o)->Purge(limit);
+  }
 }
 
 Application::Application() {

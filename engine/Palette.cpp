@@ -6,10 +6,27 @@
 
 #include "engine/Application.h"
 #include "engine/DebugLog.h"
+#include "engine/Resource.h"
+#include "engine/ResourceManager.h"
 #include "engine/Startup.h"
 #include "engine/Timer.h"
 
-bool (*gPaletteResourceReader)(int32_t number, std::vector<uint8_t>& bytes) = nullptr;
+namespace {
+
+// Palette resources come from the application's resource manager.
+bool ReadPaletteResource(int32_t number, std::vector<uint8_t>& bytes) {
+  ResourceManager* manager = gApplication ? gApplication->resourceManager : nullptr;
+  Resource* r = manager ? manager->Get(kPaletteResourceType, number) : nullptr;
+  if (!r) return false;
+  const auto* data = static_cast<const uint8_t*>(r->GetData());
+  if (data) bytes.assign(data, data + r->GetSize());
+  manager->Release(r);
+  return data != nullptr;
+}
+
+}  // namespace
+
+bool (*gPaletteResourceReader)(int32_t number, std::vector<uint8_t>& bytes) = ReadPaletteResource;
 
 namespace {
 

@@ -123,6 +123,7 @@ void kivGame::StartRoom(int32_t /*number*/) {
     kivRoom* old = room;
     room = nullptr;
     delete old;
+    DeletePendingFeatures();
   }
   if (gApplication) gApplication->PurgeResources(0);
   if (VWindow* w = MainWindow()) w->ClearDirtyRects();

@@ -12,38 +12,49 @@ kivRoom::kivRoom() { ResetPeakMemory(); }
 
 kivRoom::~kivRoom() {
   DebugPrint("Max Memory used = %d.\n", static_cast<int>(Memory().peakBytes));
-  // The game no longer names this room as current, so each plane is taken
-  // off the list here before it is deleted.
+  modalPlane = nullptr;
+  capturePlane = nullptr;
   while (planes.Size() > 0) {
-    kivPlane* plane = GetPlane(planes.Size() - 1);
-    planes.Remove(plane);
+    kivPlane* plane = GetPlane(0);
     if (!plane) {
       planes.RemoveAll();
       break;
     }
+    planes.Remove(plane);
+    plane->room = nullptr;
     delete plane;
   }
   if (gApplication && gApplication->window) gApplication->window->Clear();
-  delete script;
-  script = nullptr;
+  std::unique_ptr<kivScript> old = std::move(script);
+  old.reset();
 }
 
 void kivRoom::Init() {
-  auto* plane = new kivPlane(0);
+  auto* plane = new kivPlane(0, this);
   if (!plane) return;
-  if (planes.IndexOf(plane) < 0) planes.AddToEnd(plane);
+  plane->SetDragBarHeight(-1);
   plane->Show();
+  plane->SetPicture(picture);
 }
 
-void kivRoom::AddPlane(kivPlane* plane) { planes.AddToEnd(plane); }
+void kivRoom::SetScript(kivScript* newScript) {
+  if (newScript == script.get()) return;
+  std::unique_ptr<kivScript> old = std::move(script);
+  old.reset();
+  script.reset(newScript);
+  if (newScript) newScript->Init(this);
+}
+
+void kivRoom::SetPicture(int32_t n) {
+  picture = n;
+  if (kivPlane* plane0 = GetPlane(0)) plane0->SetPicture(n);
+}
+
+void kivRoom::AddPlane(kivPlane* plane) {
+  if (plane && !planes.Contains(plane)) planes.AddToEnd(plane);
+}
 
 void kivRoom::RemovePlane(kivPlane* plane) { planes.Remove(plane); }
-
-void kivRoom::SetScript(kivScript* s) {
-  delete script;
-  script = s;
-  if (script) script->Init(this);
-}
 
 void kivRoom::SetModalPlane(kivPlane* plane) {
   modalPlane = plane;
@@ -55,9 +66,7 @@ void kivRoom::SetModalPlane(kivPlane* plane) {
   }
 }
 
-kivPlane* kivRoom::GetPlane(int32_t index) const {
-  return static_cast<kivPlane*>(planes.At(index));
-}
+kivPlane* kivRoom::GetPlane(int32_t index) const { return static_cast<kivPlane*>(planes.At(index)); }
 
 kivPlane* kivRoom::PlaneAt(int32_t x, int32_t y) {
   if (capturePlane) return capturePlane;
@@ -73,8 +82,8 @@ kivPlane* kivRoom::PlaneAt(int32_t x, int32_t y) {
 int32_t kivRoom::HandleEvent(kivEvent& event) {
   if (event.claimed) return 1;
   if (!event.plane) return 0;
-  kivPlane* exclusive = modalPlane ? modalPlane : capturePlane;
-  if (exclusive) {
+  if (kivPlane* exclusive = modalPlane ? modalPlane : capturePlane) {
+    // The window made the coordinates relative to this plane (PlaneAt).
     event.plane = exclusive;
     exclusive->HandleEvent(event);
     event.claimed = 1;
@@ -84,14 +93,17 @@ int32_t kivRoom::HandleEvent(kivEvent& event) {
     event.plane->HandleEvent(event);
     return event.claimed;
   }
-  kivPlane* previous = event.plane;
+  // Every plane, top first, each with coordinates relative to itself. The
+  // previous plane's corner is kept by value: a handler may delete it.
+  int32_t previousLeft = event.plane->left, previousTop = event.plane->top;
   for (int32_t i = planes.Size() - 1; i >= 0; --i) {
     kivPlane* p = GetPlane(i);
     if (!p) continue;
-    event.x += previous->left - p->left;
-    event.y += previous->top - p->top;
+    event.x += previousLeft - p->left;
+    event.y += previousTop - p->top;
+    previousLeft = p->left;
+    previousTop = p->top;
     event.plane = p;
-    previous = p;
     p->HandleEvent(event);
   }
   return event.claimed;
@@ -106,11 +118,16 @@ void kivRoom::DoFrame() {
 }
 
 void kivRoom::DeleteDisposedPlanes() {
-  for (int32_t i = 0; i < planes.Size(); ++i) {
-    kivPlane* p = GetPlane(i);
-    if (p && p->IsDisposed()) {
-      delete p;
-      i = -1;
+  bool found = true;
+  while (found) {
+    found = false;
+    for (int32_t i = 0; i < planes.Size(); ++i) {
+      kivPlane* p = GetPlane(i);
+      if (p && p->IsDisposed()) {
+        delete p;
+        found = true;
+        break;
+      }
     }
   }
 }

@@ -26,13 +26,16 @@ constexpr int kMaxEventsPerPeek = 500;
 }  // namespace
 
 std::unique_ptr<DesktopBackend> DesktopBackend::Open() {
+  // Placing the window and moving the pointer need X11 (natively or
+  // through the Wayland compositor's X server); other backends are the
+  // fallback.
+  gdk_set_allowed_backends("x11,*");
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
   return std::unique_ptr<DesktopBackend>(new DesktopBackend());
 }
 
 DesktopBackend::DesktopBackend()
-    : window([this](const Message& m) { queue.Post(m); }),
-      menu([this](int32_t command) {
+    : window([this](const Message& m) { queue.Post(m); }), menu([this](int32_t command) {
         Message m;
         m.kind = MsgKind::Command;
         m.param1 = static_cast<uint32_t>(command);
@@ -66,15 +69,14 @@ void DesktopBackend::PumpEvents() {
 bool DesktopBackend::PeekMessage(Message& out) {
   PumpEvents();
   signals.Poll();
-  if (window.Exists())
-    joystick.Poll(Milliseconds(), [this](const Message& m) { queue.Post(m); });
+  if (window.Exists()) joystick.Poll(Milliseconds(), [this](const Message& m) { queue.Post(m); });
   return queue.Take(out);
 }
 
 void DesktopBackend::OnQuitSignal() {
   Message m;
   m.kind = MsgKind::Quit;
-  m.param1 = 1;   // forced: the game ends without asking
+  m.param1 = 1;  // forced: the game ends without asking
   queue.Post(m);
   DismissMessageBox();
 }
@@ -102,7 +104,6 @@ void DesktopBackend::DestroyWindow() {
   window.SetMenuBar(nullptr);
   menu.DropWidget();
   window.Destroy();
-  captured = false;
 }
 
 void DesktopBackend::WriteScreenshot() {
@@ -117,8 +118,8 @@ void DesktopBackend::SetCursor(CursorId cursor) {
   window.SetCursor(cursors.Lookup(cursor));
 }
 
-void DesktopBackend::RegisterCursorImage(CursorId id, int32_t width, int32_t height,
-                                         int32_t hotX, int32_t hotY, const uint32_t* argb) {
+void DesktopBackend::RegisterCursorImage(CursorId id, int32_t width, int32_t height, int32_t hotX,
+                                         int32_t hotY, const uint32_t* argb) {
   if (!cursors.Register(id, width, height, hotX, hotY, argb)) return;
   if (id == currentCursor) window.SetCursor(cursors.Lookup(id));
 }

@@ -60,8 +60,7 @@ class DesktopBackend : public Backend {
     return window.Present555(dstX, dstY, width, height, firstRow, rowStep);
   }
   bool PresentIndexed(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
-                      const uint8_t* firstRow, int32_t rowStep,
-                      const uint32_t* palette) override {
+                      const uint8_t* firstRow, int32_t rowStep, const uint32_t* palette) override {
     return window.PresentIndexed(dstX, dstY, width, height, firstRow, rowStep, palette);
   }
   void FillBlack(const Rect& r) override { window.FillBlack(r); }
@@ -71,10 +70,10 @@ class DesktopBackend : public Backend {
   void LeaveFullScreen() override { window.LeaveFullScreen(); }
   // The toolkit's implicit grab keeps the pointer's events coming to the
   // client area while a button is held, inside the window or not.
-  void CaptureMouse(bool on) override { captured = on; }
+  void CaptureMouse(bool) override {}
   void SetCursor(CursorId cursor) override;
-  void RegisterCursorImage(CursorId id, int32_t width, int32_t height, int32_t hotX,
-                           int32_t hotY, const uint32_t* argb) override;
+  void RegisterCursorImage(CursorId id, int32_t width, int32_t height, int32_t hotX, int32_t hotY,
+                           const uint32_t* argb) override;
   bool GetCursorPos(int32_t& x, int32_t& y) override { return window.GetCursorPos(x, y); }
   void SetCursorPos(int32_t x, int32_t y) override { window.SetCursorPos(x, y); }
   void Beep() override;
@@ -103,7 +102,6 @@ class DesktopBackend : public Backend {
   DesktopJoystick joystick;
   DesktopSignals signals;
   CursorId currentCursor = -1;
-  bool captured = false;
 };
 
 }  // namespace plat::desktop

@@ -76,11 +76,11 @@ GdkCursor* DesktopCursors::MakeFromPicture(const Picture& picture) {
     rgba[4 * i + 2] = static_cast<guchar>(p);
     rgba[4 * i + 3] = static_cast<guchar>(p >> 24);
   }
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(rgba, GDK_COLORSPACE_RGB, TRUE, 8, picture.width,
-                                               picture.height, picture.width * 4, FreePixels,
-                                               nullptr);
-  GdkCursor* cursor = gdk_cursor_new_from_pixbuf(gdk_display_get_default(), pixbuf, picture.hotX,
-                                                 picture.hotY);
+  GdkPixbuf* pixbuf =
+      gdk_pixbuf_new_from_data(rgba, GDK_COLORSPACE_RGB, TRUE, 8, picture.width, picture.height,
+                               picture.width * 4, FreePixels, nullptr);
+  GdkCursor* cursor =
+      gdk_cursor_new_from_pixbuf(gdk_display_get_default(), pixbuf, picture.hotX, picture.hotY);
   g_object_unref(pixbuf);
   return cursor;
 }

@@ -11,8 +11,8 @@ namespace plat::desktop {
 
 struct DesktopFitView {
   double scale = 1.0;
-  int32_t left = 0, top = 0;           // the scaled area's corner on the outer surface
-  int32_t width = 0, height = 0;       // the scaled area's size on the outer surface
+  int32_t left = 0, top = 0;      // the scaled area's corner on the outer surface
+  int32_t width = 0, height = 0;  // the scaled area's size on the outer surface
   int32_t areaWidth = 0, areaHeight = 0;
 
   // The view of an areaWidth x areaHeight area on an outer surface of the

@@ -21,8 +21,7 @@ uint32_t DesktopImage::From555(uint16_t pixel) {
   return (r << 16) | (g << 8) | b;
 }
 
-bool DesktopImage::Reshape(int32_t newWidth, int32_t newHeight, int32_t originX,
-                           int32_t originY) {
+bool DesktopImage::Reshape(int32_t newWidth, int32_t newHeight, int32_t originX, int32_t originY) {
   if (newWidth < 0 || newHeight < 0 || newWidth > kMaxSide || newHeight > kMaxSide) return false;
   std::vector<uint32_t> fresh(static_cast<size_t>(newWidth) * newHeight, 0);
   // The old picture's rows land at originY + y, its columns at originX + x.
@@ -52,8 +51,7 @@ Rect DesktopImage::Clip(int64_t left, int64_t top, int64_t right, int64_t bottom
 
 template <typename RowWriter>
 bool DesktopImage::Put(int32_t dstX, int32_t dstY, int32_t blockWidth, int32_t blockHeight,
-                       const uint8_t* firstRow, int32_t rowStep, Rect& changed,
-                       RowWriter write) {
+                       const uint8_t* firstRow, int32_t rowStep, Rect& changed, RowWriter write) {
   changed = {};
   if (blockWidth < 0 || blockHeight < 0) return false;
   if (blockWidth == 0 || blockHeight == 0) return true;
@@ -78,9 +76,9 @@ bool DesktopImage::Put555(int32_t dstX, int32_t dstY, int32_t blockWidth, int32_
              });
 }
 
-bool DesktopImage::PutIndexed(int32_t dstX, int32_t dstY, int32_t blockWidth,
-                              int32_t blockHeight, const uint8_t* firstRow, int32_t rowStep,
-                              const uint32_t* palette, Rect& changed) {
+bool DesktopImage::PutIndexed(int32_t dstX, int32_t dstY, int32_t blockWidth, int32_t blockHeight,
+                              const uint8_t* firstRow, int32_t rowStep, const uint32_t* palette,
+                              Rect& changed) {
   changed = {};
   if (!palette) return false;
   return Put(dstX, dstY, blockWidth, blockHeight, firstRow, rowStep, changed,

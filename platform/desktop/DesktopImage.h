@@ -20,7 +20,7 @@ class DesktopImage {
   int32_t Height() const { return height; }
   const uint32_t* Pixels() const { return pixels.data(); }
   uint32_t* MutablePixels() { return pixels.data(); }
-  uint32_t Pixel(int32_t x, int32_t y) const;   // 0 outside
+  uint32_t Pixel(int32_t x, int32_t y) const;  // 0 outside
 
   // New size; the old picture is kept with its top-left corner at
   // (originX, originY) of the new one, everything else black. False (and
@@ -35,8 +35,7 @@ class DesktopImage {
               const uint8_t* firstRow, int32_t rowStep, Rect& changed);
   // The same for 8-bit indices into 256 0x00RRGGBB colours.
   bool PutIndexed(int32_t dstX, int32_t dstY, int32_t blockWidth, int32_t blockHeight,
-                  const uint8_t* firstRow, int32_t rowStep, const uint32_t* palette,
-                  Rect& changed);
+                  const uint8_t* firstRow, int32_t rowStep, const uint32_t* palette, Rect& changed);
   // Paints the part of r inside the picture black; returns that part.
   Rect FillBlack(const Rect& r);
 

@@ -5,7 +5,7 @@
 namespace plat::desktop {
 namespace {
 
-constexpr uint32_t kReportedButtons = 0xF;   // buttons 1 to 4
+constexpr uint32_t kReportedButtons = 0xF;  // buttons 1 to 4
 
 uint32_t AxisValue(SDL_Joystick* stick, int axis, uint32_t missing) {
   if (axis >= SDL_JoystickNumAxes(stick)) return missing;

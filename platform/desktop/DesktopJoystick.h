@@ -35,7 +35,7 @@ class DesktopJoystick {
 
  private:
   _SDL_Joystick* Device(int device);
-  bool ReadState(int device, JoystickPos& pos);   // without a fresh update
+  bool ReadState(int device, JoystickPos& pos);  // without a fresh update
 
   bool open = false;
   bool polledOnce = false;

@@ -48,7 +48,7 @@ class DesktopMenu {
     GtkWidget* label = nullptr;
     GtkWidget* accelerator = nullptr;
     bool checkable = false;
-    bool inBar = false;     // a top-level item of the bar itself
+    bool inBar = false;  // a top-level item of the bar itself
   };
 
   GtkWidget* BuildMenu(const std::vector<MenuItem>& items);
@@ -67,7 +67,7 @@ class DesktopMenu {
   bool hasData = false;
   MenuBar data;
   GtkWidget* bar = nullptr;
-  std::multimap<int32_t, Entry> entries;   // by command number
+  std::multimap<int32_t, Entry> entries;  // by command number
 };
 
 }  // namespace plat::desktop

@@ -10,10 +10,10 @@ namespace {
 
 constexpr uint32_t kButtonMask = 0x0F;
 constexpr uint32_t kIconMask = 0xF0;
-constexpr uint32_t kDefaultButtonMask = 0x300;   // 0x100: second button, 0x200: third
+constexpr uint32_t kDefaultButtonMask = 0x300;  // 0x100: second button, 0x200: third
 
 struct Button {
-  const char* label;
+  const char* label;  // "_" and the mnemonic letter first
   int answer;
 };
 
@@ -29,31 +29,44 @@ int gEscapeAnswer = IDCANCEL;
 
 Layout LayoutFor(uint32_t flags) {
   switch (flags & kButtonMask) {
-    case MB_OKCANCEL: return {{{"_OK", IDOK}, {"_Cancel", IDCANCEL}}, 2, IDCANCEL};
+    case MB_OKCANCEL:
+      return {{{"_OK", IDOK}, {"_Cancel", IDCANCEL}}, 2, IDCANCEL};
     case MB_YESNOCANCEL:
       return {{{"_Yes", IDYES}, {"_No", IDNO}, {"_Cancel", IDCANCEL}}, 3, IDCANCEL};
-    case MB_YESNO: return {{{"_Yes", IDYES}, {"_No", IDNO}}, 2, IDNO};
-    default: return {{{"_OK", IDOK}}, 1, IDOK};
+    case MB_YESNO:
+      return {{{"_Yes", IDYES}, {"_No", IDNO}}, 2, IDNO};
+    default:
+      return {{{"_OK", IDOK}}, 1, IDOK};
   }
 }
 
 GtkMessageType IconFor(uint32_t flags) {
   switch (flags & kIconMask) {
-    case MB_ICONERROR: return GTK_MESSAGE_ERROR;
-    case MB_ICONQUESTION: return GTK_MESSAGE_QUESTION;
-    case MB_ICONWARNING: return GTK_MESSAGE_WARNING;
-    case MB_ICONINFORMATION: return GTK_MESSAGE_INFO;
-    default: return GTK_MESSAGE_OTHER;
+    case MB_ICONERROR:
+      return GTK_MESSAGE_ERROR;
+    case MB_ICONQUESTION:
+      return GTK_MESSAGE_QUESTION;
+    case MB_ICONWARNING:
+      return GTK_MESSAGE_WARNING;
+    case MB_ICONINFORMATION:
+      return GTK_MESSAGE_INFO;
+    default:
+      return GTK_MESSAGE_OTHER;
   }
 }
 
 const char* IconNameFor(uint32_t flags) {
   switch (flags & kIconMask) {
-    case MB_ICONERROR: return "dialog-error";
-    case MB_ICONQUESTION: return "dialog-question";
-    case MB_ICONWARNING: return "dialog-warning";
-    case MB_ICONINFORMATION: return "dialog-information";
-    default: return nullptr;
+    case MB_ICONERROR:
+      return "dialog-error";
+    case MB_ICONQUESTION:
+      return "dialog-question";
+    case MB_ICONWARNING:
+      return "dialog-warning";
+    case MB_ICONINFORMATION:
+      return "dialog-information";
+    default:
+      return nullptr;
   }
 }
 
@@ -76,6 +89,20 @@ void AddIcon(GtkWidget* dialog, uint32_t flags) {
   gtk_widget_show(icon);
 }
 
+// As in a system box, a button's underlined letter alone answers it.
+gboolean OnKey(GtkWidget* dialog, GdkEventKey* event, gpointer layoutPointer) {
+  const auto* layout = static_cast<const Layout*>(layoutPointer);
+  if (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) return FALSE;
+  guint32 typed = g_unichar_tolower(gdk_keyval_to_unicode(event->keyval));
+  for (int i = 0; i < layout->count; ++i) {
+    if (typed && g_unichar_tolower(static_cast<gunichar>(layout->buttons[i].label[1])) == typed) {
+      gtk_dialog_response(GTK_DIALOG(dialog), layout->buttons[i].answer);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
 bool IsAnswer(int response, const Layout& layout) {
   for (int i = 0; i < layout.count; ++i)
     if (layout.buttons[i].answer == response) return true;
@@ -91,6 +118,7 @@ int RunMessageBox(GtkWindow* parent, const std::string& text, const std::string&
                                              GTK_BUTTONS_NONE, "%s", ToUtf8(text).c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), ToUtf8(caption).c_str());
   AddIcon(dialog, flags);
+  g_signal_connect(dialog, "key-press-event", G_CALLBACK(OnKey), &layout);
   gtk_window_set_position(GTK_WINDOW(dialog),
                           parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
   for (int i = 0; i < layout.count; ++i)

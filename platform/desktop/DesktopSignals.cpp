@@ -5,20 +5,40 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
+#include <ctime>
 
 namespace plat::desktop {
 namespace {
 
-std::atomic<int> gPending{0};
+// When the oldest untaken signal came (monotonic ms), 0 when none waits.
+std::atomic<int64_t> gPendingSince{0};
+static_assert(std::atomic<int64_t>::is_always_lock_free, "used in a signal handler");
 std::atomic<int> gWriteEnd{-1};
 int gReadEnd = -1;
 bool gOwned = false;
 
+// A signal still untaken after this long means the program has stopped
+// listening; the next one ends it the default way.
+constexpr int64_t kStuckMs = 2000;
+
+int64_t MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);   // safe in a signal handler
+  int64_t ms = static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  return ms > 0 ? ms : 1;
+}
+
 void OnSignal(int sig) {
-  if (gPending.fetch_add(1) > 0) {
-    // The first one was never taken: the program is not listening.
-    signal(sig, SIG_DFL);
-    raise(sig);
+  int64_t now = MonotonicMs();
+  int64_t since = 0;
+  if (!gPendingSince.compare_exchange_strong(since, now)) {
+    // Several senders (a process and its group) may signal at once; only
+    // a signal left untaken for a while shows the program is stuck.
+    if (now - since >= kStuckMs) {
+      signal(sig, SIG_DFL);
+      raise(sig);
+    }
     return;
   }
   int fd = gWriteEnd.load();
@@ -48,7 +68,7 @@ bool DesktopSignals::Install(std::function<void()> hook) {
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
   gReadEnd = fds[0];
   gWriteEnd.store(fds[1]);
-  gPending.store(0);
+  gPendingSince.store(0);
   onSignal = std::move(hook);
   sourceId = g_unix_fd_add(gReadEnd, G_IO_IN, OnPipe, this);
   struct sigaction action {};
@@ -76,8 +96,8 @@ void DesktopSignals::Remove() {
 
 void DesktopSignals::Poll() {
   if (!installed) return;
-  DrainPipe();   // before taking the count, so a later signal leaves its byte
-  if (gPending.exchange(0) == 0) return;
+  DrainPipe();  // before taking the count, so a later signal leaves its byte
+  if (gPendingSince.exchange(0) == 0) return;
   if (onSignal) onSignal();
 }
 

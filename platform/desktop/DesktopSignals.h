@@ -1,9 +1,9 @@
 // SIGTERM and SIGINT for the desktop backend. The handler only counts the
 // signal and writes a byte to a pipe; the main loop (the toolkit's event
 // processing, also inside a message box) reads the pipe and calls the
-// program's quit hook, which posts a forced Quit. A second signal that
-// arrives while the first has still not been taken (the main loop is
-// stuck) ends the process the default way.
+// program's quit hook, which posts a forced Quit. A signal that arrives
+// while an earlier one has been waiting, untaken, for two seconds (the main
+// loop is stuck) ends the process the default way.
 #pragma once
 #include <csignal>
 #include <functional>
@@ -29,7 +29,8 @@ class DesktopSignals {
   std::function<void()> onSignal;
   bool installed = false;
   unsigned sourceId = 0;
-  struct sigaction oldTerm {}, oldInt {};
+  struct sigaction oldTerm {
+  }, oldInt{};
 };
 
 }  // namespace plat::desktop

@@ -36,12 +36,12 @@ void MeasureFrame(GtkWidget* window, ScreenInfo& info) {
   int right = frame.x + frame.width - (x + width);
   if (left < 0 || top < 0 || bottom < 0 || right < 0) return;
   if (left == 0 && top == 0 && bottom == 0 && right == 0) {
-    info.captionHeight = info.frameWidth = info.frameHeight = 0;   // no frame at all
+    info.captionHeight = info.frameWidth = info.frameHeight = 0;  // no frame at all
     return;
   }
   info.frameWidth = left;
   info.frameHeight = bottom;
-  info.captionHeight = std::max(0, top - bottom);
+  info.captionHeight = std::max(0, top - left);  // the top edge less a side's border
 }
 
 }  // namespace

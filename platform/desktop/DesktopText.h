@@ -11,8 +11,8 @@ namespace plat::desktop {
 std::string ToUtf8(const std::string& text);
 
 struct MenuLabel {
-  std::string mnemonic;      // UTF-8, with '_' before the mnemonic letter
-  std::string accelerator;   // UTF-8, shown right-aligned; may be empty
+  std::string mnemonic;     // UTF-8, with '_' before the mnemonic letter
+  std::string accelerator;  // UTF-8, shown right-aligned; may be empty
 };
 
 // "&Open...\tCtrl+O" -> {"_Open...", "Ctrl+O"}. "&&" is a plain '&'; a

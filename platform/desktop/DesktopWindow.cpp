@@ -23,7 +23,8 @@ template <typename Done>
 void PumpUntil(Done done, int ms) {
   gint64 end = g_get_monotonic_time() + static_cast<gint64>(ms) * 1000;
   while (!done() && g_get_monotonic_time() < end) {
-    for (int n = 0; gtk_events_pending() && n < kMaxEventsPerPass; ++n) gtk_main_iteration_do(FALSE);
+    for (int n = 0; gtk_events_pending() && n < kMaxEventsPerPass; ++n)
+      gtk_main_iteration_do(FALSE);
     if (!done()) g_usleep(2000);
   }
 }
@@ -75,6 +76,7 @@ bool DesktopWindow::Create(const std::string& title, int32_t width, int32_t heig
                                   GDK_BUTTON_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK);
   gtk_widget_add_events(window, GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_FOCUS_CHANGE_MASK |
                                     GDK_STRUCTURE_MASK);
+  compose = gtk_im_context_simple_new();
   ConnectSignals();
   gtk_widget_show(area);
   gtk_widget_show(box);
@@ -90,6 +92,9 @@ void DesktopWindow::ConnectSignals() {
   g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), this);
   g_signal_connect(window, "focus-out-event", G_CALLBACK(OnFocusOut), this);
   g_signal_connect(window, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
+  g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), this);
+  g_signal_connect(window, "realize", G_CALLBACK(OnWindowRealize), this);
+  g_signal_connect(compose, "commit", G_CALLBACK(OnCommit), this);
   g_signal_connect(area, "draw", G_CALLBACK(OnDraw), this);
   g_signal_connect(area, "size-allocate", G_CALLBACK(OnAllocate), this);
   g_signal_connect(area, "map", G_CALLBACK(OnMap), this);
@@ -107,6 +112,15 @@ void DesktopWindow::Destroy() {
   if (menuBar && gtk_widget_get_parent(menuBar) == box)
     gtk_container_remove(GTK_CONTAINER(box), menuBar);
   menuBar = nullptr;
+  // Nothing the teardown emits reaches the game.
+  g_signal_handlers_disconnect_by_data(window, this);
+  g_signal_handlers_disconnect_by_data(area, this);
+  if (compose) {
+    g_signal_handlers_disconnect_by_data(compose, this);
+    gtk_im_context_set_client_window(compose, nullptr);
+    g_object_unref(compose);
+    compose = nullptr;
+  }
   GtkWidget* doomed = window;
   window = box = area = nullptr;
   gtk_widget_destroy(doomed);
@@ -151,7 +165,7 @@ void DesktopWindow::Move(int32_t x, int32_t y, int32_t width, int32_t height) {
   if (!window) return;
   width = std::max(1, width);
   height = std::max(1, height);
-  if (mode == Mode::FullScreen) {   // takes effect when fill-screen mode ends
+  if (mode == Mode::FullScreen) {  // takes effect when fill-screen mode ends
     normalGeometry = {x, y, width, height};
     normalClientWidth = width;
     normalClientHeight = std::max(1, height - (menuBar ? MenuBarHeight() : 0));
@@ -167,8 +181,9 @@ void DesktopWindow::Move(int32_t x, int32_t y, int32_t width, int32_t height) {
     image.Reshape(clientWidth, clientHeight);
     return;
   }
-  if (state & (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN | GDK_WINDOW_STATE_ICONIFIED))
-    return;   // the window manager keeps those sizes
+  if (state &
+      (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN | GDK_WINDOW_STATE_ICONIFIED))
+    return;  // the window manager keeps those sizes
   PumpUntil([&] { return AreaAllocatedAs(clientWidth, clientHeight); }, kSettleMs);
 }
 
@@ -240,8 +255,7 @@ void DesktopWindow::Raise() {
 
 DesktopFitView DesktopWindow::Fit() const {
   return DesktopFitView::Make(gtk_widget_get_allocated_width(area),
-                              gtk_widget_get_allocated_height(area), image.Width(),
-                              image.Height());
+                              gtk_widget_get_allocated_height(area), image.Width(), image.Height());
 }
 
 void DesktopWindow::Invalidate(const Rect& r) {
@@ -292,7 +306,8 @@ gboolean DesktopWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
                 static_cast<double>(fit.height) / image.Height());
     cairo_set_source_surface(cr, surface, 0, 0);
     bool whole = fit.width % image.Width() == 0 && fit.height % image.Height() == 0;
-    cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
   } else {
     cairo_rectangle(cr, 0, 0, image.Width(), image.Height());
@@ -307,7 +322,7 @@ gboolean DesktopWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
 void DesktopWindow::OnAllocate(GtkWidget*, GdkRectangle* allocation, gpointer self) {
   auto* w = static_cast<DesktopWindow*>(self);
   if (w->mode == Mode::FullScreen) {
-    gtk_widget_queue_draw(w->area);   // the same picture, fitted anew
+    gtk_widget_queue_draw(w->area);  // the same picture, fitted anew
     return;
   }
   if (allocation->width == w->image.Width() && allocation->height == w->image.Height()) return;
@@ -416,10 +431,12 @@ void DesktopWindow::LeaveFullScreen() {
     gtk_window_resize(GTK_WINDOW(window), normalGeometry.width, normalGeometry.height);
   }
   if (gtk_widget_get_mapped(window)) {
-    PumpUntil([this] {
-      return !(state & GDK_WINDOW_STATE_FULLSCREEN) &&
-             AreaAllocatedAs(image.Width(), image.Height());
-    }, kSettleMs);
+    PumpUntil(
+        [this] {
+          return !(state & GDK_WINDOW_STATE_FULLSCREEN) &&
+                 AreaAllocatedAs(image.Width(), image.Height());
+        },
+        kSettleMs);
   }
   PostSize();
   PostPaintAll();
@@ -485,7 +502,7 @@ gboolean DesktopWindow::OnButton(GtkWidget*, GdkEventButton* event, gpointer sel
   auto* w = static_cast<DesktopWindow*>(self);
   bool press = event->type == GDK_BUTTON_PRESS;
   if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)
-    return TRUE;   // the toolkit's double and triple clicks: the presses came already
+    return TRUE;  // the toolkit's double and triple clicks: the presses came already
   Message m;
   uint32_t bit;
   if (event->button == GDK_BUTTON_PRIMARY) {
@@ -525,17 +542,38 @@ gboolean DesktopWindow::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
   if (key.press) {
     key.repeat = !w->keysDown.insert(event->hardware_keycode).second;
   } else if (w->keysDown.erase(event->hardware_keycode) == 0) {
-    return FALSE;   // its press went elsewhere (an open menu, another window)
+    return FALSE;  // its press went elsewhere (an open menu, another window)
   }
   KeyMessages out = TranslateKey(key);
-  for (int i = 0; i < out.count; ++i) w->post(out.list[i]);
+  bool system = out.count > 0 &&
+                (out.list[0].kind == MsgKind::SysKeyDown || out.list[0].kind == MsgKind::SysKeyUp);
+  int next = 0;
+  if (next < out.count && out.list[next].kind != MsgKind::Char &&
+      out.list[next].kind != MsgKind::Help)
+    w->post(out.list[next++]);  // the key itself comes before what it types
+  // Dead keys and compose sequences: the composer types the characters of
+  // the keys it takes (through OnCommit), in place of the key's own.
+  w->composeMods = key.mods;
+  bool composed = w->compose && !system && gtk_im_context_filter_keypress(w->compose, event);
+  for (; next < out.count; ++next)
+    if (!(composed && out.list[next].kind == MsgKind::Char)) w->post(out.list[next]);
   // Alt with a letter, Alt alone and F10 also reach the menu bar
   // (mnemonics); everything else belongs to the game.
   if (out.count == 0) return TRUE;
-  const Message& first = out.list[0];
-  bool system = first.kind == MsgKind::SysKeyDown || first.kind == MsgKind::SysKeyUp;
-  bool gameOnly = first.key == VK_RETURN || IsDigitKey(first.key);
+  bool gameOnly = out.list[0].key == VK_RETURN || IsDigitKey(out.list[0].key);
   return system && !gameOnly ? FALSE : TRUE;
+}
+
+void DesktopWindow::OnCommit(GtkIMContext*, const gchar* text, gpointer self) {
+  auto* w = static_cast<DesktopWindow*>(self);
+  if (!text || !g_utf8_validate(text, -1, nullptr)) return;
+  for (const gchar* p = text; *p; p = g_utf8_next_char(p)) {
+    Message m;
+    m.kind = MsgKind::Char;
+    m.key = g_utf8_get_char(p);
+    m.mods = w->composeMods;
+    if (m.key >= 32 && m.key != 127) w->post(m);
+  }
 }
 
 // --- Window state and activation ---------------------------------------------------
@@ -544,7 +582,7 @@ gboolean DesktopWindow::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
   Message m;
   m.kind = MsgKind::Close;
   static_cast<DesktopWindow*>(self)->post(m);
-  return TRUE;   // the game decides whether to go
+  return TRUE;  // the game decides whether to go
 }
 
 gboolean DesktopWindow::OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self) {
@@ -556,8 +594,24 @@ gboolean DesktopWindow::OnWindowState(GtkWidget*, GdkEventWindowState* event, gp
 }
 
 gboolean DesktopWindow::OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer self) {
-  static_cast<DesktopWindow*>(self)->keysDown.clear();
+  auto* w = static_cast<DesktopWindow*>(self);
+  w->keysDown.clear();
+  if (w->compose) {
+    gtk_im_context_focus_out(w->compose);
+    gtk_im_context_reset(w->compose);
+  }
   return FALSE;
+}
+
+gboolean DesktopWindow::OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer self) {
+  auto* w = static_cast<DesktopWindow*>(self);
+  if (w->compose) gtk_im_context_focus_in(w->compose);
+  return FALSE;
+}
+
+void DesktopWindow::OnWindowRealize(GtkWidget* widget, gpointer self) {
+  auto* w = static_cast<DesktopWindow*>(self);
+  if (w->compose) gtk_im_context_set_client_window(w->compose, gtk_widget_get_window(widget));
 }
 
 void DesktopWindow::OnActiveChanged(GObject*, GParamSpec*, gpointer self) {

@@ -98,6 +98,9 @@ class DesktopWindow {
   static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self);
   static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
   static gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer self);
+  static gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer self);
+  static void OnWindowRealize(GtkWidget* widget, gpointer self);
+  static void OnCommit(GtkIMContext*, const gchar* text, gpointer self);
   static void OnActiveChanged(GObject*, GParamSpec*, gpointer self);
   static gboolean OnActiveIdle(gpointer self);
   static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer self);
@@ -115,17 +118,19 @@ class DesktopWindow {
   GtkWidget* menuBar = nullptr;
   DesktopImage image;
   bool resizable = true;
-  int32_t requestedWidth = 0, requestedHeight = 0;   // window size last asked for
+  int32_t requestedWidth = 0, requestedHeight = 0;  // window size last asked for
   GdkWindowState state = static_cast<GdkWindowState>(0);
   GdkCursor* cursor = nullptr;
-  std::set<uint16_t> keysDown;                       // hardware codes held now
+  std::set<uint16_t> keysDown;      // hardware codes held now
+  GtkIMContext* compose = nullptr;  // dead keys and compose sequences
+  uint32_t composeMods = 0;         // of the key being composed
   bool active = false;
   bool messageBoxOpen = false;
   guint activeCheck = 0;
 
   Mode mode = Mode::Normal;
-  bool byWindowManager = false;     // fill-screen asked of the window manager
-  GdkRectangle normalGeometry{};    // the window before fill-screen mode
+  bool byWindowManager = false;   // fill-screen asked of the window manager
+  GdkRectangle normalGeometry{};  // the window before fill-screen mode
   int32_t normalClientWidth = 0, normalClientHeight = 0;
 };
 

@@ -55,6 +55,7 @@ class PaletteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedBits = Startup().desktopBitsPerPixel;
+    savedReader = gPaletteResourceReader;
     gPaletteResourceReader = TestReader;
     gResourcePresent = false;
     gResourceBytes.clear();
@@ -62,7 +63,7 @@ class PaletteTest : public ::testing::Test {
   }
   void TearDown() override {
     StopDebugCapture();
-    gPaletteResourceReader = nullptr;
+    gPaletteResourceReader = savedReader;
     Startup().desktopBitsPerPixel = savedBits;
   }
   static void Provide(const std::vector<uint8_t>& bytes) {
@@ -70,6 +71,7 @@ class PaletteTest : public ::testing::Test {
     gResourcePresent = true;
   }
   int32_t savedBits = 16;
+  bool (*savedReader)(int32_t, std::vector<uint8_t>&) = nullptr;
 };
 
 TEST_F(PaletteTest, DefaultColours) {

@@ -5,6 +5,8 @@ namespace resgen {
 const std::vector<Recipe>& AllRecipes() {
   static const std::vector<Recipe> recipes = {
       {"engine", &AddEngineResources},
+      {"fonts", &AddFontResources},
+      {"controls", &AddControlResources},
   };
   return recipes;
 }

@@ -21,5 +21,7 @@ const std::vector<Recipe>& AllRecipes();
 bool RunAllRecipes(ResourceSet& set);
 
 void AddEngineResources(ResourceSet& set);
+void AddFontResources(ResourceSet& set);
+void AddControlResources(ResourceSet& set);
 
 }  // namespace resgen

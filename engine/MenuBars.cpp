@@ -1,0 +1,306 @@
+// The program's menu bars as data. Texts carry '&' mnemonics and "\t" before
+// accelerator text; the command numbers are the program's menu commands.
+//
+// Bars: 101 main and space lobbies, 102 credits, 113 network waiting room,
+// 117 the chat menu of network games, 123 the solitaire room, 125 the
+// solitaire game list, 126 intro and end, 200 the Mahjong layout maker,
+// 201 Davivud Aveze, 202 Zivode Razir, 203 Gravity Tiles, 204 the Mahjong
+// selection room, 205 the solitaire lobby, 206-212 the card-game tables.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/MenuBar.h"
+
+namespace {
+
+using plat::MenuBar;
+using plat::MenuItem;
+using Items = std::vector<MenuItem>;
+
+MenuItem Item(const char* text, int32_t command) {
+  MenuItem item;
+  item.text = text;
+  item.command = command;
+  return item;
+}
+
+MenuItem Separator() { return MenuItem{}; }
+
+MenuItem Popup(const char* text, Items items) {
+  MenuItem item;
+  item.text = text;
+  item.submenu = std::move(items);
+  return item;
+}
+
+// --- The solitaire games -------------------------------------------------------
+
+struct SolitaireGame {
+  int32_t number;
+  int32_t command;
+  const char* name;
+};
+
+constexpr SolitaireGame kSolitaireGames[] = {
+    {100, 40116, "Aces Up"},         {101, 40117, "Baker's Dozen"},   {102, 40118, "Beleaguered Castle"},
+    {103, 40119, "Bowling"},         {104, 40120, "Bristol"},         {105, 40121, "Calculation"},
+    {106, 40122, "Canfield"},        {107, 40123, "Cribbage Square"}, {108, 40124, "Eagle Wing"},
+    {109, 40125, "Eight Off"},       {110, 40126, "Eliminator"},      {111, 40127, "Flower Garden"},
+    {112, 40128, "Fortress"},        {113, 40145, "Four Free"},       {114, 40129, "Gaps"},
+    {115, 40130, "Golf"},            {116, 40131, "Klondike"},        {117, 40132, "La Belle Lucie"},
+    {118, 40133, "Nestor"},          {119, 40134, "Penguin"},         {120, 40135, "Poker Square"},
+    {121, 40136, "Pyramid"},         {122, 40137, "Scorpion"},        {123, 40155, "Seahaven Towers"},
+    {124, 40138, "Shamrocks"},       {125, 40139, "Slide"},           {126, 40140, "Spiderette"},
+    {127, 40141, "Strategy"},        {128, 40142, "Triplets"},        {129, 40143, "Yukon"},
+    {130, 40172, "Fast 21"},         {131, 40175, "Best 21"},         {132, 40178, "Baroness"},
+    {133, 40180, "Betsy Ross"},      {134, 40181, "Four Seasons"},    {135, 40183, "Euchre"},
+    {136, 40184, "Sultan"},          {137, 40186, "Mount Olympus"},   {138, 40198, "Spider"},
+    {139, 40199, "Colorado"},        {140, 40202, "Red and Black"},   {141, 40205, "Terrace"},
+    {142, 40207, "Forty Thieves"},   {143, 40208, "Aces and Kings"},  {144, 40209, "Batsford"},
+    {145, 40218, "Clock"},           {146, 40219, "3 Towers"},        {147, 40220, "Sum 11"},
+    {148, 40221, "Pick 2"},          {149, 40230, "Alhambra"},
+};
+
+enum class Deck { One, Two, Arcade };
+
+// Arcade games: 130, 131, 146-148; two-deck games: 136-144 and 149; the
+// rest are played with one deck.
+Deck DeckOf(int32_t game) {
+  if (game == 130 || game == 131 || (game >= 146 && game <= 148)) return Deck::Arcade;
+  if ((game >= 136 && game <= 144) || game == 149) return Deck::Two;
+  return Deck::One;
+}
+
+bool NameBefore(const SolitaireGame* a, const SolitaireGame* b) {
+  std::string x = a->name, y = b->name;
+  for (char& c : x) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : y) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return x < y;
+}
+
+// The games of one group, alphabetically.
+Items SolitaireGroup(Deck deck) {
+  std::vector<const SolitaireGame*> games;
+  for (const SolitaireGame& g : kSolitaireGames)
+    if (DeckOf(g.number) == deck) games.push_back(&g);
+  std::sort(games.begin(), games.end(), NameBefore);
+  Items items;
+  for (const SolitaireGame* g : games) items.push_back(Item(g->name, g->command));
+  return items;
+}
+
+Items SolitaireGroups() {
+  return {Popup("&One Deck", SolitaireGroup(Deck::One)),
+          Popup("&Two Deck", SolitaireGroup(Deck::Two)),
+          Popup("&Arcade", SolitaireGroup(Deck::Arcade))};
+}
+
+// --- Menus shared by several bars ------------------------------------------------
+
+Items ExitOnly() { return {Item("E&xit", 40011)}; }
+
+MenuItem GameFileMenu() {
+  return Popup("&File", {Item("&New Game", kCmdNewGame), Item("&Open Game...", kCmdOpenGame),
+                         Item("&Save Game", kCmdSaveGame), Item("Save Game &As...", kCmdSaveGameAs),
+                         Item("&Revert to Saved Game", kCmdRevertGame), Separator(),
+                         Item("E&xit", 40011)});
+}
+
+MenuItem LobbyFileMenu() {
+  return Popup("&File", {Item("&Save Game", 40076), Separator(), Item("E&xit", 40011)});
+}
+
+Items MahjongGames() {
+  return {Item("&Davivud Aveze", 40240), Item("M&emory Tiles", 40236),
+          Item("&Gravity Tiles", 40237), Separator(), Item("Mahjong &Layout Maker", 40238)};
+}
+
+MenuItem GoToMenu(bool lobby) {
+  Items items = {Item("M&ain Screen", 40153), Separator(), Popup("&Solitaire", SolitaireGroups()),
+                 Popup("&Mahjong", MahjongGames())};
+  if (lobby) {
+    items.push_back(Separator());
+    items.push_back(Item("Cabi&n", kCmdToggleCabin));
+    items.push_back(Item("Spac&e", kCmdToggleSpace));
+  }
+  items.push_back(Separator());
+  items.push_back(Item("C&redits", 40092));
+  return Popup("&Go To", std::move(items));
+}
+
+Items PlayerItems() {
+  return {Item("&Players...", kCmdPlayers), Item("&Getting Started...", kCmdGettingStarted),
+          Item("&Settings...", 40165), Item("S&tatistics...", kCmdStatistics)};
+}
+
+MenuItem PreferencesMenu() {
+  return Popup("&Preferences",
+               {Item("&Customize...", kCmdCustomize), Separator(), Item("C&ontrols...", 40162),
+                Item("&Backgrounds...", 40167), Item("C&ards...", 40154), Separator(),
+                Item("&Fill Screen\tAlt+Enter", kCmdFillScreen)});
+}
+
+MenuItem FillScreenOnlyMenu() {
+  return Popup("&Preferences", {Item("&Fill Screen\tAlt+Enter", kCmdFillScreen)});
+}
+
+MenuItem HelpMenu(Items about) {
+  Items items = std::move(about);
+  items.push_back(Separator());
+  items.push_back(Item("&Index", 40007));
+  items.push_back(Item("&Help on Help", 40006));
+  items.push_back(Separator());
+  items.push_back(Item("&About Vardek...", 40169));
+  return Popup("&Help", std::move(items));
+}
+
+// --- The bars --------------------------------------------------------------------
+
+MenuBar Lobby() {
+  return {101,
+          {LobbyFileMenu(), GoToMenu(true),
+           Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
+           PreferencesMenu(), HelpMenu({Item("About &Solitaire...", 40031)})}};
+}
+
+MenuBar Credits() {
+  return {102,
+          {Popup("&File", {Item("&Leave Credits", 40008), Separator(), Item("E&xit", 40011)}),
+           FillScreenOnlyMenu(), HelpMenu({})}};
+}
+
+MenuBar NetworkWaiting() {
+  return {113,
+          {Popup("&File", {Item("&Leave Internet", 40009), Separator(), Item("E&xit", 40011)}),
+           FillScreenOnlyMenu(), HelpMenu({})}};
+}
+
+MenuBar Chat() {
+  return {117,
+          {Popup("&Chat", {Item("&Balloons && Log", 40078), Item("Balloons &Only", 40079),
+                           Item("&Log Only", 40080), Separator(), Item("&Slow", 40082),
+                           Item("&Medium", 40083), Item("&Fast", 40084), Separator(),
+                           Item("Start &Chat Line\tEnter", 40085), Item("F&ade", 40086)})}};
+}
+
+MenuBar SolitaireRoom() {
+  return {123,
+          {GameFileMenu(), GoToMenu(false),
+           Popup("&Game", {Item("&Undo\tCtrl+Z", 40045), Item("C&urrent Standings...", 40185),
+                           Separator(), Item("&Players...", kCmdPlayers),
+                           Item("&Getting Started...", kCmdGettingStarted),
+                           Item("&Settings...", 40165), Item("S&tatistics...", kCmdStatistics)}),
+           Popup("&Solitaire", SolitaireGroups()), PreferencesMenu(),
+           HelpMenu({Item("&About Solitaire Game ", 40170), Item("About &Solitaire...", 40031)})}};
+}
+
+MenuBar SolitaireList() {
+  Items groups = SolitaireGroups();
+  return {125,
+          {Popup("&File", ExitOnly()), groups[0], groups[1], groups[2],
+           HelpMenu({Item("About &Solitaire...", 40031)})}};
+}
+
+MenuBar IntroAndEnd() { return {126, {Popup("&File", ExitOnly())}}; }
+
+MenuBar LayoutMaker() {
+  return {200,
+          {Popup("&File", {Item("Load...", 50007), Item("Done...", 50008), Item("Cancel", 50009),
+                           Separator(), Item("E&xit", 40011)}),
+           Popup("&Go To", {Item("Lea&ve Davivud Aveze", 40153), Item("&Davivud Aveze", 50000)}),
+           FillScreenOnlyMenu(), HelpMenu({Item("&About Davivud Aveze...", 50004)})}};
+}
+
+MenuBar MahjongTable(int32_t number, Items gameItems, MenuItem about) {
+  Items game = std::move(gameItems);
+  game.push_back(Separator());
+  for (MenuItem& item : PlayerItems()) game.push_back(std::move(item));
+  return {number,
+          {GameFileMenu(), GoToMenu(false), Popup("&Game", std::move(game)), PreferencesMenu(),
+           HelpMenu({std::move(about)})}};
+}
+
+MenuBar DavivudAveze() {
+  return MahjongTable(201,
+                      {Item("Find &Match\tM", 50001), Item("&Remove Pair\tEnter", 50002),
+                       Item("&Undo\tCtrl+Z", 50003), Separator(),
+                       Item("Mahjong &Layout Maker", 40238)},
+                      Item("&About Davivud Aveze...", 50004));
+}
+
+MenuBar ZivodeRazir() {
+  return MahjongTable(202, {}, Item("&About Zivode Razir...", 40262));
+}
+
+MenuBar GravityTiles() {
+  return MahjongTable(203, {Item("&Undo\tCtrl+Z", 40260)}, Item("&About Gravity Tiles...", 40261));
+}
+
+MenuBar MahjongSelection() {
+  return {204,
+          {LobbyFileMenu(), GoToMenu(false), PreferencesMenu(),
+           HelpMenu({Item("&About Davivud Aveze...", 50004), Item("&About Zivode Razir...", 40262),
+                     Item("&About Gravity Tiles...", 40261)})}};
+}
+
+MenuBar SolitaireLobby() {
+  return {205,
+          {LobbyFileMenu(), GoToMenu(false),
+           Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
+           PreferencesMenu(), HelpMenu({Item("About &Solitaire...", 40031)})}};
+}
+
+// The tables of the card games: the room's file commands, moving on,
+// the players' dialogs and the standings.
+MenuBar CardTable(int32_t number) {
+  Items game = PlayerItems();
+  game.push_back(Separator());
+  game.push_back(Item("C&urrent Standings...", 40185));
+  return {number,
+          {GameFileMenu(), GoToMenu(false), Popup("&Game", std::move(game)), PreferencesMenu(),
+           HelpMenu({})}};
+}
+
+struct BarEntry {
+  int32_t number;
+  MenuBar (*build)();
+};
+
+template <int32_t N>
+MenuBar CardTableBar() {
+  return CardTable(N);
+}
+
+constexpr BarEntry kBars[] = {
+    {101, &Lobby},           {102, &Credits},          {113, &NetworkWaiting},
+    {117, &Chat},            {123, &SolitaireRoom},    {125, &SolitaireList},
+    {126, &IntroAndEnd},     {200, &LayoutMaker},      {201, &DavivudAveze},
+    {202, &ZivodeRazir},     {203, &GravityTiles},     {204, &MahjongSelection},
+    {205, &SolitaireLobby},  {206, &CardTableBar<206>}, {207, &CardTableBar<207>},
+    {208, &CardTableBar<208>}, {209, &CardTableBar<209>}, {210, &CardTableBar<210>},
+    {211, &CardTableBar<211>}, {212, &CardTableBar<212>},
+};
+
+}  // namespace
+
+const std::vector<int32_t>& MenuBarNumbers() {
+  static const std::vector<int32_t> numbers = [] {
+    std::vector<int32_t> n;
+    for (const BarEntry& e : kBars) n.push_back(e.number);
+    return n;
+  }();
+  return numbers;
+}
+
+bool BuildMenuBar(int32_t number, plat::MenuBar& out) {
+  out = plat::MenuBar{};
+  for (const BarEntry& e : kBars) {
+    if (e.number != number) continue;
+    out = e.build();
+    return true;
+  }
+  return false;
+}

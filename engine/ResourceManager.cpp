@@ -1,0 +1,137 @@
+#include "engine/ResourceManager.h"
+
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/DebugLog.h"
+#include "engine/PRF.h"
+#include "engine/Resource.h"
+#include "engine/Startup.h"
+#include "engine/TSprite.h"
+#include "platform/Files.h"
+
+const char* const kResourceFolders[kResourceFolderCount] = {"resource", "."};
+const char* const kArchiveNames[kArchiveNameCount] = {"Vardek.prf", "Optional.prf", "chars.prf",
+                                                      "custom.prf", "habits.prf",   "blinks.prf"};
+
+ResourceManager::ResourceManager() {
+  const StartupValues& v = Startup();
+  for (const char* folder : kResourceFolders) {
+    for (const char* name : kArchiveNames) OpenArchive((v.programFolder + folder).c_str(), name);
+  }
+  if (v.discDrive != 0) {
+    std::string drive(1, v.discDrive);
+    drive += ":";
+    for (const char* name : kArchiveNames) OpenArchive(drive.c_str(), name);
+  }
+  if (gApplication && gApplication->managers) gApplication->managers->Append(this);
+}
+
+ResourceManager::~ResourceManager() {
+  if (gApplication && gApplication->managers) gApplication->managers->Remove(this);
+  // Streamed resources may read from the archives' files: the cache goes
+  // first.
+  while (Object* node = cache.First()) {
+    cache.Remove(node);
+    delete node;
+  }
+  while (Object* archive = archives.First()) {
+    archives.Remove(archive);
+    delete archive;
+  }
+}
+
+// Every archive goes to the front, so the one found last is searched first.
+void ResourceManager::OpenArchive(const char* folder, const char* name) {
+  std::string path = std::string(folder) + "\\" + name;
+  if (!plat::FileExists(path)) return;
+  auto* prf = new PRF();
+  if (!prf) return;
+  if (!prf->Open(path, "rb") || !archives.Prepend(prf)) delete prf;
+}
+
+ResourceNode* ResourceManager::FindNode(int32_t type, int32_t number) {
+  for (Object* o = cache.First(); o; o = cache.Next()) {
+    auto* node = static_cast<ResourceNode*>(o);
+    if (node->type == type && node->number == number) return node;
+  }
+  return nullptr;
+}
+
+// The one place where a resource type becomes its object.
+Resource* ResourceManager::CreateResource(int32_t type, int32_t number) {
+  switch (type) {
+    case kResourceWave:
+      // The sound classes plug in here: a compressed sound (SoundC, from
+      // resource (6, number)) and, when that has no samples, a Sound from
+      // the WAVE itself. Until then the WAVE's bytes are loaded as they are.
+      return new Resource(kResourceWave, number, this, true);
+    case kResourceSong:
+      // Songs plug in here as well (kivSong). A song streams the WAVE
+      // resource of its number; "SONG" and SNG files are never looked up.
+      return new Resource(kResourceWave, number, this, false);
+    case kResourceTexture:
+      return new TSprite(number, this);
+    case kResourcePalette:
+    case kResourceSync:
+    case kResourceFont:
+    case kResourcePlayer:
+    case kResourceCompressedSound:
+      return new Resource(type, number, this, true);
+    default:
+      return nullptr;
+  }
+}
+
+Resource* ResourceManager::Get(int32_t type, int32_t number) {
+  // The sound player's service runs here once the sound player exists.
+  if (ResourceNode* node = FindNode(type, number)) {
+    ++node->useCount;
+    return node->resource;
+  }
+  Resource* r = CreateResource(type, number);
+  if (!r) return nullptr;
+  auto* node = new ResourceNode(r, type, number);
+  if (!node) {
+    delete r;
+    return nullptr;
+  }
+  if (!cache.Append(node)) {
+    delete node;
+    return nullptr;
+  }
+  return r;
+}
+
+void ResourceManager::Release(Resource* resource) {
+  for (Object* o = cache.First(); o; o = cache.Next()) {
+    auto* node = static_cast<ResourceNode*>(o);
+    if (node->resource != resource) continue;
+    if (node->useCount > 0) --node->useCount;
+    return;
+  }
+  DebugPrint("Freeing an invalid resource!\n");
+}
+
+void ResourceManager::Purge(int64_t budget) {
+  Object* o = cache.First();
+  while (o && Memory().bytesInUse > budget) {
+    auto* node = static_cast<ResourceNode*>(o);
+    if (node->useCount != 0) {
+      o = cache.Next();
+      continue;
+    }
+    cache.Remove(node);
+    delete node;
+    if (budget != 0) DebugPrint("Purging a resource.\n");
+    o = cache.First();
+  }
+}
+
+int32_t ResourceManager::UseCount(const Resource* resource) {
+  for (Object* o = cache.First(); o; o = cache.Next()) {
+    auto* node = static_cast<ResourceNode*>(o);
+    if (node->resource == resource) return node->useCount;
+  }
+  return -1;
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build/fuzz and runs each for about 20
+# seconds on its corpus in fuzz/corpus/<target>/. Fails on any crash.
+# FUZZ_SECONDS changes the time per target.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/scripts/setup.sh"
+build="$here/build/fuzz"
+seconds="${FUZZ_SECONDS:-20}"
+targets=(fuzz_prf fuzz_sprite)
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+  -DVARDEK_FUZZ=ON -DVARDEK_TESTS=OFF -DVARDEK_BENCH=OFF
+cmake --build "$build" --target "${targets[@]}"
+
+for target in "${targets[@]}"; do
+  corpus="$here/fuzz/corpus/$target"
+  # New inputs the run finds go to a scratch folder; the checked-in corpus
+  # stays as it is.
+  found="$(mktemp -d)"
+  echo "== $target: ${seconds}s on $corpus"
+  if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+       "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -artifact_prefix="$build/$target-" "$found" "$corpus"; then
+    rm -rf "$found"
+    echo "$target: crash; the input is in $build/$target-*" >&2
+    exit 1
+  fi
+  rm -rf "$found"
+done
+echo "fuzzing: no crash"
