@@ -12,6 +12,7 @@
 #include "engine/Pixels.h"
 #include "engine/Random.h"
 #include "engine/ResourceManager.h"
+#include "engine/Sounder.h"
 #include "engine/Startup.h"
 #include "engine/StartupChecks.h"
 #include "engine/Timer.h"
@@ -73,12 +74,17 @@ int32_t VApplication::Run() {
   resourceManager = new ResourceManager();
   window = new Window();
   if (window) window->Create();
+  sounder = new Sounder();
   gGame = Hooks().CreateGame();
   if (gGame) gGame->Run();
 
-  // The sounder goes first (nothing may use it after this), then the game,
-  // the resource manager, the window and the timer.
+  // The sounder goes first, then the game, the resource manager, the window
+  // and the timer. The pointer is cleared before the sounder is deleted:
+  // whatever plays or stops a sound from here on (the rooms torn down with
+  // the game) finds no sound player and does nothing.
+  Sounder* player = sounder;
   sounder = nullptr;
+  delete player;
   delete gGame;
   gGame = nullptr;
   delete resourceManager;
@@ -91,7 +97,7 @@ int32_t VApplication::Run() {
 }
 
 void VApplication::HandleEvents() {
-  // The sound service runs here once the sound player exists.
+  if (sounder) sounder->Service();
 }
 
 void VApplication::PurgeResources(int32_t budget) {

@@ -23,6 +23,9 @@ class EngineHooks {
   virtual void SessionChatSound(int32_t sound) { (void)sound; }
   // The signed-in player's sound-effects preference.
   virtual bool SoundEffectsOn() { return true; }
+  // The signed-in player's character-speech preference (music plays
+  // softer under speech).
+  virtual bool CharacterSpeechOn() { return true; }
   // The player's lobby room (the game's location room: 9000, 9010 or 9012).
   virtual int32_t LocationRoom() { return 9000; }
 };

@@ -118,9 +118,11 @@ Items MahjongGames() {
           Item("&Gravity Tiles", 40237), Separator(), Item("Mahjong &Layout Maker", 40238)};
 }
 
-MenuItem GoToMenu(bool lobby) {
-  Items items = {Item("M&ain Screen", 40153), Separator(), Popup("&Solitaire", SolitaireGroups()),
-                 Popup("&Mahjong", MahjongGames())};
+// The solitaire room lists its games in a menu of their own instead.
+MenuItem GoToMenu(bool lobby, bool withSolitaire = true) {
+  Items items = {Item("M&ain Screen", 40153), Separator()};
+  if (withSolitaire) items.push_back(Popup("&Solitaire", SolitaireGroups()));
+  items.push_back(Popup("&Mahjong", MahjongGames()));
   if (lobby) {
     items.push_back(Separator());
     items.push_back(Item("Cabi&n", kCmdToggleCabin));
@@ -188,7 +190,7 @@ MenuBar Chat() {
 
 MenuBar SolitaireRoom() {
   return {123,
-          {GameFileMenu(), GoToMenu(false),
+          {GameFileMenu(), GoToMenu(false, false),
            Popup("&Game", {Item("&Undo\tCtrl+Z", 40045), Item("C&urrent Standings...", 40185),
                            Separator(), Item("&Players...", kCmdPlayers),
                            Item("&Getting Started...", kCmdGettingStarted),
@@ -226,8 +228,7 @@ MenuBar MahjongTable(int32_t number, Items gameItems, MenuItem about) {
 MenuBar DavivudAveze() {
   return MahjongTable(201,
                       {Item("Find &Match\tM", 50001), Item("&Remove Pair\tEnter", 50002),
-                       Item("&Undo\tCtrl+Z", 50003), Separator(),
-                       Item("Mahjong &Layout Maker", 40238)},
+                       Item("&Undo\tCtrl+Z", 50003)},
                       Item("&About Davivud Aveze...", 50004));
 }
 

@@ -6,8 +6,12 @@
 #include "engine/DebugLog.h"
 #include "engine/PRF.h"
 #include "engine/Resource.h"
+#include "engine/Sound.h"
+#include "engine/SoundC.h"
+#include "engine/Sounder.h"
 #include "engine/Startup.h"
 #include "engine/TSprite.h"
+#include "engine/kivSong.h"
 #include "platform/Files.h"
 
 const char* const kResourceFolders[kResourceFolderCount] = {"resource", "."};
@@ -61,15 +65,18 @@ ResourceNode* ResourceManager::FindNode(int32_t type, int32_t number) {
 // The one place where a resource type becomes its object.
 Resource* ResourceManager::CreateResource(int32_t type, int32_t number) {
   switch (type) {
-    case kResourceWave:
-      // The sound classes plug in here: a compressed sound (SoundC, from
-      // resource (6, number)) and, when that has no samples, a Sound from
-      // the WAVE itself. Until then the WAVE's bytes are loaded as they are.
-      return new Resource(kResourceWave, number, this, true);
+    case kResourceWave: {
+      // A compressed sound (resource (6, number)) first; when it has no
+      // samples, the WAVE itself.
+      auto* compressed = new SoundC(number, this);
+      if (compressed && compressed->GetData()) return compressed;
+      delete compressed;
+      return new Sound(number, this);
+    }
     case kResourceSong:
-      // Songs plug in here as well (kivSong). A song streams the WAVE
-      // resource of its number; "SONG" and SNG files are never looked up.
-      return new Resource(kResourceWave, number, this, false);
+      // A song streams the WAVE resource of its number; "SONG" and SNG
+      // files are never looked up.
+      return new kivSong(number, this);
     case kResourceTexture:
       return new TSprite(number, this);
     case kResourcePalette:
@@ -84,7 +91,7 @@ Resource* ResourceManager::CreateResource(int32_t type, int32_t number) {
 }
 
 Resource* ResourceManager::Get(int32_t type, int32_t number) {
-  // The sound player's service runs here once the sound player exists.
+  if (gApplication && gApplication->sounder) gApplication->sounder->Service();
   if (ResourceNode* node = FindNode(type, number)) {
     ++node->useCount;
     return node->resource;

@@ -169,25 +169,29 @@ bool TSprite::Parse(const uint8_t* bytes, size_t length) {
   ByteReader r(bytes, length);
   uint16_t count = 0;
   if (!r.Seek(kLoopCountOffset) || !r.ReadU16(count)) return false;
-  loops.resize(count);
-  for (Loop& loop : loops) {
+  // Counts are not trusted: loops and cels are kept only as they are read.
+  for (uint16_t l = 0; l < count; ++l) {
+    Loop& loop = loops.emplace_back();
     uint16_t cels = 0;
     if (!r.ReadU16(cels)) return false;
     for (uint16_t c = 0; c < cels; ++c) {
-      Cel cel;
-      int16_t* fields[kCelHeadWords] = {&cel.width,     &cel.height,  &cel.reserved1,
-                                        &cel.reserved2, &cel.offsetX, &cel.offsetY};
-      for (int16_t* f : fields) r.ReadI16(*f);
-      if (r.Failed() || cel.width < 0 || cel.height < 0) return false;
-      for (int32_t y = 0; y < cel.height; ++y) {
-        Row row;
-        if (!r.ReadU16(row.length) || !r.ReadBytes(row.length, row.runs)) return false;
-        cel.rows.push_back(row);
-      }
-      loop.cels.push_back(std::move(cel));
+      if (!ParseCel(r, loop.cels.emplace_back())) return false;
     }
   }
   loopCount = count;
+  return true;
+}
+
+bool TSprite::ParseCel(ByteReader& r, Cel& cel) {
+  int16_t* fields[kCelHeadWords] = {&cel.width,     &cel.height,  &cel.reserved1,
+                                    &cel.reserved2, &cel.offsetX, &cel.offsetY};
+  for (int16_t* f : fields) r.ReadI16(*f);
+  if (r.Failed() || cel.width < 0 || cel.height < 0) return false;
+  for (int32_t y = 0; y < cel.height; ++y) {
+    Row row;
+    if (!r.ReadU16(row.length) || !r.ReadBytes(row.length, row.runs)) return false;
+    cel.rows.push_back(row);
+  }
   return true;
 }
 
@@ -231,8 +235,7 @@ void TSprite::ReportDecompressionFailure() {
   ShowMessageBox(kDecompressionText, kDecompressionCaption, plat::MB_OK | plat::MB_TASKMODAL);
 }
 
-void TSprite::DrawCel(int32_t loop, int32_t cel, PixelBuffer& buffer, plat::Rect d,
-                      plat::Rect s) {
+void TSprite::DrawCel(int32_t loop, int32_t cel, PixelBuffer& buffer, plat::Rect d, plat::Rect s) {
   const Cel* c = FindCel(loop, cel);
   if (!c || !buffer.pixels || buffer.bytesPerPixel != 2) return;
   plat::Rect dBounds{0, 0, buffer.width, buffer.height};

@@ -20,6 +20,7 @@
 #include "engine/Resource.h"
 #include "platform/Types.h"
 
+class ByteReader;
 struct PixelBuffer;
 
 class TSprite : public Resource {
@@ -99,6 +100,7 @@ class TSprite : public Resource {
   };
 
   bool Parse(const uint8_t* bytes, size_t length);
+  bool ParseCel(ByteReader& r, Cel& cel);
   void ParsePalette(const uint8_t* bytes, size_t length);
   const Cel* FindCel(int32_t loop, int32_t cel) const;
   void DecodeRow(const Row& row, uint8_t* dest, int32_t skip, int32_t width);

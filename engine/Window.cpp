@@ -11,7 +11,9 @@
 #include "engine/MessageBox.h"
 #include "engine/Palette.h"
 #include "engine/PixelBuffer.h"
+#include "engine/ProgramCursors.h"
 #include "engine/Pixels.h"
+#include "engine/Sounder.h"
 #include "engine/Startup.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivGame.h"
@@ -205,6 +207,7 @@ bool Window::Create() {
   created = backend.CreateWindow(kProductDisplayTitle, kAreaWidth, kAreaHeight,
                                  screen.width > kAreaWidth);
   if (!created) return false;
+  InstallProgramIconAndCursors();
   client = backend.ClientRect();
   Recentre(client.Width(), client.Height());
 
@@ -451,9 +454,13 @@ void Window::HandleJoystickButtons(const plat::Message& msg, bool down) {
 
 void Window::HandleSoundNotify(const plat::Message& msg) {
   uint32_t code = msg.param1 & 0xFFFF;
-  if (code == 0xA000 + 3 && (msg.param2 & 0xFFFF) == 0x4000)
+  Sounder* player = gApplication ? gApplication->sounder : nullptr;
+  if (code == 0xA000) {
+    if (player) player->RefillMusicBuffer(static_cast<int32_t>(msg.param2));
+  } else if (code == 0xA000 + 3 && (msg.param2 & 0xFFFF) == 0x4000) {
     DebugPrint("Received END_SAMPLE.\n");
-  // The sound player takes the stream refills and sample ends once it exists.
+    if (player) player->StopSample(static_cast<int32_t>(msg.param2 >> 16), 0);
+  }
 }
 
 void Window::HandleDiscRemoved() {
@@ -542,6 +549,8 @@ int32_t Window::WindowProc(const plat::Message& msg) {
       SendKeyEvent(static_cast<uint8_t>(msg.key & 0xFF), kivEvent::kKeyUp, false);
       return 0;
     case MsgKind::Char:
+      // Game text is 8-bit; a character beyond that has no code to type.
+      if (msg.key > 0xFF) return 0;
       SendKeyEvent(static_cast<uint8_t>(msg.key & 0xFF), kivEvent::kKeyChar, false);
       return 0;
     case MsgKind::SysKeyDown:
@@ -581,6 +590,9 @@ int32_t Window::WindowProc(const plat::Message& msg) {
       return 0;
     case MsgKind::SoundNotify:
       HandleSoundNotify(msg);
+      return 0;
+    case MsgKind::Timer:
+      if (gApplication && gApplication->sounder) gApplication->sounder->Service();
       return 0;
     case MsgKind::DeviceQueryRemove:
       if (Startup().discDrive && msg.param1 == (1u << (Startup().discDrive - 'a'))) return -1;

@@ -18,6 +18,8 @@
 
 namespace plat {
 
+class Mixer;
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -38,6 +40,10 @@ class Backend {
   virtual uint64_t PhysicalMemory() = 0;
   // Wave device 0: 16, 8 or 0 bits (22.05 kHz mono), and whether one exists.
   virtual int WaveDeviceBits() = 0;
+  // The sound output: the backend's mixer (platform/Mixer.h), rendered to
+  // its audio device or, headless, on its clock. Its notices reach the
+  // queue as SoundNotify messages.
+  virtual Mixer& GetMixer() = 0;
 
   // The one top-level window. Sizes are of the whole window; the client
   // area is the window less its frame (caption, menu bar, borders).
@@ -81,6 +87,9 @@ class Backend {
   virtual void RegisterCursorImage(CursorId /*id*/, int32_t /*width*/, int32_t /*height*/,
                                    int32_t /*hotX*/, int32_t /*hotY*/,
                                    const uint32_t* /*argb*/) {}
+  // The window's icon: width x height 0xAARRGGBB pixels, rows top to
+  // bottom. A backend without icons ignores it.
+  virtual void SetWindowIcon(int32_t /*width*/, int32_t /*height*/, const uint32_t* /*argb*/) {}
   virtual bool GetCursorPos(int32_t& x, int32_t& y) = 0;   // client coordinates
   virtual void SetCursorPos(int32_t x, int32_t y) = 0;     // client coordinates
   virtual void Beep() = 0;

@@ -183,11 +183,15 @@ class Mixer {
   bool StreamAcquired() const;
   bool StreamPlaying() const;
   int StreamQueuedBuffers() const;
+  // Whether buffer `index` is queued (its memory is still the mixer's).
+  bool StreamBufferQueued(int index) const;
 
   // --- Output ---
   // Mixes `frames` stereo frames into out (left, right, ...), advancing
   // every sample and the stream; silence while nothing plays.
   void Render(int16_t* out, size_t frames);
+  // Whether anything would sound (a sample, the stream or a fade-out).
+  bool Busy() const;
   // Takes the oldest notice; false when none waits.
   bool TakeNotice(MixerNotice& out);
   void TakeNotices(std::vector<MixerNotice>& out);
@@ -224,9 +228,12 @@ class Mixer {
     uint32_t fadeIn = 0;
     int32_t lastLeft = 0, lastRight = 0;
   };
+  // The fade-out of a source that stopped: from its last level to silence,
+  // starting `delay` frames into the next rendering.
   struct Tail {
     int32_t left = 0, right = 0;
     uint32_t remaining = 0;
+    size_t delay = 0;
   };
   struct StreamBuffer {
     const uint8_t* data = nullptr;
@@ -258,8 +265,9 @@ class Mixer {
   void RenderVoice(Voice& v, int32_t* acc, size_t frames);
   void RenderStream(int32_t* acc, size_t frames);
   void RenderTails(int32_t* acc, size_t frames);
-  void AddTail(int32_t left, int32_t right);
+  void AddTail(int32_t left, int32_t right, size_t delay = 0);
   void Notify(MixerNotice::Kind kind, uint32_t id);
+  bool BusyLocked() const;
   Voice* FindVoice(uint16_t handle);
   const Voice* FindVoice(uint16_t handle) const;
   uint16_t NextHandle();

@@ -23,7 +23,9 @@ int32_t kivButtonGroup::AddButton(kivRadioButton* button) {
   if (button->group && button->group != members.get()) button->group->Remove(button);
   members->AddToEnd(button);
   button->group = members.get();
-  button->SetPlane(plane);
+  // A button already placed keeps its plane: moving it would leave it in
+  // the other plane's feature list.
+  if (plane && !button->IsOnPlane()) button->SetPlane(plane);
   return 0;
 }
 

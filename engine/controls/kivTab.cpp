@@ -68,7 +68,7 @@ void kivTab::AddPageFeature(kivFeature* feature) {
   if (!page) page = std::make_unique<kivList>();
   if (page->Contains(feature)) return;
   page->AddToEnd(feature);
-  feature->SetPlane(plane);
+  if (plane && !feature->IsOnPlane()) feature->SetPlane(plane);
 }
 
 int32_t kivTab::HandleEvent(kivEvent& event) {

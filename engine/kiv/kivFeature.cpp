@@ -31,13 +31,14 @@ void InitPendingFeatureList() { (void)PendingFeatures(); }
 void DeletePendingFeatures() {
   (void)gPendingListReady;
   kivList& pending = PendingFeatures();
+  // Oldest first (new features go to the front): an owner made before its
+  // parts deletes them itself, and they leave the list as they go.
   while (pending.Size() > 0) {
-    Object* item = pending.At(0);
-    if (!item) {
-      pending.RemoveAll();
+    Object* item = pending.At(pending.Size() - 1);
+    if (pending.Remove(item) < 0) {
+      pending.RemoveAll();  // an entry the searches cannot reach
       break;
     }
-    pending.Remove(item);
     delete item;
   }
 }
@@ -46,6 +47,8 @@ kivFeature::kivFeature() { PendingFeatures().AddToFront(this); }
 
 kivFeature::~kivFeature() {
   if (featureList && plane) plane->RemoveFeature(this);
+  // A list that is not its plane's (the plane was changed after Init).
+  if (featureList) featureList->Remove(this);
   // Also when Init found no plane: such a feature is still pending.
   PendingFeatures().Remove(this);
 }

@@ -73,7 +73,8 @@ class kivFeature : public kivObject {
   void Invalidate();
 
   kivPlane* GetPlane() const { return plane; }
-  // The plane Init places the feature on (set before Init).
+  // The plane Init places the feature on (set before Init; features never
+  // move to another plane once placed).
   void SetPlane(kivPlane* p) { plane = p; }
   int32_t IsOnPlane() const { return onPlane; }
   kivList* GetFeatureList() const { return featureList; }
@@ -97,7 +98,9 @@ class kivFeature : public kivObject {
 // a plane. Constructed before the program's main function runs.
 kivList& PendingFeatures();
 void InitPendingFeatureList();
-// Deletes every feature still pending, each taken off the list before it is
-// deleted (a pending feature that deletes another one in its destructor is
-// safe: every feature is deleted exactly once).
+// Deletes every feature still pending, oldest first, each taken off the
+// list before it is deleted. Every feature is deleted exactly once: a
+// pending owner made before its pending parts deletes them itself (they
+// leave the list as they go), and parts held through Owned<T>
+// (engine/controls/OwnedFeature.h) are safe in any order.
 void DeletePendingFeatures();

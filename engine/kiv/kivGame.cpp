@@ -6,9 +6,11 @@
 #include "engine/EngineHooks.h"
 #include "engine/IniFile.h"
 #include "engine/MessageBox.h"
+#include "engine/Sounder.h"
 #include "engine/Startup.h"
 #include "engine/Timer.h"
 #include "engine/Window.h"
+#include "engine/kivSound.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivFeature.h"
 #include "engine/kiv/kivPlane.h"
@@ -67,12 +69,19 @@ kivGame::kivGame() {
     pendingRoom = gApplication->settings->GetInt("Room", 9000);
   else
     pendingRoom = 9000;
+  sound = new kivSound();
+  prioritySound = new kivSound();
+  if (prioritySound) prioritySound->SetPriority(1);
 }
 
 kivGame::~kivGame() {
   kivGame::StartRoom(-1);
   delete script;
   script = nullptr;
+  delete sound;
+  sound = nullptr;
+  delete prioritySound;
+  prioritySound = nullptr;
   if (gGame == this) gGame = nullptr;
 }
 
@@ -118,6 +127,9 @@ void kivGame::RequestRoom(int32_t number) { pendingRoom = number; }
 
 void kivGame::StartRoom(int32_t /*number*/) {
   if (room) {
+    // No sound outlives its room (none is stopped when the sound player is
+    // already gone, at exit).
+    if (gApplication && gApplication->sounder) gApplication->sounder->StopChannel(-1, 1);
     // The room is no longer current while it is torn down, so nothing it
     // deletes can reach it through the game.
     kivRoom* old = room;

@@ -139,7 +139,8 @@ void kivPlane::Show() {
 void kivPlane::Hide() {
   if (shown && room && room->GetCapturePlane() == this) room->SetCapturePlane(nullptr);
   dragging = 0;
-  if (modal && shown) LeaveModalStack();
+  // Also a plane made the room's modal plane from outside the stack.
+  if (shown && (modal || (room && room->GetModalPlane() == this))) LeaveModalStack();
   shown = 0;
   Invalidate();
 }
@@ -250,11 +251,13 @@ void kivPlane::FillBackground(int32_t l, int32_t t, int32_t r, int32_t b) {
 }
 
 void kivPlane::DrawHLine(int32_t x1, int32_t x2, int32_t y, uint32_t argb, int32_t mode) {
-  if (PixelBuffer* b = BackBuffer()) b->HLine(x1 + left, x2 + left, y + top, ToPixelColor(argb), mode);
+  if (PixelBuffer* b = BackBuffer())
+    b->HLine(x1 + left, x2 + left, y + top, ToPixelColor(argb), mode);
 }
 
 void kivPlane::DrawVLine(int32_t x, int32_t y1, int32_t y2, uint32_t argb, int32_t mode) {
-  if (PixelBuffer* b = BackBuffer()) b->VLine(x + left, y1 + top, y2 + top, ToPixelColor(argb), mode);
+  if (PixelBuffer* b = BackBuffer())
+    b->VLine(x + left, y1 + top, y2 + top, ToPixelColor(argb), mode);
 }
 
 void kivPlane::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t argb,

@@ -66,7 +66,9 @@ void kivRoom::SetModalPlane(kivPlane* plane) {
   }
 }
 
-kivPlane* kivRoom::GetPlane(int32_t index) const { return static_cast<kivPlane*>(planes.At(index)); }
+kivPlane* kivRoom::GetPlane(int32_t index) const {
+  return static_cast<kivPlane*>(planes.At(index));
+}
 
 kivPlane* kivRoom::PlaneAt(int32_t x, int32_t y) {
   if (capturePlane) return capturePlane;

@@ -90,7 +90,7 @@ class kivScript : public kivObject {
   kivObject* client = nullptr;
   kivScriptLink caller;
   int32_t state = -1;
-  int32_t deadline = 0;  // frame tick at which the next state is due; 0 = none
+  int32_t deadline = 0;            // frame tick at which the next state is due; 0 = none
   kivScriptLink* links = nullptr;  // every link pointing at this script
 };
 

@@ -307,6 +307,11 @@ int Mixer::StreamQueuedBuffers() const {
   return static_cast<int>(stream.queue.size());
 }
 
+bool Mixer::StreamBufferQueued(int index) const {
+  std::lock_guard<std::mutex> hold(lock);
+  return std::find(stream.queue.begin(), stream.queue.end(), index) != stream.queue.end();
+}
+
 // --- Notices ----------------------------------------------------------------
 
 void Mixer::Notify(MixerNotice::Kind kind, uint32_t id) {

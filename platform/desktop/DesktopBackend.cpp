@@ -30,6 +30,10 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open() {
   // through the Wayland compositor's X server); other backends are the
   // fallback.
   gdk_set_allowed_backends("x11,*");
+  // The game draws into its own picture and never uses OpenGL; without this
+  // GDK probes GL visuals at start and loads a software GL driver that
+  // costs some 50 MB of memory.
+  g_setenv("GDK_GL", "disable", FALSE);
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
   return std::unique_ptr<DesktopBackend>(new DesktopBackend());
 }
@@ -46,6 +50,7 @@ DesktopBackend::DesktopBackend()
 }
 
 DesktopBackend::~DesktopBackend() {
+  audio.Close();
   DestroyWindow();
   signals.Remove();
   joystick.Close();
@@ -70,6 +75,7 @@ bool DesktopBackend::PeekMessage(Message& out) {
   PumpEvents();
   signals.Poll();
   if (window.Exists()) joystick.Poll(Milliseconds(), [this](const Message& m) { queue.Post(m); });
+  audio.Poll(Milliseconds(), [this](const Message& m) { queue.Post(m); });
   return queue.Take(out);
 }
 
@@ -122,6 +128,14 @@ void DesktopBackend::RegisterCursorImage(CursorId id, int32_t width, int32_t hei
                                          int32_t hotY, const uint32_t* argb) {
   if (!cursors.Register(id, width, height, hotX, hotY, argb)) return;
   if (id == currentCursor) window.SetCursor(cursors.Lookup(id));
+}
+
+void DesktopBackend::SetWindowIcon(int32_t width, int32_t height, const uint32_t* argb) {
+  if (width <= 0 || height <= 0 || width > 512 || height > 512 || !argb) return;
+  GdkPixbuf* icon = PixbufFromArgb(width, height, argb);
+  gtk_window_set_default_icon(icon);
+  if (GtkWidget* top = window.Toplevel()) gtk_window_set_icon(GTK_WINDOW(top), icon);
+  g_object_unref(icon);
 }
 
 void DesktopBackend::Beep() {

@@ -1,10 +1,12 @@
 // The desktop backend: a GTK 3 window with its menu bar, the system
 // message box, cursors, mouse and keyboard input and fill-screen mode;
-// SDL 2 (its joystick subsystem, no SDL window) for joysticks.
+// SDL 2 (its joystick and audio subsystems, no SDL window) for joysticks
+// and sound output (DesktopAudio).
 //
 // Messages: PeekMessage first runs the toolkit's pending events without
 // waiting (they become platform messages in a DesktopQueue), polls the
-// joysticks and the quit signals, then hands out one message.
+// joysticks, the quit signals and the mixer's notices, then hands out one
+// message.
 //
 // SIGTERM and SIGINT post Quit with param1 = 1 (end without asking).
 // When VARDEK_SCREENSHOT names a file, the client picture is written there
@@ -17,6 +19,8 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/Mixer.h"
+#include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopCursors.h"
 #include "platform/desktop/DesktopJoystick.h"
 #include "platform/desktop/DesktopMenu.h"
@@ -40,6 +44,7 @@ class DesktopBackend : public Backend {
   ScreenInfo GetScreen() override;
   uint64_t PhysicalMemory() override;
   int WaveDeviceBits() override;
+  Mixer& GetMixer() override { return mixer; }
   bool CreateWindow(const std::string& title, int32_t width, int32_t height,
                     bool resizable) override;
   void DestroyWindow() override;
@@ -72,6 +77,7 @@ class DesktopBackend : public Backend {
   // client area while a button is held, inside the window or not.
   void CaptureMouse(bool) override {}
   void SetCursor(CursorId cursor) override;
+  void SetWindowIcon(int32_t width, int32_t height, const uint32_t* argb) override;
   void RegisterCursorImage(CursorId id, int32_t width, int32_t height, int32_t hotX, int32_t hotY,
                            const uint32_t* argb) override;
   bool GetCursorPos(int32_t& x, int32_t& y) override { return window.GetCursorPos(x, y); }
@@ -101,6 +107,8 @@ class DesktopBackend : public Backend {
   DesktopCursors cursors;
   DesktopJoystick joystick;
   DesktopSignals signals;
+  Mixer mixer{DesktopAudio::kRate};
+  DesktopAudio audio{mixer};  // after the mixer: closed before it goes
   CursorId currentCursor = -1;
 };
 

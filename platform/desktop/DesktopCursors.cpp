@@ -66,19 +66,22 @@ GdkCursor* DesktopCursors::Make(CursorId id) {
   return arrow ? arrow : gdk_cursor_new_for_display(display, GDK_LEFT_PTR);
 }
 
-GdkCursor* DesktopCursors::MakeFromPicture(const Picture& picture) {
-  size_t count = static_cast<size_t>(picture.width) * picture.height;
+GdkPixbuf* PixbufFromArgb(int32_t width, int32_t height, const uint32_t* argb) {
+  size_t count = static_cast<size_t>(width) * height;
   auto* rgba = static_cast<guchar*>(g_malloc(count * 4));
   for (size_t i = 0; i < count; ++i) {
-    uint32_t p = picture.argb[i];
+    uint32_t p = argb[i];
     rgba[4 * i] = static_cast<guchar>(p >> 16);
     rgba[4 * i + 1] = static_cast<guchar>(p >> 8);
     rgba[4 * i + 2] = static_cast<guchar>(p);
     rgba[4 * i + 3] = static_cast<guchar>(p >> 24);
   }
-  GdkPixbuf* pixbuf =
-      gdk_pixbuf_new_from_data(rgba, GDK_COLORSPACE_RGB, TRUE, 8, picture.width, picture.height,
-                               picture.width * 4, FreePixels, nullptr);
+  return gdk_pixbuf_new_from_data(rgba, GDK_COLORSPACE_RGB, TRUE, 8, width, height, width * 4,
+                                  FreePixels, nullptr);
+}
+
+GdkCursor* DesktopCursors::MakeFromPicture(const Picture& picture) {
+  GdkPixbuf* pixbuf = PixbufFromArgb(picture.width, picture.height, picture.argb.data());
   GdkCursor* cursor =
       gdk_cursor_new_from_pixbuf(gdk_display_get_default(), pixbuf, picture.hotX, picture.hotY);
   g_object_unref(pixbuf);

@@ -13,6 +13,10 @@
 
 namespace plat::desktop {
 
+// A new toolkit picture of width x height 0xAARRGGBB pixels (the caller
+// unrefs it).
+GdkPixbuf* PixbufFromArgb(int32_t width, int32_t height, const uint32_t* argb);
+
 class DesktopCursors {
  public:
   // Largest side of a cursor picture accepted, in pixels.

@@ -24,7 +24,7 @@ constexpr int64_t kStuckMs = 2000;
 
 int64_t MonotonicMs() {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);   // safe in a signal handler
+  clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a signal handler
   int64_t ms = static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
   return ms > 0 ? ms : 1;
 }

@@ -141,6 +141,11 @@ int32_t DesktopWindow::MenuBarHeight() const {
     int allocated = gtk_widget_get_allocated_height(menuBar);
     if (allocated > 1) return allocated;
   }
+  return WantedMenuBarHeight();
+}
+
+int32_t DesktopWindow::WantedMenuBarHeight() const {
+  if (!menuBar) return 0;
   int minimum = 0, natural = 0;
   gtk_widget_get_preferred_height(menuBar, &minimum, &natural);
   return std::max(minimum, natural);
@@ -168,7 +173,7 @@ void DesktopWindow::Move(int32_t x, int32_t y, int32_t width, int32_t height) {
   if (mode == Mode::FullScreen) {  // takes effect when fill-screen mode ends
     normalGeometry = {x, y, width, height};
     normalClientWidth = width;
-    normalClientHeight = std::max(1, height - (menuBar ? MenuBarHeight() : 0));
+    normalClientHeight = std::max(1, height - WantedMenuBarHeight());
     return;
   }
   requestedWidth = width;

@@ -82,6 +82,7 @@ class DesktopWindow {
   enum class Mode : uint8_t { Normal, FullScreen };
 
   void ConnectSignals();
+  int32_t WantedMenuBarHeight() const;  // the bar's own height, shown or not
   void PostSize();
   void PostPaintAll();
   void Invalidate(const Rect& r);

@@ -107,6 +107,29 @@ void HeadlessBackend::Track(const Message& msg) {
   if (msg.kind == MsgKind::RButtonUp) buttons &= ~uint32_t{kModRightButton};
 }
 
+// The sound output follows the virtual clock: everything up to now is
+// rendered, and what ended meanwhile is posted. A clock set back renders
+// nothing until it passes the frames already rendered.
+void HeadlessBackend::MixToClock() {
+  uint64_t target = now * kAudioRate / 1000;
+  if (target <= mixedFrames) return;
+  // Rendering in slices keeps the buffer small across long jumps.
+  constexpr uint64_t kSlice = 4096;
+  while (mixedFrames < target) {
+    if (!captureAudio && !mixer.Busy()) {
+      mixedFrames = target;   // nothing sounds: silence needs no rendering
+      break;
+    }
+    size_t frames = static_cast<size_t>(std::min(kSlice, target - mixedFrames));
+    mixBuffer.resize(frames * 2);
+    mixer.Render(mixBuffer.data(), frames);
+    if (captureAudio) audio.insert(audio.end(), mixBuffer.begin(), mixBuffer.end());
+    mixedFrames += frames;
+  }
+  MixerNotice notice;
+  while (mixer.TakeNotice(notice)) Enqueue(ToMessage(notice));
+}
+
 bool HeadlessBackend::PeekMessage(Message& out) {
   DeliverDue();
   if (!queue.empty()) {
@@ -117,6 +140,7 @@ bool HeadlessBackend::PeekMessage(Message& out) {
     paintPending = false;
   } else {
     now += idleStep;
+    if (idleStep) MixToClock();
     return false;
   }
   return true;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/Mixer.h"
 #include "platform/Png.h"
 
 namespace plat {
@@ -46,12 +47,16 @@ class HeadlessBackend : public Backend {
   // --- Backend ---
   const char* Name() const override { return "headless"; }
   uint32_t Milliseconds() override { return static_cast<uint32_t>(now); }
-  void Sleep(uint32_t ms) override { now += ms; }
+  void Sleep(uint32_t ms) override {
+    now += ms;
+    MixToClock();
+  }
   bool PeekMessage(Message& out) override;
   void PostMessage(const Message& msg) override;
   ScreenInfo GetScreen() override { return screen; }
   uint64_t PhysicalMemory() override { return physicalMemory; }
   int WaveDeviceBits() override { return waveBits; }
+  Mixer& GetMixer() override { return mixer; }
   bool CreateWindow(const std::string& title, int32_t width, int32_t height,
                     bool resizable) override;
   void DestroyWindow() override;
@@ -90,8 +95,14 @@ class HeadlessBackend : public Backend {
   // --- Clock ---
   // The full 64-bit time; Milliseconds gives its low 32 bits.
   uint64_t Clock() const { return now; }
-  void SetClock(uint64_t ms) { now = ms; }
-  void AdvanceClock(uint64_t ms) { now += ms; }
+  void SetClock(uint64_t ms) {
+    now = ms;
+    MixToClock();
+  }
+  void AdvanceClock(uint64_t ms) {
+    now += ms;
+    MixToClock();
+  }
   // With a step, every PeekMessage that finds nothing moves the clock on by
   // that many milliseconds, so a loop that polls for input without sleeping
   // (as a modal loop does) still sees scripted input arrive. 0, the
@@ -109,6 +120,18 @@ class HeadlessBackend : public Backend {
   // Messages waiting: in the queue now, and scripted for later.
   size_t PendingMessages() const { return queue.size() + (paintPending ? 1 : 0); }
   size_t ScriptedMessages() const { return scripted.size(); }
+
+  // --- Sound ---
+  // The mixer renders at kAudioRate whenever the clock moves (frames up to
+  // now x kAudioRate / 1000); its notices are posted as SoundNotify
+  // messages right after. With capture on, the rendered stereo frames
+  // (left, right, ...) are kept for the test to read.
+  static constexpr uint32_t kAudioRate = 22050;
+  void SetAudioCapture(bool on) { captureAudio = on; }
+  const std::vector<int16_t>& Audio() const { return audio; }
+  void ClearAudio() { audio.clear(); }
+  // Frames rendered since the backend was made.
+  uint64_t MixedFrames() const { return mixedFrames; }
 
   // --- Screen and machine ---
   void SetScreen(const ScreenInfo& info) { screen = info; }
@@ -175,6 +198,7 @@ class HeadlessBackend : public Backend {
 
   void Enqueue(const Message& msg);
   void DeliverDue();
+  void MixToClock();
   void Track(const Message& msg);
   int32_t FrameWidth() const;
   int32_t FrameHeight() const;
@@ -188,6 +212,11 @@ class HeadlessBackend : public Backend {
 
   uint64_t now = 0;
   uint32_t idleStep = 0;
+  Mixer mixer{kAudioRate};
+  uint64_t mixedFrames = 0;
+  bool captureAudio = false;
+  std::vector<int16_t> audio;
+  std::vector<int16_t> mixBuffer;
   std::deque<Message> queue;
   Message paint;  // the pending paint, when paintPending
   bool paintPending = false;

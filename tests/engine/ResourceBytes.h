@@ -16,11 +16,10 @@ struct Bytes {
     out.push_back(static_cast<char>(v & 0xFF));
     return *this;
   }
-  Bytes& U16(uint32_t v) {
-    return big ? U8(v >> 8).U8(v) : U8(v).U8(v >> 8);
-  }
+  Bytes& U16(uint32_t v) { return big ? U8(v >> 8).U8(v) : U8(v).U8(v >> 8); }
   Bytes& U32(uint32_t v) {
-    return big ? U8(v >> 24).U8(v >> 16).U8(v >> 8).U8(v) : U8(v).U8(v >> 8).U8(v >> 16).U8(v >> 24);
+    return big ? U8(v >> 24).U8(v >> 16).U8(v >> 8).U8(v)
+               : U8(v).U8(v >> 8).U8(v >> 16).U8(v >> 24);
   }
   Bytes& Raw(const std::string& s) {
     out += s;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/controls/OwnedFeature.h"
+#include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivFeature.h"
 #include "engine/kiv/kivList.h"
 #include "engine/kiv/kivPlane.h"
@@ -23,10 +25,12 @@ class Counted : public kivFeature {
   ~Counted() override {
     ++(*deaths)[id];
     delete owned;
+    if (ownedSlot) DeleteOwned(*ownedSlot);
   }
   int id;
   std::map<int, int>* deaths;
-  kivFeature* owned = nullptr;
+  kivFeature* owned = nullptr;    // a plain part
+  Counted** ownedSlot = nullptr;  // a part held through Owned
 };
 
 class NamedFeature : public kivFeature {
@@ -54,8 +58,7 @@ TEST_F(FeatureTest, PriorityKeepsTheListDescendingWithTheLastSetFirst) {
   } cases[] = {
       {"mixed priorities", {{"a", 5}, {"b", 1}, {"c", 5}, {"d", 3}}, {}, "cadb"},
       {"priority 0 keeps Init order", {{"e", 0}, {"f", 0}, {"g", 0}}, {}, "efg"},
-      {"raised to an equal priority goes first", {{"a", 5}, {"b", 1}, {"c", 5}}, {{"b", 5}},
-       "bca"},
+      {"raised to an equal priority goes first", {{"a", 5}, {"b", 1}, {"c", 5}}, {{"b", 5}}, "bca"},
       {"lowered below all goes last", {{"a", 5}, {"b", 4}}, {{"a", -1}}, "ba"},
       {"same priority again changes nothing", {{"a", 2}, {"b", 2}}, {{"a", 2}}, "ba"},
   };
@@ -148,6 +151,11 @@ TEST_F(FeatureTest, ReplacingTheRoomDeletesEachPendingFeatureOnce) {
   auto* lone = new Counted(1, &deaths);
   auto* owner = new Counted(2, &deaths);
   owner->owned = new Counted(3, &deaths);  // pending too, deleted by its owner
+  // A part older than its owner, held through Owned: safe in any order.
+  Counted* olderPart = nullptr;
+  MakeOwned(olderPart, 5, &deaths);
+  auto* laterOwner = new Counted(6, &deaths);
+  laterOwner->ownedSlot = &olderPart;
   auto* placed = new Counted(4, &deaths);
   placed->Init();
   // A pending prop whose creator gave it a plane that goes with the room.
@@ -160,7 +168,8 @@ TEST_F(FeatureTest, ReplacingTheRoomDeletesEachPendingFeatureOnce) {
   game->StartRoom(-1);
   room = nullptr;
   EXPECT_EQ(PendingFeatures().Size(), 0);
-  EXPECT_EQ(deaths, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+  EXPECT_EQ(deaths, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
+  EXPECT_EQ(olderPart, nullptr);
 }
 
 TEST_F(FeatureTest, PlaneDeletesItsFeatures) {

@@ -171,8 +171,8 @@ TEST_F(PrfTest, DamagedArchivesHaveNoResources) {
 }
 
 TEST_F(PrfTest, NamedEntryWithNameLongerThanItsSizeIsDamaged) {
-  std::string bytes = BuildArchive({{"TEX ", 1, "", "longname"}, {"TEX ", 2, "ok", "n"}},
-                                   {.names = true});
+  std::string bytes =
+      BuildArchive({{"TEX ", 1, "", "longname"}, {"TEX ", 2, "ok", "n"}}, {.names = true});
   // Size of entry 1 becomes 3, shorter than its eight-character name.
   size_t firstSize = bytes.size() - 32 + 12;
   bytes[firstSize] = 3;
@@ -214,8 +214,8 @@ TEST_F(PrfTest, ReadsTheSymbolTableInEitherOrder) {
   for (bool big : {false, true}) {
     SCOPED_TRACE(big);
     PRF archive;
-    folders.WriteDataFile("symb.prf",
-                          BuildArchive({{"SYMB", 1, SymbolTable(big)}}, {.big = big, .names = true}));
+    folders.WriteDataFile(
+        "symb.prf", BuildArchive({{"SYMB", 1, SymbolTable(big)}}, {.big = big, .names = true}));
     ASSERT_TRUE(archive.Open("symb.prf"));
     std::vector<PrfSymbol> symbols;
     ASSERT_TRUE(archive.ReadSymbolTable(symbols));
@@ -233,8 +233,10 @@ TEST_F(PrfTest, ReadsTheSymbolTableInEitherOrder) {
 TEST_F(PrfTest, DamagedOrMissingSymbolTableReadsAsNone) {
   std::string table = SymbolTable(false);
   std::string cases[] = {
-      table.substr(0, table.size() - 1),                  // cut short
-      std::string("\x01\x00\x03\x00" "ABCD", 8),          // no 0 after the name
+      table.substr(0, table.size() - 1),  // cut short
+      std::string("\x01\x00\x03\x00"
+                  "ABCD",
+                  8),                                                    // no 0 after the name
       std::string("\x01\x00\x01\x00X\x00\x00\x01\x02\x00\x01\x00", 12),  // list of 1 in 2 bytes
   };
   for (const std::string& t : cases) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,10 +11,15 @@
 #include "engine/DebugLog.h"
 #include "engine/PRF.h"
 #include "engine/Palette.h"
+#include "engine/PixelBuffer.h"
+#include "engine/Pixels.h"
 #include "engine/Resource.h"
-#include "engine/StartupChecks.h"
 #include "engine/Startup.h"
+#include "engine/StartupChecks.h"
 #include "engine/TSprite.h"
+#include "engine/UniHandle.h"
+#include "platform/Files.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "tests/engine/ResourceBytes.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -81,7 +88,7 @@ TEST_F(ResourceManagerTest, CustomArchiveBeatsTheMainOneOfTheSameFolder) {
   Archive("resource/Vardek.prf", {{"TEX ", 3, "main"}, {"PAL ", 4, "only main"}});
   Archive("resource/custom.prf", {{"TEX ", 3, "custom"}});
   ResourceManager m;
-  EXPECT_EQ(DataOf(m.Get(kResourceWave, 3)), "<none>");
+  EXPECT_EQ(DataOf(m.Get(kResourcePalette, 3)), "<none>");
   EXPECT_EQ(DataOf(m.Get(kResourcePalette, 4)), "only main");
   Resource* sprite = m.Get(kResourceTexture, 3);
   ASSERT_NE(sprite, nullptr);
@@ -133,7 +140,7 @@ TEST_F(ResourceManagerTest, UseCountsAndReleases) {
   m.Release(&stranger);
   m.Release(nullptr);
   EXPECT_EQ(StopDebugCapture(), (std::vector<std::string>{"Freeing an invalid resource!\n",
-                                                           "Freeing an invalid resource!\n"}));
+                                                          "Freeing an invalid resource!\n"}));
 }
 
 TEST_F(ResourceManagerTest, ResourceFoundNowhereIsCachedWithoutData) {
@@ -196,24 +203,28 @@ TEST_F(ResourceManagerTest, DamagedEntryFallsThroughToTheNextArchive) {
   EXPECT_EQ(DataOf(m.Get(kResourceTexture, 9)), "<none>");
 }
 
+// Streaming, as songs use it: the sound classes on top move the offset and
+// length past the WAVE header.
 TEST_F(ResourceManagerTest, StreamedResources) {
   Archive("resource/Vardek.prf", {{"WAVE", 30, "RIFF song", "song"}});
   folders.WriteDataFile("resource/31.WAV", "RIFF loose song");
   ResourceManager m;
-  // A song streams the WAVE of its number from the archive's own file.
-  Resource* song = m.Get(kResourceSong, 30);
-  ASSERT_NE(song, nullptr);
-  ASSERT_NE(song->GetStreamFile(), nullptr);
-  EXPECT_EQ(song->GetData(), nullptr);
-  EXPECT_EQ(song->GetStreamLength(), 9);
-  EXPECT_EQ(song->GetStreamOffset(), 24 + 5);
+  // From an archive: the archive's own file, not owned.
+  auto* packed = new Resource(kResourceWave, 30, &m, false);
+  ASSERT_NE(packed->GetStreamFile(), nullptr);
+  EXPECT_EQ(packed->GetData(), nullptr);
+  EXPECT_EQ(packed->GetSize(), 0);
+  EXPECT_EQ(packed->GetStreamLength(), 9);
+  EXPECT_EQ(packed->GetStreamOffset(), 24 + 5);
   auto* archive = static_cast<PRF*>(m.Archives().First());
   int64_t offset = 0;
   int32_t length = 0;
-  EXPECT_EQ(song->GetStreamFile(), archive->FindResource("WAVE", 30, offset, length));
-  // The sound of the same number is another object.
-  EXPECT_NE(m.Get(kResourceWave, 30), song);
+  EXPECT_EQ(packed->GetStreamFile(), archive->FindResource("WAVE", 30, offset, length));
+  delete packed;
+  // The archive's file stays open for everything else.
+  EXPECT_NE(archive->FindResource("WAVE", 30, offset, length), nullptr);
 
+  // A loose file stays open for the resource.
   Resource loose(kResourceWave, 31, &m, false);
   ASSERT_NE(loose.GetStreamFile(), nullptr);
   EXPECT_EQ(loose.GetStreamOffset(), 0);
@@ -233,14 +244,15 @@ TEST_F(ResourceManagerTest, ListResourcesWritesThePackingList) {
   folders.WriteDataFile("resource/14.PAL", "p");
   ResourceManager m;
   StartDebugCapture();
-  m.Get(kResourceWave, 12);
+  Resource wave(kResourceWave, 12, &m, true);
   m.Get(kResourceTexture, 13);
   m.Get(kResourcePalette, 14);
   m.Get(kResourceTexture, 13);  // cached: no second line
+  Resource nowhere(kResourceFont, 99, &m, true);
   EXPECT_EQ(StopDebugCapture(),
             (std::vector<std::string>{"file 'WAVE' (12) \"..\\resource\\12.WAV\"\n",
                                       "file 'TEX ' (13) \"..\\resource\\13.TEX\"\n",
-                                      "unknown resource type\n"}));
+                                      "unknown resource type\n", "unknown resource type\n"}));
 }
 
 TEST_F(ResourceManagerTest, OutputResourcesCopiesLooseFilesOnce) {
@@ -320,5 +332,164 @@ TEST_F(ApplicationResourcesTest, PaletteLoadsFromTheApplicationsManager) {
   EXPECT_EQ(app->resourceManager->UseCount(r), 1);
   EXPECT_EQ(palette.LoadPalette(1003), 0);
 }
+
+// The archives the resource builder made for this build, read through the
+// manager as the game reads them: every resource its manifest lists is
+// found at its size, and every sprite parses to the loops and cels listed
+// and decodes without damage.
+namespace built {
+
+struct Listed {
+  std::string archive;
+  int32_t type = 0;
+  int32_t number = 0;
+  int32_t bytes = 0;
+  std::string cels, sizes;  // per loop cel counts; per cel WxH
+};
+
+int32_t TypeNumber(const std::string& name) {
+  const char* names[] = {"WAVE", "PAL", "SYNC", "FONT", "PLYR", "CMP", "SONG", "TEX"};
+  for (int32_t i = 0; i < 8; ++i) {
+    if (name == names[i]) return i + 1;
+  }
+  return 0;
+}
+
+std::vector<std::string> Split(const std::string& line, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t i = 0; i <= line.size(); ++i) {
+    if (i == line.size() || line[i] == separator) {
+      parts.push_back(line.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+std::vector<Listed> ReadManifest(const std::string& path) {
+  std::vector<Listed> listed;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return listed;
+  std::string text;
+  char block[4096];
+  for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) text.append(block, n);
+  std::fclose(f);
+  for (const std::string& line : Split(text, '\n')) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> c = Split(line, '\t');
+    if (c.size() < 7) continue;
+    listed.push_back({c[0], TypeNumber(c[1]), std::stoi(c[2]), std::stoi(c[3]), c[5], c[6]});
+  }
+  return listed;
+}
+
+std::string CelCounts(TSprite& s) {
+  std::string counts;
+  for (int32_t loop = 0; loop < s.GetLoopCount(); ++loop) {
+    counts += (loop ? "," : "") + std::to_string(s.GetCelCount(loop));
+  }
+  return counts.empty() ? "0" : counts;
+}
+
+std::string CelSizes(TSprite& s) {
+  std::string sizes;
+  for (int32_t loop = 0; loop < s.GetLoopCount(); ++loop) {
+    for (int32_t cel = 0; cel < s.GetCelCount(loop); ++cel) {
+      sizes += (sizes.empty() ? "" : ",") + std::to_string(s.GetCelWidth(loop, cel)) + "x" +
+               std::to_string(s.GetCelHeight(loop, cel));
+    }
+  }
+  return sizes.empty() ? "-" : sizes;
+}
+
+// Draws the cel over black at full opacity and checks every pixel against
+// what GetPixelColor says of it; counts the opaque pixels.
+void CheckCelPixels(TSprite& s, int32_t loop, int32_t cel, int64_t& opaque) {
+  int32_t w = std::min(s.GetCelWidth(loop, cel), 640);
+  int32_t h = std::min(s.GetCelHeight(loop, cel), 480);
+  if (w == 0 || h == 0) return;
+  PixelBuffer b;
+  ASSERT_TRUE(b.Init(w, h, 2));
+  s.DrawCel(loop, cel, b, {0, 0, w, h}, {0, 0, w, h});
+  int mismatches = 0;
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      uint32_t colour = 0;
+      int32_t type = 0;
+      s.GetPixelColor(loop, cel, x, y, colour, type);
+      uint16_t c = ColorTo15Bit(colour);
+      uint16_t expected = 0;
+      if (type == TSprite::kRunIndices || type == TSprite::kRunRepeat) {
+        expected = c;
+        ++opaque;
+      }
+      if (type == TSprite::kRunIndicesAlpha) expected = BlendPixel(0, c, colour >> 24);
+      if (type == TSprite::kRunAdditive) expected = AddTintPixel(0, c, 255);
+      if (type == TSprite::kRunShadow || type == TSprite::kRunDarkenAdd) continue;
+      if (b.GetPixel(x, y) != expected && ++mismatches <= 3) {
+        ADD_FAILURE() << "pixel " << x << "," << y << " of cel " << loop << "/" << cel;
+      }
+    }
+  }
+}
+
+TEST(BuiltResources, ManagerFindsEveryListedResource) {
+  std::string data = VARDEK_DATA_DIR;
+  std::vector<Listed> listed = ReadManifest(data + "/manifest.txt");
+  ASSERT_FALSE(listed.empty()) << "no resources in " << data
+                               << ": build the vardek_resources target first";
+  TestFolders folders;
+  plat::SetFolders(data, folders.User());
+  HeadlessScope headless;
+  BuildBlendTable();
+  Startup() = StartupValues();
+  Startup().programFolder = "\\";
+  ASSERT_EQ(RunStartupChecks(), 1);
+  EXPECT_EQ(Startup().discDrive, 'd');
+  EXPECT_EQ(Startup().reducedResources, 0);
+
+  ResourceManager m;
+  ASSERT_GT(m.Archives().Count(), 0);
+  int64_t opaque = 0;
+  for (const Listed& r : listed) {
+    SCOPED_TRACE(r.archive + " " + std::to_string(r.type) + " " + std::to_string(r.number));
+    // The archive named holds it at the listed size.
+    PRF archive;
+    ASSERT_TRUE(archive.Open("d:\\" + r.archive));
+    EXPECT_FALSE(archive.IsDamaged());
+    UniHandle* h = nullptr;
+    int32_t size = 0;
+    ASSERT_TRUE(archive.ReadResource(ResourceTypeChars(r.type), r.number, h, size));
+    delete h;
+    EXPECT_EQ(size, r.bytes);
+
+    // Sounds and songs become sound objects of their own (their tests read
+    // them); every other type is the resource's bytes as stored.
+    if (r.type == kResourceWave || r.type == kResourceSong) continue;
+    Resource* got = m.Get(r.type, r.number);
+    ASSERT_NE(got, nullptr);
+    ASSERT_NE(got->GetData(), nullptr);
+    EXPECT_EQ(got->GetSize(), r.bytes);
+    if (r.type == kResourceTexture) {
+      auto* sprite = dynamic_cast<TSprite*>(got);
+      ASSERT_NE(sprite, nullptr);
+      EXPECT_EQ(CelCounts(*sprite), r.cels);
+      EXPECT_EQ(CelSizes(*sprite), r.sizes);
+      for (int32_t loop = 0; loop < sprite->GetLoopCount(); ++loop) {
+        for (int32_t cel = 0; cel < sprite->GetCelCount(loop); ++cel) {
+          CheckCelPixels(*sprite, loop, cel, opaque);
+        }
+      }
+      EXPECT_FALSE(sprite->ReportedDecompressionFailure());
+    }
+    m.Release(got);
+  }
+  EXPECT_GT(opaque, 0);
+  EXPECT_TRUE(headless.Backend().MessageBoxes().empty());
+  Startup() = StartupValues();
+}
+
+}  // namespace built
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "engine/TSprite.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/ResourceManager.h"
 #include "engine/Startup.h"
 #include "engine/StartupChecks.h"
+#include "engine/TSprite.h"
 #include "engine/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/engine/ResourceBytes.h"
@@ -108,20 +107,40 @@ TEST_F(SpriteTest, RowDecoding) {
     int32_t skip, width;
     std::vector<uint16_t> expected;
   } cases[] = {
-      {"skip five, set three", kSkipThenThree, 0, 8,
+      {"skip five, set three",
+       kSkipThenThree,
+       0,
+       8,
        {bg, bg, bg, bg, bg, Colour(11), Colour(12), Colour(13)}},
       {"skip 6 width 2", kSkipThenThree, 6, 2, {Colour(12), Colour(13), bg, bg, bg, bg, bg, bg}},
-      {"repeat skipped by 2", {{8, 4, {7}}, {0, 0, {}}}, 2, 2,
+      {"repeat skipped by 2",
+       {{8, 4, {7}}, {0, 0, {}}},
+       2,
+       2,
        {Colour(7), Colour(7), bg, bg, bg, bg, bg, bg}},
-      {"row ends early", {{2, 2, {1, 2}}, {0, 0, {}}}, 0, 4,
+      {"row ends early",
+       {{2, 2, {1, 2}}, {0, 0, {}}},
+       0,
+       4,
        {Colour(1), Colour(2), bg, bg, bg, bg, bg, bg}},
       {"row without terminator", {{2, 1, {9}}}, 0, 3, {Colour(9), bg, bg, bg, bg, bg, bg, bg}},
-      {"alpha pairs skipped by one", {{4, 3, {1, 0, 2, 255, 3, 0}}}, 1, 2,
+      {"alpha pairs skipped by one",
+       {{4, 3, {1, 0, 2, 255, 3, 0}}},
+       1,
+       2,
        {BlendPixel(bg, Colour(2), 255), bg, bg, bg, bg, bg, bg, bg}},
       {"skip passes whole runs of every type",
-       {{2, 1, {1}}, {4, 1, {1, 9}}, {8, 1, {1}}, {16, 1, {1}}, {32, 1, {1}}, {64, 1, {1}},
-        {1, 1, {}}, {2, 1, {44}}},
-       7, 1, {Colour(44), bg, bg, bg, bg, bg, bg, bg}},
+       {{2, 1, {1}},
+        {4, 1, {1, 9}},
+        {8, 1, {1}},
+        {16, 1, {1}},
+        {32, 1, {1}},
+        {64, 1, {1}},
+        {1, 1, {}},
+        {2, 1, {44}}},
+       7,
+       1,
+       {Colour(44), bg, bg, bg, bg, bg, bg, bg}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,13 +161,17 @@ TEST_F(SpriteTest, CombiningRunsAtOpacities) {
       {"indices opaque", {2, 1, {40}}, 255, Colour(40)},
       {"indices at 128 blend with k 16", {2, 1, {40}}, 128, BlendPixel(bg, Colour(40), 128)},
       {"repeat at 64", {8, 1, {40}}, 64, BlendPixel(bg, Colour(40), 64)},
-      {"alpha 255 at 255 blends with k 31", {4, 1, {40, 255}}, 255,
+      {"alpha 255 at 255 blends with k 31",
+       {4, 1, {40, 255}},
+       255,
        BlendPixel(bg, Colour(40), 31 * 8)},
       {"alpha 200 at 128", {4, 1, {40, 200}}, 128, BlendPixel(bg, Colour(40), 200 * 128 / 255)},
       {"alpha 0", {4, 1, {40, 0}}, 255, bg},
       {"additive", {16, 1, {40}}, 200, AddTintPixel(bg, Colour(40), 200)},
       {"shadow", {32, 1, {40}}, 255, DarkenTintPixel(bg, Colour(40), 255)},
-      {"darken then add", {64, 1, {40}}, 150,
+      {"darken then add",
+       {64, 1, {40}},
+       150,
        AddTintPixel(bg, DarkenTintPixel(Colour(40), bg, 150), 255)},
   };
   // The k = 16 and k = 31 mixes of the blend table, channel by channel.
@@ -178,7 +201,11 @@ TEST_F(SpriteTest, DarkenThenAddFollowsItsFormula) {
 
 TEST_F(SpriteTest, ClipsToBufferAndCel) {
   std::vector<std::string> rows;
-  for (int y = 0; y < 3; ++y) rows.push_back(RowBytes({{2, 4, {uint8_t(10 * y), uint8_t(10 * y + 1), uint8_t(10 * y + 2), uint8_t(10 * y + 3)}}}));
+  for (int y = 0; y < 3; ++y)
+    rows.push_back(RowBytes(
+        {{2,
+          4,
+          {uint8_t(10 * y), uint8_t(10 * y + 1), uint8_t(10 * y + 2), uint8_t(10 * y + 3)}}}));
   TSprite* s = Load(BuildSprite({{CelSpec{4, 3, 0, 0, rows}}}));
   PixelBuffer b;
   ASSERT_TRUE(b.Init(3, 2, 2));
@@ -209,8 +236,14 @@ TEST_F(SpriteTest, ClipsToBufferAndCel) {
 }
 
 TEST_F(SpriteTest, SolidPixelsAndColours) {
-  TSprite* s = LoadRow({{1, 2, {}}, {2, 1, {5}}, {4, 1, {6, 77}}, {8, 2, {7}}, {16, 1, {8}},
-                        {32, 1, {9}}, {64, 1, {10}}, {0, 0, {}}},
+  TSprite* s = LoadRow({{1, 2, {}},
+                        {2, 1, {5}},
+                        {4, 1, {6, 77}},
+                        {8, 2, {7}},
+                        {16, 1, {8}},
+                        {32, 1, {9}},
+                        {64, 1, {10}},
+                        {0, 0, {}}},
                        10);
   struct Case {
     int32_t x, y;
@@ -219,11 +252,10 @@ TEST_F(SpriteTest, SolidPixelsAndColours) {
     uint32_t top;
     int32_t type;
   } cases[] = {
-      {0, 0, 0, 0, 0, 1},    {1, 0, 0, 0, 0, 1},      {2, 0, 1, 5, 255, 2},
-      {3, 0, 0, 6, 77, 4},   {4, 0, 1, 7, 255, 8},    {5, 0, 1, 7, 255, 8},
-      {6, 0, 0, 8, 255, 16}, {7, 0, 0, 9, 255, 32},   {8, 0, 0, 10, 0, 64},
-      {9, 0, 0, 0, 0, 1},  // past the runs
-      {-1, 0, 0, 0, 0, 1},   {10, 0, 0, 0, 0, 1},     {0, 1, 0, 0, 0, 1},
+      {0, 0, 0, 0, 0, 1},   {1, 0, 0, 0, 0, 1},   {2, 0, 1, 5, 255, 2},  {3, 0, 0, 6, 77, 4},
+      {4, 0, 1, 7, 255, 8}, {5, 0, 1, 7, 255, 8}, {6, 0, 0, 8, 255, 16}, {7, 0, 0, 9, 255, 32},
+      {8, 0, 0, 10, 0, 64}, {9, 0, 0, 0, 0, 1},  // past the runs
+      {-1, 0, 0, 0, 0, 1},  {10, 0, 0, 0, 0, 1},  {0, 1, 0, 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -241,8 +273,8 @@ TEST_F(SpriteTest, SolidPixelsAndColours) {
 TEST_F(SpriteTest, BadRunsStopTheRowAndShowOneMessage) {
   std::vector<std::string> rows = {
       RowBytes({{2, 1, {1}}, {3, 2, {2, 2}}, {2, 1, {3}}}),  // unknown type 3
-      RowBytes({{2, 1, {1}}, {2, 5, {2, 2}}}),                // payload leaves the row
-      RowBytes({{2, 1, {1}}}) + std::string("\x02\x01", 2),   // run head cut off
+      RowBytes({{2, 1, {1}}, {2, 5, {2, 2}}}),               // payload leaves the row
+      RowBytes({{2, 1, {1}}}) + std::string("\x02\x01", 2),  // run head cut off
   };
   TSprite* s = Load(BuildSprite({{CelSpec{3, 3, 0, 0, rows}}}));
   for (int pass = 0; pass < 3; ++pass) {

@@ -23,5 +23,6 @@ bool RunAllRecipes(ResourceSet& set);
 void AddEngineResources(ResourceSet& set);
 void AddFontResources(ResourceSet& set);
 void AddControlResources(ResourceSet& set);
+void AddShellResources(ResourceSet& set);
 
 }  // namespace resgen

@@ -1,0 +1,40 @@
+// Sound output of the desktop backend: the mixer rendered into an SDL audio
+// device from SDL's audio thread (the mixer guards its own state). The
+// device opens the first time something is to be heard and pauses after a
+// quiet second; when no device can be opened the mixer still runs, silent.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/Mixer.h"
+#include "platform/Types.h"
+
+namespace plat::desktop {
+
+class DesktopAudio {
+ public:
+  static constexpr uint32_t kRate = 44100;  // the mixer's output rate
+  static constexpr uint32_t kQuietMs = 1000;
+
+  explicit DesktopAudio(Mixer& mixer) : mixer(mixer) {}
+  DesktopAudio(const DesktopAudio&) = delete;
+  DesktopAudio& operator=(const DesktopAudio&) = delete;
+  ~DesktopAudio() { Close(); }
+
+  // On the program's thread: runs the device while the driver is held or
+  // anything sounds, and posts the mixer's notices as SoundNotify messages.
+  void Poll(uint32_t nowMs, const std::function<void(const Message&)>& post);
+  void Close();
+
+ private:
+  bool Open();
+  static void Fill(void* self, uint8_t* stream, int bytes);
+
+  Mixer& mixer;
+  uint32_t device = 0;
+  bool failed = false;  // no device to be had: not asked again
+  bool running = false;
+  uint32_t quietSince = 0;
+};
+
+}  // namespace plat::desktop

@@ -1,0 +1,51 @@
+#include "shell/RoomFactory.h"
+
+#include "shell/RoomEnd.h"
+#include "shell/RoomIntro.h"
+#include "shell/RoomNumbers.h"
+#include "shell/StandInRooms.h"
+
+namespace {
+
+constexpr size_t kRoomCount = kRoomTableSize;
+
+RoomMaker gMakers[kRoomCount] = {};
+SolitaireLink gSolitaireLink;
+
+kivRoom* MakeShellRoom(const RoomInfo& info, int32_t argument) {
+  switch (info.number) {
+    case kRoomIntro: return new RoomIntro();
+    case kRoomEnd: return new RoomEnd();
+    case kRoomNetworkWaiting: return new NetworkWaitingStandIn(info, argument);
+    default: return new StandInRoom(info);
+  }
+}
+
+}  // namespace
+
+int32_t RoomTableIndex(int32_t number) {
+  for (size_t i = 0; i < kRoomCount; ++i)
+    if (kRoomTable[i].number == number) return static_cast<int32_t>(i);
+  return -1;
+}
+
+const RoomInfo* FindRoomInfo(int32_t number) {
+  int32_t i = RoomTableIndex(number);
+  return i < 0 ? nullptr : &kRoomTable[i];
+}
+
+void SetRoomMaker(int32_t number, RoomMaker maker) {
+  int32_t i = RoomTableIndex(number);
+  if (i >= 0) gMakers[i] = maker;
+}
+
+kivRoom* MakeRoom(int32_t number, int32_t argument) {
+  int32_t i = RoomTableIndex(number);
+  if (i < 0) return nullptr;
+  if (gMakers[i]) return gMakers[i](number, argument);
+  return MakeShellRoom(kRoomTable[i], argument);
+}
+
+void SetSolitaireLink(const SolitaireLink& link) { gSolitaireLink = link; }
+
+const SolitaireLink& GetSolitaireLink() { return gSolitaireLink; }

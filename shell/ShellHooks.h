@@ -1,0 +1,17 @@
+// The shell's side of the engine's upward calls: the game object the
+// application runs is the shell's Game, and the engine's questions about
+// the signed-in player are answered from the profile.
+#pragma once
+#include <cstdint>
+
+#include "engine/EngineHooks.h"
+
+class ShellHooks : public EngineHooks {
+ public:
+  kivGame* CreateGame() override;
+  bool SoundEffectsOn() override;
+  int32_t LocationRoom() override;
+};
+
+// Installs the shell's hooks for the rest of the run (before WinMain).
+void InstallShellHooks();

@@ -1,0 +1,334 @@
+// Planes and dialog boxes: centring, the drag strip and its clamping, the
+// modal stack with out-of-order hides and deletions, background pictures,
+// drawing, focus, and planes deleted from inside their own handlers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivDialogBox.h"
+#include "engine/kiv/kivEvent.h"
+#include "engine/kiv/kivFeature.h"
+#include "engine/kiv/kivPlane.h"
+#include "engine/kiv/kivRoom.h"
+#include "engine/kiv/kivView.h"
+#include "tests/engine/kiv_test_world.h"
+
+namespace {
+
+using kivtest::CelSpec;
+
+constexpr int32_t kOffsetPicture = 7101;
+constexpr int32_t kPlainPicture = 7102;
+
+kivEvent MouseEvent(int32_t type, int32_t x, int32_t y, kivPlane* plane) {
+  kivEvent e;
+  e.type = type;
+  e.x = x;
+  e.y = y;
+  e.plane = plane;
+  return e;
+}
+
+// Records every event it is offered.
+class Recorder : public kivFeature {
+ public:
+  int32_t HandleEvent(kivEvent& e) override {
+    ++calls;
+    if (e.claimed) ++claimedSeen;
+    return e.claimed;
+  }
+  int calls = 0;
+  int claimedSeen = 0;
+};
+
+// Deletes its own plane when it gets an event.
+class SelfDestruct : public kivFeature {
+ public:
+  int32_t HandleEvent(kivEvent& /*e*/) override {
+    delete plane;
+    return 0;
+  }
+};
+
+class PlaneTest : public kivtest::World {
+ protected:
+  kivDialogBox* Dialog(int32_t width, int32_t height, int32_t modal) {
+    auto* d = new kivDialogBox(0, modal);
+    d->right = d->left + width;
+    d->bottom = d->top + height;
+    return d;
+  }
+};
+
+TEST_F(PlaneTest, A300By200DialogCentresAt170By120) {
+  kivDialogBox* d = Dialog(300, 200, 0);
+  d->Center();
+  EXPECT_EQ(d->left, 170);
+  EXPECT_EQ(d->top, 120);
+  EXPECT_EQ(d->GetWidth(), 300);
+  EXPECT_EQ(d->GetHeight(), 200);
+  d->MoveTo(10, 20, 99);
+  EXPECT_EQ(d->left, 10);
+  EXPECT_EQ(d->bottom, 220);
+}
+
+TEST_F(PlaneTest, DialogTitleSpansTheBoxLessTwenty) {
+  kivDialogBox* d = Dialog(300, 200, 0);
+  d->SetTitle("Options", 2);
+  ASSERT_NE(d->GetTitle(), nullptr);
+  EXPECT_EQ(d->GetTitle()->GetX(), 7);
+  EXPECT_EQ(d->GetTitle()->GetY(), 3);
+  EXPECT_EQ(d->GetTitle()->GetPriority(), 3);
+  EXPECT_EQ(d->GetTitle()->IsShown(), 1);
+  EXPECT_EQ(d->GetTitle()->GetWidth(), 280);
+  d->Center();
+  EXPECT_EQ(d->GetTitle()->GetWidth(), 300);
+  delete d;  // the title goes with it
+}
+
+TEST_F(PlaneTest, TheDragStripStartsAtItsEdges) {
+  struct Case {
+    int32_t x, y, drags;
+  } cases[] = {{0, 0, 1}, {10, 20, 1}, {10, 21, 0}, {296, 5, 1}, {297, 5, 0}, {-1, 5, 0}};
+  for (const Case& c : cases) {
+    kivDialogBox* d = Dialog(300, 200, 0);
+    d->Show();
+    kivEvent e = MouseEvent(kivEvent::kMouseDown, c.x, c.y, d);
+    d->HandleEvent(e);
+    EXPECT_EQ(d->IsDragging(), c.drags) << c.x << "," << c.y;
+    EXPECT_EQ(room->GetCapturePlane() == d, c.drags == 1);
+    delete d;
+    EXPECT_EQ(room->GetCapturePlane(), nullptr);
+  }
+}
+
+TEST_F(PlaneTest, DraggingClampsToTheGameArea) {
+  struct Case {
+    const char* name;
+    int32_t moveX, moveY;  // plane-local move after a press at (50, 10)
+    int32_t left, top;
+  } cases[] = {
+      {"plain move", 80, 30, 130, 120},       {"past the right edge", 600, 10, 339, 100},
+      {"above the top", 50, -200, 100, 0},    {"left of the screen", -500, 10, 0, 100},
+      {"past the bottom", 50, 400, 100, 279},
+  };
+  for (const Case& c : cases) {
+    kivDialogBox* d = Dialog(300, 200, 0);
+    d->MoveTo(100, 100);
+    d->Show();
+    kivEvent down = MouseEvent(kivEvent::kMouseDown, 50, 10, d);
+    d->HandleEvent(down);
+    kivEvent move = MouseEvent(kivEvent::kMouseMove, c.moveX, c.moveY, d);
+    d->HandleEvent(move);
+    EXPECT_EQ(d->left, c.left) << c.name;
+    EXPECT_EQ(d->top, c.top) << c.name;
+    EXPECT_EQ(d->GetWidth(), 300) << c.name;
+    kivEvent up = MouseEvent(kivEvent::kMouseUp, 0, 0, d);
+    d->HandleEvent(up);
+    EXPECT_EQ(d->IsDragging(), 0);
+    EXPECT_EQ(room->GetCapturePlane(), nullptr);
+    delete d;
+  }
+}
+
+TEST_F(PlaneTest, AStripOfMinusOneNeverDrags) {
+  kivPlane* p = Plane0();
+  kivEvent e = MouseEvent(kivEvent::kMouseDown, 5, 0, p);
+  p->HandleEvent(e);
+  EXPECT_EQ(p->IsDragging(), 0);
+}
+
+// The modal stack: A shown, then B; steps hide or delete in any order and
+// the room's modal plane is checked after each.
+TEST_F(PlaneTest, ModalStackingSurvivesOutOfOrderHidesAndDeletes) {
+  enum Op { kShowA, kShowB, kShowC, kHideA, kHideB, kHideC, kDeleteA, kDeleteB, kDisposeB };
+  struct Case {
+    const char* name;
+    std::vector<Op> ops;
+    std::vector<char> modalAfter;  // '-' none, else the plane's name
+  } cases[] = {
+      {"hide B then A", {kShowA, kShowB, kHideB, kHideA}, {'A', 'B', 'A', '-'}},
+      {"hide A under B, then B", {kShowA, kShowB, kHideA, kHideB}, {'A', 'B', 'B', '-'}},
+      {"delete A under B, then hide B", {kShowA, kShowB, kDeleteA, kHideB}, {'A', 'B', 'B', '-'}},
+      {"middle of three leaves",
+       {kShowA, kShowB, kShowC, kHideB, kHideC},
+       {'A', 'B', 'C', 'C', 'A'}},
+      {"delete the top", {kShowA, kShowB, kDeleteB}, {'A', 'B', 'A'}},
+      {"dispose the top", {kShowA, kShowB, kDisposeB, kHideA}, {'A', 'B', 'A', '-'}},
+      {"show A again after hiding it",
+       {kShowA, kShowB, kHideA, kShowA, kHideB, kHideA},
+       {'A', 'B', 'B', 'A', 'A', '-'}},
+  };
+  for (const Case& c : cases) {
+    kivPlane* a = new kivPlane(1);
+    kivPlane* b = new kivPlane(1);
+    kivPlane* cc = new kivPlane(1);
+    auto name = [&](kivPlane* p) {
+      return p == nullptr ? '-' : p == a ? 'A' : p == b ? 'B' : p == cc ? 'C' : '?';
+    };
+    for (size_t i = 0; i < c.ops.size(); ++i) {
+      switch (c.ops[i]) {
+        case kShowA:
+          a->Show();
+          break;
+        case kShowB:
+          b->Show();
+          break;
+        case kShowC:
+          cc->Show();
+          break;
+        case kHideA:
+          a->Hide();
+          break;
+        case kHideB:
+          b->Hide();
+          break;
+        case kHideC:
+          cc->Hide();
+          break;
+        case kDeleteA:
+          delete a;
+          a = nullptr;
+          break;
+        case kDeleteB:
+          delete b;
+          b = nullptr;
+          break;
+        case kDisposeB:
+          b->Dispose();
+          break;
+      }
+      EXPECT_EQ(name(room->GetModalPlane()), c.modalAfter[i]) << c.name << " step " << i;
+      if (kivPlane* m = room->GetModalPlane()) {
+        EXPECT_TRUE(m->IsShown()) << c.name;
+      }
+    }
+    delete a;
+    delete b;
+    delete cc;
+    EXPECT_EQ(room->GetModalPlane(), nullptr) << c.name;
+  }
+}
+
+TEST_F(PlaneTest, PictureWithAnOffsetPlacesThePlane) {
+  CelSpec cel;
+  cel.width = 200;
+  cel.height = 150;
+  cel.offsetX = 100;
+  cel.offsetY = 50;
+  AddSprite(kOffsetPicture, kivtest::MakeSprite({{cel}}));
+  CelSpec plain;
+  plain.width = 120;
+  plain.height = 80;
+  AddSprite(kPlainPicture, kivtest::MakeSprite({{plain}}));
+
+  kivPlane* p = new kivPlane(0);
+  p->MoveTo(7, 9);
+  p->SetPicture(kOffsetPicture);
+  EXPECT_EQ(p->left, 100);
+  EXPECT_EQ(p->top, 50);
+  EXPECT_EQ(p->right, 300);
+  EXPECT_EQ(p->bottom, 200);
+  ASSERT_NE(p->GetBackground(), nullptr);
+  EXPECT_EQ(p->GetBackground()->GetDrawnRect().left, 0);
+  EXPECT_EQ(p->GetBackground()->GetDrawnRect().top, 0);
+  EXPECT_EQ(p->Features().Contains(p->GetBackground()), 0);
+
+  p->MoveTo(20, 30);
+  p->SetPicture(kPlainPicture);  // keeps the position, takes the size
+  EXPECT_EQ(p->left, 20);
+  EXPECT_EQ(p->top, 30);
+  EXPECT_EQ(p->GetWidth(), 120);
+  EXPECT_EQ(p->GetHeight(), 80);
+  EXPECT_EQ(p->GetBackground()->GetDrawnRect().left, 0);
+
+  p->SetPicture(7199);  // missing: the size stays
+  EXPECT_EQ(p->GetWidth(), 120);
+}
+
+TEST_F(PlaneTest, DrawFillsPictureAndFeaturesClippedToThePlane) {
+  CelSpec plain;
+  plain.width = 120;
+  plain.height = 80;
+  plain.index = kivtest::kBlue;
+  AddSprite(kPlainPicture, kivtest::MakeSprite({{plain}}));
+  AddSprite(kOffsetPicture, kivtest::MakeStrip(40, 40, {kivtest::kYellow}));
+
+  kivPlane* p = new kivPlane(0);
+  p->MoveTo(100, 100);
+  p->SetPicture(kPlainPicture);
+  auto* v = new kivView();
+  v->SetPlane(p);
+  v->SetView(kOffsetPicture);
+  v->Init();
+  v->SetPosition(100, 60);  // sticks out of the plane's right and bottom
+  v->Show();
+  p->Show();
+  ClearBuffer();
+  p->Draw({0, 0, 640, 480});
+  EXPECT_EQ(PixelAt(105, 105), kivtest::PaletteColor(kivtest::kBlue));
+  EXPECT_EQ(PixelAt(205, 165), kivtest::PaletteColor(kivtest::kYellow));
+  EXPECT_EQ(PixelAt(225, 165), 0u);  // right of the plane
+  EXPECT_EQ(PixelAt(205, 185), 0u);  // below the plane
+
+  // A fill under a smaller picture, only inside the dirty rectangle.
+  p->SetFillColor(0xFFF80000u);
+  p->right = p->left + 200;
+  ClearBuffer();
+  p->Draw({150, 0, 640, 480});
+  EXPECT_EQ(PixelAt(249, 110), 0u);         // left of the dirty rectangle
+  EXPECT_EQ(PixelAt(251, 110), 0xF80000u);  // the fill
+  p->Hide();
+  ClearBuffer();
+  p->Draw({0, 0, 640, 480});
+  EXPECT_EQ(PixelAt(105, 105), 0u);
+}
+
+TEST_F(PlaneTest, TheFocusFeatureIsOfferedEachEventTwice) {
+  kivPlane* p = new kivPlane(0);
+  p->Show();
+  auto* focus = new Recorder();
+  focus->SetPlane(p);
+  focus->Init();
+  auto* other = new Recorder();
+  other->SetPlane(p);
+  other->Init();
+  p->SetFocus(focus);
+  EXPECT_EQ(room->GetCapturePlane(), p);
+  kivEvent e = MouseEvent(kivEvent::kMouseMove, 3, 4, p);
+  p->HandleEvent(e);
+  EXPECT_EQ(focus->calls, 2);
+  EXPECT_EQ(other->calls, 1);
+  EXPECT_EQ(p->GetMouseX(), 3);
+  EXPECT_EQ(p->GetMouseY(), 4);
+  delete focus;  // the plane forgets it and the capture
+  EXPECT_EQ(p->GetFocus(), nullptr);
+  EXPECT_EQ(room->GetCapturePlane(), nullptr);
+}
+
+TEST_F(PlaneTest, AHiddenPlaneRecordsMovesButOffersNothing) {
+  kivPlane* p = new kivPlane(0);
+  auto* r = new Recorder();
+  r->SetPlane(p);
+  r->Init();
+  kivEvent e = MouseEvent(kivEvent::kMouseMove, 8, 9, p);
+  p->HandleEvent(e);
+  EXPECT_EQ(r->calls, 0);
+  EXPECT_EQ(p->GetMouseX(), 8);
+}
+
+TEST_F(PlaneTest, APlaneDeletedByItsOwnFeatureStopsItsEventLoop) {
+  kivPlane* p = new kivPlane(0);
+  p->Show();
+  for (int i = 0; i < 3; ++i) {
+    auto* f = i == 1 ? static_cast<kivFeature*>(new SelfDestruct()) : new Recorder();
+    f->SetPlane(p);
+    f->Init();
+  }
+  kivEvent e = MouseEvent(kivEvent::kMouseDown, 5, 5, p);
+  p->HandleEvent(e);  // under AddressSanitizer: no use of the deleted plane
+  EXPECT_EQ(room->PlaneCount(), 1);
+}
+
+}  // namespace

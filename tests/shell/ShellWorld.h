@@ -1,0 +1,114 @@
+// The world of the shell tests: the application with its window, resources
+// and sound player on the headless backend, the shell's hooks, and the
+// shell's Game, whose frame loop the tests run on the virtual clock.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/EngineHooks.h"
+#include "engine/IniFile.h"
+#include "engine/ResourceManager.h"
+#include "engine/Sounder.h"
+#include "engine/Startup.h"
+#include "engine/StartupChecks.h"
+#include "engine/Window.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/FilmPlayer.h"
+#include "shell/Game.h"
+#include "shell/RoomFactory.h"
+#include "shell/ShellHooks.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace shelltest {
+
+// The built archive copied into a test's disc folder.
+inline void CopyBuiltArchive(const TestFolders& folders) {
+  std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "VARDEK.PRF";
+  ASSERT_TRUE(std::filesystem::exists(built)) << "the resource builder's archive is missing";
+  std::filesystem::create_directories(folders.Data() + "/disc");
+  std::filesystem::copy_file(built, folders.Data() + "/disc/VARDEK.PRF");
+}
+
+// Undoes everything a test may have installed in the shell's globals.
+inline void ResetShellGlobals() {
+  Game::SetProfileWriter(nullptr);
+  Game::SetTooManyLoginsOpener(nullptr);
+  Game::SetGettingStartedOpener(nullptr);
+  SetFilmPlayerFactory(nullptr);
+  SetSolitaireLink(SolitaireLink());
+  gZARN = nullptr;
+  SetHooks(nullptr);
+}
+
+class ShellWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Startup() = StartupValues();
+    CopyBuiltArchive(folders);
+    folders.WriteUserFile("VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\n" + ExtraSettings());
+    ASSERT_EQ(RunStartupChecks(), 1);
+    app = new Application();
+    gApplication = app;
+    app->window = new Window();
+    ASSERT_TRUE(app->window->Create());
+    app->window->Show();
+    app->resourceManager = new ResourceManager();
+    app->sounder = new Sounder();
+    SetHooks(&hooks);
+    game = new Game();
+    gGame = game;
+  }
+  void TearDown() override {
+    delete app->sounder;
+    app->sounder = nullptr;
+    delete game;
+    gGame = nullptr;
+    delete app->resourceManager;
+    app->resourceManager = nullptr;
+    delete app->window;
+    app->window = nullptr;
+    delete app;
+    gApplication = nullptr;
+    ResetShellGlobals();
+  }
+  // Settings lines ("Key=value\r\n") added to the test's VARDEK.INI.
+  virtual std::string ExtraSettings() const { return ""; }
+
+  plat::HeadlessBackend& Backend() const { return headless.Backend(); }
+  uint64_t Now() const { return Backend().Clock(); }
+
+  // One working frame pass (the clock moves on to the next tick first).
+  void Frame() {
+    while (!game->DoFrame()) Backend().AdvanceClock(1);
+  }
+  void Frames(int32_t count) {
+    for (int32_t i = 0; i < count && !game->GetQuit(); ++i) Frame();
+  }
+  // Requests a room and runs the pass that builds it.
+  void Enter(int32_t number) {
+    game->RequestRoom(number);
+    Frame();
+  }
+  // Frame passes until the game quits (at most `limit`); the passes run.
+  int32_t RunUntilQuit(int32_t limit) {
+    int32_t passes = 0;
+    while (!game->GetQuit() && passes < limit) {
+      Frame();
+      ++passes;
+    }
+    return passes;
+  }
+  int32_t Setting(const char* key, int32_t def) { return app->settings->GetInt(key, def); }
+
+  TestFolders folders;
+  HeadlessScope headless;
+  ShellHooks hooks;
+  Application* app = nullptr;
+  Game* game = nullptr;
+};
+
+}  // namespace shelltest

@@ -1,0 +1,459 @@
+// Pictures of the game shell's own rooms: the intro room's title picture,
+// the four closing pictures of the end room, and the backdrop and name
+// plaques of the stand-in rooms (the rooms whose own pictures come with
+// their games).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/RoomTable.h"
+#include "tools/resgen/Canvas.h"
+#include "tools/resgen/ImageEffects.h"
+#include "tools/resgen/Recipes.h"
+#include "tools/resgen/SuitShapes.h"
+#include "tools/resgen/Textures.h"
+
+namespace resgen {
+
+namespace {
+
+// Resource numbers, in ascending order.
+constexpr uint32_t kClosingCards = 1332;
+constexpr uint32_t kClosingTiles = 8144;
+constexpr uint32_t kClosingCabin = 8145;
+constexpr uint32_t kClosingSunset = 8146;
+constexpr uint32_t kBackdrop = kStandInBackdrop;
+constexpr uint32_t kPlaques = kStandInPlaques;
+constexpr uint32_t kIntroTitle = 9998;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr double kPi = 3.14159265358979323846;
+
+const Color kGold = Hex(0xE2B65A);
+const Color kGoldDark = Hex(0x9A6E22);
+const Color kCream = Hex(0xFBF4E2);
+const Color kInk = Hex(0x2A2118);
+const Color kCardRed = Hex(0xC81E24);
+const Color kCardBlack = Hex(0x161616);
+
+double Unit(uint32_t h) { return (h & 0xFFFFFF) / 16777215.0; }
+
+// --- Shared pieces ----------------------------------------------------------------
+
+// Wood planks running across: grain from stretched noise, darker seams.
+Image WoodImage(int width, int height, Color base, int plankHeight, uint32_t seed) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    int plank = y / plankHeight;
+    double seam = (y % plankHeight == 0) ? 0.55 : (y % plankHeight == 1 ? 0.8 : 1.0);
+    for (int x = 0; x < width; ++x) {
+      double grain = FractalNoise(x / 60.0 + plank * 7.3, y / 3.2, 3, seed + plank);
+      double rings = std::sin((x / 23.0 + grain * 6.0) + plank * 1.7) * 0.5 + 0.5;
+      double f = (0.82 + 0.22 * rings + 0.1 * (grain - 0.5)) * seam;
+      auto channel = [f](double c) {
+        return static_cast<uint8_t>(std::clamp(c * f * 255 + 0.5, 0.0, 255.0));
+      };
+      image.At(x, y) = Rgba{channel(base.r), channel(base.g), channel(base.b), 255};
+    }
+  }
+  DitherTo15Bit(image, seed + 5);
+  return image;
+}
+
+// A playing card, centred at (cx, cy) and turned by `angle`.
+void Card(Canvas& c, double cx, double cy, double angle, Suit suit, const char* rank) {
+  constexpr double w = 92, h = 130;
+  cairo_t* cr = c.Cr();
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  // Shadow, face, border.
+  c.RoundedRectPath(-w / 2 + 3, -h / 2 + 4, w, h, 8);
+  c.SetColor(Hex(0x000000, 0.28));
+  cairo_fill(cr);
+  c.RoundedRectPath(-w / 2, -h / 2, w, h, 8);
+  c.FillLinear(0, -h / 2, 0, h / 2, {{0, Hex(0xFFFFFF)}, {1, Hex(0xEFEBE2)}}, true);
+  c.Stroke(Hex(0x595959), 1.2);
+  Color ink = IsRedSuit(suit) ? kCardRed : kCardBlack;
+  TextStyle index{"DejaVu Serif", 20, true, false, ink, TextAlign::Center};
+  c.Text(index, -w / 2 + 13, -h / 2 + 5, rank);
+  c.SetColor(ink);
+  SuitPath(cr, suit, -w / 2 + 13, -h / 2 + 37, 13);
+  cairo_fill(cr);
+  // The same corner, upside down.
+  cairo_save(cr);
+  cairo_rotate(cr, kPi);
+  c.Text(index, -w / 2 + 13, -h / 2 + 5, rank);
+  c.SetColor(ink);
+  SuitPath(cr, suit, -w / 2 + 13, -h / 2 + 37, 13);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  SuitPath(cr, suit, 0, 0, 52);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A Mahjong tile standing at (x, y) (top-left of its face), `depth` thick.
+void TileBody(Canvas& c, double x, double y, double w, double h, double depth) {
+  cairo_t* cr = c.Cr();
+  c.RoundedRectPath(x + depth + 2, y + depth + 3, w, h, 6);
+  c.SetColor(Hex(0x000000, 0.3));
+  cairo_fill(cr);
+  c.RoundedRectPath(x + depth * 0.5, y + depth, w, h, 6);
+  c.FillLinear(0, y, 0, y + h + depth, {{0, Hex(0x3F9A6A)}, {1, Hex(0x1F6040)}});
+  c.RoundedRectPath(x, y, w, h, 6);
+  c.FillLinear(x, y, x + w, y + h, {{0, Hex(0xFFFDF4)}, {1, Hex(0xE9E0C8)}}, true);
+  c.Stroke(Hex(0x8C8470), 1);
+}
+
+void DotsTile(Canvas& c, double x, double y, int count) {
+  constexpr double w = 62, h = 84;
+  TileBody(c, x, y, w, h, 8);
+  cairo_t* cr = c.Cr();
+  // Dot places for one to five dots.
+  static const double kPlaces[5][5][2] = {
+      {{0.5, 0.5}},
+      {{0.5, 0.28}, {0.5, 0.72}},
+      {{0.28, 0.25}, {0.5, 0.5}, {0.72, 0.75}},
+      {{0.3, 0.28}, {0.7, 0.28}, {0.3, 0.72}, {0.7, 0.72}},
+      {{0.28, 0.24}, {0.72, 0.24}, {0.5, 0.5}, {0.28, 0.76}, {0.72, 0.76}},
+  };
+  double r = count == 1 ? 19 : 10.5;
+  for (int i = 0; i < count; ++i) {
+    double px = x + kPlaces[count - 1][i][0] * w, py = y + kPlaces[count - 1][i][1] * h;
+    Color outer = (i % 2 == 0) ? Hex(0x1D4E9E) : Hex(0xB3202A);
+    cairo_arc(cr, px, py, r, 0, 2 * kPi);
+    c.SetColor(outer);
+    cairo_fill(cr);
+    cairo_arc(cr, px, py, r * 0.62, 0, 2 * kPi);
+    c.SetColor(Hex(0xFFFDF4));
+    cairo_fill(cr);
+    cairo_arc(cr, px, py, r * 0.34, 0, 2 * kPi);
+    c.SetColor(outer);
+    cairo_fill(cr);
+  }
+}
+
+void BambooTile(Canvas& c, double x, double y, int count) {
+  constexpr double w = 62, h = 84;
+  TileBody(c, x, y, w, h, 8);
+  cairo_t* cr = c.Cr();
+  double spacing = w / (count + 1);
+  for (int i = 0; i < count; ++i) {
+    double px = x + spacing * (i + 1);
+    cairo_move_to(cr, px, y + 14);
+    cairo_line_to(cr, px, y + h - 14);
+    c.Stroke(i == count / 2 ? Hex(0xB3202A) : Hex(0x1E7A3E), 7);
+    for (double ny : {y + 30.0, y + h - 30.0}) {
+      cairo_move_to(cr, px - 4.5, ny);
+      cairo_line_to(cr, px + 4.5, ny);
+      c.Stroke(Hex(0xFFFDF4), 1.6);
+    }
+  }
+}
+
+// A farewell banner across the lower part of a closing picture.
+void FarewellBanner(Canvas& c, const std::string& message, double y) {
+  cairo_t* cr = c.Cr();
+  c.RoundedRectPath(70, y, kWidth - 140, 96, 14);
+  c.FillLinear(0, y, 0, y + 96, {{0, Hex(0x1A140E, 0.78)}, {1, Hex(0x0C0906, 0.86)}}, true);
+  c.Stroke(kGold, 2);
+  c.RoundedRectPath(76, y + 6, kWidth - 152, 84, 10);
+  c.Stroke(Hex(0xE2B65A, 0.45), 1);
+  TextStyle big{"DejaVu Serif", 34, true, false, kCream, TextAlign::Center};
+  c.Text(big, kWidth / 2.0, y + 12, message);
+  TextStyle small{"DejaVu Sans", 15, false, false, kGold, TextAlign::Center};
+  c.Text(small, kWidth / 2.0, y + 60, "V A R D E K   \xC2\xB7   card & tile games");
+  (void)cr;
+}
+
+Image Finish(Canvas& c, uint32_t seed) {
+  Image image = c.ToImage();
+  DitherTo15Bit(image, seed);
+  return image;
+}
+
+// --- Closing pictures ---------------------------------------------------------------
+
+// Four aces fanned on a green table.
+Image DrawClosingCards() {
+  Canvas c(kWidth, kHeight);
+  FeltLook felt;
+  felt.seed = 41;
+  c.DrawImage(FeltImage(kWidth, kHeight, felt), 0, 0);
+  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+  for (int i = 0; i < 4; ++i) {
+    double angle = (i - 1.5) * 0.34;
+    double cx = kWidth / 2.0 + std::sin(angle) * 210, cy = 400 - std::cos(angle) * 210;
+    Card(c, cx, cy, angle, suits[i], "A");
+  }
+  FarewellBanner(c, "Thanks for playing!", 330);
+  return Finish(c, 1332);
+}
+
+// Mahjong tiles on a wooden table.
+Image DrawClosingTiles() {
+  Canvas c(kWidth, kHeight);
+  c.DrawImage(WoodImage(kWidth, kHeight, Hex(0x8A5A32), 48, 8144), 0, 0);
+  cairo_t* cr = c.Cr();
+  // A soft light over the middle of the table.
+  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+  c.FillRadial(kWidth / 2.0, 190, 40, 420,
+               {{0, Hex(0xFFE8C0, 0.22)}, {0.6, Hex(0x000000, 0)}, {1, Hex(0x000000, 0.45)}});
+  DotsTile(c, 150, 120, 1);
+  BambooTile(c, 222, 108, 3);
+  DotsTile(c, 294, 100, 5);
+  BambooTile(c, 366, 108, 2);
+  DotsTile(c, 438, 120, 3);
+  // Two tiles lying a row nearer.
+  DotsTile(c, 258, 214, 2);
+  DotsTile(c, 330, 214, 4);
+  FarewellBanner(c, "See you again soon!", 340);
+  return Finish(c, 8144);
+}
+
+// A cabin in the snow under the night sky.
+Image DrawClosingCabin() {
+  Canvas c(kWidth, kHeight);
+  cairo_t* cr = c.Cr();
+  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+  c.FillLinear(0, 0, 0, kHeight, {{0, Hex(0x08102E)}, {0.55, Hex(0x1C3470)}, {1, Hex(0x3B5C9A)}});
+  for (int i = 0; i < 140; ++i) {
+    double x = Unit(HashPoint(i, 1, 8145)) * kWidth, y = Unit(HashPoint(i, 2, 8145)) * 250;
+    double r = 0.5 + Unit(HashPoint(i, 3, 8145)) * 1.3;
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    c.SetColor(Hex(0xFFFFFF, 0.45 + 0.5 * Unit(HashPoint(i, 4, 8145))));
+    cairo_fill(cr);
+  }
+  // Moon: a crescent with a soft glow.
+  cairo_arc(cr, 510, 80, 70, 0, 2 * kPi);
+  c.FillRadial(510, 80, 20, 70, {{0, Hex(0xFFF6D0, 0.35)}, {1, Hex(0xFFF6D0, 0)}});
+  cairo_push_group(cr);
+  cairo_arc(cr, 510, 80, 30, 0, 2 * kPi);
+  c.SetColor(Hex(0xFFF3C4));
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_arc(cr, 524, 70, 26, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+  // Snowy hills.
+  cairo_move_to(cr, 0, 300);
+  cairo_curve_to(cr, 160, 250, 300, 320, 640, 270);
+  cairo_line_to(cr, 640, 480);
+  cairo_line_to(cr, 0, 480);
+  cairo_close_path(cr);
+  c.FillLinear(0, 260, 0, 480, {{0, Hex(0xDCE6F6)}, {1, Hex(0x8FA4CC)}});
+  // Pines.
+  for (int i = 0; i < 7; ++i) {
+    double x = 40 + i * 52 + (i > 3 ? 300 : 0), base = 300 + (i % 3) * 6, h = 70 + (i % 2) * 25;
+    if (x > kWidth) continue;
+    cairo_move_to(cr, x, base - h);
+    cairo_line_to(cr, x + h * 0.28, base);
+    cairo_line_to(cr, x - h * 0.28, base);
+    cairo_close_path(cr);
+    c.SetColor(Hex(0x0F2A2A));
+    cairo_fill(cr);
+  }
+  // The cabin with its warm window.
+  cairo_rectangle(cr, 250, 220, 150, 90);
+  c.FillLinear(0, 220, 0, 310, {{0, Hex(0x5A3A22)}, {1, Hex(0x3A2414)}});
+  cairo_move_to(cr, 236, 224);
+  cairo_line_to(cr, 325, 170);
+  cairo_line_to(cr, 414, 224);
+  cairo_close_path(cr);
+  c.SetColor(Hex(0xEEF3FB));
+  cairo_fill(cr);
+  cairo_rectangle(cr, 352, 172, 14, 32);
+  c.SetColor(Hex(0x3A2414));
+  cairo_fill(cr);
+  cairo_rectangle(cr, 272, 244, 40, 30);
+  cairo_rectangle(cr, 336, 244, 40, 30);
+  c.FillLinear(0, 244, 0, 274, {{0, Hex(0xFFE08A)}, {1, Hex(0xFFA83A)}});
+  cairo_arc(cr, 325, 262, 120, 0, 2 * kPi);
+  c.FillRadial(325, 262, 10, 120, {{0, Hex(0xFFC060, 0.25)}, {1, Hex(0xFFC060, 0)}});
+  FarewellBanner(c, "Come back soon!", 350);
+  return Finish(c, 8145);
+}
+
+// The sun setting over the sea, with a sailing boat.
+Image DrawClosingSunset() {
+  Canvas c(kWidth, kHeight);
+  cairo_t* cr = c.Cr();
+  cairo_rectangle(cr, 0, 0, kWidth, 280);
+  c.FillLinear(0, 0, 0, 280,
+               {{0, Hex(0x2B1E5A)}, {0.45, Hex(0xC0487A)}, {0.8, Hex(0xF59A4A)}, {1, Hex(0xFFD27A)}});
+  cairo_arc(cr, 320, 280, 64, kPi, 2 * kPi);
+  c.FillLinear(0, 216, 0, 280, {{0, Hex(0xFFF2B0)}, {1, Hex(0xFFB84A)}});
+  cairo_rectangle(cr, 0, 280, kWidth, 200);
+  c.FillLinear(0, 280, 0, 480, {{0, Hex(0x6A3A6E)}, {0.4, Hex(0x2E2A5E)}, {1, Hex(0x101838)}});
+  // The sun's path on the water.
+  for (int i = 0; i < 26; ++i) {
+    double y = 286 + i * 7.5, half = 56 - i * 1.6 + 8 * Unit(HashPoint(i, 5, 8146));
+    cairo_move_to(cr, 320 - half, y);
+    cairo_line_to(cr, 320 + half, y);
+    c.Stroke(Hex(0xFFD890, 0.55 - i * 0.018), 2.2);
+  }
+  // The boat.
+  cairo_move_to(cr, 150, 272);
+  cairo_line_to(cr, 230, 272);
+  cairo_line_to(cr, 218, 284);
+  cairo_line_to(cr, 160, 284);
+  cairo_close_path(cr);
+  c.SetColor(Hex(0x1A1026));
+  cairo_fill(cr);
+  cairo_move_to(cr, 192, 268);
+  cairo_line_to(cr, 192, 180);
+  cairo_line_to(cr, 232, 266);
+  cairo_close_path(cr);
+  cairo_move_to(cr, 188, 268);
+  cairo_line_to(cr, 188, 196);
+  cairo_line_to(cr, 158, 266);
+  cairo_close_path(cr);
+  c.SetColor(Hex(0x24162E));
+  cairo_fill(cr);
+  // Birds.
+  for (int i = 0; i < 3; ++i) {
+    double x = 430 + i * 34, y = 120 + (i % 2) * 16;
+    cairo_move_to(cr, x - 10, y);
+    cairo_curve_to(cr, x - 6, y - 6, x - 2, y - 6, x, y);
+    cairo_curve_to(cr, x + 2, y - 6, x + 6, y - 6, x + 10, y);
+    c.Stroke(Hex(0x2A1830), 2);
+  }
+  FarewellBanner(c, "Until next time!", 350);
+  return Finish(c, 8146);
+}
+
+// --- Intro title ---------------------------------------------------------------------
+
+Image DrawIntroTitle() {
+  Canvas c(kWidth, kHeight);
+  cairo_t* cr = c.Cr();
+  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+  c.FillRadial(kWidth / 2.0, 210, 30, 420,
+               {{0, Hex(0x1E3566)}, {0.55, Hex(0x0D1834)}, {1, Hex(0x03060E)}});
+  // Four suits above the title.
+  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+  for (int i = 0; i < 4; ++i) {
+    double x = kWidth / 2.0 + (i - 1.5) * 58;
+    SuitPath(cr, suits[i], x, 132, 38);
+    c.FillLinear(0, 113, 0, 151,
+                 {{0, IsRedSuit(suits[i]) ? Hex(0xF0585E) : Hex(0xF4EEDC)},
+                  {1, IsRedSuit(suits[i]) ? Hex(0xA8181E) : Hex(0xB8B0A0)}});
+  }
+  TextStyle title{"DejaVu Serif", 84, true, false, kGold, TextAlign::Center};
+  TextStyle shadow = title;
+  shadow.color = Hex(0x000000, 0.55);
+  c.Text(shadow, kWidth / 2.0 + 3, 175, "Vardek");
+  c.Text(title, kWidth / 2.0, 172, "Vardek");
+  cairo_move_to(cr, 170, 292);
+  cairo_line_to(cr, 470, 292);
+  c.Stroke(Hex(0xE2B65A, 0.7), 1.5);
+  TextStyle sub{"DejaVu Sans", 20, false, false, kCream, TextAlign::Center};
+  c.Text(sub, kWidth / 2.0, 304, "Card & Tile Games");
+  return Finish(c, 9998);
+}
+
+// --- Stand-in rooms --------------------------------------------------------------
+
+// A felt table in a wooden rail with a faint suit in each corner.
+Image DrawStandInBackdrop() {
+  Canvas c(kWidth, kHeight);
+  c.DrawImage(WoodImage(kWidth, kHeight, Hex(0x6E4326), 40, 9990), 0, 0);
+  cairo_t* cr = c.Cr();
+  constexpr double rail = 26;
+  FeltLook felt;
+  felt.base = Hex(0x17624A);
+  felt.seed = 9990;
+  Image cloth = FeltImage(kWidth - 2 * static_cast<int>(rail), kHeight - 2 * static_cast<int>(rail),
+                          felt);
+  c.RoundedRectPath(rail, rail, kWidth - 2 * rail, kHeight - 2 * rail, 18);
+  cairo_save(cr);
+  cairo_clip(cr);
+  c.DrawImage(cloth, rail, rail);
+  // The rail's shadow on the cloth.
+  c.RoundedRectPath(rail, rail, kWidth - 2 * rail, kHeight - 2 * rail, 18);
+  c.Stroke(Hex(0x000000, 0.35), 10);
+  cairo_restore(cr);
+  c.RoundedRectPath(rail, rail, kWidth - 2 * rail, kHeight - 2 * rail, 18);
+  c.Stroke(Hex(0x2A180C), 2.5);
+  c.RoundedRectPath(5, 5, kWidth - 10, kHeight - 10, 24);
+  c.Stroke(Hex(0xC89A64, 0.5), 1.5);
+  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+  const double corners[4][2] = {{86, 86}, {kWidth - 86.0, 86}, {86, kHeight - 86.0},
+                                {kWidth - 86.0, kHeight - 86.0}};
+  for (int i = 0; i < 4; ++i) {
+    SuitPath(cr, suits[i], corners[i][0], corners[i][1], 58);
+    c.SetColor(Hex(0xFFFFFF, 0.07));
+    cairo_fill(cr);
+  }
+  return Finish(c, 9991);
+}
+
+// The plaque naming one stand-in room, centred on the table.
+SpriteCel DrawPlaque(const RoomInfo& room) {
+  constexpr int w = 400, h = 150;
+  Canvas c(w + 12, h + 12);
+  cairo_t* cr = c.Cr();
+  c.RoundedRectPath(4, 4, w, h, 12);
+  c.FillLinear(0, 4, 0, 4 + h, {{0, kCream}, {1, Hex(0xEDE1C2)}}, true);
+  c.Stroke(kGoldDark, 2.5);
+  c.RoundedRectPath(11, 11, w - 14, h - 14, 8);
+  c.Stroke(kGold, 1.5);
+  TextStyle name{"DejaVu Serif", 32, true, false, kInk, TextAlign::Center};
+  double nameW = 0;
+  c.MeasureText(name, room.name, &nameW, nullptr);
+  if (nameW > w - 40) name.pixelSize = 32 * (w - 40) / nameW;
+  c.Text(name, 4 + w / 2.0, 30, room.name);
+  // An ornament of the four suits between two rules.
+  cairo_move_to(cr, 4 + w / 2.0 - 130, 92);
+  cairo_line_to(cr, 4 + w / 2.0 - 50, 92);
+  cairo_move_to(cr, 4 + w / 2.0 + 50, 92);
+  cairo_line_to(cr, 4 + w / 2.0 + 130, 92);
+  c.Stroke(kGoldDark, 1.2);
+  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+  for (int i = 0; i < 4; ++i) {
+    c.SetColor(IsRedSuit(suits[i]) ? kCardRed : kCardBlack);
+    SuitPath(cr, suits[i], 4 + w / 2.0 + (i - 1.5) * 20, 92, 12);
+    cairo_fill(cr);
+  }
+  TextStyle note{"DejaVu Sans", 14, false, true, Hex(0x6A5A44), TextAlign::Center};
+  c.Text(note, 4 + w / 2.0, 108, "Opens in a coming version");
+  SpriteCel cel;
+  cel.image = WithDropShadow(c.ToImage(), 3, 4, 3, Hex(0x000000, 0.45));
+  DitherTo15Bit(cel.image, 9991);
+  cel.offsetX = (kWidth - cel.image.Width()) / 2;
+  cel.offsetY = (kHeight - cel.image.Height()) / 2 - 8;
+  return cel;
+}
+
+Sprite DrawPlaques() {
+  Sprite sprite;
+  sprite.loops.emplace_back();
+  for (const RoomInfo& room : kRoomTable) sprite.loops[0].push_back(DrawPlaque(room));
+  return sprite;
+}
+
+}  // namespace
+
+void AddShellResources(ResourceSet& set) {
+  set.AddSprite(ArchiveId::Main, kClosingCards, "closing picture: cards",
+                Sprite::Single(DrawClosingCards()));
+  set.AddSprite(ArchiveId::Main, kClosingTiles, "closing picture: tiles",
+                Sprite::Single(DrawClosingTiles()));
+  set.AddSprite(ArchiveId::Main, kClosingCabin, "closing picture: cabin",
+                Sprite::Single(DrawClosingCabin()));
+  set.AddSprite(ArchiveId::Main, kClosingSunset, "closing picture: sunset",
+                Sprite::Single(DrawClosingSunset()));
+  set.AddSprite(ArchiveId::Main, kBackdrop, "stand-in room backdrop",
+                Sprite::Single(DrawStandInBackdrop()));
+  set.AddSprite(ArchiveId::Main, kPlaques, "stand-in room name plaques", DrawPlaques());
+  set.AddSprite(ArchiveId::Main, kIntroTitle, "intro title", Sprite::Single(DrawIntroTitle()));
+}
+
+}  // namespace resgen
