@@ -8,7 +8,11 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/setup.sh"
 build="$here/build/fuzz"
 seconds="${FUZZ_SECONDS:-20}"
-targets=(fuzz_prf fuzz_sprite)
+# Every fuzz/fuzz_*.cpp is one target.
+targets=()
+for src in "$here"/fuzz/fuzz_*.cpp; do
+  targets+=("$(basename "$src" .cpp)")
+done
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \

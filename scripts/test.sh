@@ -12,3 +12,5 @@ jobs="$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 "$here/scripts/smoke.sh" "$build"
+# Each reader of outside bytes gets a short fuzzing run on its corpus.
+FUZZ_SECONDS="${FUZZ_SECONDS:-10}" "$here/scripts/fuzz.sh"
