@@ -18,11 +18,13 @@ constexpr size_t kNetworkGreyedPosition = 15;
 
 // Items greyed while a network session runs.
 constexpr int32_t kNetworkGreyed[] = {
-    kCmdNewGame, kCmdOpenGame,  kCmdSaveGame,       kCmdSaveGameAs, kCmdRevertGame,
-    kCmdGoNetwork, kCmdPlayers, kCmdGettingStarted, kCmdStatistics, kCmdCustomize,
-    40064,       40065,         40066,              40067,          40068,
-    40069,       40070,         40071,              40072,          40073,
-    40056,       40075,         40114,              40111,          40110,
+    kCmdNewGame,    kCmdOpenGame,  kCmdSaveGame, kCmdSaveGameAs,
+    kCmdRevertGame, kCmdGoNetwork, kCmdPlayers,  kCmdGettingStarted,
+    kCmdStatistics, kCmdCustomize, 40064,        40065,
+    40066,          40067,         40068,        40069,
+    40070,          40071,         40072,        40073,
+    40056,          40075,         40114,        40111,
+    40110,
 };
 
 void SetText(plat::MenuBar& bar, int32_t command, const char* text) {

@@ -45,23 +45,56 @@ struct SolitaireGame {
 };
 
 constexpr SolitaireGame kSolitaireGames[] = {
-    {100, 40116, "Aces Up"},         {101, 40117, "Baker's Dozen"},   {102, 40118, "Beleaguered Castle"},
-    {103, 40119, "Bowling"},         {104, 40120, "Bristol"},         {105, 40121, "Calculation"},
-    {106, 40122, "Canfield"},        {107, 40123, "Cribbage Square"}, {108, 40124, "Eagle Wing"},
-    {109, 40125, "Eight Off"},       {110, 40126, "Eliminator"},      {111, 40127, "Flower Garden"},
-    {112, 40128, "Fortress"},        {113, 40145, "Four Free"},       {114, 40129, "Gaps"},
-    {115, 40130, "Golf"},            {116, 40131, "Klondike"},        {117, 40132, "La Belle Lucie"},
-    {118, 40133, "Nestor"},          {119, 40134, "Penguin"},         {120, 40135, "Poker Square"},
-    {121, 40136, "Pyramid"},         {122, 40137, "Scorpion"},        {123, 40155, "Seahaven Towers"},
-    {124, 40138, "Shamrocks"},       {125, 40139, "Slide"},           {126, 40140, "Spiderette"},
-    {127, 40141, "Strategy"},        {128, 40142, "Triplets"},        {129, 40143, "Yukon"},
-    {130, 40172, "Fast 21"},         {131, 40175, "Best 21"},         {132, 40178, "Baroness"},
-    {133, 40180, "Betsy Ross"},      {134, 40181, "Four Seasons"},    {135, 40183, "Euchre"},
-    {136, 40184, "Sultan"},          {137, 40186, "Mount Olympus"},   {138, 40198, "Spider"},
-    {139, 40199, "Colorado"},        {140, 40202, "Red and Black"},   {141, 40205, "Terrace"},
-    {142, 40207, "Forty Thieves"},   {143, 40208, "Aces and Kings"},  {144, 40209, "Batsford"},
-    {145, 40218, "Clock"},           {146, 40219, "3 Towers"},        {147, 40220, "Sum 11"},
-    {148, 40221, "Pick 2"},          {149, 40230, "Alhambra"},
+    {100, 40116, "Aces Up"},
+    {101, 40117, "Baker's Dozen"},
+    {102, 40118, "Beleaguered Castle"},
+    {103, 40119, "Bowling"},
+    {104, 40120, "Bristol"},
+    {105, 40121, "Calculation"},
+    {106, 40122, "Canfield"},
+    {107, 40123, "Cribbage Square"},
+    {108, 40124, "Eagle Wing"},
+    {109, 40125, "Eight Off"},
+    {110, 40126, "Eliminator"},
+    {111, 40127, "Flower Garden"},
+    {112, 40128, "Fortress"},
+    {113, 40145, "Four Free"},
+    {114, 40129, "Gaps"},
+    {115, 40130, "Golf"},
+    {116, 40131, "Klondike"},
+    {117, 40132, "La Belle Lucie"},
+    {118, 40133, "Nestor"},
+    {119, 40134, "Penguin"},
+    {120, 40135, "Poker Square"},
+    {121, 40136, "Pyramid"},
+    {122, 40137, "Scorpion"},
+    {123, 40155, "Seahaven Towers"},
+    {124, 40138, "Shamrocks"},
+    {125, 40139, "Slide"},
+    {126, 40140, "Spiderette"},
+    {127, 40141, "Strategy"},
+    {128, 40142, "Triplets"},
+    {129, 40143, "Yukon"},
+    {130, 40172, "Fast 21"},
+    {131, 40175, "Best 21"},
+    {132, 40178, "Baroness"},
+    {133, 40180, "Betsy Ross"},
+    {134, 40181, "Four Seasons"},
+    {135, 40183, "Euchre"},
+    {136, 40184, "Sultan"},
+    {137, 40186, "Mount Olympus"},
+    {138, 40198, "Spider"},
+    {139, 40199, "Colorado"},
+    {140, 40202, "Red and Black"},
+    {141, 40205, "Terrace"},
+    {142, 40207, "Forty Thieves"},
+    {143, 40208, "Aces and Kings"},
+    {144, 40209, "Batsford"},
+    {145, 40218, "Clock"},
+    {146, 40219, "3 Towers"},
+    {147, 40220, "Sum 11"},
+    {148, 40221, "Pick 2"},
+    {149, 40230, "Alhambra"},
 };
 
 enum class Deck { One, Two, Arcade };
@@ -103,10 +136,10 @@ Items SolitaireGroups() {
 Items ExitOnly() { return {Item("E&xit", 40011)}; }
 
 MenuItem GameFileMenu() {
-  return Popup("&File", {Item("&New Game", kCmdNewGame), Item("&Open Game...", kCmdOpenGame),
-                         Item("&Save Game", kCmdSaveGame), Item("Save Game &As...", kCmdSaveGameAs),
-                         Item("&Revert to Saved Game", kCmdRevertGame), Separator(),
-                         Item("E&xit", 40011)});
+  return Popup("&File",
+               {Item("&New Game", kCmdNewGame), Item("&Open Game...", kCmdOpenGame),
+                Item("&Save Game", kCmdSaveGame), Item("Save Game &As...", kCmdSaveGameAs),
+                Item("&Revert to Saved Game", kCmdRevertGame), Separator(), Item("E&xit", 40011)});
 }
 
 MenuItem LobbyFileMenu() {
@@ -162,10 +195,11 @@ MenuItem HelpMenu(Items about) {
 // --- The bars --------------------------------------------------------------------
 
 MenuBar Lobby() {
-  return {101,
-          {LobbyFileMenu(), GoToMenu(true),
-           Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
-           PreferencesMenu(), HelpMenu({Item("About &Solitaire...", 40031)})}};
+  return {
+      101,
+      {LobbyFileMenu(), GoToMenu(true),
+       Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
+       PreferencesMenu(), HelpMenu({Item("About &Solitaire...", 40031)})}};
 }
 
 MenuBar Credits() {
@@ -191,10 +225,10 @@ MenuBar Chat() {
 MenuBar SolitaireRoom() {
   return {123,
           {GameFileMenu(), GoToMenu(false, false),
-           Popup("&Game", {Item("&Undo\tCtrl+Z", 40045), Item("C&urrent Standings...", 40185),
-                           Separator(), Item("&Players...", kCmdPlayers),
-                           Item("&Getting Started...", kCmdGettingStarted),
-                           Item("&Settings...", 40165), Item("S&tatistics...", kCmdStatistics)}),
+           Popup("&Game",
+                 {Item("&Undo\tCtrl+Z", 40045), Item("C&urrent Standings...", 40185), Separator(),
+                  Item("&Players...", kCmdPlayers), Item("&Getting Started...", kCmdGettingStarted),
+                  Item("&Settings...", 40165), Item("S&tatistics...", kCmdStatistics)}),
            Popup("&Solitaire", SolitaireGroups()), PreferencesMenu(),
            HelpMenu({Item("&About Solitaire Game ", 40170), Item("About &Solitaire...", 40031)})}};
 }
@@ -232,9 +266,7 @@ MenuBar DavivudAveze() {
                       Item("&About Davivud Aveze...", 50004));
 }
 
-MenuBar ZivodeRazir() {
-  return MahjongTable(202, {}, Item("&About Zivode Razir...", 40262));
-}
+MenuBar ZivodeRazir() { return MahjongTable(202, {}, Item("&About Zivode Razir...", 40262)); }
 
 MenuBar GravityTiles() {
   return MahjongTable(203, {Item("&Undo\tCtrl+Z", 40260)}, Item("&About Gravity Tiles...", 40261));
@@ -248,10 +280,11 @@ MenuBar MahjongSelection() {
 }
 
 MenuBar SolitaireLobby() {
-  return {205,
-          {LobbyFileMenu(), GoToMenu(false),
-           Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
-           PreferencesMenu(), HelpMenu({Item("About &Solitaire...", 40031)})}};
+  return {
+      205,
+      {LobbyFileMenu(), GoToMenu(false),
+       Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
+       PreferencesMenu(), HelpMenu({Item("About &Solitaire...", 40031)})}};
 }
 
 // The tables of the card games: the room's file commands, moving on,
@@ -276,13 +309,26 @@ MenuBar CardTableBar() {
 }
 
 constexpr BarEntry kBars[] = {
-    {101, &Lobby},           {102, &Credits},          {113, &NetworkWaiting},
-    {117, &Chat},            {123, &SolitaireRoom},    {125, &SolitaireList},
-    {126, &IntroAndEnd},     {200, &LayoutMaker},      {201, &DavivudAveze},
-    {202, &ZivodeRazir},     {203, &GravityTiles},     {204, &MahjongSelection},
-    {205, &SolitaireLobby},  {206, &CardTableBar<206>}, {207, &CardTableBar<207>},
-    {208, &CardTableBar<208>}, {209, &CardTableBar<209>}, {210, &CardTableBar<210>},
-    {211, &CardTableBar<211>}, {212, &CardTableBar<212>},
+    {101, &Lobby},
+    {102, &Credits},
+    {113, &NetworkWaiting},
+    {117, &Chat},
+    {123, &SolitaireRoom},
+    {125, &SolitaireList},
+    {126, &IntroAndEnd},
+    {200, &LayoutMaker},
+    {201, &DavivudAveze},
+    {202, &ZivodeRazir},
+    {203, &GravityTiles},
+    {204, &MahjongSelection},
+    {205, &SolitaireLobby},
+    {206, &CardTableBar<206>},
+    {207, &CardTableBar<207>},
+    {208, &CardTableBar<208>},
+    {209, &CardTableBar<209>},
+    {210, &CardTableBar<210>},
+    {211, &CardTableBar<211>},
+    {212, &CardTableBar<212>},
 };
 
 }  // namespace

@@ -22,11 +22,12 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-# The game turns SIGTERM into an orderly quit; it gets eight seconds.
+# The end room quits by itself after five seconds; the timeout only stops
+# a run that hangs.
 set +e
 DISPLAY="$display" VARDEK_HOME="$home" VARDEK_DATA="$build/data" VARDEK_BACKEND=desktop \
   VARDEK_SCREENSHOT="$shot" ASAN_OPTIONS=detect_leaks=0 \
-  timeout --preserve-status -s TERM -k 20 8 "$build/bin/vardek"
+  timeout -k 10 60 "$build/bin/vardek"
 code=$?
 set -e
 if [ "$code" -ne 0 ]; then
@@ -34,7 +35,7 @@ if [ "$code" -ne 0 ]; then
   echo "smoke: 0 passed, 1 failed"
   exit 1
 fi
-if ! "$build/bin/pngstat" --allow-black "$shot"; then
+if ! "$build/bin/pngstat" "$shot"; then
   echo "smoke: 0 passed, 1 failed"
   exit 1
 fi

@@ -103,8 +103,10 @@ Game::Game() {
 }
 
 Game::~Game() {
-  // The room goes while the game is still whole, so nothing it does on its
-  // way out finds a half-destroyed game.
+  // The game is ending: the room goes while the game is still whole, so
+  // nothing it does on its way out finds a half-destroyed game, and it sees
+  // the quit flag (it starts nothing that should outlive the run).
+  quit = 1;
   kivGame::StartRoom(-1);
   tooManyLoginsDialog = nullptr;
   if (gUserProfile == &profile) gUserProfile = nullptr;
@@ -216,8 +218,9 @@ void Game::GetPlayerCounts(int32_t game, int32_t& seats, int32_t& minPlayers,
 }
 
 int32_t Game::CountSignedInPlayers() const {
-  return static_cast<int32_t>(std::count_if(std::begin(players), std::end(players),
-                                            [](const SignedInPlayer& p) { return p.name[0] != 0; }));
+  return static_cast<int32_t>(
+      std::count_if(std::begin(players), std::end(players),
+                    [](const SignedInPlayer& p) { return p.name[0] != 0; }));
 }
 
 int32_t Game::CountPeopleSlots() const {
@@ -263,10 +266,14 @@ int32_t Game::GetCardFaceIndex() const { return CardFaceIndex(profile.cardFaceSe
 int32_t Game::GetSpeedValue(int32_t kind) const {
   int32_t speed = profile.gameSpeed;
   switch (kind) {
-    case 0: return speed > 4 && !gZARN ? 1 : 0;
-    case 1: return speed * 20;
-    case 2: return std::max(speed * 20, 60);
-    default: return speed;
+    case 0:
+      return speed > 4 && !gZARN ? 1 : 0;
+    case 1:
+      return speed * 20;
+    case 2:
+      return std::max(speed * 20, 60);
+    default:
+      return speed;
   }
 }
 

@@ -67,8 +67,7 @@ class Game : public kivGame {
   // 1 when it opened the Too-many-logins dialog instead of changing rooms.
   int32_t CheckTooManyPlayers(int32_t number);
   int32_t InGameRoom() const;
-  void GetPlayerCounts(int32_t game, int32_t& seats, int32_t& minPlayers,
-                       int32_t& maxPeople) const;
+  void GetPlayerCounts(int32_t game, int32_t& seats, int32_t& minPlayers, int32_t& maxPeople) const;
   int32_t CountSignedInPlayers() const;
   int32_t CountPeopleSlots() const;
   static int32_t AllowsEmptySeats(int32_t game);

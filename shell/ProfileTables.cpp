@@ -8,15 +8,15 @@
 namespace {
 
 const char* const kGameNames[kGameCount] = {
-    "Solitaire", "Cribbage",     "Hearts",      "Spades",          "Old Maid",
-    "Gin Rummy", "Euchre",       "Crazy Eights", "War",            "Poker",
-    "Bridge",    "Pinochle",     "Memory Match", "Go Fish",        "Mahjong Selection",
+    "Solitaire",     "Cribbage",     "Hearts",        "Spades",  "Old Maid",
+    "Gin Rummy",     "Euchre",       "Crazy Eights",  "War",     "Poker",
+    "Bridge",        "Pinochle",     "Memory Match",  "Go Fish", "Mahjong Selection",
     "Davivud Aveze", "Zivode Razir", "Gravity Tiles",
 };
 
 const char* const kComputerNames[kComputerCharacters] = {
-    "Barnaby", "Odile", "Zibbo", "Dusty", "Fenwick",
-    "Lucien", "Winifred", "Crispin", "Juniper", "Quasar",
+    "Barnaby", "Odile",    "Zibbo",   "Dusty",   "Fenwick",
+    "Lucien",  "Winifred", "Crispin", "Juniper", "Quasar",
 };
 
 struct FaceViews {

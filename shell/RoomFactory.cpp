@@ -14,10 +14,14 @@ SolitaireLink gSolitaireLink;
 
 kivRoom* MakeShellRoom(const RoomInfo& info, int32_t argument) {
   switch (info.number) {
-    case kRoomIntro: return new RoomIntro();
-    case kRoomEnd: return new RoomEnd();
-    case kRoomNetworkWaiting: return new NetworkWaitingStandIn(info, argument);
-    default: return new StandInRoom(info);
+    case kRoomIntro:
+      return new RoomIntro();
+    case kRoomEnd:
+      return new RoomEnd();
+    case kRoomNetworkWaiting:
+      return new NetworkWaitingStandIn(info, argument);
+    default:
+      return new StandInRoom(info);
   }
 }
 

@@ -67,44 +67,76 @@ constexpr BlockField kBlockDefaults[] = {
     {0, Width::I32, kSolitaireStats, kSolitaireGames, 0},
     {0, Width::I32, kSolitaireLastGame, 1, kDefaultSolitaireGame},
     // Cribbage
-    {1, Width::I8, 0, 2, 0}, {1, Width::I8, 2, 1, 1}, {1, Width::I8, 3, 1, 0},
-    {1, Width::I8, 4, 1, 1}, {1, Width::I8, 5, 1, 0},
+    {1, Width::I8, 0, 2, 0},
+    {1, Width::I8, 2, 1, 1},
+    {1, Width::I8, 3, 1, 0},
+    {1, Width::I8, 4, 1, 1},
+    {1, Width::I8, 5, 1, 0},
     // Hearts
-    {2, Width::I32, 0, 1, 1}, {2, Width::I32, 4, 1, 0}, {2, Width::I32, 8, 2, 1},
-    {2, Width::I32, 16, 1, 0}, {2, Width::I32, 20, 1, 1},
+    {2, Width::I32, 0, 1, 1},
+    {2, Width::I32, 4, 1, 0},
+    {2, Width::I32, 8, 2, 1},
+    {2, Width::I32, 16, 1, 0},
+    {2, Width::I32, 20, 1, 1},
     // Spades
-    {3, Width::I32, 0, 1, 1}, {3, Width::I32, 4, 1, 0},
+    {3, Width::I32, 0, 1, 1},
+    {3, Width::I32, 4, 1, 0},
     // Old Maid
-    {4, Width::I32, 0, 1, 2}, {4, Width::I32, 4, 1, 1},
+    {4, Width::I32, 0, 1, 2},
+    {4, Width::I32, 4, 1, 1},
     // Gin Rummy
-    {5, Width::I8, 0, 1, 1}, {5, Width::I8, 1, 1, 0}, {5, Width::I8, 2, 1, 2},
-    {5, Width::I8, 3, 1, 5}, {5, Width::I32, 4, 1, 500},
+    {5, Width::I8, 0, 1, 1},
+    {5, Width::I8, 1, 1, 0},
+    {5, Width::I8, 2, 1, 2},
+    {5, Width::I8, 3, 1, 5},
+    {5, Width::I32, 4, 1, 500},
     // Euchre
-    {6, Width::I8, 0, 1, 0}, {6, Width::I8, 1, 1, 1}, {6, Width::I8, 2, 1, 0},
+    {6, Width::I8, 0, 1, 0},
+    {6, Width::I8, 1, 1, 1},
+    {6, Width::I8, 2, 1, 0},
     // Crazy Eights
-    {7, Width::I32, 0, 2, 0}, {7, Width::I16, 8, 1, 4}, {7, Width::I16, 10, 1, 400},
+    {7, Width::I32, 0, 2, 0},
+    {7, Width::I16, 8, 1, 4},
+    {7, Width::I16, 10, 1, 400},
     {7, Width::I32, 12, 2, 0},
     // War
-    {8, Width::I32, 4, 2, 0}, {8, Width::I32, 12, 1, 1}, {8, Width::I32, 16, 3, 0},
+    {8, Width::I32, 4, 2, 0},
+    {8, Width::I32, 12, 1, 1},
+    {8, Width::I32, 16, 3, 0},
     // Poker
-    {9, Width::I16, 0, 1, 8}, {9, Width::I16, 2, 1, 0},
+    {9, Width::I16, 0, 1, 8},
+    {9, Width::I16, 2, 1, 0},
     // Bridge
-    {10, Width::I32, 0, 1, 1}, {10, Width::I16, 4, 1, 0}, {10, Width::I32, 20, 1, 0},
+    {10, Width::I32, 0, 1, 1},
+    {10, Width::I16, 4, 1, 0},
+    {10, Width::I32, 20, 1, 0},
     // Pinochle: the game type at 4
-    {11, Width::I32, 0, 1, 1}, {11, Width::I16, 4, 1, 1},
+    {11, Width::I32, 0, 1, 1},
+    {11, Width::I16, 4, 1, 1},
     // Memory Match
-    {12, Width::I32, 0, 3, 0}, {12, Width::I32, 12, 1, 1}, {12, Width::I32, 16, 1, 0},
+    {12, Width::I32, 0, 3, 0},
+    {12, Width::I32, 12, 1, 1},
+    {12, Width::I32, 16, 1, 0},
     // Go Fish
-    {13, Width::I16, 0, 1, 4}, {13, Width::I16, 2, 1, 0}, {13, Width::I32, 4, 2, 1},
+    {13, Width::I16, 0, 1, 4},
+    {13, Width::I16, 2, 1, 0},
+    {13, Width::I32, 4, 2, 1},
     {13, Width::I32, 12, 2, 0},
     // Davivud Aveze (its layout name at 16 is set below)
-    {15, Width::I16, 0, 1, 1}, {15, Width::I32, 4, 1, 0}, {15, Width::I16, 8, 1, 30},
-    {15, Width::I32, 12, 1, 0}, {15, Width::I32, 32, 2, 0},
+    {15, Width::I16, 0, 1, 1},
+    {15, Width::I32, 4, 1, 0},
+    {15, Width::I16, 8, 1, 30},
+    {15, Width::I32, 12, 1, 0},
+    {15, Width::I32, 32, 2, 0},
     // Zivode Razir
-    {16, Width::I16, 0, 1, 1}, {16, Width::I16, 2, 2, 4}, {16, Width::I16, 6, 1, 20},
+    {16, Width::I16, 0, 1, 1},
+    {16, Width::I16, 2, 2, 4},
+    {16, Width::I16, 6, 1, 20},
     {16, Width::I32, 12, 1, 0},
     // Gravity Tiles
-    {17, Width::I16, 0, 1, 4}, {17, Width::I16, 2, 1, 0}, {17, Width::I32, 4, 3, 0},
+    {17, Width::I16, 0, 1, 4},
+    {17, Width::I16, 2, 1, 0},
+    {17, Width::I32, 4, 3, 0},
 };
 
 constexpr int32_t kDavivudAveze = 15;
@@ -115,22 +147,14 @@ const char* const kDefaultLayout = "Classic";
 // The statistics fields each game's Clear resets (the solitaire game's
 // word is handled apart: only one game's is cleared).
 constexpr BlockField kStatFields[] = {
-    {1, Width::I32, 8, 2, 0}, {1, Width::I8, 16, 2, 0}, {1, Width::I32, 20, 4, 0},
-    {2, Width::I32, 24, 2, 0}, {2, Width::I32, 36, 1, 0}, {2, Width::I32, 32, 1, 100},
-    {3, Width::I32, 8, 6, 0},
-    {4, Width::I32, 8, 2, 0},
-    {5, Width::I32, 8, 5, 0},
-    {6, Width::I32, 4, 2, 0},
-    {7, Width::I32, 12, 2, 0},
-    {8, Width::I32, 20, 2, 0},
-    {9, Width::I32, 4, 3, 0},
-    {10, Width::I32, 8, 3, 0},
-    {11, Width::I32, 8, 2, 0},
-    {12, Width::I32, 20, 5, 0},
-    {13, Width::I32, 12, 2, 0},
-    {15, Width::I32, 40, 8, 0},
-    {16, Width::I32, 16, 6, 0},
-    {17, Width::I32, 16, 4, 0}, {17, Width::I32, 36, 1, 0}, {17, Width::I32, 32, 1, 162},
+    {1, Width::I32, 8, 2, 0},     {1, Width::I8, 16, 2, 0},   {1, Width::I32, 20, 4, 0},
+    {2, Width::I32, 24, 2, 0},    {2, Width::I32, 36, 1, 0},  {2, Width::I32, 32, 1, 100},
+    {3, Width::I32, 8, 6, 0},     {4, Width::I32, 8, 2, 0},   {5, Width::I32, 8, 5, 0},
+    {6, Width::I32, 4, 2, 0},     {7, Width::I32, 12, 2, 0},  {8, Width::I32, 20, 2, 0},
+    {9, Width::I32, 4, 3, 0},     {10, Width::I32, 8, 3, 0},  {11, Width::I32, 8, 2, 0},
+    {12, Width::I32, 20, 5, 0},   {13, Width::I32, 12, 2, 0}, {15, Width::I32, 40, 8, 0},
+    {16, Width::I32, 16, 6, 0},   {17, Width::I32, 16, 4, 0}, {17, Width::I32, 36, 1, 0},
+    {17, Width::I32, 32, 1, 162},
 };
 
 void WriteField(uint8_t* block, const BlockField& f) {
@@ -138,9 +162,15 @@ void WriteField(uint8_t* block, const BlockField& f) {
   w.Seek(f.offset);
   for (int i = 0; i < f.count; ++i) {
     switch (f.width) {
-      case Width::I8: w.WriteI8(static_cast<int8_t>(f.value)); break;
-      case Width::I16: w.WriteI16(static_cast<int16_t>(f.value)); break;
-      case Width::I32: w.WriteI32(f.value); break;
+      case Width::I8:
+        w.WriteI8(static_cast<int8_t>(f.value));
+        break;
+      case Width::I16:
+        w.WriteI16(static_cast<int16_t>(f.value));
+        break;
+      case Width::I32:
+        w.WriteI32(f.value);
+        break;
     }
   }
 }
@@ -253,7 +283,8 @@ bool UserProfile::FromBytes(const uint8_t* data, size_t size) {
   r.ReadU8(season);
   p.cabinSeason = static_cast<int8_t>(season);
   const uint8_t* at = nullptr;
-  if (r.ReadBytes(sizeof p.computerSkill, at)) std::memcpy(p.computerSkill, at, sizeof p.computerSkill);
+  if (r.ReadBytes(sizeof p.computerSkill, at))
+    std::memcpy(p.computerSkill, at, sizeof p.computerSkill);
   r.Seek(kOffSameSkillForAll);
   for (int32_t& v : p.sameSkillForAll) v = ReadI32(r);
   if (r.ReadBytes(sizeof p.favoriteComputer, at))
@@ -270,7 +301,9 @@ bool UserProfile::FromBytes(const uint8_t* data, size_t size) {
   return true;
 }
 
-std::string UserProfile::UserName() const { return std::string(userName, strnlen(userName, kNameSize)); }
+std::string UserProfile::UserName() const {
+  return std::string(userName, strnlen(userName, kNameSize));
+}
 
 std::string UserProfile::FileName() const {
   return std::string(fileName, strnlen(fileName, kFileNameSize));

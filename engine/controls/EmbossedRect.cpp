@@ -4,7 +4,9 @@
 #include "engine/controls/kivRect.h"
 
 EmbossedRect::EmbossedRect()
-    : shadowColor(kDialogShadowGrey), highlightColor(kDialogLightGrey), faceColor(kDialogFaceGrey) {}
+    : shadowColor(kDialogShadowGrey),
+      highlightColor(kDialogLightGrey),
+      faceColor(kDialogFaceGrey) {}
 
 EmbossedRect::~EmbossedRect() {
   DeleteOwned(shadowRect);

@@ -25,7 +25,9 @@ kivButton::~kivButton() {
 }
 
 void kivButton::ReleaseFocus() {
-  if (plane && plane->GetFocus() == this) plane->SetFocus(nullptr);
+  // Only a button standing in its plane's list can be the plane's focus;
+  // a plane being destroyed has already dropped its focus and list.
+  if (plane && featureList && plane->GetFocus() == this) plane->SetFocus(nullptr);
 }
 
 kivText* kivButton::MakeLabel() {
@@ -181,11 +183,20 @@ void kivButton::Hide() {
 int32_t kivButton::HandleEvent(kivEvent& event) {
   if (!enabled || hidden) return 0;
   switch (event.type) {
-    case kivEvent::kMouseDown: HandleMouseDown(event); break;
-    case kivEvent::kMouseUp: HandleMouseUp(event); break;
-    case kivEvent::kMouseMove: HandleMouseMove(event); break;
-    case kivEvent::kKeyChar: HandleKey(event); break;
-    default: break;
+    case kivEvent::kMouseDown:
+      HandleMouseDown(event);
+      break;
+    case kivEvent::kMouseUp:
+      HandleMouseUp(event);
+      break;
+    case kivEvent::kMouseMove:
+      HandleMouseMove(event);
+      break;
+    case kivEvent::kKeyChar:
+      HandleKey(event);
+      break;
+    default:
+      break;
   }
   return event.claimed;
 }

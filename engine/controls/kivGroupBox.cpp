@@ -14,7 +14,9 @@ constexpr int32_t kTitleBoxMargin = 15;
 }  // namespace
 
 kivGroupBox::kivGroupBox()
-    : faceColor(kDialogFaceGrey), highlightColor(kDialogLightGrey), shadowColor(kDialogShadowGrey) {}
+    : faceColor(kDialogFaceGrey),
+      highlightColor(kDialogLightGrey),
+      shadowColor(kDialogShadowGrey) {}
 
 kivGroupBox::~kivGroupBox() {
   DeleteOwned(titleText);

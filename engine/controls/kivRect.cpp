@@ -59,9 +59,7 @@ void kivRect::SetFillColorRGB(uint32_t rgb) {
   MarkDirty();
 }
 
-void kivRect::SetFrameColor(uint8_t r, uint8_t g, uint8_t b) {
-  SetFrameColorRGB(PackRgb(r, g, b));
-}
+void kivRect::SetFrameColor(uint8_t r, uint8_t g, uint8_t b) { SetFrameColorRGB(PackRgb(r, g, b)); }
 
 void kivRect::SetFrameColorRGB(uint32_t rgb) {
   outlined = 1;
@@ -88,7 +86,8 @@ void kivRect::Draw(const plat::Rect& dirty) {
   if (top >= c.top && top < c.bottom) plane->DrawHLine(c.left, c.right - 1, top, color, blendMode);
   if (bottom - 1 >= c.top && bottom - 1 < c.bottom && bottom - 1 != top)
     plane->DrawHLine(c.left, c.right - 1, bottom - 1, color, blendMode);
-  if (left >= c.left && left < c.right) plane->DrawVLine(left, c.top, c.bottom - 1, color, blendMode);
+  if (left >= c.left && left < c.right)
+    plane->DrawVLine(left, c.top, c.bottom - 1, color, blendMode);
   if (right - 1 >= c.left && right - 1 < c.right && right - 1 != left)
     plane->DrawVLine(right - 1, c.top, c.bottom - 1, color, blendMode);
 }

@@ -14,9 +14,9 @@
 #include "platform/Types.h"
 
 // The dialog greys and the list selection colour, 0x00RRGGBB.
-constexpr uint32_t kDialogFaceGrey = 0xDDDDDD;    // (221, 221, 221)
-constexpr uint32_t kDialogLightGrey = 0xFBFBFB;   // (251, 251, 251)
-constexpr uint32_t kDialogShadowGrey = 0xA1A1A1;  // (161, 161, 161)
+constexpr uint32_t kDialogFaceGrey = 0xDDDDDD;      // (221, 221, 221)
+constexpr uint32_t kDialogLightGrey = 0xFBFBFB;     // (251, 251, 251)
+constexpr uint32_t kDialogShadowGrey = 0xA1A1A1;    // (161, 161, 161)
 constexpr uint32_t kListSelectionColor = 0xA6CAF0;  // (166, 202, 240)
 
 // Packs red, green and blue into 0x00RRGGBB.

@@ -31,8 +31,7 @@ bool LoadFont(ResourceManager& manager, int32_t n, FontData& out) {
   Resource* r = manager.Get(kResourceFont, n);
   if (!r) return false;
   const auto* bytes = static_cast<const uint8_t*>(r->GetData());
-  bool ok = bytes && r->GetSize() > 0 &&
-            ReadFont(bytes, static_cast<size_t>(r->GetSize()), out);
+  bool ok = bytes && r->GetSize() > 0 && ReadFont(bytes, static_cast<size_t>(r->GetSize()), out);
   manager.Release(r);
   return ok;
 }
@@ -147,7 +146,9 @@ void kivText::SetBackColorRGB(uint32_t rgb) {
                static_cast<uint8_t>(rgb));
 }
 
-uint32_t kivText::GetBackColorRGB() const { return PackRgb(backColor[2], backColor[1], backColor[0]); }
+uint32_t kivText::GetBackColorRGB() const {
+  return PackRgb(backColor[2], backColor[1], backColor[0]);
+}
 
 void kivText::SetOpacity(uint8_t value) {
   textOpacity = value;

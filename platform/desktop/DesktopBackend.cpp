@@ -114,9 +114,19 @@ void DesktopBackend::DestroyWindow() {
 
 void DesktopBackend::WriteScreenshot() {
   const char* path = std::getenv("VARDEK_SCREENSHOT");
-  const DesktopImage& image = window.Image();
-  if (!path || !*path || image.Width() <= 0 || image.Height() <= 0) return;
+  if (!path || !*path) return;
+  KeepShownPicture();
+  const DesktopImage& image = shownPicture;
+  if (image.Width() <= 0 || image.Height() <= 0) return;
   WritePng(path, image.Width(), image.Height(), image.Pixels());
+}
+
+void DesktopBackend::KeepShownPicture() {
+  if (!presentedSinceKept) return;
+  const char* path = std::getenv("VARDEK_SCREENSHOT");
+  if (!path || !*path) return;
+  shownPicture = window.Image();
+  presentedSinceKept = false;
 }
 
 void DesktopBackend::SetCursor(CursorId cursor) {

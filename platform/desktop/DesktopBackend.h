@@ -10,7 +10,8 @@
 //
 // SIGTERM and SIGINT post Quit with param1 = 1 (end without asking).
 // When VARDEK_SCREENSHOT names a file, the client picture is written there
-// as PNG when the window is destroyed.
+// as PNG when the window is destroyed: the last picture the game presented
+// (the rooms clear the screen to black as they go, the last one too).
 //
 // Main thread only.
 #pragma once
@@ -62,13 +63,18 @@ class DesktopBackend : public Backend {
   void SetTitle(const std::string& title) override { window.SetTitle(title); }
   bool Present555(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
                   const uint8_t* firstRow, int32_t rowStep) override {
+    presentedSinceKept = true;
     return window.Present555(dstX, dstY, width, height, firstRow, rowStep);
   }
   bool PresentIndexed(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
                       const uint8_t* firstRow, int32_t rowStep, const uint32_t* palette) override {
+    presentedSinceKept = true;
     return window.PresentIndexed(dstX, dstY, width, height, firstRow, rowStep, palette);
   }
-  void FillBlack(const Rect& r) override { window.FillBlack(r); }
+  void FillBlack(const Rect& r) override {
+    KeepShownPicture();
+    window.FillBlack(r);
+  }
   bool EnterFullScreen(int32_t areaWidth, int32_t areaHeight) override {
     return window.EnterFullScreen(areaWidth, areaHeight);
   }
@@ -100,7 +106,12 @@ class DesktopBackend : public Backend {
   void PumpEvents();
   void OnQuitSignal();
   void WriteScreenshot();
+  // For the screenshot: a copy of the picture before black covers what
+  // the game presented.
+  void KeepShownPicture();
 
+  bool presentedSinceKept = false;
+  DesktopImage shownPicture;
   DesktopQueue queue;
   DesktopWindow window;
   DesktopMenu menu;

@@ -58,7 +58,8 @@ TEST_F(MenuBarTest, SolitaireGamesAreGroupedAlphabetically) {
   ASSERT_TRUE(BuildMenuBar(123, bar));
   std::multiset<int32_t> commands;
   Commands(bar.menus, commands);
-  for (int32_t c : {40116, 40131, 40145, 40172, 40230, 40170, 40045}) EXPECT_EQ(commands.count(c), 1u) << c;
+  for (int32_t c : {40116, 40131, 40145, 40172, 40230, 40170, 40045})
+    EXPECT_EQ(commands.count(c), 1u) << c;
   const plat::MenuItem& solitaire = bar.menus[3];
   ASSERT_EQ(solitaire.submenu.size(), 3u);
   const plat::MenuItem& arcade = solitaire.submenu[2];

@@ -25,9 +25,12 @@ TEST_F(MessageBoxTest, YesNoAnswersByKey) {
   struct Case {
     uint32_t vk, ch;
     int32_t answer;
-  } cases[] = {{'Y', 'y', plat::IDYES}, {plat::VK_RETURN, 13, plat::IDYES},
-               {'N', 'n', plat::IDNO},  {plat::VK_ESCAPE, 27, plat::IDNO}};
-  for (const Case& c : cases) EXPECT_EQ(AnswerWithKey(plat::MB_YESNO, c.vk, c.ch), c.answer) << c.ch;
+  } cases[] = {{'Y', 'y', plat::IDYES},
+               {plat::VK_RETURN, 13, plat::IDYES},
+               {'N', 'n', plat::IDNO},
+               {plat::VK_ESCAPE, 27, plat::IDNO}};
+  for (const Case& c : cases)
+    EXPECT_EQ(AnswerWithKey(plat::MB_YESNO, c.vk, c.ch), c.answer) << c.ch;
   EXPECT_TRUE(Backend().MessageBoxes().empty());
   EXPECT_EQ(room->GetModalPlane(), nullptr);
   EXPECT_EQ(room->PlaneCount(), 1);

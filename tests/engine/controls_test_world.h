@@ -118,6 +118,7 @@ class World : public ::testing::Test {
     app->window = nullptr;
     delete app;
     gApplication = nullptr;
+    Startup() = StartupValues();  // the window read the gamma into it
   }
   virtual std::string ExtraSettings() const { return ""; }
 

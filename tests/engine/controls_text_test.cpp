@@ -57,11 +57,12 @@ TEST(FontRecordTest, GlyphMustLieInsideTheCel) {
     int32_t extraRight;
     bool inside;
   } cases[] = {
-      {{0, 0, 9, 9}, 0, true},    {{0, 0, 9, 9}, 1, false},  {{0, 5, 9, 4}, 0, false},
-      {{0, 0, 10, 9}, 0, false},  {{2, 3, 8, 8}, 1, true},
+      {{0, 0, 9, 9}, 0, true},   {{0, 0, 9, 9}, 1, false}, {{0, 5, 9, 4}, 0, false},
+      {{0, 0, 10, 9}, 0, false}, {{2, 3, 8, 8}, 1, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(GlyphInsideCel(c.g, c.extraRight, 0, 10, 10), c.inside) << c.g.left << "," << c.g.right;
+    EXPECT_EQ(GlyphInsideCel(c.g, c.extraRight, 0, 10, 10), c.inside)
+        << c.g.left << "," << c.g.right;
 }
 
 TEST(IntersectionAreaTest, OverlapAndTouching) {

@@ -29,9 +29,9 @@ class Bytes {
 std::vector<uint8_t> NewPlayerRecord(int32_t locationRoom) {
   Bytes e;
   e.Put(16, 1, 255);
-  const int64_t header[][2] = {{32, 1},   {36, 0},    {40, 1},     {44, 1},
-                               {48, 1},   {52, 4},    {56, 7},     {60, -1},
-                               {64, -3},  {68, 27001}, {72, 2800}, {76, locationRoom}};
+  const int64_t header[][2] = {{32, 1},  {36, 0},     {40, 1},    {44, 1},
+                               {48, 1},  {52, 4},     {56, 7},    {60, -1},
+                               {64, -3}, {68, 27001}, {72, 2800}, {76, locationRoom}};
   for (const auto& f : header) e.Put(static_cast<size_t>(f[0]), 4, f[1]);
   for (size_t i = 0; i < 400; ++i) e.Put(81 + i, 1, 1);
   for (size_t g = 0; g < 20; ++g) {
@@ -105,8 +105,7 @@ TEST(UserProfileTest, NewPlayerMatchesTheDefaultsByteForByte) {
 
 TEST(UserProfileTest, LobbyFieldTakesTheSceneryRoomShowing) {
   const int32_t cases[][2] = {{9010, 9010}, {9012, 9012}, {9000, 9000}, {2, 9000}, {-1, 9000}};
-  for (const auto& c : cases)
-    EXPECT_EQ(FreshRecord(c[0]).locationRoom, c[1]) << "room " << c[0];
+  for (const auto& c : cases) EXPECT_EQ(FreshRecord(c[0]).locationRoom, c[1]) << "room " << c[0];
 }
 
 TEST(UserProfileTest, RecordsRoundTripThroughTheFileLayout) {
@@ -159,10 +158,10 @@ TEST(UserProfileTest, InitGameBlockKeepsTheFieldsTheDefaultsDoNotName) {
   InitProfileGameBlock(p, 2, -1);
   EXPECT_EQ(GameBlockI32(p, 2, 0), 1);
   EXPECT_EQ(GameBlockI32(p, 2, 16), 0);
-  EXPECT_EQ(GameBlockI32(p, 2, 24), 0);   // statistics cleared
+  EXPECT_EQ(GameBlockI32(p, 2, 24), 0);  // statistics cleared
   EXPECT_EQ(GameBlockI32(p, 2, 32), 100);
   EXPECT_EQ(GameBlockI32(p, 2, 36), 0);
-  EXPECT_EQ(p.gameBlocks[2][40], 0xAB);   // not named: kept
+  EXPECT_EQ(p.gameBlocks[2][40], 0xAB);  // not named: kept
   EXPECT_EQ(p.gameBlocks[2][511], 0xAB);
 }
 
@@ -191,8 +190,8 @@ TEST(UserProfileTest, GameBlockAccessStaysInsideTheRecord) {
   struct Case {
     int32_t game, length, getResult, setResult;
   };
-  const Case cases[] = {{0, 512, 512, 0},  {17, 256, 256, 0}, {5, 0, 0, 0},  {18, 16, 0, -1},
-                        {-1, 16, 0, -1},   {3, 513, 0, -1},   {3, -4, 0, -1}};
+  const Case cases[] = {{0, 512, 512, 0}, {17, 256, 256, 0}, {5, 0, 0, 0},  {18, 16, 0, -1},
+                        {-1, 16, 0, -1},  {3, 513, 0, -1},   {3, -4, 0, -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(SetProfileGameBlock(c.game, p, data.data(), c.length), c.setResult) << c.game;
     EXPECT_EQ(GetProfileGameBlock(c.game, p, out.data(), c.length), c.getResult) << c.game;
@@ -208,8 +207,10 @@ TEST(UserProfileTest, GameBlockAccessStaysInsideTheRecord) {
 TEST(UserProfileTest, ProfileFileNames) {
   EXPECT_EQ(ProfileFileName(0), "user0.log");
   EXPECT_EQ(ProfileFileName(99), "user99.log");
-  for (const char* good : {"user0.log", "user57.log", "user99.log"}) EXPECT_TRUE(IsProfileFileName(good));
-  for (const char* bad : {"", "user100.log", "..\\user1.log", "USER1.LOG", "user1.log\\x", "user-1.log"})
+  for (const char* good : {"user0.log", "user57.log", "user99.log"})
+    EXPECT_TRUE(IsProfileFileName(good));
+  for (const char* bad :
+       {"", "user100.log", "..\\user1.log", "USER1.LOG", "user1.log\\x", "user-1.log"})
     EXPECT_FALSE(IsProfileFileName(bad)) << bad;
 }
 
@@ -225,7 +226,8 @@ TEST(ProfileTablesTest, NamesAndPortraits) {
   const int32_t views[][4] = {{10, 0, 0, 25259}, {19, 1, 0, 1517}, {19, 1, 1, 1518},
                               {24, 2, 0, 1540},  {9, 1, 0, 0},     {25, 2, 0, 0},
                               {12, 3, 0, 0}};
-  for (const auto& v : views) EXPECT_EQ(PortraitView(v[0], v[1], v[2]), v[3]) << v[0] << "/" << v[1];
+  for (const auto& v : views)
+    EXPECT_EQ(PortraitView(v[0], v[1], v[2]), v[3]) << v[0] << "/" << v[1];
   EXPECT_EQ(PortraitCel(13, 0), 13);
   EXPECT_EQ(PortraitCel(13, 1), 0);
   EXPECT_EQ(CardBackIndex(27008), 0);

@@ -7,6 +7,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"engine", &AddEngineResources},
       {"fonts", &AddFontResources},
       {"controls", &AddControlResources},
+      {"sound", &AddSoundResources},
       {"shell", &AddShellResources},
   };
   return recipes;

@@ -23,6 +23,7 @@ bool RunAllRecipes(ResourceSet& set);
 void AddEngineResources(ResourceSet& set);
 void AddFontResources(ResourceSet& set);
 void AddControlResources(ResourceSet& set);
+void AddSoundResources(ResourceSet& set);
 void AddShellResources(ResourceSet& set);
 
 }  // namespace resgen

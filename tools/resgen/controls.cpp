@@ -137,9 +137,12 @@ constexpr int kBoxSize = 15;
 
 Color FieldColor(State s) {
   switch (s) {
-    case State::Pressed: return kFace;
-    case State::Disabled: return Hex(0xEDEDED);
-    default: return Hex(0xFFFFFF);
+    case State::Pressed:
+      return kFace;
+    case State::Disabled:
+      return Hex(0xEDEDED);
+    default:
+      return Hex(0xFFFFFF);
   }
 }
 
@@ -282,7 +285,8 @@ constexpr int kSliderTrackHeight = 24;
 Sprite SliderTrack() {
   Canvas c(kSliderTrackWidth, kSliderTrackHeight);
   int grooveY = kSliderTrackHeight / 2 - 2;
-  int left = 3 + kSliderThumbWidth / 2 - 2, right = kSliderTrackWidth - 3 - kSliderThumbWidth / 2 + 2;
+  int left = 3 + kSliderThumbWidth / 2 - 2,
+      right = kSliderTrackWidth - 3 - kSliderThumbWidth / 2 + 2;
   Bevel(c, left, grooveY, right - left, 4, kShadowGrey, kLight);
   FillBox(c, left + 1, grooveY + 1, right - left - 2, 2, Hex(0x8A8A8A));
   for (int i = 0; i <= 10; ++i) {
@@ -329,8 +333,7 @@ Image TabCel(int w, bool selected, bool disabled) {
   cairo_arc(cr, w - 4, top + 3, 3, 1.5 * 3.14159265358979323846, 2 * 3.14159265358979323846);
   cairo_line_to(cr, w - 1 + 0.5, bottom);
   Color face = selected ? kFace : Hex(0xCBCBCB);
-  c.FillLinear(0, top, 0, kTabHeight,
-               {{0, Shade(face, selected ? 0.45 : 0.25)}, {1, face}}, true);
+  c.FillLinear(0, top, 0, kTabHeight, {{0, Shade(face, selected ? 0.45 : 0.25)}, {1, face}}, true);
   c.Stroke(disabled ? kDisabledEdge : Hex(0x5A5A5A), 1);
   if (!selected) Line(c, 0, Px(kTabHeight - 1), w, Px(kTabHeight - 1), Hex(0x5A5A5A));
   Line(c, Px(1), top + 3, Px(1), kTabHeight - (selected ? 0 : 1), kLight);
@@ -380,7 +383,12 @@ Image DialogBackground(int w, int h, uint32_t seed) {
   Line(c, 3, Px(kTitleTop), w - 3, Px(kTitleTop), Hex(0xEAF1FB));
   Line(c, 3, Px(kTitleTop + kTitleHeight), w - 3, Px(kTitleTop + kTitleHeight), Hex(0x6F87AE));
   Line(c, 3, Px(kTitleTop + kTitleHeight + 1), w - 3, Px(kTitleTop + kTitleHeight + 1), kLight);
-  return Finish(c, seed);
+  // Only the title strip is dithered: the face stays one flat grey.
+  Image image = c.ToImage();
+  Image strip = image.Crop(3, kTitleTop, w - 6, kTitleHeight);
+  DitherTo15Bit(strip, seed);
+  image.Composite(strip, 3, kTitleTop);
+  return image;
 }
 
 Sprite Caret() {
@@ -404,7 +412,8 @@ void AddControlResources(ResourceSet& set) {
   set.AddSprite(main, kScrollDownView, "scroll down", ScrollArrow(Direction::Down));
   set.AddSprite(main, kScrollThumbVerticalView, "scroll thumb vertical", ScrollThumb(false));
   set.AddSprite(main, kScrollUpView, "scroll up", ScrollArrow(Direction::Up));
-  set.AddSprite(main, kMessageBoxView, "message box", Sprite::Single(DialogBackground(380, 160, 71)));
+  set.AddSprite(main, kMessageBoxView, "message box",
+                Sprite::Single(DialogBackground(380, 160, 71)));
   set.AddSprite(main, kScrollLeftView, "scroll left", ScrollArrow(Direction::Left));
   set.AddSprite(main, kScrollRightView, "scroll right", ScrollArrow(Direction::Right));
   set.AddSprite(main, kScrollThumbHorizontalView, "scroll thumb horizontal", ScrollThumb(true));

@@ -42,7 +42,7 @@ const Color kCardBlack = Hex(0x161616);
 
 double Unit(uint32_t h) { return (h & 0xFFFFFF) / 16777215.0; }
 
-// --- Shared pieces ----------------------------------------------------------------
+// --- Shared drawing ---------------------------------------------------------------
 
 // Wood planks running across: grain from stretched noise, darker seams.
 Image WoodImage(int width, int height, Color base, int plankHeight, uint32_t seed) {
@@ -286,8 +286,9 @@ Image DrawClosingSunset() {
   Canvas c(kWidth, kHeight);
   cairo_t* cr = c.Cr();
   cairo_rectangle(cr, 0, 0, kWidth, 280);
-  c.FillLinear(0, 0, 0, 280,
-               {{0, Hex(0x2B1E5A)}, {0.45, Hex(0xC0487A)}, {0.8, Hex(0xF59A4A)}, {1, Hex(0xFFD27A)}});
+  c.FillLinear(
+      0, 0, 0, 280,
+      {{0, Hex(0x2B1E5A)}, {0.45, Hex(0xC0487A)}, {0.8, Hex(0xF59A4A)}, {1, Hex(0xFFD27A)}});
   cairo_arc(cr, 320, 280, 64, kPi, 2 * kPi);
   c.FillLinear(0, 216, 0, 280, {{0, Hex(0xFFF2B0)}, {1, Hex(0xFFB84A)}});
   cairo_rectangle(cr, 0, 280, kWidth, 200);
@@ -370,8 +371,8 @@ Image DrawStandInBackdrop() {
   FeltLook felt;
   felt.base = Hex(0x17624A);
   felt.seed = 9990;
-  Image cloth = FeltImage(kWidth - 2 * static_cast<int>(rail), kHeight - 2 * static_cast<int>(rail),
-                          felt);
+  Image cloth =
+      FeltImage(kWidth - 2 * static_cast<int>(rail), kHeight - 2 * static_cast<int>(rail), felt);
   c.RoundedRectPath(rail, rail, kWidth - 2 * rail, kHeight - 2 * rail, 18);
   cairo_save(cr);
   cairo_clip(cr);
@@ -385,8 +386,8 @@ Image DrawStandInBackdrop() {
   c.RoundedRectPath(5, 5, kWidth - 10, kHeight - 10, 24);
   c.Stroke(Hex(0xC89A64, 0.5), 1.5);
   const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
-  const double corners[4][2] = {{86, 86}, {kWidth - 86.0, 86}, {86, kHeight - 86.0},
-                                {kWidth - 86.0, kHeight - 86.0}};
+  const double corners[4][2] = {
+      {86, 86}, {kWidth - 86.0, 86}, {86, kHeight - 86.0}, {kWidth - 86.0, kHeight - 86.0}};
   for (int i = 0; i < 4; ++i) {
     SuitPath(cr, suits[i], corners[i][0], corners[i][1], 58);
     c.SetColor(Hex(0xFFFFFF, 0.07));

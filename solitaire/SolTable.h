@@ -1,0 +1,141 @@
+// What the piles, the cards and the stock of a solitaire game share with
+// the current game: its number, deck, stock and piles, the flags of the
+// deal, undo and drag machinery, the foundation count, and the operations
+// they call back into. The game class of the solitaire framework derives
+// from it and overrides the callbacks; the defaults do what a game without
+// the hook does (nothing, 0 or null).
+//
+// One table is current at a time (gSolTable): cards, piles and the stock
+// reach the game through it. Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/kiv/kivObject.h"
+
+class SolCard;
+class SolHand;
+class Solitaire_Deck;
+class Stock;
+
+// Room script states the piles and the stock ask for.
+enum class SolScriptState : int32_t {
+  kSetUp = 0,
+  kDeal = 2,
+  kIdle = 3,
+  kFinishAutoMove = 4,
+  kWinAnimation = 5,
+  kStandings = 6,
+};
+
+// Game numbers the pile machinery treats specially.
+namespace solgame {
+constexpr int32_t kAcesUp = 100;
+constexpr int32_t kBowling = 103;
+constexpr int32_t kCribSquare = 107;
+constexpr int32_t kFlowerGarden = 111;
+constexpr int32_t kGolf = 115;
+constexpr int32_t kKlondike = 116;
+constexpr int32_t kPyramid = 121;
+constexpr int32_t kSlide = 125;
+constexpr int32_t kSpiderette = 126;
+constexpr int32_t kEuchre = 135;
+constexpr int32_t kSpider = 138;
+constexpr int32_t kTerrace = 141;
+constexpr int32_t kClock = 145;
+constexpr int32_t kThreeTowers = 146;
+constexpr int32_t kSumEleven = 147;
+constexpr int32_t kPickTwo = 148;
+
+// The two-deck games: 136-144 and 149.
+bool IsTwoDeckGame(int32_t game);
+// Games 130, 131, 146, 147 and 148.
+bool IsArcadeGame(int32_t game);
+// The deck's last index: 51, or 103 in the two-deck games.
+int32_t LastDeckIndex(int32_t game);
+// Whether the game has an Undo menu item the piles enable (not the arcade
+// games, Euchre and Clock).
+bool HasUndo(int32_t game);
+}  // namespace solgame
+
+// Sounds the piles and the stock play.
+constexpr int32_t kSoundStockDeal = 4020;
+// Menu command of "&Undo\tCtrl+Z".
+constexpr int32_t kUndoCommand = 40045;
+
+class SolTable : public kivObject {
+ public:
+  explicit SolTable(int32_t gameNumber);
+  // Clears gSolTable when it points here.
+  ~SolTable() override;
+  SolTable(const SolTable&) = delete;
+  SolTable& operator=(const SolTable&) = delete;
+
+  int32_t GetGameNumber() const { return gameNumber; }
+
+  // --- Callbacks (defaults: a game without the hook) ---
+  // The game's option flag `which` (asked by the piles).
+  virtual int32_t GetOption(int32_t which);
+  // The pile the stock deals to and gathers back from.
+  virtual SolHand* GetWastePile();
+  virtual void StockEmptied();
+  virtual void StockRefilled();
+  virtual void CardReturnedToStock(SolCard* card);
+  virtual void CardUndone(SolCard* card);
+  virtual int32_t IsWon();
+  virtual int32_t HasLegalMove();
+  // Cards ignore the mouse while this is true.
+  virtual int32_t IsBusy();
+  virtual int32_t BeginDrag(SolCard* card, int32_t x, int32_t y);
+  virtual void EndDrag(SolCard* card);
+  virtual void AutoMove(SolCard* card, int32_t x, int32_t y);
+  virtual void UndoMove();
+  virtual void CheckGameOver();
+  virtual void StartCountdown();
+  // Sends the room script to a state at its next pass.
+  virtual void SetScriptState(SolScriptState state);
+  // Enables or greys a menu command.
+  virtual void EnableMenuItem(int32_t command, int32_t enabled);
+  virtual void PlaySound(int32_t number);
+  // The size of the game area cards may be dragged in.
+  virtual int32_t GetAreaWidth();
+  virtual int32_t GetAreaHeight();
+
+  // --- Piles ---
+  int32_t GetPileCount() const { return static_cast<int32_t>(piles.size()); }
+  // The pile with that index, null outside 0 .. count - 1.
+  SolHand* GetPile(int32_t index) const;
+  // Takes ownership of the pile; its index is its position.
+  void AddPile(std::unique_ptr<SolHand> pile);
+  void ClearPiles();
+
+  // The move counter kept by the deck (0 without a deck).
+  int32_t GetMoveCounter() const;
+  void AdvanceMoveCounter();
+
+  Solitaire_Deck* deck = nullptr;  // owned by the game
+  Stock* stock = nullptr;          // owned by the game; null without a stock
+  int32_t cardInMotion = 0;        // a card is dragged or flown
+  int32_t batchMove = 0;
+  int32_t gameOver = 0;
+  int32_t undoing = 0;
+  int32_t undoAgain = 0;
+  int32_t spiderMove = 0;
+  int32_t dealing = 0;
+  int32_t foundationCount = 0;
+  int32_t score = 0;
+  int32_t dealClicks = 0;
+  int32_t runActive = 0;
+  int32_t countdownStarted = 0;
+
+ protected:
+  int32_t gameNumber = 0;
+  std::vector<std::unique_ptr<SolHand>> piles;
+};
+
+extern SolTable* gSolTable;
+
+// Every foundation pile of the current game takes the card's rank as its
+// base rank.
+void SetFoundationBaseRank(SolCard* card);
