@@ -8,6 +8,7 @@
 #include "engine/DebugLog.h"
 #include "engine/EngineHooks.h"
 #include "engine/IniFile.h"
+#include "engine/MenuBar.h"
 #include "engine/MessageBox.h"
 #include "engine/Palette.h"
 #include "engine/PixelBuffer.h"
@@ -207,6 +208,8 @@ bool Window::Create() {
   created = backend.CreateWindow(kProductDisplayTitle, kAreaWidth, kAreaHeight,
                                  screen.width > kAreaWidth);
   if (!created) return false;
+  // The window starts with the menu bar of the program's frame screens.
+  LoadMenuBar(126);
   InstallProgramIconAndCursors();
   client = backend.ClientRect();
   Recentre(client.Width(), client.Height());

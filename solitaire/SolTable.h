@@ -128,6 +128,8 @@ class SolTable : public kivObject {
   int32_t dealClicks = 0;
   int32_t runActive = 0;
   int32_t countdownStarted = 0;
+  int32_t drawCount = 0;  // set by the game's options, given to the stock
+  int32_t stockSize = 0;
 
  protected:
   int32_t gameNumber = 0;

@@ -324,9 +324,11 @@ const std::vector<int>& InScale() {
 
 std::vector<uint8_t> Compose(const Style& style, double seconds) {
   Song s(style, style.seed);
-  s.beat = 60.0 / style.bpm;
-  double bar = s.beat * style.beatsPerBar;
+  // A whole number of eight-bar periods, the tempo nudged so that they
+  // last `seconds` exactly.
+  double bar = 60.0 / style.bpm * style.beatsPerBar;
   s.bars = std::max(8, static_cast<int>(std::lround(seconds / bar / 8)) * 8);
+  s.beat = seconds / (s.bars * style.beatsPerBar);
   s.out = synth::Silence(s.Bar(s.bars));
   int section = s.bars / 4;
   AddPads(s);

@@ -37,8 +37,8 @@ const std::vector<int>& LydianScale();
 const std::vector<int>& PentatonicScale();   // major pentatonic
 const std::vector<int>& InScale();           // a five-note mode with half steps
 
-// One loop of the song, a whole number of bars (a multiple of eight)
-// lasting about `seconds`.
+// One loop of the song: a whole number of bars (a multiple of eight) at
+// about the style's tempo, lasting `seconds`.
 std::vector<uint8_t> Compose(const Style& style, double seconds = 60);
 
 }  // namespace resgen::music

@@ -52,6 +52,24 @@ size_t Frames(double seconds) { return static_cast<size_t>(std::max(0.0, seconds
 
 Buffer Silence(double seconds) { return Buffer(Frames(seconds), 0.0f); }
 
+// One partial's oscillator: a 32-bit phase (a whole cycle is 2^32) read
+// from the sine table with linear interpolation.
+struct Oscillator {
+  uint32_t phase = 0;
+  double level = 0, fade = 1, fadeStep = 1, ratio = 1;
+
+  float Next(const float* table, uint32_t step) {
+    uint32_t i = phase >> (32 - kTableBits);
+    float f = static_cast<float>(phase & ((1u << (32 - kTableBits)) - 1)) *
+              (1.0f / static_cast<float>(1u << (32 - kTableBits)));
+    phase += step;
+    return table[i] + (table[i + 1] - table[i]) * f;
+  }
+};
+
+constexpr size_t kMaxPartials = 8;
+constexpr double kCycle = 4294967296.0;
+
 // Envelopes, glides and the partials' fades run as per-frame factors, so
 // a note costs a few table reads per partial and frame; a note whose level
 // has died away stops early.
@@ -66,12 +84,25 @@ void AddNote(Buffer& out, double start, double length, double hz, double level, 
   double decayStep = t.decay > 0 ? std::exp(-1.0 / (t.decay * kRate)) : 1.0;
   double glideStep = toHz > 0 && length > 0 ? std::pow(toHz / hz, 1.0 / (length * kRate)) : 1.0;
   double vibrato = t.vibratoDepth * std::log(2.0) / 12;
-  size_t parts = t.partials.size();
-  std::vector<double> phase(parts, 0.0), fade(parts, 1.0), fadeStep(parts, 1.0);
-  for (size_t p = 0; p < parts; ++p)
-    if (t.partials[p].fade > 0) fadeStep[p] = std::exp(-t.partials[p].fade / kRate);
   double nyquist = kRate / 2 * 0.9;
+  Oscillator osc[kMaxPartials];
+  size_t parts = std::min(t.partials.size(), kMaxPartials);
+  for (size_t p = 0; p < parts; ++p) {
+    osc[p].ratio = t.partials[p].ratio;
+    osc[p].level = hz * t.partials[p].ratio < nyquist ? t.partials[p].level : 0;
+    if (t.partials[p].fade > 0) osc[p].fadeStep = std::exp(-t.partials[p].fade / kRate);
+  }
+  const float* table = SineTable().data();
+  bool steady = vibrato == 0 && glideStep == 1.0;
+  uint32_t steps[kMaxPartials] = {};
+  auto setSteps = [&](double freq) {
+    for (size_t p = 0; p < parts; ++p)
+      steps[p] = static_cast<uint32_t>(std::min(freq * osc[p].ratio / kRate, 0.999) * kCycle);
+  };
+  setSteps(hz);
   double decayed = 1.0, f = hz;
+  uint32_t vibratoPhase = 0, vibratoStep = static_cast<uint32_t>(t.vibratoHz / kRate * kCycle);
+  Oscillator vibratoOsc;
   for (size_t n = 0; n < count; ++n) {
     size_t at = Wrap(first + n, out.size(), wrap);
     if (at >= out.size()) break;
@@ -79,15 +110,22 @@ void AddNote(Buffer& out, double start, double length, double hz, double level, 
     if (n >= attackFrames) decayed *= decayStep;
     if (n >= holdFrames) env *= std::max(0.0, 1.0 - static_cast<double>(n - holdFrames) / releaseFrames);
     if (n > attackFrames && decayed < 1e-4) break;
-    double freq = f;
-    if (vibrato > 0) freq *= 1.0 + vibrato * Sine(t.vibratoHz * static_cast<double>(n) / kRate);
-    f *= glideStep;
+    if (!steady) {
+      double freq = f;
+      if (vibrato > 0) {
+        vibratoOsc.phase = vibratoPhase;
+        freq *= 1.0 + vibrato * vibratoOsc.Next(table, vibratoStep);
+        vibratoPhase = vibratoOsc.phase;
+      }
+      f *= glideStep;
+      setSteps(freq);
+    }
     double sum = 0;
     for (size_t p = 0; p < parts; ++p) {
-      double pf = freq * t.partials[p].ratio;
-      phase[p] += pf / kRate;
-      fade[p] *= fadeStep[p];
-      if (pf < nyquist) sum += t.partials[p].level * fade[p] * Sine(phase[p]);
+      Oscillator& o = osc[p];
+      float v = o.Next(table, steps[p]);
+      sum += o.level * o.fade * v;
+      o.fade *= o.fadeStep;
     }
     out[at] += static_cast<float>(level * env * sum);
   }
@@ -166,14 +204,14 @@ void Reverb(Buffer& b, double mix, double size, bool loop) {
         double out = combs[i][combAt[i]];
         damp[i] = out * (1 - dampen) + damp[i] * dampen;
         combs[i][combAt[i]] = in + damp[i] * feedback;
-        combAt[i] = (combAt[i] + 1) % combs[i].size();
+        if (++combAt[i] == combs[i].size()) combAt[i] = 0;
         wet += out;
       }
       for (size_t i = 0; i < 2; ++i) {
         double delayed = passes[i][passAt[i]];
         double out = -wet + delayed;
         passes[i][passAt[i]] = wet + delayed * 0.5;
-        passAt[i] = (passAt[i] + 1) % passes[i].size();
+        if (++passAt[i] == passes[i].size()) passAt[i] = 0;
         wet = out;
       }
       if (round == rounds - 1) b[n] = static_cast<float>(dry[n] * (1 - mix) + wet * mix);

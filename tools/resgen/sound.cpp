@@ -7,6 +7,7 @@
 // are streamed WAVEs of 8-bit mono at 22,050 Hz, about a minute each.
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/resgen/MusicSynth.h"
@@ -308,10 +309,17 @@ void AddSoundResources(ResourceSet& set) {
       set.AddResource(ArchiveId::Main, ResourceType::Wave, e.number, e.name,
                       EncodeWave16(samples));
   }
-  for (const Song& s : Songs()) {
-    set.AddResource(ArchiveId::Optional, ResourceType::Wave, s.number,
-                    std::string("song: ") + s.name, EncodeSong(music::Compose(s.style)));
-  }
+  // The songs are independent of each other: each composes on a thread
+  // of its own, and they are added in their fixed order.
+  std::vector<Song> songs = Songs();
+  std::vector<std::vector<uint8_t>> loops(songs.size());
+  std::vector<std::thread> workers;
+  for (size_t i = 0; i < songs.size(); ++i)
+    workers.emplace_back([&, i] { loops[i] = music::Compose(songs[i].style); });
+  for (std::thread& w : workers) w.join();
+  for (size_t i = 0; i < songs.size(); ++i)
+    set.AddResource(ArchiveId::Optional, ResourceType::Wave, songs[i].number,
+                    std::string("song: ") + songs[i].name, EncodeSong(loops[i]));
   AddTestTracks(set);
 }
 
