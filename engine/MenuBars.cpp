@@ -6,6 +6,12 @@
 // solitaire game list, 126 intro and end, 200 the Mahjong layout maker,
 // 201 Davivud Aveze, 202 Zivode Razir, 203 Gravity Tiles, 204 the Mahjong
 // selection room, 205 the solitaire lobby, 206-212 the card-game tables.
+//
+// The card-game rooms and the cabin ask for bars of their own: 105 Old Maid,
+// 106 Gin Rummy, 109 Hearts, 110 Euchre, 111 Spades, 112 Cribbage, 114 Crazy
+// Eights, 115 Poker, 116 Memory Match, 118 Bridge, 121 War, 122 Go Fish,
+// 124 Pinochle and 127 the cabin lobby. No room loads 107, 108, 119 or 120,
+// so there are no such bars.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -131,6 +137,28 @@ Items SolitaireGroups() {
           Popup("&Arcade", SolitaireGroup(Deck::Arcade))};
 }
 
+// --- The card games ------------------------------------------------------------
+
+struct CardGame {
+  int32_t command;  // goes to the game's room
+  const char* name;
+};
+
+// The card-game rooms, alphabetically; the solitaire room is reached through
+// the solitaire games' own items instead.
+constexpr CardGame kCardGames[] = {
+    {40064, "Bridge"},    {40065, "Crazy Eights"}, {40066, "Cribbage"}, {40067, "Euchre"},
+    {40068, "Gin Rummy"}, {40114, "Go Fish"},      {40069, "Hearts"},   {40111, "Memory Match"},
+    {40071, "Old Maid"},  {40110, "Pinochle"},     {40072, "Poker"},    {40056, "Spades"},
+    {40075, "War"},
+};
+
+Items CardGames() {
+  Items items;
+  for (const CardGame& g : kCardGames) items.push_back(Item(g.name, g.command));
+  return items;
+}
+
 // --- Menus shared by several bars ------------------------------------------------
 
 Items ExitOnly() { return {Item("E&xit", 40011)}; }
@@ -151,14 +179,21 @@ Items MahjongGames() {
           Item("&Gravity Tiles", 40237), Separator(), Item("Mahjong &Layout Maker", 40238)};
 }
 
-// The solitaire room lists its games in a menu of their own instead.
-MenuItem GoToMenu(bool lobby, bool withSolitaire = true) {
+struct GoToOptions {
+  bool lobby = false;      // the lobby choices: the cabin and the space station
+  bool inCabin = false;    // the cabin's own bar: its choice leaves the cabin
+  bool solitaire = true;   // the solitaire room lists its games in a menu of their own
+  bool cardGames = false;  // the card tables move straight on to another card game
+};
+
+MenuItem GoToMenu(const GoToOptions& options) {
   Items items = {Item("M&ain Screen", 40153), Separator()};
-  if (withSolitaire) items.push_back(Popup("&Solitaire", SolitaireGroups()));
+  if (options.cardGames) items.push_back(Popup("&Card Games", CardGames()));
+  if (options.solitaire) items.push_back(Popup("&Solitaire", SolitaireGroups()));
   items.push_back(Popup("&Mahjong", MahjongGames()));
-  if (lobby) {
+  if (options.lobby) {
     items.push_back(Separator());
-    items.push_back(Item("Cabi&n", kCmdToggleCabin));
+    items.push_back(Item(options.inCabin ? "Leave Cabi&n" : "Cabi&n", kCmdToggleCabin));
     items.push_back(Item("Spac&e", kCmdToggleSpace));
   }
   items.push_back(Separator());
@@ -171,11 +206,15 @@ Items PlayerItems() {
           Item("&Settings...", 40165), Item("S&tatistics...", kCmdStatistics)};
 }
 
-MenuItem PreferencesMenu() {
-  return Popup("&Preferences",
-               {Item("&Customize...", kCmdCustomize), Separator(), Item("C&ontrols...", 40162),
-                Item("&Backgrounds...", 40167), Item("C&ards...", 40154), Separator(),
-                Item("&Fill Screen\tAlt+Enter", kCmdFillScreen)});
+// The cabin adds the choice of how its scenery picks the season.
+MenuItem PreferencesMenu(bool withSeasons = false) {
+  Items items = {Item("&Customize...", kCmdCustomize)};
+  if (withSeasons) items.push_back(Item("&Seasons...", 40156));
+  for (MenuItem& item : Items{Separator(), Item("C&ontrols...", 40162),
+                              Item("&Backgrounds...", 40167), Item("C&ards...", 40154), Separator(),
+                              Item("&Fill Screen\tAlt+Enter", kCmdFillScreen)})
+    items.push_back(std::move(item));
+  return Popup("&Preferences", std::move(items));
 }
 
 MenuItem FillScreenOnlyMenu() {
@@ -184,7 +223,7 @@ MenuItem FillScreenOnlyMenu() {
 
 MenuItem HelpMenu(Items about) {
   Items items = std::move(about);
-  items.push_back(Separator());
+  if (!items.empty()) items.push_back(Separator());
   items.push_back(Item("&Index", 40007));
   items.push_back(Item("&Help on Help", 40006));
   items.push_back(Separator());
@@ -197,7 +236,7 @@ MenuItem HelpMenu(Items about) {
 MenuBar Lobby() {
   return {
       101,
-      {LobbyFileMenu(), GoToMenu(true),
+      {LobbyFileMenu(), GoToMenu({.lobby = true}),
        Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
        PreferencesMenu(), HelpMenu({Item("About &Solitaire...", 40031)})}};
 }
@@ -217,14 +256,17 @@ MenuBar NetworkWaiting() {
 MenuBar Chat() {
   return {117,
           {Popup("&Chat", {Item("&Balloons && Log", 40078), Item("Balloons &Only", 40079),
-                           Item("&Log Only", 40080), Separator(), Item("&Slow", 40082),
-                           Item("&Medium", 40083), Item("&Fast", 40084), Separator(),
-                           Item("Start &Chat Line\tEnter", 40085), Item("F&ade", 40086)})}};
+                           Item("&Log Only", 40080), Separator(),
+                           // The balloon hold times; the log scroll delays
+                           // (40082-40084) have no item.
+                           Item("&Slow", 40085), Item("&Medium", 40086), Item("&Fast", 40087),
+                           Separator(), Item("Start &Chat Line\tEnter", 40088),
+                           Item("F&ade", 40089)})}};
 }
 
 MenuBar SolitaireRoom() {
   return {123,
-          {GameFileMenu(), GoToMenu(false, false),
+          {GameFileMenu(), GoToMenu({.solitaire = false}),
            Popup("&Game",
                  {Item("&Undo\tCtrl+Z", 40045), Item("C&urrent Standings...", 40185), Separator(),
                   Item("&Players...", kCmdPlayers), Item("&Getting Started...", kCmdGettingStarted),
@@ -252,10 +294,10 @@ MenuBar LayoutMaker() {
 
 MenuBar MahjongTable(int32_t number, Items gameItems, MenuItem about) {
   Items game = std::move(gameItems);
-  game.push_back(Separator());
+  if (!game.empty()) game.push_back(Separator());
   for (MenuItem& item : PlayerItems()) game.push_back(std::move(item));
   return {number,
-          {GameFileMenu(), GoToMenu(false), Popup("&Game", std::move(game)), PreferencesMenu(),
+          {GameFileMenu(), GoToMenu({}), Popup("&Game", std::move(game)), PreferencesMenu(),
            HelpMenu({std::move(about)})}};
 }
 
@@ -274,7 +316,7 @@ MenuBar GravityTiles() {
 
 MenuBar MahjongSelection() {
   return {204,
-          {LobbyFileMenu(), GoToMenu(false), PreferencesMenu(),
+          {LobbyFileMenu(), GoToMenu({}), PreferencesMenu(),
            HelpMenu({Item("&About Davivud Aveze...", 50004), Item("&About Zivode Razir...", 40262),
                      Item("&About Gravity Tiles...", 40261)})}};
 }
@@ -282,7 +324,7 @@ MenuBar MahjongSelection() {
 MenuBar SolitaireLobby() {
   return {
       205,
-      {LobbyFileMenu(), GoToMenu(false),
+      {LobbyFileMenu(), GoToMenu({}),
        Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
        PreferencesMenu(), HelpMenu({Item("About &Solitaire...", 40031)})}};
 }
@@ -294,8 +336,49 @@ MenuBar CardTable(int32_t number) {
   game.push_back(Separator());
   game.push_back(Item("C&urrent Standings...", 40185));
   return {number,
-          {GameFileMenu(), GoToMenu(false), Popup("&Game", std::move(game)), PreferencesMenu(),
+          {GameFileMenu(), GoToMenu({}), Popup("&Game", std::move(game)), PreferencesMenu(),
            HelpMenu({})}};
+}
+
+// The rooms of the card games: the room's file commands, moving on (to
+// another card game too), the game's own commands, the standings and the
+// players' dialogs.
+MenuBar CardGameRoom(int32_t number, Items own) {
+  Items game = std::move(own);
+  if (!game.empty()) game.push_back(Separator());
+  game.push_back(Item("C&urrent Standings...", 40185));
+  game.push_back(Separator());
+  for (MenuItem& item : PlayerItems()) game.push_back(std::move(item));
+  return {number,
+          {GameFileMenu(), GoToMenu({.cardGames = true}), Popup("&Game", std::move(game)),
+           PreferencesMenu(), HelpMenu({})}};
+}
+
+template <int32_t N>
+MenuBar PlainCardGameRoom() {
+  return CardGameRoom(N, {});
+}
+
+// Hearts and Spades deal the same cards again or take the last trick back.
+template <int32_t N, int32_t Replay, int32_t TakeBack>
+MenuBar TrickGameRoom() {
+  return CardGameRoom(N, {Item("&Replay Hand", Replay), Item("Take &Back Last Trick", TakeBack)});
+}
+
+MenuBar BridgeRoom() {
+  return CardGameRoom(118, {Item("Show &Auction", 40100), Separator(), Item("New &Deal", 40101),
+                            Item("New Auctio&n", 40102), Item("&Replay Cards", 40103), Separator(),
+                            Item("Sa&ve Hand...", 40104), Item("R&estore Hand...", 40105)});
+}
+
+MenuBar WarRoom() { return CardGameRoom(121, {Item("Play &Card", 40109)}); }
+
+MenuBar CabinLobby() {
+  return {
+      127,
+      {LobbyFileMenu(), GoToMenu({.lobby = true, .inCabin = true}),
+       Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
+       PreferencesMenu(true), HelpMenu({Item("About &Solitaire...", 40031)})}};
 }
 
 struct BarEntry {
@@ -311,11 +394,25 @@ MenuBar CardTableBar() {
 constexpr BarEntry kBars[] = {
     {101, &Lobby},
     {102, &Credits},
+    {105, &PlainCardGameRoom<105>},
+    {106, &PlainCardGameRoom<106>},
+    {109, &TrickGameRoom<109, 40058, 40059>},
+    {110, &PlainCardGameRoom<110>},
+    {111, &TrickGameRoom<111, 40048, 40050>},
+    {112, &PlainCardGameRoom<112>},
     {113, &NetworkWaiting},
+    {114, &PlainCardGameRoom<114>},
+    {115, &PlainCardGameRoom<115>},
+    {116, &PlainCardGameRoom<116>},
     {117, &Chat},
+    {118, &BridgeRoom},
+    {121, &WarRoom},
+    {122, &PlainCardGameRoom<122>},
     {123, &SolitaireRoom},
+    {124, &PlainCardGameRoom<124>},
     {125, &SolitaireList},
     {126, &IntroAndEnd},
+    {127, &CabinLobby},
     {200, &LayoutMaker},
     {201, &DavivudAveze},
     {202, &ZivodeRazir},

@@ -31,8 +31,7 @@ bool ParseWaveFile(const uint8_t* bytes, size_t size, WaveFileInfo& out) {
   if (!IsTag(riff, "RIFF") || !IsTag(form, "WAVE")) return false;
   // The form ends where its size says, or at the end of the file if that
   // comes first.
-  size_t end = riffSize >= 4 && riffSize - 4 <= r.Remaining() ? r.Position() + riffSize - 4
-                                                               : size;
+  size_t end = riffSize >= 4 && riffSize - 4 <= r.Remaining() ? r.Position() + riffSize - 4 : size;
   while (end - r.Position() >= 8 && !(out.hasFormat && out.hasData)) {
     const uint8_t* id = nullptr;
     uint32_t chunkSize = 0;
@@ -57,8 +56,7 @@ bool ParseWaveFile(const uint8_t* bytes, size_t size, WaveFileInfo& out) {
   return out.hasFormat && out.hasData;
 }
 
-Sound::Sound(int32_t number, ResourceManager* manager)
-    : VSound(kResourceWave, number, manager) {
+Sound::Sound(int32_t number, ResourceManager* manager) : VSound(kResourceWave, number, manager) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   WaveFileInfo info;
   if (bytes && ParseWaveFile(bytes, static_cast<size_t>(size), info) && info.formatTag == 1) {

@@ -225,12 +225,14 @@ bool Sounder::PlayThroughWaveOut(VSound* s) {
     return false;
   }
   waveOut = handle;
+  waveHeader = {r.data, r.bytes, r.loops};
   return true;
 }
 
 void Sounder::CloseWaveOut() {
   if (waveOut && mixer) mixer->StopSample(waveOut);
   waveOut = 0;
+  waveHeader = WaveHeader();
 }
 
 // A sample the mixer still plays is always stopped before its channel is

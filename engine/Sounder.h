@@ -96,13 +96,21 @@ class Sounder : public VSounder {
   bool waveOutput = false;
   bool libraryLoaded = false;
   uint32_t formatRequest = kFormatRequest16;
-  uint16_t waveOut = 0;           // the sample on the wave-output device, 0 = closed
+  // The wave-output device: the sample it plays (0 = closed) and the buffer
+  // it was given.
+  struct WaveHeader {
+    const uint8_t* data = nullptr;
+    uint32_t bytes = 0;
+    int32_t loops = 0;
+  };
+  uint16_t waveOut = 0;
+  WaveHeader waveHeader;
   int32_t alive = 0;
-  uint16_t driver = 0;            // 1 once the digital system runs
+  uint16_t driver = 0;  // 1 once the digital system runs
   int32_t driverAcquired = 0;
   int32_t lastActivity = 0;
   kivSong* song = nullptr;
-  int32_t streamPosition = 0;     // offset into the song of the next 64 KB
+  int32_t streamPosition = 0;  // offset into the song of the next 64 KB
   uint8_t* streamBuffers[kStreamBuffers] = {};
 };
 

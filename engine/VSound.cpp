@@ -8,20 +8,26 @@
 int32_t SoundFormatBits(int32_t format) {
   switch (format) {
     case kSound8Mono:
-    case kSound8Stereo: return 8;
+    case kSound8Stereo:
+      return 8;
     case kSound16Mono:
-    case kSound16Stereo: return 16;
-    default: return 0;
+    case kSound16Stereo:
+      return 16;
+    default:
+      return 0;
   }
 }
 
 int32_t SoundFormatChannels(int32_t format) {
   switch (format) {
     case kSound8Mono:
-    case kSound16Mono: return 1;
+    case kSound16Mono:
+      return 1;
     case kSound8Stereo:
-    case kSound16Stereo: return 2;
-    default: return 0;
+    case kSound16Stereo:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -55,9 +61,7 @@ void VSound::Release() {
   if (manager) manager->Release(this);
 }
 
-int32_t VSound::GetSampleBytes() const {
-  return frames * (GetBits() / 8) * GetChannels();
-}
+int32_t VSound::GetSampleBytes() const { return frames * (GetBits() / 8) * GetChannels(); }
 
 void VSound::TakeSamples(UniHandle* handle, int32_t sampleFormat, int32_t sampleRate,
                          int32_t sampleFrames) {

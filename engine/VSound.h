@@ -56,11 +56,11 @@ class VSound : public Resource {
   int32_t GetSampleBytes() const;
 
   // Set by the player for the current play.
-  int32_t loops = 0;       // extra repetitions; -1 forever
-  int32_t volume = -1;     // -1 default
-  int32_t pan = -1;        // 0 left, 32768 centre, 65535 right; -1 centre
-  int32_t exclusive = 0;   // the play may not be cut by an ordinary sound
-  int32_t endTick = -1;    // tick at which the play ends; -1 for an endless loop
+  int32_t loops = 0;      // extra repetitions; -1 forever
+  int32_t volume = -1;    // -1 default
+  int32_t pan = -1;       // 0 left, 32768 centre, 65535 right; -1 centre
+  int32_t exclusive = 0;  // the play may not be cut by an ordinary sound
+  int32_t endTick = -1;   // tick at which the play ends; -1 for an endless loop
 
  protected:
   VSound(int32_t type, int32_t number, ResourceManager* manager);

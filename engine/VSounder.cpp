@@ -11,7 +11,8 @@
 
 int32_t SoundLiveTicks() {
   if (gGame) return static_cast<int32_t>(gGame->GetTimerTicks());
-  if (gApplication && gApplication->timer) return static_cast<int32_t>(gApplication->timer->GetTicks());
+  if (gApplication && gApplication->timer)
+    return static_cast<int32_t>(gApplication->timer->GetTicks());
   return static_cast<int32_t>(EngineTicks());
 }
 

@@ -4,7 +4,7 @@ kivSong::kivSong(int32_t number, ResourceManager* manager)
     : Resource(kResourceWave, number, manager, false) {
   if (!streamFile) return;
   if (streamLength <= kTrimmedBytes) {
-    streamLength = 0;   // nothing but (part of) a header
+    streamLength = 0;  // nothing but (part of) a header
     return;
   }
   streamOffset += kHeaderBytes;

@@ -52,17 +52,17 @@ enum : uint32_t { kDriverWave = 1, kDriverDirect = 4 };
 
 enum class MixerError : uint8_t {
   None,
-  NoDriver,          // unknown driver identifier
-  DriverNotReady,    // used before InitDriver
-  DriverInUse,       // InitDriver twice
-  BadFormat,         // the format request asks for what the driver lacks
-  NotAcquired,       // the driver is released
-  BadSample,         // no data, or a format the mixer cannot play
-  NoVoice,           // every voice is busy
+  NoDriver,        // unknown driver identifier
+  DriverNotReady,  // used before InitDriver
+  DriverInUse,     // InitDriver twice
+  BadFormat,       // the format request asks for what the driver lacks
+  NotAcquired,     // the driver is released
+  BadSample,       // no data, or a format the mixer cannot play
+  NoVoice,         // every voice is busy
   BadHandle,
-  StreamBusy,        // the stream is acquired already
-  NoStream,          // stream call without an acquired stream
-  BadBuffer,         // buffer index outside 0-7, or the buffer is queued
+  StreamBusy,  // the stream is acquired already
+  NoStream,    // stream call without an acquired stream
+  BadBuffer,   // buffer index outside 0-7, or the buffer is queued
 };
 
 // The text of an error, for the trace.
@@ -70,23 +70,23 @@ const char* MixerErrorText(MixerError error);
 
 struct DriverRecord {
   uint32_t formatRequest = kMix22050 | kMix16Bit | kMixStereo;
-  bool notifyWindow = true;     // notices go to the program's window
-  uint32_t serviceRate = 240;   // services per second the driver expects
-  uint32_t dmaKilobytes = 64;   // size of the device's transfer area
+  bool notifyWindow = true;    // notices go to the program's window
+  uint32_t serviceRate = 240;  // services per second the driver expects
+  uint32_t dmaKilobytes = 64;  // size of the device's transfer area
   uint32_t priority = 3;
-  uint32_t bufferFrames = 1024; // frames per device buffer
+  uint32_t bufferFrames = 1024;  // frames per device buffer
 };
 
 struct SampleRequest {
   const uint8_t* data = nullptr;
   uint32_t bytes = 0;
   uint32_t rate = 22050;
-  uint32_t bits = 16;          // 8 (unsigned) or 16 (signed, little-endian)
-  uint32_t channels = 1;       // 1 or 2, interleaved
-  uint32_t sampleOffset = 0;   // subtracted from each value in 16-bit terms (0x8000 for 8-bit)
-  int32_t loops = 0;           // extra repetitions; -1 forever
+  uint32_t bits = 16;            // 8 (unsigned) or 16 (signed, little-endian)
+  uint32_t channels = 1;         // 1 or 2, interleaved
+  uint32_t sampleOffset = 0;     // subtracted from each value in 16-bit terms (0x8000 for 8-bit)
+  int32_t loops = 0;             // extra repetitions; -1 forever
   uint32_t volume = 0x7FFF7FFF;  // low word left, high word right; 0x7FFF is full
-  uint32_t pan = 0x8000;       // 0 left, 0x8000 centre, 0xFFFF right
+  uint32_t pan = 0x8000;         // 0 left, 0x8000 centre, 0xFFFF right
   // A sample-done notice when it ends by itself.
   bool notifyEnd = true;
   // The sample stays (silent) after its end, so its position can be read,
@@ -118,8 +118,8 @@ class Mixer {
   static constexpr int kVoices = 16;
   static constexpr int kStreamBuffers = 8;
   static constexpr uint32_t kStreamBufferBytes = 65536;
-  static constexpr uint32_t kCapabilities = kMixMono | kMixStereo | kMix8Bit | kMix16Bit |
-                                            kMix11025 | kMix22050 | kMix44100;
+  static constexpr uint32_t kCapabilities =
+      kMixMono | kMixStereo | kMix8Bit | kMix16Bit | kMix11025 | kMix22050 | kMix44100;
   // Output frames over which a voice fades in, and a stopped voice out.
   static constexpr uint32_t kFadeFrames = 64;
   // Notices kept at most; older ones are dropped when nobody takes them.
@@ -204,7 +204,7 @@ class Mixer {
   struct Reader {
     uint32_t bits = 16, channels = 1;
     int32_t offset = 0;
-    uint64_t step = 0;           // source frames per output frame, 32.32 fixed point
+    uint64_t step = 0;  // source frames per output frame, 32.32 fixed point
     // Area averaging: the frame being consumed and how much of it is left.
     uint64_t left = 0;
     int32_t current[2] = {0, 0};
@@ -215,15 +215,15 @@ class Mixer {
   };
   struct Voice {
     bool used = false;
-    bool ended = false;          // held at its end (holdAtEnd)
+    bool ended = false;  // held at its end (holdAtEnd)
     uint16_t handle = 0;
     SampleRequest request;
     Reader reader;
-    uint32_t frames = 0;         // source frames of one pass
-    uint32_t next = 0;           // next source frame to read
+    uint32_t frames = 0;  // source frames of one pass
+    uint32_t next = 0;    // next source frame to read
     int32_t loopsLeft = 0;
-    uint64_t sourceFrames = 0;   // source frames read, loops included
-    uint64_t outputFrames = 0;   // output frames rendered
+    uint64_t sourceFrames = 0;            // source frames read, loops included
+    uint64_t outputFrames = 0;            // output frames rendered
     int32_t gainLeft = 0, gainRight = 0;  // Q15
     uint32_t fadeIn = 0;
     int32_t lastLeft = 0, lastRight = 0;
@@ -244,8 +244,8 @@ class Mixer {
     StreamRequest request;
     Reader reader;
     std::array<StreamBuffer, kStreamBuffers> buffers{};
-    std::deque<int> queue;       // buffer indices in playing order
-    uint32_t at = 0;             // next byte of the front buffer
+    std::deque<int> queue;  // buffer indices in playing order
+    uint32_t at = 0;        // next byte of the front buffer
     int32_t gainLeft = 0, gainRight = 0;
     uint32_t fadeIn = 0;
     int32_t lastLeft = 0, lastRight = 0;

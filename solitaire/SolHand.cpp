@@ -235,7 +235,8 @@ void SolHand::AddCardNormally(SolCard* card) {
   if (!dealing) {
     card->PushHistory();
     if (game != nullptr && solgame::HasUndo(gameNumber)) game->EnableMenuItem(kUndoCommand, 1);
-    if (gameNumber == solgame::kSlide && kind == kFoundation) card->History().Newest().spiderRun = 1;
+    if (gameNumber == solgame::kSlide && kind == kFoundation)
+      card->History().Newest().spiderRun = 1;
     if (game != nullptr && kind == kFoundation) ++game->foundationCount;
   } else if (gameNumber == solgame::kFlowerGarden && number == 6) {
     card->flowerX = nextX;
@@ -302,9 +303,14 @@ void SolHand::AddCardUndoing(SolCard* card) {
 
 void SolHand::RemoveCard(SolCard* card) {
   if (card == nullptr || Remove(card) < 0) return;
+  // A card that no pile took keeps no link to this one.
+  if (card->GetPile() == this) card->SetPile(nullptr);
   kivList* carried = card->GetCarried();
   for (int32_t i = 0; carried != nullptr && i < carried->Size(); ++i) {
-    if (Remove(carried->At(i)) >= 0 && spread) StepBack();
+    auto* above = static_cast<SolCard*>(carried->At(i));
+    if (Remove(above) < 0) continue;
+    if (above->GetPile() == this) above->SetPile(nullptr);
+    if (spread) StepBack();
   }
   card->DeleteCarried();
   if (spread) StepBack();

@@ -35,8 +35,19 @@ class SolHand : public Hand {
     kBuildUpOrDownOtherColour = 9,
     kBuildAny = 10,
   };
-  enum EmptyRule : int32_t { kEmptyNone = 0, kEmptyAce = 1, kEmptyKing = 2, kEmptyBase = 3, kEmptyAny = 4 };
-  enum RunRule : int32_t { kRunTopOnly = 0, kRunWholeSequence = 1, kRunAnyFitting = 2, kRunAnyCard = 3 };
+  enum EmptyRule : int32_t {
+    kEmptyNone = 0,
+    kEmptyAce = 1,
+    kEmptyKing = 2,
+    kEmptyBase = 3,
+    kEmptyAny = 4
+  };
+  enum RunRule : int32_t {
+    kRunTopOnly = 0,
+    kRunWholeSequence = 1,
+    kRunAnyFitting = 2,
+    kRunAnyCard = 3
+  };
   enum LeaveRule : int32_t { kLeaveAnywhere = 0, kLeaveToFoundations = 1, kLeaveNever = 2 };
 
   static constexpr int32_t kOutlineView = 27759;

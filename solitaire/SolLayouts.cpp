@@ -75,8 +75,8 @@ Table AcesUp() {
 Table BakersDozen() {
   Table t;
   AddSpots(t, Row(0, 0, 1, 11, 2, 0, 0, 0, 0, 1, 3, 0, 0),
-           {73, 16, 133, 16, 194, 16, 253, 16, 314, 16, 373, 16, 434, 16, 97, 213, 156, 213, 217,
-            213, 277, 213, 337, 213, 397, 213});
+           {73, 16, 133, 16,  194, 16,  253, 16,  314, 16,  373, 16,  434,
+            16, 97, 213, 156, 213, 217, 213, 277, 213, 337, 213, 397, 213});
   AddGroup(t, Row(1, 0, 0, 13, 4, 0, 1, 0, 2, 0, 0, 1, 1), {512}, {16, 110, 209, 307});
   return t;
 }
@@ -92,8 +92,8 @@ Table BelCastle() {
 Table Bowling() {
   Table t;
   AddSpots(t, Row(0, 0, 0, 4, 0, 0, 4, 0, 2, 0, 0, 0, 1),
-           {200, 270, 165, 186, 235, 186, 131, 102, 201, 102, 271, 102, 98, 19, 168, 19, 238, 19,
-            308, 19});
+           {200, 270, 165, 186, 235, 186, 131, 102, 201, 102,
+            271, 102, 98,  19,  168, 19,  238, 19,  308, 19});
   AddGroup(t, Row(3, 0, 0, 1, 0, 0, 4, 0, 0, 0, 0, 0, 1), {405}, {55});
   AddGroup(t, Row(1, 0, 1, 3, 10, 0, 4, 0, 2, 0, 0, 0, 1), {41}, {120, 243});
   return t;
@@ -129,7 +129,7 @@ Table Canfield() {
 Table CribSquare() {
   Table t;
   AddSpots(t, Row(0, 0, 1, 1, 10, 0, 4, 0, 2, 0, 0, 0, 1),
-           {70, 14, 150, 14, 230, 14, 310, 14, 70, 105, 150, 105, 230, 105, 310, 105,
+           {70, 14,  150, 14,  230, 14,  310, 14,  70, 105, 150, 105, 230, 105, 310, 105,
             70, 196, 150, 196, 230, 196, 310, 196, 70, 287, 150, 287, 230, 287, 310, 287});
   AddGroup(t, Row(3, 0, 0, 1, 10, 0, 4, 0, 0, 0, 0, 0, 1), {422}, {99});
   AddGroup(t, Row(2, 0, 1, 4, 10, 0, 4, 0, 2, 0, 0, 0, 1), {464}, {224});
@@ -221,7 +221,7 @@ Table Klondike() {
 Table LaBelleLucie() {
   Table t;
   AddSpots(t, Row(0, 0, 1, 7, 5, 0, 0, 0, 0, 0, 3, 0, 0),
-           {59, 35, 117, 35, 175, 35, 234, 35, 292, 35, 350, 35, 409, 35, 467, 35,
+           {59, 35,  117, 35,  175, 35,  234, 35,  292, 35,  350, 35,  409, 35,  467, 35,
             59, 193, 117, 193, 175, 193, 234, 193, 292, 193, 350, 193, 409, 193, 467, 193});
   AddGroup(t, Row(1, 0, 0, 13, 4, 0, 0, 0, 2, 0, 0, 1, 1), {528}, {35, 113, 192, 271});
   return t;
@@ -239,7 +239,8 @@ Table Nestor() {
 
 Table Penguin() {
   Table t;
-  AddGroup(t, Row(0, 0, 1, 18, 5, 1, 4, 1, 0, 0, 7, 0, 1), {147, 210, 273, 336, 399, 462, 525}, {14});
+  AddGroup(t, Row(0, 0, 1, 18, 5, 1, 4, 1, 0, 0, 7, 0, 1), {147, 210, 273, 336, 399, 462, 525},
+           {14});
   AddGroup(t, Row(4, 0, 1, 1, 10, 0, 4, 0, 0, 0, 0, 0, 1), {147, 210, 273, 336, 399, 462, 525},
            {310});
   AddGroup(t, Row(1, 0, 0, 13, 4, 1, 3, 0, 2, 0, 1, 1, 1), {60}, {35, 118, 201});
@@ -250,10 +251,10 @@ Table Penguin() {
 // Built once, on first use: twenty small tables (297 rows in all).
 const std::array<Table, 20>& Tables() {
   static const std::array<Table, 20> tables = {
-      AcesUp(),     BakersDozen(), BelCastle(), Bowling(),  Bristol(),    Calculation(),
-      Canfield(),   CribSquare(),  EagleWing(), EightOff(), Eliminator(), FlowerGarden(),
-      Fortress(),   FourFree(),    Gaps(),      Golf(),     Klondike(),   LaBelleLucie(),
-      Nestor(),     Penguin(),
+      AcesUp(),      BakersDozen(),  BelCastle(),    Bowling(),   Bristol(),
+      Calculation(), Canfield(),     CribSquare(),   EagleWing(), EightOff(),
+      Eliminator(),  FlowerGarden(), Fortress(),     FourFree(),  Gaps(),
+      Golf(),        Klondike(),     LaBelleLucie(), Nestor(),    Penguin(),
   };
   return tables;
 }
@@ -329,7 +330,8 @@ void ApplyPileOptions(SolHand& pile, int32_t game, uint32_t options) {
       }
       break;
     case 106:  // "Move only full builds"
-      if (tableau) pile.runRule = Bit(options, 0) ? SolHand::kRunWholeSequence : SolHand::kRunAnyFitting;
+      if (tableau)
+        pile.runRule = Bit(options, 0) ? SolHand::kRunWholeSequence : SolHand::kRunAnyFitting;
       break;
     case 107:  // "No waste pile"
       if (n == 17) {
@@ -342,7 +344,8 @@ void ApplyPileOptions(SolHand& pile, int32_t game, uint32_t options) {
       break;
     case 110:  // "Foundations in alternating colors", "Use one-card reserve"
       if (foundation) {
-        pile.buildRule = Bit(options, 0) ? SolHand::kBuildUpOrDownOtherColour : SolHand::kBuildUpOrDown;
+        pile.buildRule =
+            Bit(options, 0) ? SolHand::kBuildUpOrDownOtherColour : SolHand::kBuildUpOrDown;
       }
       if (n == 4) {
         ShowOutline(pile, Bit(options, 1));

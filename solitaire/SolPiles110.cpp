@@ -10,7 +10,10 @@ int32_t Option(int32_t which) { return gSolTable != nullptr ? gSolTable->GetOpti
 }  // namespace
 
 bool EliminatorHand::CanAccept(SolCard* card) {
-  if (kind == kReserve && Option(1) == 0) return false;
+  if (kind == kReserve) {
+    if (Option(1) == 0) return false;
+    if (Size() == 0) return card != nullptr;
+  }
   return SolHand::CanAccept(card);
 }
 

@@ -2,9 +2,11 @@
 
 #include "engine/Application.h"
 #include "engine/Window.h"
+#include "engine/controls/kivRect.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
 #include "solitaire/Solitaire_Deck.h"
+#include "solitaire/Stock.h"
 
 SolTable* gSolTable = nullptr;
 
@@ -37,13 +39,10 @@ void SolTable::CardUndone(SolCard*) {}
 int32_t SolTable::IsWon() { return 0; }
 int32_t SolTable::HasLegalMove() { return 1; }
 int32_t SolTable::IsBusy() { return 0; }
-int32_t SolTable::BeginDrag(SolCard*, int32_t, int32_t) { return 0; }
-void SolTable::EndDrag(SolCard*) {}
 void SolTable::AutoMove(SolCard*, int32_t, int32_t) {}
-void SolTable::UndoMove() {}
 void SolTable::CheckGameOver() {}
 void SolTable::StartCountdown() {}
-void SolTable::SetScriptState(SolScriptState) {}
+void SolTable::SetScriptState(SolScriptState, int32_t) {}
 void SolTable::EnableMenuItem(int32_t, int32_t) {}
 void SolTable::PlaySound(int32_t) {}
 
@@ -84,6 +83,96 @@ int32_t SolTable::GetMoveCounter() const { return deck != nullptr ? deck->moveCo
 
 void SolTable::AdvanceMoveCounter() {
   if (deck != nullptr) ++deck->moveCounter;
+}
+
+int32_t SolTable::BeginDrag(SolCard* card, int32_t x, int32_t y) {
+  if (card == nullptr || !card->PickUp(x, y)) return 0;
+  SolHand* pile = card->GetPile();
+  if (pile != nullptr) pile->UpdateStackImage(pile->Size() - 1);
+  card->SetDragging(1);
+  return 1;
+}
+
+void SolTable::EndDrag(SolCard* card) {
+  if (card != nullptr && cardInMotion) {
+    SolHand* source = card->GetPile();
+    if (DropOnOverlappedPile(card)) {
+      SolHand* from = GetPile(card->History().Newest().pile);
+      if (from != nullptr) from->RemoveCard(card);
+    } else {
+      card->SetPosition(card->GetHomeX(), card->GetHomeY());
+      card->SetPriority(card->GetSavedPriority());
+      kivList* carried = card->GetCarried();
+      for (int32_t i = 0; carried != nullptr && i < carried->Size(); ++i) {
+        auto* above = static_cast<SolCard*>(carried->At(i));
+        above->SetPosition(above->GetHomeX(), above->GetHomeY());
+        above->SetPriority(above->GetSavedPriority());
+      }
+      card->DeleteCarried();
+      if (source != nullptr && source->GetStackView() != nullptr) source->UpdateStackImage(-1);
+    }
+    cardInMotion = 0;
+  }
+  SetScriptState(SolScriptState::kIdle, 5);
+}
+
+int32_t SolTable::DropOnOverlappedPile(SolCard* card) {
+  if (card == nullptr) return 0;
+  const int32_t w = card->GetWidth(), h = card->GetHeight();
+  const plat::Rect dragged{card->GetX(), card->GetY(), card->GetX() + w, card->GetY() + h};
+  SolHand* best = nullptr;
+  int32_t bestArea = 0;
+  for (int32_t i = 0; i < GetPileCount(); ++i) {
+    SolHand* pile = GetPile(i);
+    if (pile->GetNumber() == card->GetOwner()) continue;
+    SolCard* top = pile->GetTopCard();
+    const int32_t x = top != nullptr ? top->GetX() : pile->homeX;
+    const int32_t y = top != nullptr ? top->GetY() : pile->homeY;
+    const int32_t area = IntersectionArea(dragged, plat::Rect{x, y, x + w, y + h});
+    if (area > bestArea) {
+      bestArea = area;
+      best = pile;
+    }
+  }
+  if (best == nullptr || !best->CanAccept(card)) return 0;
+  best->AddCard(card);
+  return 1;
+}
+
+int32_t SolTable::FindFoundationFor(SolCard* card) {
+  for (int32_t i = 0; i < GetPileCount(); ++i) {
+    if (GetPile(i)->GetKind() == SolHand::kFoundation && GetPile(i)->CanAccept(card)) return i;
+  }
+  return -1;
+}
+
+int32_t SolTable::FindTableauFor(SolCard* card) {
+  for (int32_t i = 0; i < GetPileCount(); ++i) {
+    if (GetPile(i)->GetKind() == SolHand::kTableau && GetPile(i)->CanAccept(card)) return i;
+  }
+  return -1;
+}
+
+void SolTable::UndoMove() {
+  if (!solgame::HasUndo(gameNumber) || deck == nullptr) return;
+  undoing = 1;
+  do {
+    undoAgain = 0;
+    if (deck->moveCounter > 0) {
+      const int32_t move = deck->moveCounter - 1;
+      for (int32_t i = 0; i < deck->Size(); ++i) {
+        SolCard* card = deck->SolCardAt(i);
+        if (card != nullptr && card->History().Newest().move == move) card->UndoStep();
+      }
+    }
+    if (stock != nullptr) stock->UpdateImage();
+    --deck->moveCounter;
+    if (deck->moveCounter <= 0) {
+      deck->moveCounter = 0;
+      EnableMenuItem(kUndoCommand, 0);
+    }
+  } while (undoAgain && deck->moveCounter > 0);
+  undoing = 0;
 }
 
 void SetFoundationBaseRank(SolCard* card) {

@@ -87,20 +87,35 @@ class SolTable : public kivObject {
   virtual int32_t HasLegalMove();
   // Cards ignore the mouse while this is true.
   virtual int32_t IsBusy();
+  // Left press: the card (and the run above it) is lifted when its pile
+  // lets it go; the pile then draws itself without it. False when refused.
   virtual int32_t BeginDrag(SolCard* card, int32_t x, int32_t y);
+  // Left release (or a drag off the game area): the card goes to the pile
+  // it overlaps most when that pile takes it, else back to where it was;
+  // the room script then goes idle after 5 ticks.
   virtual void EndDrag(SolCard* card);
+  // Right press; the base does nothing (the framework flies the card).
   virtual void AutoMove(SolCard* card, int32_t x, int32_t y);
+  // Undoes the newest move (and the one before while undoAgain is set).
   virtual void UndoMove();
+  // The lowest-numbered foundation (tableau) pile that takes the card, or -1.
+  virtual int32_t FindFoundationFor(SolCard* card);
+  virtual int32_t FindTableauFor(SolCard* card);
   virtual void CheckGameOver();
   virtual void StartCountdown();
-  // Sends the room script to a state at its next pass.
-  virtual void SetScriptState(SolScriptState state);
+  // Sends the room script to a state after `ticks` ticks.
+  virtual void SetScriptState(SolScriptState state, int32_t ticks = 0);
   // Enables or greys a menu command.
   virtual void EnableMenuItem(int32_t command, int32_t enabled);
   virtual void PlaySound(int32_t number);
   // The size of the game area cards may be dragged in.
   virtual int32_t GetAreaWidth();
   virtual int32_t GetAreaHeight();
+
+  // Among the piles other than the card's own, the one whose top card (or
+  // home spot when empty) overlaps the card's rectangle most (ties to the
+  // lower index) takes the card when it accepts it: 1; otherwise 0.
+  int32_t DropOnOverlappedPile(SolCard* card);
 
   // --- Piles ---
   int32_t GetPileCount() const { return static_cast<int32_t>(piles.size()); }

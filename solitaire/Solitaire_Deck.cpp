@@ -45,9 +45,7 @@ Solitaire_Deck::~Solitaire_Deck() {
   }
 }
 
-SolCard* Solitaire_Deck::SolCardAt(int32_t index) const {
-  return static_cast<SolCard*>(At(index));
-}
+SolCard* Solitaire_Deck::SolCardAt(int32_t index) const { return static_cast<SolCard*>(At(index)); }
 
 void Solitaire_Deck::Gather() {
   for (int32_t i = 0; i < Size(); ++i) {

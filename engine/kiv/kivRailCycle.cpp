@@ -6,10 +6,10 @@
 #include "engine/Object.h"
 #include "engine/Resource.h"
 #include "engine/ResourceManager.h"
-#include "engine/kivSound.h"
-#include "engine/kiv/kivGame.h"
 #include "engine/Timer.h"
+#include "engine/kiv/kivGame.h"
 #include "engine/kiv/kivProp.h"
+#include "engine/kivSound.h"
 
 namespace {
 
@@ -109,9 +109,10 @@ void kivRailCycle::StartNextSync() {
   if (queued <= 0 || !ring[head]) return;
   current = ring[head];
   if (RestOf(current) != kNone) restCel = RestOf(current);
+  // The word is unsigned: numbers from 32768 on are played as they are,
+  // never as negative numbers.
   int32_t number = SoundOf(current);
   if (number > 1 && number != kNone) {
-    if (number >= 32768) number += 65536;
     if (sound) sound->Play(number, -1, nullptr, -1);
     soundStarted = 1;
   }
@@ -199,8 +200,8 @@ int32_t kivRailCycle::GetSyncCount(int32_t number) {
   ResourceManager* m = Manager();
   Resource* r = m ? m->Get(kResourceSync, number) : nullptr;
   if (!r) return 0;
-  int32_t count = SyncEntryCount(static_cast<const uint8_t*>(r->GetData()),
-                                 static_cast<size_t>(r->GetSize()));
+  int32_t count =
+      SyncEntryCount(static_cast<const uint8_t*>(r->GetData()), static_cast<size_t>(r->GetSize()));
   m->Release(r);
   return count;
 }

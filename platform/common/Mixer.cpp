@@ -1,8 +1,8 @@
 // The mixer's driver, sample and stream operations. Rendering lives in
 // MixerRender.cpp.
-#include <algorithm>
-
 #include "platform/Mixer.h"
+
+#include <algorithm>
 
 namespace plat {
 namespace {
@@ -18,18 +18,30 @@ bool PlayableFormat(uint32_t rate, uint32_t bits, uint32_t channels) {
 
 const char* MixerErrorText(MixerError error) {
   switch (error) {
-    case MixerError::None: return "No error.";
-    case MixerError::NoDriver: return "No such sound driver.";
-    case MixerError::DriverNotReady: return "The sound driver is not started.";
-    case MixerError::DriverInUse: return "The sound driver is already started.";
-    case MixerError::BadFormat: return "The sound driver does not support this format.";
-    case MixerError::NotAcquired: return "The sound driver is not acquired.";
-    case MixerError::BadSample: return "The sample cannot be played.";
-    case MixerError::NoVoice: return "No free voice.";
-    case MixerError::BadHandle: return "Invalid sample handle.";
-    case MixerError::StreamBusy: return "The stream is already acquired.";
-    case MixerError::NoStream: return "No stream is acquired.";
-    case MixerError::BadBuffer: return "Invalid stream buffer.";
+    case MixerError::None:
+      return "No error.";
+    case MixerError::NoDriver:
+      return "No such sound driver.";
+    case MixerError::DriverNotReady:
+      return "The sound driver is not started.";
+    case MixerError::DriverInUse:
+      return "The sound driver is already started.";
+    case MixerError::BadFormat:
+      return "The sound driver does not support this format.";
+    case MixerError::NotAcquired:
+      return "The sound driver is not acquired.";
+    case MixerError::BadSample:
+      return "The sample cannot be played.";
+    case MixerError::NoVoice:
+      return "No free voice.";
+    case MixerError::BadHandle:
+      return "Invalid sample handle.";
+    case MixerError::StreamBusy:
+      return "The stream is already acquired.";
+    case MixerError::NoStream:
+      return "No stream is acquired.";
+    case MixerError::BadBuffer:
+      return "Invalid stream buffer.";
   }
   return "Unknown error.";
 }

@@ -62,8 +62,8 @@ bool Mixer::PullStream(int32_t out[2]) {
     if (stream.at + frameBytes > buffer.bytes) {
       stream.queue.pop_front();
       stream.at = 0;
-      if (stream.request.notifyWindow && notify) Notify(MixerNotice::Kind::BufferDone,
-                                                        static_cast<uint32_t>(index));
+      if (stream.request.notifyWindow && notify)
+        Notify(MixerNotice::Kind::BufferDone, static_cast<uint32_t>(index));
     }
     if (hasFrame) return true;
   }

@@ -52,12 +52,35 @@ void DesktopAudio::Poll(uint32_t nowMs, const std::function<void(const Message&)
       SDL_PauseAudioDevice(device, 0);
       running = true;
     }
+    if (!device) {
+      RenderSilently(nowMs);
+      while (mixer.TakeNotice(notice)) post(ToMessage(notice));
+    }
     return;
   }
+  silentClock = false;
   if (running && nowMs - quietSince >= kQuietMs) {
     SDL_PauseAudioDevice(device, 1);
     running = false;
   }
+}
+
+// Frames up to now since the clock started; after a stall of more than
+// kMaxSilentMs the clock starts afresh instead of catching up.
+void DesktopAudio::RenderSilently(uint32_t nowMs) {
+  if (!silentClock || nowMs - silentLast > kMaxSilentMs) {
+    silentClock = true;
+    silentSince = silentLast = nowMs;
+    silentFrames = 0;
+    return;
+  }
+  silentLast = nowMs;
+  uint64_t due = uint64_t{nowMs - silentSince} * mixer.OutputRate() / 1000;
+  size_t frames = static_cast<size_t>(due - silentFrames);
+  if (frames == 0) return;
+  scratch.resize(frames * kChannels);
+  mixer.Render(scratch.data(), frames);
+  silentFrames = due;
 }
 
 void DesktopAudio::Close() {

@@ -1,10 +1,13 @@
 // Sound output of the desktop backend: the mixer rendered into an SDL audio
 // device from SDL's audio thread (the mixer guards its own state). The
 // device opens the first time something is to be heard and pauses after a
-// quiet second; when no device can be opened the mixer still runs, silent.
+// quiet second; when no device can be opened the mixer still runs, silent:
+// it is rendered on the wall clock and discarded, so samples end on time
+// and the program gets the same notices.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/Mixer.h"
 #include "platform/Types.h"
@@ -15,6 +18,8 @@ class DesktopAudio {
  public:
   static constexpr uint32_t kRate = 44100;  // the mixer's output rate
   static constexpr uint32_t kQuietMs = 1000;
+  // Without a device, a pause longer than this is not caught up.
+  static constexpr uint32_t kMaxSilentMs = 1000;
 
   explicit DesktopAudio(Mixer& mixer) : mixer(mixer) {}
   DesktopAudio(const DesktopAudio&) = delete;
@@ -29,12 +34,18 @@ class DesktopAudio {
  private:
   bool Open();
   static void Fill(void* self, uint8_t* stream, int bytes);
+  void RenderSilently(uint32_t nowMs);
 
   Mixer& mixer;
   uint32_t device = 0;
   bool failed = false;  // no device to be had: not asked again
   bool running = false;
   uint32_t quietSince = 0;
+  // Rendering without a device: since when, and how many frames so far.
+  bool silentClock = false;
+  uint32_t silentSince = 0, silentLast = 0;
+  uint64_t silentFrames = 0;
+  std::vector<int16_t> scratch;
 };
 
 }  // namespace plat::desktop

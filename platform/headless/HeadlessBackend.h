@@ -16,6 +16,9 @@
 // left and right, frameHeight at top and bottom, plus the caption and, while
 // a menu bar is set, the menu bar; a maximised window's client area is the
 // work area less caption and menu bar. The picture starts at 640x480.
+//
+// Sound goes to memory: the mixer renders whenever the clock moves, and
+// what ended meanwhile arrives as SoundNotify messages (see Sound below).
 #pragma once
 #include <cstddef>
 #include <cstdint>

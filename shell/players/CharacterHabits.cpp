@@ -57,7 +57,8 @@ int32_t NextIdleState(const HabitSettings& settings, Random& random) {
 std::optional<FidgetChoice> ChooseFidget(const CharacterFigure& figure, int32_t layoutFlags,
                                          Random& random) {
   bool large = LayoutOfFlags(layoutFlags) == FigureLayout::Large;
-  int32_t count = std::clamp(large ? figure.largeFidgetCount : figure.normalFidgetCount, 0, kMaxFidgets);
+  int32_t count =
+      std::clamp(large ? figure.largeFidgetCount : figure.normalFidgetCount, 0, kMaxFidgets);
   if (count == 0) return std::nullopt;
   auto k = static_cast<int32_t>(random.Next(static_cast<uint32_t>(count)));
   size_t at = static_cast<size_t>(k);

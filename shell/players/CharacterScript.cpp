@@ -60,15 +60,30 @@ void CharacterScript::ChangeState(int32_t newState) {
   kivScript::ChangeState(newState);
   if (parts == nullptr || parts->body == nullptr || parts->head == nullptr) return;
   switch (newState) {
-    case kStateIdle: Idle(); break;
+    case kStateIdle:
+      Idle();
+      break;
     case kStateWait:
-    case kStateFidgetWait: Wait(); break;
-    case kStateFidget: Fidget(); break;
-    case kStateBeforeLine: BeforeLine(); break;
-    case kStateLine: Line(); break;
-    case kStateAfterLine: AfterLine(); break;
-    case kStateTalkDone: TalkDone(); break;
-    default: break;
+    case kStateFidgetWait:
+      Wait();
+      break;
+    case kStateFidget:
+      Fidget();
+      break;
+    case kStateBeforeLine:
+      BeforeLine();
+      break;
+    case kStateLine:
+      Line();
+      break;
+    case kStateAfterLine:
+      AfterLine();
+      break;
+    case kStateTalkDone:
+      TalkDone();
+      break;
+    default:
+      break;
   }
 }
 
@@ -82,6 +97,13 @@ void CharacterScript::StartTalk(int32_t group, int32_t entry, kivScript* caller,
   talking = true;
   SetNextState(kStateBeforeLine);
   SetTicks(0);
+}
+
+void CharacterScript::ReturnToIdle(int32_t seconds) {
+  talkCaller.Set(nullptr);
+  talking = false;
+  SetNextState(kStateIdle);
+  SetSeconds(seconds);
 }
 
 void CharacterScript::RestPose() {
@@ -111,7 +133,8 @@ void CharacterScript::Wait() {
 
 void CharacterScript::Fidget() {
   SetNextState(kStateFidgetWait);
-  std::optional<FidgetChoice> fidget = ChooseFidget(parts->figure, parts->layoutFlags, SharedRandom());
+  std::optional<FidgetChoice> fidget =
+      ChooseFidget(parts->figure, parts->layoutFlags, SharedRandom());
   if (!fidget) {
     SetTicks(0);
     return;
@@ -167,7 +190,8 @@ void CharacterScript::Line() {
   if (syncGroup >= kAccessorySpeechFirst && syncGroup <= kAccessorySpeechLast && parts->accessory) {
     parts->accessory->SetView(parts->accessoryView);
     parts->accessory->Show();
-    AttachRailCycle(parts->accessory, nullptr, nullptr)->LoadSync(syncGroup + kAccessorySyncOffset, entryIndex);
+    AttachRailCycle(parts->accessory, nullptr, nullptr)
+        ->LoadSync(syncGroup + kAccessorySyncOffset, entryIndex);
   }
   if (InLetterRange(syncGroup)) {
     if (const Gesture* g = CurrentGesture()) {
@@ -194,7 +218,8 @@ void CharacterScript::AfterLine() {
 void CharacterScript::TalkDone() {
   RestPose();
   lastSpeechTick = kivFrameTick();
-  if (kivScript* caller = talkCaller.Get()) caller->SetTicks(CallerWaitTicks(startTime, minimumTicks, TimerTicks()));
+  if (kivScript* caller = talkCaller.Get())
+    caller->SetTicks(CallerWaitTicks(startTime, minimumTicks, TimerTicks()));
   talkCaller.Set(nullptr);
   talking = false;
   SetNextState(kStateIdle);

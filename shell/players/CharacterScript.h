@@ -58,6 +58,8 @@ class CharacterScript : public kivScript {
                  int32_t startTime);
   // Forgets the caller of the current talk (it will not be woken).
   void DropTalkCaller() { talkCaller.Set(nullptr); }
+  // Ends any talk without waking its caller: idle again after `seconds`.
+  void ReturnToIdle(int32_t seconds);
   void SetEntry(int32_t entry) { entryIndex = entry; }
 
   // From the order of a talk until its state 33 has run.

@@ -65,7 +65,9 @@ constexpr int32_t kFirstLines = 5;
 
 bool IsComputer(int32_t character) { return character >= 0 && character < kComputerCharacters; }
 
-int32_t Draw(Random& random, int32_t n) { return static_cast<int32_t>(random.Next(static_cast<uint32_t>(n))); }
+int32_t Draw(Random& random, int32_t n) {
+  return static_cast<int32_t>(random.Next(static_cast<uint32_t>(n)));
+}
 
 // The situation to say after the fallback to the other one, with its count.
 SpeechDecision TalkOrSilence(int32_t chosen, int32_t other, const SpeechSeatView& seat) {
@@ -233,14 +235,15 @@ SpeechDecision DecideSpeech(const SpeechRequest& request, const SpeechSeatView& 
   return d;
 }
 
-void TraceSpeechRequest(const std::string& gameName, const SpeechRequest& request,
-                        long callerId, bool isPerson) {
+void TraceSpeechRequest(const std::string& gameName, const SpeechRequest& request, long callerId,
+                        bool isPerson) {
   DebugPrint(
       "DoLipSyncComplete() called: game = %s, gameSpecificSituation = %d, genericSituation = %d, "
       "chanceGeneric = %lf, importance = %lf, caller = %ld\n",
       gameName.c_str(), request.gameSpecificSituation, request.genericSituation,
       request.chanceGeneric, request.importance, callerId);
-  if (isPerson) DebugPrint("  >>> WARNING: DoLipSyncComplete() called on a BOARD_HUMAN character!<<<\n");
+  if (isPerson)
+    DebugPrint("  >>> WARNING: DoLipSyncComplete() called on a BOARD_HUMAN character!<<<\n");
 }
 
 int32_t BlinkSyncOf(int32_t picture) {

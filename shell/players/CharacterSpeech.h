@@ -88,8 +88,7 @@ class UsedLines {
 // until every one was used (then they are cleared), marks it used and
 // traces the choice. Lines whose index falls outside the flags count as
 // open and are never marked. Returns the entry, 0 when count < 1.
-int32_t PickLine(UsedLines& used, int32_t group, int32_t speechBase, int32_t count,
-                 Random& random);
+int32_t PickLine(UsedLines& used, int32_t group, int32_t speechBase, int32_t count, Random& random);
 
 // What a seat asked to speak does.
 enum class SpeechOutcome : uint8_t {
@@ -104,9 +103,9 @@ struct SpeechRequest {
   int32_t genericSituation = kNoSituation;
   double chanceGeneric = 0.0;
   double importance = 0.5;
-  int32_t character = 0;      // the speaking seat's character number
-  int32_t chatterLevel = 0;   // 0-16
-  int32_t locationRoom = 0;   // the user's lobby
+  int32_t character = 0;     // the speaking seat's character number
+  int32_t chatterLevel = 0;  // 0-16
+  int32_t locationRoom = 0;  // the user's lobby
 };
 
 struct SpeechDecision {
@@ -129,8 +128,8 @@ SpeechDecision DecideSpeech(const SpeechRequest& request, const SpeechSeatView& 
                             Random& random);
 
 // The trace lines of a request.
-void TraceSpeechRequest(const std::string& gameName, const SpeechRequest& request,
-                        long callerId, bool isPerson);
+void TraceSpeechRequest(const std::string& gameName, const SpeechRequest& request, long callerId,
+                        bool isPerson);
 
 // Portrait blink sync of picture 0-14 (0: none, also outside 0-14).
 int32_t BlinkSyncOf(int32_t picture);

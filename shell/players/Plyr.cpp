@@ -75,7 +75,8 @@ bool ReadPlyrDefinition(const uint8_t* bytes, size_t size, PlyrDefinition& out) 
   if (reader.Failed()) return false;
   size_t kept = std::min<size_t>(length, reader.Remaining());
   const uint8_t* name = nullptr;
-  if (kept > 0 && reader.ReadBytes(kept, name)) d.name.assign(reinterpret_cast<const char*>(name), kept);
+  if (kept > 0 && reader.ReadBytes(kept, name))
+    d.name.assign(reinterpret_cast<const char*>(name), kept);
   out = d;
   return true;
 }

@@ -28,9 +28,9 @@ constexpr size_t kAccessorySize = 48;
 
 // The three figure layouts; their order is the order of the definition.
 enum class FigureLayout : uint8_t { Normal = 0, Mirrored = 1, Large = 2 };
-constexpr int32_t kLayoutLarge = 1;       // layout flag bit 0: large figure
-constexpr int32_t kLayoutNoPlaque = 2;    // bit 1: no name plate
-constexpr int32_t kLayoutMirrored = 4;    // bit 2: seat on the right side
+constexpr int32_t kLayoutLarge = 1;     // layout flag bit 0: large figure
+constexpr int32_t kLayoutNoPlaque = 2;  // bit 1: no name plate
+constexpr int32_t kLayoutMirrored = 4;  // bit 2: seat on the right side
 // Large wins over mirrored, which wins over normal.
 FigureLayout LayoutOfFlags(int32_t layoutFlags);
 

@@ -90,8 +90,10 @@ void StoreRestoredSkill(UserProfile& user, int32_t room, int32_t character, int3
 
 std::string UnregisteredPlayerMessage(const std::string& name, bool allowsEmptySeats) {
   if (allowsEmptySeats)
-    return name + ", who was a player in this saved game, is no longer registered.  The game "
-                  "will be opened as a single-player game.";
-  return name + ", who was a player in this saved game, is no longer registered and will be "
-                "replaced with a computer player.";
+    return name +
+           ", who was a player in this saved game, is no longer registered.  The game "
+           "will be opened as a single-player game.";
+  return name +
+         ", who was a player in this saved game, is no longer registered and will be "
+         "replaced with a computer player.";
 }

@@ -23,7 +23,8 @@ constexpr size_t kSeatRecordNameSize = 16;
 struct SeatProfiles {
   UserProfile* user = nullptr;
   std::string userFile;
-  std::function<std::unique_ptr<UserProfile>(const std::string& name, std::string* file)> loadByName;
+  std::function<std::unique_ptr<UserProfile>(const std::string& name, std::string* file)>
+      loadByName;
   std::function<bool(const std::string& file, const std::vector<uint8_t>& bytes)> write;
 };
 // The game's profiles; files are replaced safely (a failed write keeps the

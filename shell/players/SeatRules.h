@@ -11,7 +11,7 @@ class Random;
 constexpr int32_t kPanLeft = 10922;
 constexpr int32_t kPanCentre = 32768;
 constexpr int32_t kPanRight = 54612;
-constexpr int32_t kPlaqueOffsetX = 1;    // plate relative to the seat origin
+constexpr int32_t kPlaqueOffsetX = 1;  // plate relative to the seat origin
 constexpr int32_t kPlaqueOffsetY = 84;
 constexpr int32_t kPlaqueTextOffsetX = 10;  // name text relative to the plate
 constexpr int32_t kPickAttempts = 10001;

@@ -54,6 +54,9 @@ int CountInverseTraces(const std::vector<std::string>& lines) {
 class PaletteTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A palette takes the program's gamma value at creation; earlier tests
+    // in this process may have read the "Gamma" setting into it.
+    Startup().gamma = 1.0;
     savedBits = Startup().desktopBitsPerPixel;
     savedReader = gPaletteResourceReader;
     gPaletteResourceReader = TestReader;

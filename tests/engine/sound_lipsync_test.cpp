@@ -11,10 +11,10 @@
 #include "engine/Random.h"
 #include "engine/Timer.h"
 #include "engine/VSound.h"
-#include "engine/kivSound.h"
 #include "engine/kiv/kivProp.h"
 #include "engine/kiv/kivRailCycle.h"
 #include "engine/kiv/kivScript.h"
+#include "engine/kivSound.h"
 #include "tests/engine/sound_test_world.h"
 
 namespace {
@@ -86,8 +86,8 @@ class LipSync : public soundtest::SoundWorld {
   }
   void Queue(kivRailCycle* cycle, std::string& track, int32_t index = 0) {
     size_t offset = 0;
-    ASSERT_TRUE(SyncEntryOffset(reinterpret_cast<const uint8_t*>(track.data()), track.size(),
-                                index, offset));
+    ASSERT_TRUE(SyncEntryOffset(reinterpret_cast<const uint8_t*>(track.data()), track.size(), index,
+                                offset));
     cycle->QueueSync(reinterpret_cast<uint8_t*>(&track[offset]), track.size() - offset);
   }
 
@@ -165,8 +165,8 @@ TEST_F(LipSync, EachEntryPlaysItsSound) {
     NextTick();
     prop->DoFrame();
   }
-  // Numbers from 32768 are passed on as number + 65536.
-  EXPECT_EQ(voice.GetNumber(), 40000 + 65536);
+  // Numbers from 32768 on are unsigned, not negative.
+  EXPECT_EQ(voice.GetNumber(), 40000);
 }
 
 TEST_F(LipSync, StopEndsAtOnce) {
@@ -199,9 +199,9 @@ TEST_F(LipSync, LoadSyncTracesAndQueuesOneEntry) {
   StartDebugCapture();
   kivRailCycle* cycle = Attach();
   cycle->LoadSync(5000, 2);
-  cycle->LoadSync(5000, 3);   // no such entry
+  cycle->LoadSync(5000, 3);  // no such entry
   cycle->LoadSync(5000, -1);
-  cycle->LoadSync(5099, 0);   // no such track
+  cycle->LoadSync(5099, 0);  // no such track
   std::vector<std::string> lines = StopDebugCapture();
   EXPECT_EQ(lines, (std::vector<std::string>{"Loading sync 5002\n", "Loading sync 5003\n",
                                              "Loading sync 4999\n", "Loading sync 5099\n"}));

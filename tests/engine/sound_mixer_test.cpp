@@ -121,8 +121,8 @@ TEST(SoundMixer, SamplesPlayForTheirLengthTimesTheirPasses) {
     size_t frames;  // output frames at 22,050 Hz until the end
   };
   // 0.1 s of each rate, once or with loops.
-  for (const Case& c : {Case{22050, 0, 2206}, Case{22050, 2, 6616}, Case{11025, 0, 2204},
-                        Case{44100, 1, 4410}}) {
+  for (const Case& c :
+       {Case{22050, 0, 2206}, Case{22050, 2, 6616}, Case{11025, 0, 2204}, Case{44100, 1, 4410}}) {
     Mixer m(22050);
     Ready(m);
     std::vector<uint8_t> bytes = Pcm16(std::vector<int16_t>(c.rate / 10, 1000));

@@ -10,9 +10,9 @@
 #include "engine/DebugLog.h"
 #include "engine/EngineHooks.h"
 #include "engine/VSound.h"
-#include "engine/kivSound.h"
 #include "engine/kiv/kivRoom.h"
 #include "engine/kiv/kivScript.h"
+#include "engine/kivSound.h"
 #include "tests/engine/sound_test_world.h"
 
 namespace {
@@ -209,6 +209,22 @@ TEST_F(SoundWaveOut, TheServiceStopsWhatIsOver) {
   RunFor(300);  // past its end tick (21 ticks)
   EXPECT_EQ(Player().BusyChannels(), 0);
   EXPECT_EQ(Backend().GetMixer().ActiveSamples(), 0);
+}
+
+// The service also runs on the window's timer message and at the start of
+// every resource fetch.
+TEST_F(SoundWaveOut, TheTimerAndResourceFetchesServiceThePlayer) {
+  Play(kShort);
+  Backend().AdvanceClock(500);
+  plat::Message timer;
+  timer.kind = plat::MsgKind::Timer;
+  timer.param1 = 1;
+  app->window->WindowProc(timer);
+  EXPECT_EQ(Player().BusyChannels(), 0);
+  Play(kShort);
+  Backend().AdvanceClock(500);
+  Resources().Release(Resources().Get(kResourcePalette, 1));
+  EXPECT_EQ(Player().BusyChannels(), 0);
 }
 
 TEST_F(SoundWaveOut, NoMusic) {

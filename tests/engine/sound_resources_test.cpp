@@ -177,7 +177,7 @@ TEST_F(SoundResources, DamagedWavesHaveNoSamples) {
 
 TEST_F(SoundResources, ChunksBeforeAndBetweenAreSkipped) {
   resbytes::Bytes b;
-  b.Raw("RIFF").U32(0).Raw("WAVE");  // a RIFF size that lies is tolerated
+  b.Raw("RIFF").U32(0).Raw("WAVE");       // a RIFF size that lies is tolerated
   b.Raw("LIST").U32(3).Raw("abc").U8(0);  // odd size: one pad byte
   b.Raw("fmt ").U32(18).U16(1).U16(1).U32(11025).U32(11025).U16(1).U16(8).U16(0);
   b.Raw("fact").U32(4).U32(7);

@@ -53,7 +53,7 @@ class SoundWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     Startup() = StartupValues();
-    folders.WriteDataFile("disc/VARDEK.PRF", "PRF");
+    PrepareDisc();
     folders.WriteUserFile("VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\n" + ExtraSettings());
     ASSERT_EQ(RunStartupChecks(), 1);
     app = new Application();
@@ -80,6 +80,8 @@ class SoundWorld : public ::testing::Test {
     Startup() = StartupValues();
   }
   virtual std::string ExtraSettings() const { return ""; }
+  // The disc's archives; by default a main archive holding nothing.
+  virtual void PrepareDisc() { folders.WriteDataFile("disc/VARDEK.PRF", "PRF"); }
 
   plat::HeadlessBackend& Backend() const { return headless.Backend(); }
   Sounder& Player() const { return *app->sounder; }

@@ -24,12 +24,12 @@ TEST(CharacterHabits, IdlePassesFidgetByChatterAndSettings) {
     int32_t low, high;  // fidgets out of 1400 passes
   };
   for (const Case& c : {
-           Case{{0, false, false, false}, 0, 0},    // chatter level 0 never fidgets
-           Case{{0, true, false, false}, 0, 0},     // not even with MegaHabits
-           Case{{8, false, true, false}, 0, 0},     // NoHabits never
-           Case{{8, true, true, false}, 0, 0},      // NoHabits wins
+           Case{{0, false, false, false}, 0, 0},       // chatter level 0 never fidgets
+           Case{{0, true, false, false}, 0, 0},        // not even with MegaHabits
+           Case{{8, false, true, false}, 0, 0},        // NoHabits never
+           Case{{8, true, true, false}, 0, 0},         // NoHabits wins
            Case{{8, true, false, false}, 1400, 1400},  // MegaHabits always
-           Case{{8, true, false, true}, 0, 0},      // low memory never
+           Case{{8, true, false, true}, 0, 0},         // low memory never
            Case{{16, false, false, false}, 70, 130},   // about 1 in 14
        }) {
     int32_t n = Fidgets(c.settings, 1400);

@@ -17,7 +17,8 @@ class PlyrBytes {
     b.insert(b.end(), name.begin(), name.end());
   }
   PlyrBytes& Put(size_t offset, int32_t value) {
-    for (int i = 0; i < 4; ++i) b.at(offset + i) = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+      b.at(offset + i) = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
     return *this;
   }
   std::vector<uint8_t> b;
@@ -91,13 +92,15 @@ TEST(PlyrReader, TooShortIsRefusedAndLeavesTheOutput) {
 TEST(PlyrReader, AccessoryPlacementByLayout) {
   PlyrBytes a;
   a.b.resize(kAccessorySize);
-  a.Put(4, 700).Put(8, 1).Put(12, 2).Put(20, 701).Put(24, 3).Put(28, 4).Put(36, 702).Put(40, 5).Put(44, 6);
+  a.Put(4, 700).Put(8, 1).Put(12, 2).Put(20, 701).Put(24, 3).Put(28, 4).Put(36, 702).Put(40, 5).Put(
+      44, 6);
   struct Case {
     FigureLayout layout;
     int32_t view, x, y;
   };
-  for (const Case& c : {Case{FigureLayout::Normal, 700, 1, 2}, Case{FigureLayout::Mirrored, 701, 3, 4},
-                        Case{FigureLayout::Large, 702, 5, 6}}) {
+  for (const Case& c :
+       {Case{FigureLayout::Normal, 700, 1, 2}, Case{FigureLayout::Mirrored, 701, 3, 4},
+        Case{FigureLayout::Large, 702, 5, 6}}) {
     AccessoryPlacement out;
     ASSERT_TRUE(ReadAccessoryPlacement(a.b.data(), a.b.size(), c.layout, out));
     EXPECT_EQ(out.view, c.view);

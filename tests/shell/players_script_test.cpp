@@ -30,7 +30,8 @@ class WakeCounter : public kivScript {
 // The script with settings a test chooses, recording its states.
 class ScriptedCharacter : public CharacterScript {
  public:
-  ScriptedCharacter(CharacterParts* parts, CharacterScriptSettings s) : CharacterScript(parts), settings(s) {}
+  ScriptedCharacter(CharacterParts* parts, CharacterScriptSettings s)
+      : CharacterScript(parts), settings(s) {}
   void ChangeState(int32_t s) override {
     states.push_back(s);
     CharacterScript::ChangeState(s);
@@ -186,7 +187,8 @@ TEST_F(CharacterScriptTest, PortraitBlinkLoops) {
   }
   ASSERT_GE(blink->states.size(), 4u);
   ASSERT_LE(blink->states.size(), 8u);
-  for (size_t i = 0; i < blink->states.size(); ++i) EXPECT_EQ(blink->states[i], static_cast<int32_t>(i % 2));
+  for (size_t i = 0; i < blink->states.size(); ++i)
+    EXPECT_EQ(blink->states[i], static_cast<int32_t>(i % 2));
 }
 
 TEST_F(CharacterScriptTest, TalkStateLastsFromTheOrderToTheEnd) {

@@ -59,12 +59,14 @@ TEST(SeatRules, PickComputerCharacter) {
   favourites[2] = favourites[5] = 1;
   // Favourites come first while one is free.
   for (int32_t i = 0; i < 20; ++i) {
-    int32_t c = PickComputerCharacter(favourites, [](int32_t n) { return n == 2; }, random);
+    int32_t c = PickComputerCharacter(
+        favourites, [](int32_t n) { return n == 2; }, random);
     EXPECT_EQ(c, 5);
   }
   // Every favourite seated: any free character.
   for (int32_t i = 0; i < 20; ++i) {
-    int32_t c = PickComputerCharacter(favourites, [](int32_t n) { return n == 2 || n == 5; }, random);
+    int32_t c = PickComputerCharacter(
+        favourites, [](int32_t n) { return n == 2 || n == 5; }, random);
     EXPECT_NE(c, 2);
     EXPECT_NE(c, 5);
     EXPECT_GE(c, 0);
@@ -78,7 +80,9 @@ TEST(SeatRules, PickComputerCharacter) {
   mirror.Next(2);
   mirror.Next(1);
   for (int32_t i = 0; i < kPickAttempts - 2; ++i) last = static_cast<int32_t>(mirror.Next(10));
-  EXPECT_EQ(PickComputerCharacter(favourites, [](int32_t) { return true; }, random), last);
+  EXPECT_EQ(PickComputerCharacter(
+                favourites, [](int32_t) { return true; }, random),
+            last);
 }
 
 // --- Seat data ------------------------------------------------------------
@@ -95,7 +99,8 @@ class SeatDataTest : public ::testing::Test {
     files["user1.log"] = bob;
     profiles.user = &user;
     profiles.userFile = "user0.log";
-    profiles.loadByName = [this](const std::string& name, std::string* file) -> std::unique_ptr<UserProfile> {
+    profiles.loadByName = [this](const std::string& name,
+                                 std::string* file) -> std::unique_ptr<UserProfile> {
       for (auto& [f, record] : files) {
         if (record.UserName() != name) continue;
         if (file) *file = f;
@@ -197,9 +202,10 @@ TEST(SeatRecord, Messages) {
   EXPECT_EQ(UnregisteredPlayerMessage("Bob", true),
             "Bob, who was a player in this saved game, is no longer registered.  The game will be "
             "opened as a single-player game.");
-  EXPECT_EQ(UnregisteredPlayerMessage("Bob", false),
-            "Bob, who was a player in this saved game, is no longer registered and will be replaced "
-            "with a computer player.");
+  EXPECT_EQ(
+      UnregisteredPlayerMessage("Bob", false),
+      "Bob, who was a player in this saved game, is no longer registered and will be replaced "
+      "with a computer player.");
 }
 
 }  // namespace

@@ -47,9 +47,11 @@ TEST(SpeechChance, TableOfChatterAndImportance) {
     double importance;
     double chance;
   };
-  for (const Case& c : {Case{16, 0.5, 1.0}, Case{0, 0.5, 0.0}, Case{8, 0.5, 0.5}, Case{0, 1.0, 1.0},
-                        Case{8, 0.75, 0.75}, Case{8, 0.25, 0.25}, Case{4, 0.0, 0.0}, Case{99, 0.5, 1.0}}) {
-    EXPECT_DOUBLE_EQ(SpeakChance(c.chatter, c.importance), c.chance) << c.chatter << " " << c.importance;
+  for (const Case& c :
+       {Case{16, 0.5, 1.0}, Case{0, 0.5, 0.0}, Case{8, 0.5, 0.5}, Case{0, 1.0, 1.0},
+        Case{8, 0.75, 0.75}, Case{8, 0.25, 0.25}, Case{4, 0.0, 0.0}, Case{99, 0.5, 1.0}}) {
+    EXPECT_DOUBLE_EQ(SpeakChance(c.chatter, c.importance), c.chance)
+        << c.chatter << " " << c.importance;
   }
   EXPECT_TRUE(SpeaksOnDraw(0, 0.0));  // importance 0 still speaks once in 256
   EXPECT_FALSE(SpeaksOnDraw(1, 0.0));
@@ -154,7 +156,8 @@ TEST(SpeechLines, UsedLinesAreAvoidedThenTheGroupResets) {
   int32_t resets = 0;
   for (const std::string& line : lines) {
     resets += line == "No open lines. Resetting group.\n";
-    EXPECT_TRUE(line == "No open lines. Resetting group.\n" || line == "Picked a used line. Trying again.\n" ||
+    EXPECT_TRUE(line == "No open lines. Resetting group.\n" ||
+                line == "Picked a used line. Trying again.\n" ||
                 line.rfind("DoLipSyncComplete() will play: syncGroup = 10020, sync = ", 0) == 0)
         << line;
   }
@@ -200,7 +203,8 @@ struct Table {
   }
 };
 
-SpeechRequest Request(int32_t s1, int32_t s2, int32_t character, int32_t chatter, double importance = 1.0) {
+SpeechRequest Request(int32_t s1, int32_t s2, int32_t character, int32_t chatter,
+                      double importance = 1.0) {
   SpeechRequest r;
   r.gameSpecificSituation = s1;
   r.genericSituation = s2;
@@ -218,9 +222,11 @@ TEST(SpeechDecision, SilentWhenNotSpeakingOrWithoutLines) {
   // Chatter 0, importance 0.5: the 1-in-256 chance.
   int32_t silent = 0;
   for (int32_t i = 0; i < 256; ++i)
-    silent += DecideSpeech(Request(-1, 37, 6, 0, 0.5), table.View(), random).outcome == SpeechOutcome::Silent;
+    silent += DecideSpeech(Request(-1, 37, 6, 0, 0.5), table.View(), random).outcome ==
+              SpeechOutcome::Silent;
   EXPECT_GT(silent, 240);
-  EXPECT_EQ(DecideSpeech(Request(12, 13, 6, 16), table.View(), random).outcome, SpeechOutcome::Silent);
+  EXPECT_EQ(DecideSpeech(Request(12, 13, 6, 16), table.View(), random).outcome,
+            SpeechOutcome::Silent);
 }
 
 TEST(SpeechDecision, FallsBackToTheOtherSituation) {
@@ -277,7 +283,8 @@ TEST(SpeechDecision, TraceLinesOfARequest) {
   std::vector<std::string> lines = StopDebugCapture();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0],
-            "DoLipSyncComplete() called: game = Hearts, gameSpecificSituation = 12, genericSituation = 37, "
+            "DoLipSyncComplete() called: game = Hearts, gameSpecificSituation = 12, "
+            "genericSituation = 37, "
             "chanceGeneric = 0.500000, importance = 0.500000, caller = 1234\n");
   EXPECT_EQ(lines[1], "  >>> WARNING: DoLipSyncComplete() called on a BOARD_HUMAN character!<<<\n");
 }
@@ -288,6 +295,31 @@ TEST(SpeechTables, BlinkSyncs) {
   EXPECT_EQ(BlinkSyncOf(14), 0);
   EXPECT_EQ(BlinkSyncOf(-1), 0);
   EXPECT_EQ(BlinkSyncOf(255), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpeechDecisionDraws, TheSituationDrawHappensEvenInSilence) {
+  SpeechSeatView view{[](int32_t) { return 7; }, [](int32_t) { return false; }};
+  SpeechRequest request;
+  request.gameSpecificSituation = 12;
+  request.genericSituation = 37;
+  request.importance = 0.0;  // speaks only on a draw of 0
+  request.chatterLevel = 8;
+  Random random;
+  random.Seed(123);
+  Random mirror;
+  mirror.Seed(123);
+  for (int32_t i = 0; i < 50; ++i) {
+    bool speaks = mirror.Next(256) == 0;
+    mirror.Next(256);  // the situation draw
+    SpeechDecision d = DecideSpeech(request, view, random);
+    if (speaks) break;
+    EXPECT_EQ(d.outcome, SpeechOutcome::Silent);
+    EXPECT_EQ(random.GetIndex(), mirror.GetIndex());
+  }
 }
 
 }  // namespace

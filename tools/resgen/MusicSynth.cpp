@@ -8,8 +8,8 @@
 namespace resgen::music {
 namespace {
 
-using synth::AddNote;
 using synth::AddNoise;
+using synth::AddNote;
 using synth::Buffer;
 using synth::NoiseShape;
 using synth::NoteHz;
@@ -152,8 +152,7 @@ void AddBass(Song& s) {
       std::vector<int> walk = {root, s.Step(s.Degree(bar) + 2, -2), s.Step(s.Degree(bar) + 4, -2),
                                next + (next > root ? -1 : 1)};
       for (int b = 0; b < beats; ++b)
-        s.Note(s.Bar(bar) + b * s.beat, s.beat * 0.9, walk[static_cast<size_t>(b) % 4], 0.22,
-               bass);
+        s.Note(s.Bar(bar) + b * s.beat, s.beat * 0.9, walk[static_cast<size_t>(b) % 4], 0.22, bass);
       continue;
     }
     s.Note(s.Bar(bar), s.beat * 1.8, root, 0.26, bass);
@@ -193,8 +192,7 @@ void AddDrums(Song& s) {
   for (int bar = 0; bar < s.bars; ++bar) {
     for (int b = 0; b < beats; ++b) {
       double at = s.Bar(bar) + b * s.beat;
-      if (b == 0 || (beats == 4 && b == 2))
-        AddNote(s.out, at, 0.12, 95, 0.32, kick, true, 48);
+      if (b == 0 || (beats == 4 && b == 2)) AddNote(s.out, at, 0.12, 95, 0.32, kick, true, 48);
       // A soft brushed hat on the off-beats.
       AddNoise(s.out, s.noise, at + s.beat / 2 + s.style.swing * s.beat / 2, 0.06, 0.05,
                {0.002, 0.02, 5000, 0, 0}, true);
@@ -232,9 +230,10 @@ struct PhraseNote {
 using Phrase = std::vector<PhraseNote>;
 
 Phrase MakePhrase(Song& s) {
-  static const std::vector<std::vector<double>> kRhythms4 = {
-      {1, 1, 2, 1, 0.5, 0.5, 2}, {0.5, 0.5, 1, 2, 1, 1, 2}, {1.5, 0.5, 1, 1, 3, 1},
-      {2, 1, 1, 1, 1, 2}};
+  static const std::vector<std::vector<double>> kRhythms4 = {{1, 1, 2, 1, 0.5, 0.5, 2},
+                                                             {0.5, 0.5, 1, 2, 1, 1, 2},
+                                                             {1.5, 0.5, 1, 1, 3, 1},
+                                                             {2, 1, 1, 1, 1, 2}};
   static const std::vector<std::vector<double>> kRhythms3 = {
       {1, 1, 1, 2, 1}, {2, 1, 1, 1, 1}, {1.5, 0.5, 1, 3}, {1, 2, 2, 1}};
   const auto& rhythms = s.style.beatsPerBar == 3 ? kRhythms3 : kRhythms4;

@@ -14,10 +14,10 @@ enum class Lead : uint8_t { Flute, Bell, Marimba, Pluck, Muted, Glass };
 struct Style {
   uint32_t seed = 1;
   double bpm = 90;
-  int beatsPerBar = 4;        // 3 or 4
-  int tonic = 60;             // MIDI note of the key's root (60 = middle C)
-  std::vector<int> scale;     // semitones of the mode above the tonic (5 or 7 notes)
-  std::vector<int> chords;    // scale degree (0-based) of each bar's chord, repeated
+  int beatsPerBar = 4;      // 3 or 4
+  int tonic = 60;           // MIDI note of the key's root (60 = middle C)
+  std::vector<int> scale;   // semitones of the mode above the tonic (5 or 7 notes)
+  std::vector<int> chords;  // scale degree (0-based) of each bar's chord, repeated
   bool sevenths = false;
   Lead lead = Lead::Flute;
   bool arpeggio = true;
@@ -25,7 +25,7 @@ struct Style {
   bool drums = false;
   bool shaker = false;
   bool drone = false;
-  double swing = 0;           // delays the off-beat eighths by this share of an eighth
+  double swing = 0;  // delays the off-beat eighths by this share of an eighth
   double reverb = 0.25;
 };
 
@@ -34,8 +34,8 @@ const std::vector<int>& MajorScale();
 const std::vector<int>& MinorScale();
 const std::vector<int>& DorianScale();
 const std::vector<int>& LydianScale();
-const std::vector<int>& PentatonicScale();   // major pentatonic
-const std::vector<int>& InScale();           // a five-note mode with half steps
+const std::vector<int>& PentatonicScale();  // major pentatonic
+const std::vector<int>& InScale();          // a five-note mode with half steps
 
 // One loop of the song: a whole number of bars (a multiple of eight) at
 // about the style's tempo, lasting `seconds`.

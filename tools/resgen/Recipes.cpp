@@ -9,6 +9,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"controls", &AddControlResources},
       {"sound", &AddSoundResources},
       {"shell", &AddShellResources},
+      {"cards", &AddCardResources},
   };
   return recipes;
 }

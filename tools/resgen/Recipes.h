@@ -25,5 +25,6 @@ void AddFontResources(ResourceSet& set);
 void AddControlResources(ResourceSet& set);
 void AddSoundResources(ResourceSet& set);
 void AddShellResources(ResourceSet& set);
+void AddCardResources(ResourceSet& set);
 
 }  // namespace resgen

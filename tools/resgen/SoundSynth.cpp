@@ -108,7 +108,8 @@ void AddNote(Buffer& out, double start, double length, double hz, double level, 
     if (at >= out.size()) break;
     double env = n < attackFrames ? static_cast<double>(n) / attackFrames : decayed;
     if (n >= attackFrames) decayed *= decayStep;
-    if (n >= holdFrames) env *= std::max(0.0, 1.0 - static_cast<double>(n - holdFrames) / releaseFrames);
+    if (n >= holdFrames)
+      env *= std::max(0.0, 1.0 - static_cast<double>(n - holdFrames) / releaseFrames);
     if (n > attackFrames && decayed < 1e-4) break;
     if (!steady) {
       double freq = f;

@@ -46,9 +46,9 @@ struct Partial {
 
 struct Timbre {
   std::vector<Partial> partials{{1, 1, 0}};
-  double attack = 0.01;   // seconds to full level
-  double decay = 0;       // exponential time constant after the attack; 0 holds
-  double release = 0.05;  // seconds to silence after the note's length
+  double attack = 0.01;                    // seconds to full level
+  double decay = 0;                        // exponential time constant after the attack; 0 holds
+  double release = 0.05;                   // seconds to silence after the note's length
   double vibratoHz = 0, vibratoDepth = 0;  // depth in semitones
 };
 
@@ -88,11 +88,11 @@ std::vector<int16_t> ToPcm16(const Buffer& b);
 std::vector<uint8_t> ToPcm8(const Buffer& b);
 
 // --- Common effects -----------------------------------------------------------
-Buffer Click(double hz = 1500);        // a button's short tick
-Buffer CardSnap(uint32_t seed = 1);    // a card laid down
-Buffer CardSlide(uint32_t seed = 2);   // a card drawn across the cloth
-Buffer Shuffle(uint32_t seed = 3);     // a riffle of the deck
-Buffer Chips(uint32_t seed = 4);       // chips stacked
+Buffer Click(double hz = 1500);       // a button's short tick
+Buffer CardSnap(uint32_t seed = 1);   // a card laid down
+Buffer CardSlide(uint32_t seed = 2);  // a card drawn across the cloth
+Buffer Shuffle(uint32_t seed = 3);    // a riffle of the deck
+Buffer Chips(uint32_t seed = 4);      // chips stacked
 // Bell notes (MIDI numbers) one after another `gap` seconds apart.
 Buffer Chime(const std::vector<double>& notes, double gap, double ring = 0.8);
 

@@ -26,7 +26,7 @@ std::vector<uint8_t> EncodeWave8(const std::vector<uint8_t>& samples, uint32_t r
 // 16-bit mono samples at 22,050 Hz, compressed.
 std::vector<uint8_t> EncodeCompressed(const std::vector<int16_t>& samples);
 // The IMA ADPCM decoder the game uses, for checking what EncodeCompressed
-// made: the samples of `count` codes.
+// made: the samples it holds (none for a damaged file).
 std::vector<int16_t> DecodeCompressed(const std::vector<uint8_t>& file);
 // One loop of 8-bit mono samples as a streamed song.
 std::vector<uint8_t> EncodeSong(const std::vector<uint8_t>& loop);

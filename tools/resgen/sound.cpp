@@ -18,8 +18,8 @@
 namespace resgen {
 namespace {
 
-using synth::AddNote;
 using synth::AddNoise;
+using synth::AddNote;
 using synth::Buffer;
 using synth::NoiseShape;
 using synth::NoteHz;
@@ -233,6 +233,8 @@ struct Song {
   music::Style style;
 };
 
+// Each song's key, mode, tempo, chords (scale degrees, one per bar) and
+// lead instrument, then what sets it apart.
 std::vector<Song> Songs() {
   using music::Lead;
   auto style = [](uint32_t seed, double bpm, int beats, int tonic, const std::vector<int>& scale,
@@ -247,37 +249,62 @@ std::vector<Song> Songs() {
     s.lead = lead;
     return s;
   };
-  std::vector<Song> songs = {
-      {kSongOrbit, "Orbit", style(3500, 72, 4, 60, music::LydianScale(), {0, 1, 0, 4, 5, 1, 4, 0}, Lead::Glass)},
-      {kSongNature, "Nature", style(3503, 84, 4, 67, music::MajorScale(), {0, 3, 4, 0, 5, 3, 1, 4}, Lead::Flute)},
-      {kSongAnticipation, "Anticipation", style(3504, 100, 4, 62, music::MinorScale(), {0, 5, 2, 6, 0, 3, 4, 4}, Lead::Pluck)},
-      {kSongCalm, "Calm", style(3505, 66, 3, 65, music::MajorScale(), {0, 5, 3, 4}, Lead::Bell)},
-      {kSongWinter, "Winter", style(3506, 72, 3, 64, music::MinorScale(), {0, 5, 3, 4, 0, 2, 5, 4}, Lead::Bell)},
-      {kSongDetective, "Detective", style(3508, 92, 4, 57, music::DorianScale(), {0, 3, 0, 4, 5, 1, 4, 4}, Lead::Muted)},
-      {kSongEastern, "Eastern", style(3509, 80, 4, 62, music::InScale(), {0, 0, 3, 2, 0, 3, 4, 0}, Lead::Pluck)},
-      {kSongBreeze, "Breeze", style(3510, 96, 4, 60, music::MajorScale(), {0, 4, 5, 3, 0, 4, 3, 4}, Lead::Marimba)},
-      {kSongFall, "Fall", style(3511, 76, 4, 57, music::MinorScale(), {0, 3, 6, 2, 5, 3, 4, 0}, Lead::Pluck)},
-      {kSongSummer, "Summer", style(3512, 108, 4, 58, music::MajorScale(), {0, 3, 4, 3, 0, 5, 3, 4}, Lead::Marimba)},
-      {kSongSpring, "Spring", style(3513, 96, 4, 62, music::MajorScale(), {0, 4, 5, 3, 0, 1, 4, 0}, Lead::Flute)},
-      {kSongCredits, "Credits", style(4501, 88, 4, 65, music::MajorScale(), {0, 5, 3, 4, 0, 2, 3, 4}, Lead::Flute)},
+  music::Style orbit =
+      style(3500, 72, 4, 60, music::LydianScale(), {0, 1, 0, 4, 5, 1, 4, 0}, Lead::Glass);
+  orbit.sevenths = true;
+  orbit.reverb = 0.4;
+  music::Style nature =
+      style(3503, 84, 4, 67, music::MajorScale(), {0, 3, 4, 0, 5, 3, 1, 4}, Lead::Flute);
+  music::Style anticipation =
+      style(3504, 100, 4, 62, music::MinorScale(), {0, 5, 2, 6, 0, 3, 4, 4}, Lead::Pluck);
+  anticipation.shaker = true;
+  music::Style calm = style(3505, 66, 3, 65, music::MajorScale(), {0, 5, 3, 4}, Lead::Bell);
+  calm.arpeggio = false;
+  calm.reverb = 0.35;
+  music::Style winter =
+      style(3506, 72, 3, 64, music::MinorScale(), {0, 5, 3, 4, 0, 2, 5, 4}, Lead::Bell);
+  winter.reverb = 0.35;
+  music::Style detective =
+      style(3508, 92, 4, 57, music::DorianScale(), {0, 3, 0, 4, 5, 1, 4, 4}, Lead::Muted);
+  detective.walkingBass = true;
+  detective.drums = true;
+  detective.sevenths = true;
+  detective.swing = 0.33;
+  detective.arpeggio = false;
+  music::Style eastern =
+      style(3509, 80, 4, 62, music::InScale(), {0, 0, 3, 2, 0, 3, 4, 0}, Lead::Pluck);
+  eastern.drone = true;
+  eastern.arpeggio = false;
+  music::Style breeze =
+      style(3510, 96, 4, 60, music::MajorScale(), {0, 4, 5, 3, 0, 4, 3, 4}, Lead::Marimba);
+  breeze.shaker = true;
+  music::Style fall =
+      style(3511, 76, 4, 57, music::MinorScale(), {0, 3, 6, 2, 5, 3, 4, 0}, Lead::Pluck);
+  music::Style summer =
+      style(3512, 108, 4, 58, music::MajorScale(), {0, 3, 4, 3, 0, 5, 3, 4}, Lead::Marimba);
+  summer.drums = true;
+  summer.shaker = true;
+  music::Style spring =
+      style(3513, 96, 4, 62, music::MajorScale(), {0, 4, 5, 3, 0, 1, 4, 0}, Lead::Flute);
+  spring.shaker = true;
+  music::Style credits =
+      style(4501, 88, 4, 65, music::MajorScale(), {0, 5, 3, 4, 0, 2, 3, 4}, Lead::Flute);
+  credits.sevenths = true;
+  credits.reverb = 0.3;
+  return {
+      {kSongOrbit, "Orbit", orbit},
+      {kSongNature, "Nature", nature},
+      {kSongAnticipation, "Anticipation", anticipation},
+      {kSongCalm, "Calm", calm},
+      {kSongWinter, "Winter", winter},
+      {kSongDetective, "Detective", detective},
+      {kSongEastern, "Eastern", eastern},
+      {kSongBreeze, "Breeze", breeze},
+      {kSongFall, "Fall", fall},
+      {kSongSummer, "Summer", summer},
+      {kSongSpring, "Spring", spring},
+      {kSongCredits, "Credits", credits},
   };
-  for (Song& s : songs) {
-    music::Style& st = s.style;
-    switch (s.number) {
-      case kSongOrbit: st.arpeggio = true; st.reverb = 0.4; st.sevenths = true; break;
-      case kSongAnticipation: st.shaker = true; break;
-      case kSongCalm: st.arpeggio = false; st.reverb = 0.35; break;
-      case kSongWinter: st.reverb = 0.35; break;
-      case kSongDetective: st.walkingBass = true; st.drums = true; st.sevenths = true; st.swing = 0.33; st.arpeggio = false; break;
-      case kSongEastern: st.drone = true; st.arpeggio = false; break;
-      case kSongBreeze: st.shaker = true; break;
-      case kSongSummer: st.drums = true; st.shaker = true; break;
-      case kSongSpring: st.shaker = true; break;
-      case kSongCredits: st.sevenths = true; st.reverb = 0.3; break;
-      default: break;
-    }
-  }
-  return songs;
 }
 
 // --- Lip-sync tracks for the tests ----------------------------------------------
@@ -306,8 +333,7 @@ void AddSoundResources(ResourceSet& set) {
       set.AddResource(ArchiveId::Main, ResourceType::Cmp, e.number, e.name,
                       EncodeCompressed(samples));
     else
-      set.AddResource(ArchiveId::Main, ResourceType::Wave, e.number, e.name,
-                      EncodeWave16(samples));
+      set.AddResource(ArchiveId::Main, ResourceType::Wave, e.number, e.name, EncodeWave16(samples));
   }
   // The songs are independent of each other: each composes on a thread
   // of its own, and they are added in their fixed order.

@@ -1,0 +1,613 @@
+// The card pictures: four complete face sets (52 faces each, numbered
+// set + 13 x suit + rank - 1 with suits spades, clubs, diamonds, hearts) and
+// the 23 card backs. Cards are 54 x 76 pixels, so that solitaire columns
+// about 60 pixels apart hold them side by side; the corner index fits the
+// 17-pixel strip a downward fan leaves visible and the 20-pixel strip of a
+// fan to the right.
+#include <cmath>
+#include <string>
+
+#include "tools/resgen/Canvas.h"
+#include "tools/resgen/Recipes.h"
+#include "tools/resgen/SuitShapes.h"
+
+namespace resgen {
+namespace {
+
+constexpr int kCardW = 54;
+constexpr int kCardH = 76;
+constexpr double kRadius = 4;
+constexpr double kPi = 3.14159265358979323846;
+
+constexpr uint32_t kFaceSets[4] = {2800, 27023, 27075, 27127};
+constexpr uint32_t kFirstBack = 27001;
+constexpr int kPlainBacks = 22;  // 27001-27022
+constexpr uint32_t kExtraBack = 27757;
+
+// Our suit order: spades, clubs, diamonds, hearts.
+constexpr Suit kSuits[4] = {Suit::Spades, Suit::Clubs, Suit::Diamonds, Suit::Hearts};
+const char* const kRankText[13] = {"A", "2", "3",  "4", "5", "6", "7",
+                                   "8", "9", "10", "J", "Q", "K"};
+const char* const kSuitName[4] = {"spades", "clubs", "diamonds", "hearts"};
+const char* const kRankName[13] = {"ace",   "two",  "three", "four", "five",  "six", "seven",
+                                   "eight", "nine", "ten",   "jack", "queen", "king"};
+
+// How one face set looks.
+struct FaceStyle {
+  const char* name;
+  const char* family;
+  Color paperTop, paperBottom, border;
+  Color ink[4];      // per suit
+  double indexSize;  // pixel size of the corner rank
+  bool bigIndex;     // jumbo index: large rank, pip beside it, smaller centre
+  Color courtRobe[4];
+  Color courtTrim;
+};
+
+const FaceStyle kStyles[4] = {
+    // 2800: classic white with black and red.
+    {"classic",
+     "DejaVu Serif",
+     Hex(0xFFFFFF),
+     Hex(0xF1EEE6),
+     Hex(0x50504C),
+     {Hex(0x141414), Hex(0x141414), Hex(0xC81E24), Hex(0xC81E24)},
+     12.5,
+     false,
+     {Hex(0x2F4FA8), Hex(0x2E7D46), Hex(0xC8A12A), Hex(0xB0282E)},
+     Hex(0xE8C547)},
+    // 27023: jumbo index for easy reading.
+    {"jumbo",
+     "DejaVu Sans",
+     Hex(0xFFFFFF),
+     Hex(0xEEF1F5),
+     Hex(0x3E4652),
+     {Hex(0x111111), Hex(0x111111), Hex(0xD01B1B), Hex(0xD01B1B)},
+     15.5,
+     true,
+     {Hex(0x24478F), Hex(0x206A4A), Hex(0xD49A1E), Hex(0xA3202A)},
+     Hex(0xF0D060)},
+    // 27075: four colours, so each suit is told apart at a glance.
+    {"four-colour",
+     "DejaVu Sans",
+     Hex(0xFFFFFF),
+     Hex(0xF2F2EE),
+     Hex(0x4A4A4A),
+     {Hex(0x121212), Hex(0x16803A), Hex(0x1F55C8), Hex(0xCC1F1F)},
+     13,
+     false,
+     {Hex(0x3A3A8C), Hex(0x16803A), Hex(0x1F55C8), Hex(0xCC1F1F)},
+     Hex(0xE5C24A)},
+    // 27127: ivory paper with a serif index.
+    {"ivory",
+     "DejaVu Serif",
+     Hex(0xFFF9EA),
+     Hex(0xEFE3C6),
+     Hex(0x6B5A3A),
+     {Hex(0x1E1A16), Hex(0x1E1A16), Hex(0xA8242A), Hex(0xA8242A)},
+     13,
+     false,
+     {Hex(0x5A3C8E), Hex(0x3F6B3A), Hex(0xB7862A), Hex(0x962A2E)},
+     Hex(0xD9B24E)},
+};
+
+void FillSuit(Canvas& c, Suit suit, double cx, double cy, double height, Color ink,
+              bool upsideDown = false) {
+  cairo_t* cr = c.Cr();
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  if (upsideDown) cairo_rotate(cr, kPi);
+  SuitPath(cr, suit, 0, 0, height);
+  c.SetColor(ink);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void Paper(Canvas& c, const FaceStyle& s) {
+  c.RoundedRectPath(0.5, 0.5, kCardW - 1, kCardH - 1, kRadius);
+  c.FillLinear(0, 0, 0, kCardH, {{0, s.paperTop}, {1, s.paperBottom}}, true);
+  c.Stroke(s.border, 1);
+}
+
+// The rank and a small pip in the top-left corner, and the same turned
+// about the card's centre in the bottom-right one.
+void CornerIndex(Canvas& c, const FaceStyle& s, int rank, int suit) {
+  cairo_t* cr = c.Cr();
+  const Color ink = s.ink[suit];
+  const std::string text = kRankText[rank - 1];
+  const bool ten = rank == 10;
+  for (int turn = 0; turn < 2; ++turn) {
+    cairo_save(cr);
+    if (turn == 1) {
+      cairo_translate(cr, kCardW, kCardH);
+      cairo_rotate(cr, kPi);
+    }
+    TextStyle index{s.family, s.indexSize, true, false, ink, TextAlign::Center};
+    if (ten) index.pixelSize = s.indexSize - 2;
+    cairo_save(cr);
+    if (ten) {
+      // Squeeze "10" into the column of the other ranks.
+      cairo_translate(cr, 8.5, 0);
+      cairo_scale(cr, 0.78, 1);
+      c.Text(index, 0, 0.5, text);
+    } else {
+      c.Text(index, 8.5, 0.5, text);
+    }
+    cairo_restore(cr);
+    if (s.bigIndex) {
+      FillSuit(c, kSuits[suit], 8.5, 23, 9, ink);
+    } else {
+      FillSuit(c, kSuits[suit], 8.5, 21, 8.5, ink);
+    }
+    cairo_restore(cr);
+  }
+}
+
+// Pip spots of ranks 2-10 in the pip field: columns 0 left, 1 centre,
+// 2 right; rows 0 (top) to 6 (bottom). Pips below the middle row are
+// drawn upside down, as on printed cards.
+struct Spot {
+  int col;
+  double row;
+};
+
+const std::vector<Spot>& PipSpots(int rank) {
+  static const std::vector<Spot> spots[11] = {
+      {},
+      {},
+      {{1, 0}, {1, 6}},
+      {{1, 0}, {1, 3}, {1, 6}},
+      {{0, 0}, {2, 0}, {0, 6}, {2, 6}},
+      {{0, 0}, {2, 0}, {1, 3}, {0, 6}, {2, 6}},
+      {{0, 0}, {2, 0}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},
+      {{0, 0}, {2, 0}, {1, 1.5}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},
+      {{0, 0}, {2, 0}, {1, 1.5}, {0, 3}, {2, 3}, {1, 4.5}, {0, 6}, {2, 6}},
+      {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 3}, {0, 4}, {2, 4}, {0, 6}, {2, 6}},
+      {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {0, 4}, {2, 4}, {1, 5}, {0, 6}, {2, 6}},
+  };
+  return spots[rank];
+}
+
+void PipFace(Canvas& c, const FaceStyle& s, int rank, int suit) {
+  const double left = s.bigIndex ? 21 : 19, right = kCardW - left;
+  const double top = s.bigIndex ? 17 : 13, bottom = kCardH - top;
+  const double pip = s.bigIndex ? 8.5 : 9.5;
+  for (const Spot& spot : PipSpots(rank)) {
+    const double x = left + (right - left) * spot.col / 2.0;
+    const double y = top + (bottom - top) * spot.row / 6.0;
+    FillSuit(c, kSuits[suit], x, y, pip, s.ink[suit], spot.row > 3);
+  }
+}
+
+void AceFace(Canvas& c, const FaceStyle& s, int suit) {
+  const double size = suit == 0 ? 30 : 24;  // the ace of spades is the large one
+  FillSuit(c, kSuits[suit], kCardW / 2.0, kCardH / 2.0, size, s.ink[suit]);
+  if (suit == 0) {
+    // A thin ornamental ring around the large spade.
+    cairo_t* cr = c.Cr();
+    cairo_arc(cr, kCardW / 2.0, kCardH / 2.0, 19, 0, 2 * kPi);
+    c.Stroke(Shade(s.ink[suit], 0.55), 0.8);
+  }
+}
+
+// Head gear of the court cards: a spiked crown for kings, a rounded
+// coronet for queens, a feathered cap for jacks.
+void Headgear(Canvas& c, const FaceStyle& s, int rank, double cx, double y, Color robe) {
+  cairo_t* cr = c.Cr();
+  if (rank == 13) {
+    cairo_move_to(cr, cx - 8, y + 7);
+    cairo_line_to(cr, cx - 8, y);
+    cairo_line_to(cr, cx - 4, y + 3.5);
+    cairo_line_to(cr, cx, y - 2);
+    cairo_line_to(cr, cx + 4, y + 3.5);
+    cairo_line_to(cr, cx + 8, y);
+    cairo_line_to(cr, cx + 8, y + 7);
+    cairo_close_path(cr);
+    c.SetColor(s.courtTrim);
+    cairo_fill_preserve(cr);
+    c.Stroke(Shade(s.courtTrim, -0.5), 0.7);
+  } else if (rank == 12) {
+    cairo_move_to(cr, cx - 7, y + 7);
+    cairo_curve_to(cr, cx - 8, y + 1, cx - 3, y - 1, cx, y + 2);
+    cairo_curve_to(cr, cx + 3, y - 1, cx + 8, y + 1, cx + 7, y + 7);
+    cairo_close_path(cr);
+    c.SetColor(s.courtTrim);
+    cairo_fill_preserve(cr);
+    c.Stroke(Shade(s.courtTrim, -0.5), 0.7);
+    for (int i = -1; i <= 1; ++i) {
+      cairo_arc(cr, cx + 4 * i, y + 1.5 - (i == 0 ? 1 : 0), 1.2, 0, 2 * kPi);
+      c.SetColor(Hex(0xFFFFFF));
+      cairo_fill(cr);
+    }
+  } else {
+    c.RoundedRectPath(cx - 7, y + 2, 14, 5.5, 2.5);
+    c.SetColor(robe);
+    cairo_fill_preserve(cr);
+    c.Stroke(Shade(robe, -0.5), 0.7);
+    cairo_move_to(cr, cx + 3, y + 3);
+    cairo_curve_to(cr, cx + 9, y - 3, cx + 13, y - 1, cx + 12, y + 1);
+    cairo_curve_to(cr, cx + 9, y, cx + 7, y + 2, cx + 3, y + 3);
+    c.SetColor(s.courtTrim);
+    cairo_fill(cr);
+  }
+}
+
+// One half of a court figure: head, head gear and shoulders in the suit's
+// robe colour, inside the card's frame; the lower half is this turned round.
+void CourtHalf(Canvas& c, const FaceStyle& s, int rank, int suit) {
+  cairo_t* cr = c.Cr();
+  const double cx = kCardW / 2.0;
+  const Color robe = s.courtRobe[suit];
+  // Shoulders and robe.
+  cairo_move_to(cr, cx - 15, kCardH / 2.0);
+  cairo_curve_to(cr, cx - 15, 30, cx - 9, 27, cx, 27);
+  cairo_curve_to(cr, cx + 9, 27, cx + 15, 30, cx + 15, kCardH / 2.0);
+  cairo_close_path(cr);
+  c.FillLinear(0, 27, 0, kCardH / 2.0, {{0, Shade(robe, 0.25)}, {1, robe}}, true);
+  c.Stroke(Shade(robe, -0.45), 0.7);
+  // Collar band in the trim colour, with the suit on the chest.
+  c.RoundedRectPath(cx - 6, 27, 12, 3, 1.5);
+  c.SetColor(s.courtTrim);
+  cairo_fill(cr);
+  FillSuit(c, kSuits[suit], cx + 8, 33, 6, Hex(0xFFFFFF));
+  FillSuit(c, kSuits[suit], cx + 8, 33, 4.6, s.ink[suit]);
+  // Face.
+  cairo_arc(cr, cx, 21.5, 5.2, 0, 2 * kPi);
+  c.SetColor(Hex(0xF6D7B8));
+  cairo_fill_preserve(cr);
+  c.Stroke(Hex(0x8A5A3A), 0.6);
+  // Eyes and, for kings, a beard.
+  c.SetColor(Hex(0x2A1E18));
+  cairo_arc(cr, cx - 2, 21, 0.7, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_arc(cr, cx + 2, 21, 0.7, 0, 2 * kPi);
+  cairo_fill(cr);
+  if (rank == 13) {
+    cairo_move_to(cr, cx - 4.5, 23);
+    cairo_curve_to(cr, cx - 4, 28.5, cx + 4, 28.5, cx + 4.5, 23);
+    cairo_close_path(cr);
+    c.SetColor(Hex(0x7A4A22));
+    cairo_fill(cr);
+  } else if (rank == 12) {
+    // Hair falling to the shoulders.
+    cairo_move_to(cr, cx - 5.5, 19);
+    cairo_curve_to(cr, cx - 8, 23, cx - 7, 27, cx - 4, 28);
+    cairo_line_to(cr, cx - 4, 22);
+    cairo_close_path(cr);
+    cairo_move_to(cr, cx + 5.5, 19);
+    cairo_curve_to(cr, cx + 8, 23, cx + 7, 27, cx + 4, 28);
+    cairo_line_to(cr, cx + 4, 22);
+    cairo_close_path(cr);
+    c.SetColor(Hex(0xB8862F));
+    cairo_fill(cr);
+  }
+  Headgear(c, s, rank, cx, 11, robe);
+}
+
+void CourtFace(Canvas& c, const FaceStyle& s, int rank, int suit) {
+  cairo_t* cr = c.Cr();
+  const double fx = s.bigIndex ? 17 : 14, fy = s.bigIndex ? 9 : 8;
+  const double fw = kCardW - 2 * fx, fh = kCardH - 2 * fy;
+  c.RoundedRectPath(fx, fy, fw, fh, 2);
+  c.FillLinear(0, fy, 0, fy + fh, {{0, Hex(0xFBF4DE)}, {1, Hex(0xF1E6C6)}});
+  cairo_save(cr);
+  c.RoundedRectPath(fx, fy, fw, fh, 2);
+  cairo_clip(cr);
+  for (int half = 0; half < 2; ++half) {
+    cairo_save(cr);
+    if (half == 1) {
+      cairo_translate(cr, kCardW, kCardH);
+      cairo_rotate(cr, kPi);
+    }
+    cairo_rectangle(cr, 0, 0, kCardW, kCardH / 2.0);
+    cairo_clip(cr);
+    CourtHalf(c, s, rank, suit);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
+  // The dividing line and the frame.
+  cairo_move_to(cr, fx + 2, kCardH / 2.0);
+  cairo_line_to(cr, fx + fw - 2, kCardH / 2.0);
+  c.Stroke(Shade(s.courtRobe[suit], -0.3), 0.6);
+  c.RoundedRectPath(fx, fy, fw, fh, 2);
+  c.Stroke(s.ink[suit], 1);
+}
+
+Image CardFace(const FaceStyle& s, int rank, int suit) {
+  Canvas c(kCardW, kCardH);
+  Paper(c, s);
+  if (rank == 1) {
+    AceFace(c, s, suit);
+  } else if (rank <= 10) {
+    PipFace(c, s, rank, suit);
+  } else {
+    CourtFace(c, s, rank, suit);
+  }
+  CornerIndex(c, s, rank, suit);
+  return c.ToImage();
+}
+
+// --- Backs ---
+
+enum class BackPattern { Lattice, Dots, Stripes, Checks, Diamonds, Rings, Waves, Stars };
+
+struct BackStyle {
+  BackPattern pattern;
+  uint32_t ground, ink, frame;
+};
+
+// 22 backs plus the extra one: eight patterns over varied colours.
+const BackStyle kBacks[23] = {
+    {BackPattern::Lattice, 0x1F4FA0, 0x7FA8E8, 0xFFFFFF},
+    {BackPattern::Lattice, 0xA31F2B, 0xE88080, 0xFFFFFF},
+    {BackPattern::Dots, 0x1E6B3A, 0x8CD3A0, 0xFFFFFF},
+    {BackPattern::Stripes, 0x2B2B6E, 0x7070C8, 0xFFFFFF},
+    {BackPattern::Checks, 0x8A1538, 0xC24A6E, 0xFFFFFF},
+    {BackPattern::Diamonds, 0x0F5C6B, 0x59B5C4, 0xFFFFFF},
+    {BackPattern::Rings, 0x5B2A86, 0xB08AD8, 0xFFFFFF},
+    {BackPattern::Waves, 0x14507A, 0x6CC0F0, 0xFFFFFF},
+    {BackPattern::Stars, 0x101838, 0xF0D060, 0xE8E8F0},
+    {BackPattern::Dots, 0xB5471B, 0xF3B07A, 0xFFFFFF},
+    {BackPattern::Stripes, 0x3D5E1E, 0x9BC46A, 0xFFFFFF},
+    {BackPattern::Checks, 0x2E3A4A, 0x6B7E96, 0xFFFFFF},
+    {BackPattern::Diamonds, 0x7A1010, 0xD9A441, 0xF4E4B8},
+    {BackPattern::Rings, 0x0E4A3A, 0x5FC2A0, 0xFFFFFF},
+    {BackPattern::Waves, 0x6E2250, 0xE07AB8, 0xFFFFFF},
+    {BackPattern::Lattice, 0x222222, 0x888888, 0xDDDDDD},
+    {BackPattern::Stars, 0x23356E, 0xFFFFFF, 0xFFFFFF},
+    {BackPattern::Diamonds, 0x1F4FA0, 0xFFFFFF, 0xFFFFFF},
+    {BackPattern::Stripes, 0xA31F2B, 0xF2C6C6, 0xFFFFFF},
+    {BackPattern::Checks, 0x8C6A12, 0xE6C45A, 0xFFF4D0},
+    {BackPattern::Dots, 0x3A2A6E, 0xE0C060, 0xFFFFFF},
+    {BackPattern::Waves, 0x145A32, 0xD8E8A0, 0xFFFFFF},
+    {BackPattern::Rings, 0x8A1E1E, 0xF0D070, 0xF8E8C8},  // the extra back
+};
+
+void BackPatternPath(Canvas& c, const BackStyle& b, double x0, double y0, double w, double h) {
+  cairo_t* cr = c.Cr();
+  const Color ink = Hex(b.ink);
+  switch (b.pattern) {
+    case BackPattern::Lattice:
+      for (double d = -h; d < w + h; d += 6) {
+        cairo_move_to(cr, x0 + d, y0);
+        cairo_line_to(cr, x0 + d + h, y0 + h);
+        cairo_move_to(cr, x0 + d + h, y0);
+        cairo_line_to(cr, x0 + d, y0 + h);
+      }
+      c.Stroke(ink, 1.1);
+      break;
+    case BackPattern::Dots:
+      for (int row = 0; row * 5 < h + 5; ++row) {
+        for (double x = (row % 2) * 2.5; x < w + 5; x += 5) {
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, x0 + x, y0 + row * 5, 1.3, 0, 2 * kPi);
+        }
+      }
+      c.SetColor(ink);
+      cairo_fill(cr);
+      break;
+    case BackPattern::Stripes:
+      for (double d = -h; d < w; d += 5) {
+        cairo_move_to(cr, x0 + d, y0 + h);
+        cairo_line_to(cr, x0 + d + h, y0);
+      }
+      c.Stroke(ink, 1.8);
+      break;
+    case BackPattern::Checks:
+      for (int row = 0; row * 6 < h; ++row) {
+        for (int col = 0; col * 6 < w; ++col) {
+          if ((row + col) % 2 == 0) cairo_rectangle(cr, x0 + col * 6, y0 + row * 6, 6, 6);
+        }
+      }
+      c.SetColor(ink);
+      cairo_fill(cr);
+      break;
+    case BackPattern::Diamonds:
+      for (int row = 0; row * 8 < h + 8; ++row) {
+        for (double x = (row % 2) * 5; x < w + 10; x += 10) {
+          const double cx = x0 + x, cy = y0 + row * 8;
+          cairo_move_to(cr, cx, cy - 4);
+          cairo_line_to(cr, cx + 3.5, cy);
+          cairo_line_to(cr, cx, cy + 4);
+          cairo_line_to(cr, cx - 3.5, cy);
+          cairo_close_path(cr);
+        }
+      }
+      c.SetColor(ink);
+      cairo_fill(cr);
+      break;
+    case BackPattern::Rings:
+      for (int row = 0; row * 9 < h + 9; ++row) {
+        for (double x = (row % 2) * 4.5; x < w + 9; x += 9) {
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, x0 + x, y0 + row * 9, 3.3, 0, 2 * kPi);
+        }
+      }
+      c.Stroke(ink, 1.1);
+      break;
+    case BackPattern::Waves:
+      for (double y = 0; y < h + 6; y += 6) {
+        cairo_move_to(cr, x0, y0 + y);
+        for (double x = 0; x < w; x += 8) {
+          cairo_curve_to(cr, x0 + x + 2, y0 + y - 3, x0 + x + 6, y0 + y + 3, x0 + x + 8, y0 + y);
+        }
+      }
+      c.Stroke(ink, 1.2);
+      break;
+    case BackPattern::Stars:
+      for (int row = 0; row * 9 < h + 9; ++row) {
+        for (double x = (row % 2) * 5; x < w + 10; x += 10) {
+          const double cx = x0 + x, cy = y0 + row * 9;
+          for (int k = 0; k < 10; ++k) {
+            const double r = k % 2 == 0 ? 3.4 : 1.4;
+            const double a = -kPi / 2 + k * kPi / 5;
+            if (k == 0) {
+              cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+            } else {
+              cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+            }
+          }
+          cairo_close_path(cr);
+        }
+      }
+      c.SetColor(ink);
+      cairo_fill(cr);
+      break;
+  }
+}
+
+Image CardBack(const BackStyle& b, int index) {
+  Canvas c(kCardW, kCardH);
+  cairo_t* cr = c.Cr();
+  c.RoundedRectPath(0.5, 0.5, kCardW - 1, kCardH - 1, kRadius);
+  c.SetColor(Hex(b.frame));
+  cairo_fill_preserve(cr);
+  c.Stroke(Hex(0x50504C), 1);
+  const double inset = 3.5;
+  const double w = kCardW - 2 * inset, h = kCardH - 2 * inset;
+  c.RoundedRectPath(inset, inset, w, h, 2.5);
+  c.FillLinear(0, inset, 0, inset + h,
+               {{0, Shade(Hex(b.ground), 0.12)}, {1, Shade(Hex(b.ground), -0.12)}});
+  cairo_save(cr);
+  c.RoundedRectPath(inset, inset, w, h, 2.5);
+  cairo_clip(cr);
+  BackPatternPath(c, b, inset, inset, w, h);
+  cairo_restore(cr);
+  // Every other back has a centre medallion; the rest keep an all-over
+  // pattern, so the backs differ in layout as well as colour.
+  if (index % 2 == 1) {
+    const double cx = kCardW / 2.0, cy = kCardH / 2.0;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, 1.35);
+    cairo_arc(cr, 0, 0, 11, 0, 2 * kPi);
+    cairo_restore(cr);
+    c.SetColor(Hex(b.ground));
+    cairo_fill_preserve(cr);
+    c.Stroke(Hex(b.frame), 1.4);
+    FillSuit(c, kSuits[(index / 2) % 4], cx, cy, 14, Hex(b.ink));
+  }
+  c.RoundedRectPath(inset, inset, w, h, 2.5);
+  c.Stroke(Shade(Hex(b.ground), -0.35), 1);
+  return c.ToImage();
+}
+
+// --- Pile pictures ---
+
+constexpr uint32_t kOutlineView = 27759;
+constexpr uint32_t kSelectionMark = 2412;
+// Thickness pictures for 2-5, 6-10 and more than 10 cards, with the spot
+// of the top card in each (the piles and the stock place it there).
+struct StackPicture {
+  uint32_t number, ivoryNumber;
+  int topX, topY;
+  int layers;
+};
+constexpr StackPicture kStackPictures[3] = {
+    {27631, 27756, 7, 4, 2}, {27630, 27755, 9, 2, 3}, {27629, 27754, 11, 0, 4}};
+
+// The empty-pile outline: cel 0 tableau, 1 waste, 2 foundation (an ace
+// mark), 3 and 5 plain, 4 stock-fed pile or Klondike's waste (a circling
+// arrow), 6 reserve cell (a small square).
+Image PileOutline(int cel) {
+  Canvas c(kCardW, kCardH);
+  cairo_t* cr = c.Cr();
+  c.RoundedRectPath(1.5, 1.5, kCardW - 3, kCardH - 3, kRadius);
+  c.SetColor(Hex(0x000000, 0.16));
+  cairo_fill_preserve(cr);
+  const double dash[2] = {3, 2};
+  if (cel == 0) cairo_set_dash(cr, dash, 2, 0);
+  c.Stroke(Hex(0xE8F4E0, 0.8), 1.2);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  const Color mark = Hex(0xE8F4E0, 0.55);
+  const double cx = kCardW / 2.0, cy = kCardH / 2.0;
+  if (cel == 2) {
+    TextStyle style{"DejaVu Serif", 26, true, false, mark, TextAlign::Center};
+    c.Text(style, cx, cy - 17, "A");
+  } else if (cel == 1) {
+    TextStyle style{"DejaVu Sans", 11, true, false, mark, TextAlign::Center};
+    c.Text(style, cx, cy - 7, "WASTE");
+  } else if (cel == 4) {
+    cairo_arc(cr, cx, cy, 11, -kPi * 0.35, kPi * 1.45);
+    c.Stroke(mark, 2.5);
+    cairo_move_to(cr, cx + 11 * std::cos(-kPi * 0.35) + 5, cy + 11 * std::sin(-kPi * 0.35) - 1);
+    cairo_line_to(cr, cx + 11 * std::cos(-kPi * 0.35) - 3, cy + 11 * std::sin(-kPi * 0.35) - 6);
+    cairo_line_to(cr, cx + 11 * std::cos(-kPi * 0.35) - 2, cy + 11 * std::sin(-kPi * 0.35) + 5);
+    cairo_close_path(cr);
+    c.SetColor(mark);
+    cairo_fill(cr);
+  } else if (cel == 6) {
+    c.RoundedRectPath(cx - 8, cy - 8, 16, 16, 2);
+    c.Stroke(mark, 1.5);
+  }
+  return c.ToImage();
+}
+
+// Card edges stepping from the lower left towards the top card's spot.
+Image StackThickness(const StackPicture& p, bool ivory) {
+  const int w = kCardW + p.topX, h = kCardH + 8;
+  Canvas c(w, h);
+  cairo_t* cr = c.Cr();
+  const Color paper = ivory ? Hex(0xF6EBD0) : Hex(0xF4F4F0);
+  for (int i = 0; i < p.layers; ++i) {
+    const double t = p.layers == 1 ? 0 : static_cast<double>(i) / p.layers;
+    const double x = p.topX * t, y = 8 + (p.topY - 8) * t;
+    c.RoundedRectPath(x + 0.5, y + 0.5, kCardW - 1, kCardH - 1, kRadius);
+    c.SetColor(paper);
+    cairo_fill_preserve(cr);
+    c.Stroke(Hex(0x6A6A64), 1);
+  }
+  return c.ToImage();
+}
+
+Image SelectionMark() {
+  Canvas c(kCardW, kCardH);
+  c.RoundedRectPath(1.5, 1.5, kCardW - 3, kCardH - 3, kRadius);
+  c.SetColor(Hex(0xFFE040, 0.22));
+  cairo_fill_preserve(c.Cr());
+  c.Stroke(Hex(0xFFC800), 3);
+  return c.ToImage();
+}
+
+void AddPilePictures(ResourceSet& set) {
+  Sprite outline;
+  outline.loops.resize(1);
+  for (int cel = 0; cel < 7; ++cel) outline.loops[0].push_back(SpriteCel{PileOutline(cel)});
+  set.AddSprite(ArchiveId::Main, kOutlineView, "empty pile outlines", outline);
+  for (const StackPicture& p : kStackPictures) {
+    set.AddSprite(ArchiveId::Main, p.number, "pile thickness",
+                  Sprite::Single(StackThickness(p, false)));
+    set.AddSprite(ArchiveId::Main, p.ivoryNumber, "pile thickness (ivory)",
+                  Sprite::Single(StackThickness(p, true)));
+  }
+  set.AddSprite(ArchiveId::Main, kSelectionMark, "card selection mark",
+                Sprite::Single(SelectionMark()));
+}
+
+}  // namespace
+
+void AddCardResources(ResourceSet& set) {
+  AddPilePictures(set);
+  if (!set.Ok()) return;
+  for (int styleIndex = 0; styleIndex < 4; ++styleIndex) {
+    const FaceStyle& style = kStyles[styleIndex];
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int rank = 1; rank <= 13; ++rank) {
+        const uint32_t number = kFaceSets[styleIndex] + 13 * suit + rank - 1;
+        const std::string name = std::string("card face (") + style.name +
+                                 "): " + kRankName[rank - 1] + " of " + kSuitName[suit];
+        set.AddSprite(ArchiveId::Main, number, name, Sprite::Single(CardFace(style, rank, suit)));
+        if (!set.Ok()) return;
+      }
+    }
+  }
+  for (int i = 0; i < kPlainBacks + 1; ++i) {
+    const uint32_t number = i < kPlainBacks ? kFirstBack + i : kExtraBack;
+    set.AddSprite(ArchiveId::Main, number, "card back " + std::to_string(i + 1),
+                  Sprite::Single(CardBack(kBacks[i], i)));
+    if (!set.Ok()) return;
+  }
+}
+
+}  // namespace resgen
