@@ -4,7 +4,7 @@
 // and sound output (DesktopAudio).
 //
 // Messages: PeekMessage first runs the toolkit's pending events without
-// waiting (they become platform messages in a DesktopQueue), polls the
+// waiting (they become platform messages in a MessageQueue), polls the
 // joysticks, the quit signals and the mixer's notices, then hands out one
 // message.
 //
@@ -25,7 +25,7 @@
 #include "platform/desktop/DesktopCursors.h"
 #include "platform/desktop/DesktopJoystick.h"
 #include "platform/desktop/DesktopMenu.h"
-#include "platform/desktop/DesktopQueue.h"
+#include "platform/common/MessageQueue.h"
 #include "platform/desktop/DesktopSignals.h"
 #include "platform/desktop/DesktopWindow.h"
 
@@ -112,7 +112,7 @@ class DesktopBackend : public Backend {
 
   bool presentedSinceKept = false;
   DesktopImage shownPicture;
-  DesktopQueue queue;
+  MessageQueue queue;
   DesktopWindow window;
   DesktopMenu menu;
   DesktopCursors cursors;

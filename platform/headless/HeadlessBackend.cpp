@@ -21,13 +21,6 @@ Rect WindowAt(int32_t x, int32_t y, int32_t width, int32_t height) {
   return {x, y, x + ClampSize(width), y + ClampSize(height)};
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
 uint32_t From555(uint16_t p) {
   uint32_t r = (p >> 10) & 31, g = (p >> 5) & 31, b = p & 31;
   return (r << 19) | (g << 11) | (b << 3);
@@ -36,10 +29,6 @@ uint32_t From555(uint16_t p) {
 int DefaultAnswer(uint32_t flags) {
   uint32_t buttons = flags & 0xF;
   return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
-}
-
-bool KeepsOnlyLatest(MsgKind kind) {
-  return kind == MsgKind::MouseMove || kind == MsgKind::Size || kind == MsgKind::SetCursor;
 }
 
 bool IsMouseMessage(MsgKind kind) {
@@ -54,25 +43,10 @@ HeadlessBackend::HeadlessBackend() { ResizePicture(640, 480); }
 // ---------------------------------------------------------------------------
 // Message queue
 
-// The same rules as the desktop queue: one pending mouse move, size and
-// cursor query (the latest, at the end); one pending paint holding the union
-// of all requests, handed out once nothing else is waiting.
-void HeadlessBackend::Enqueue(const Message& msg) {
-  if (msg.kind == MsgKind::Paint) {
-    if (msg.rect.Empty()) return;
-    paint.kind = MsgKind::Paint;
-    paint.rect = paintPending ? Union(paint.rect, msg.rect) : msg.rect;
-    paintPending = true;
-    return;
-  }
-  if (KeepsOnlyLatest(msg.kind)) {
-    queue.erase(std::remove_if(queue.begin(), queue.end(),
-                               [&](const Message& q) { return q.kind == msg.kind; }),
-                queue.end());
-  }
-  if (queue.size() >= kMaxMessages) return;  // nobody is reading: refuse, don't grow
-  queue.push_back(msg);
-}
+// The queue's rules are those of the desktop's: one pending mouse move,
+// size and cursor query (the latest); one pending paint holding the union,
+// handed out once nothing else waits.
+void HeadlessBackend::Enqueue(const Message& msg) { queue.Post(msg); }
 
 void HeadlessBackend::PostMessage(const Message& msg) { Enqueue(msg); }
 
@@ -132,13 +106,7 @@ void HeadlessBackend::MixToClock() {
 
 bool HeadlessBackend::PeekMessage(Message& out) {
   DeliverDue();
-  if (!queue.empty()) {
-    out = queue.front();
-    queue.pop_front();
-  } else if (paintPending) {
-    out = paint;
-    paintPending = false;
-  } else {
+  if (!queue.Take(out)) {
     now += idleStep;
     if (idleStep) MixToClock();
     return false;

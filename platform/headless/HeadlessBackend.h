@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/common/MessageQueue.h"
 #include "platform/Mixer.h"
 #include "platform/Png.h"
 
@@ -43,7 +44,7 @@ class HeadlessBackend : public Backend {
  public:
   // More messages than this waiting means nothing reads them; further
   // posts are dropped.
-  static constexpr size_t kMaxMessages = 10000;
+  static constexpr size_t kMaxMessages = MessageQueue::kMaxMessages;
 
   HeadlessBackend();
 
@@ -121,7 +122,7 @@ class HeadlessBackend : public Backend {
   // A key stroke: key down, the character (when ch is not 0), key up.
   void QueueKey(uint64_t ms, uint32_t virtualKey, uint32_t ch = 0, uint32_t mods = 0);
   // Messages waiting: in the queue now, and scripted for later.
-  size_t PendingMessages() const { return queue.size() + (paintPending ? 1 : 0); }
+  size_t PendingMessages() const { return queue.Size(); }
   size_t ScriptedMessages() const { return scripted.size(); }
 
   // --- Sound ---
@@ -220,9 +221,7 @@ class HeadlessBackend : public Backend {
   bool captureAudio = false;
   std::vector<int16_t> audio;
   std::vector<int16_t> mixBuffer;
-  std::deque<Message> queue;
-  Message paint;  // the pending paint, when paintPending
-  bool paintPending = false;
+  MessageQueue queue;
   // (time, order queued) -> message: delivered in time order, ties FIFO.
   std::map<std::pair<uint64_t, uint64_t>, Message> scripted;
   std::map<std::pair<uint64_t, uint64_t>, ScriptedStick> scriptedSticks;

@@ -11,7 +11,7 @@ void PavixDeck::AddCard(PavixCard* card, int32_t rank, int32_t suit, int32_t ace
   card->SetSuit(suit);
   card->SetFaceView(CardFaceView(CurrentCardFaceSet(), rank, suit));
   card->SetBackView(CurrentCardBack());
-  card->kivFeature::Init();
+  card->Init();  // the card's own Init: it joins its plane and makes its parts
 }
 
 PavixCard* PavixDeck::DealTopCard() {

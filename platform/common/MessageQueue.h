@@ -1,4 +1,4 @@
-// The desktop backend's message queue. Input and window messages are kept
+// The message queue of both backends. Input and window messages are kept
 // in arrival order, with the coalescing the game relies on: one pending
 // mouse move (the latest), one pending size change (the latest), one pending
 // cursor query, and one pending paint holding the union of every requested
@@ -9,9 +9,9 @@
 
 #include "platform/Types.h"
 
-namespace plat::desktop {
+namespace plat {
 
-class DesktopQueue {
+class MessageQueue {
  public:
   // More than this many messages waiting means the game has stopped
   // reading; further posts are refused instead of growing without bound.
@@ -33,4 +33,4 @@ class DesktopQueue {
   Message paint;
 };
 
-}  // namespace plat::desktop
+}  // namespace plat

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/desktop/DesktopQueue.h"
+#include "platform/common/MessageQueue.h"
 
-namespace plat::desktop {
+namespace plat {
 namespace {
 
 Message Make(MsgKind kind, int32_t x = 0, int32_t y = 0) {
@@ -23,15 +23,15 @@ Message PaintOf(Rect r) {
   return m;
 }
 
-std::vector<Message> Drain(DesktopQueue& q) {
+std::vector<Message> Drain(MessageQueue& q) {
   std::vector<Message> out;
   Message m;
   while (q.Take(m)) out.push_back(m);
   return out;
 }
 
-TEST(DesktopQueue, KeepsOnlyTheLatestMoveAfterEarlierInput) {
-  DesktopQueue q;
+TEST(MessageQueue, KeepsOnlyTheLatestMoveAfterEarlierInput) {
+  MessageQueue q;
   q.Post(Make(MsgKind::MouseMove, 1, 1));
   q.Post(Make(MsgKind::LButtonDown, 1, 1));
   q.Post(Make(MsgKind::MouseMove, 2, 2));
@@ -45,8 +45,8 @@ TEST(DesktopQueue, KeepsOnlyTheLatestMoveAfterEarlierInput) {
   EXPECT_EQ(out[2].kind, MsgKind::KeyDown);
 }
 
-TEST(DesktopQueue, SizesCoalesceToTheLatest) {
-  DesktopQueue q;
+TEST(MessageQueue, SizesCoalesceToTheLatest) {
+  MessageQueue q;
   q.Post(Make(MsgKind::Size, 640, 480));
   q.Post(Make(MsgKind::Activate));
   q.Post(Make(MsgKind::Size, 800, 600));
@@ -56,8 +56,8 @@ TEST(DesktopQueue, SizesCoalesceToTheLatest) {
   EXPECT_EQ(out[1].x, 800);
 }
 
-TEST(DesktopQueue, PaintsMergeAndComeAfterEverythingElse) {
-  DesktopQueue q;
+TEST(MessageQueue, PaintsMergeAndComeAfterEverythingElse) {
+  MessageQueue q;
   q.Post(PaintOf({10, 10, 20, 20}));
   q.Post(Make(MsgKind::KeyDown));
   q.Post(PaintOf({0, 15, 12, 30}));
@@ -75,9 +75,9 @@ TEST(DesktopQueue, PaintsMergeAndComeAfterEverythingElse) {
   EXPECT_FALSE(q.Take(none));
 }
 
-TEST(DesktopQueue, RefusesMessagesBeyondItsLimit) {
-  DesktopQueue q;
-  for (size_t i = 0; i < DesktopQueue::kMaxMessages; ++i)
+TEST(MessageQueue, RefusesMessagesBeyondItsLimit) {
+  MessageQueue q;
+  for (size_t i = 0; i < MessageQueue::kMaxMessages; ++i)
     ASSERT_TRUE(q.Post(Make(MsgKind::KeyDown)));
   EXPECT_FALSE(q.Post(Make(MsgKind::KeyUp)));
   EXPECT_TRUE(q.Post(PaintOf({0, 0, 1, 1})));  // a paint takes no room
@@ -87,4 +87,4 @@ TEST(DesktopQueue, RefusesMessagesBeyondItsLimit) {
 }
 
 }  // namespace
-}  // namespace plat::desktop
+}  // namespace plat

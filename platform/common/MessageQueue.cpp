@@ -1,8 +1,8 @@
-#include "platform/desktop/DesktopQueue.h"
+#include "platform/common/MessageQueue.h"
 
 #include <algorithm>
 
-namespace plat::desktop {
+namespace plat {
 namespace {
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -18,13 +18,13 @@ bool KeepsOnlyLatest(MsgKind kind) {
 
 }  // namespace
 
-void DesktopQueue::RemoveKind(MsgKind kind) {
+void MessageQueue::RemoveKind(MsgKind kind) {
   messages.erase(std::remove_if(messages.begin(), messages.end(),
                                 [kind](const Message& m) { return m.kind == kind; }),
                  messages.end());
 }
 
-bool DesktopQueue::Post(const Message& msg) {
+bool MessageQueue::Post(const Message& msg) {
   if (msg.kind == MsgKind::Paint) {
     if (msg.rect.Empty()) return true;
     if (paintPending) {
@@ -41,7 +41,7 @@ bool DesktopQueue::Post(const Message& msg) {
   return true;
 }
 
-bool DesktopQueue::Take(Message& out) {
+bool MessageQueue::Take(Message& out) {
   if (!messages.empty()) {
     out = messages.front();
     messages.pop_front();
@@ -53,9 +53,9 @@ bool DesktopQueue::Take(Message& out) {
   return true;
 }
 
-void DesktopQueue::Clear() {
+void MessageQueue::Clear() {
   messages.clear();
   paintPending = false;
 }
 
-}  // namespace plat::desktop
+}  // namespace plat
