@@ -9,30 +9,10 @@
 
 #include "engine/PRF.h"
 #include "engine/UniHandle.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/Files.h"
 
 namespace {
-
-// One private folder per process, memory-backed when possible (every input
-// is written to a file), removed at exit.
-struct FuzzFolder {
-  std::string root;
-  FuzzFolder() {
-    std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                     ? std::filesystem::path("/dev/shm")
-                                     : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "vardek-fuzz-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    root = made ? made : pattern;
-    std::filesystem::create_directories(root + "/data");
-    std::filesystem::create_directories(root + "/user");
-    plat::SetFolders(root + "/data", root + "/user");
-  }
-  ~FuzzFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-  }
-};
 
 const std::string& Folder() {
   static const FuzzFolder folder;

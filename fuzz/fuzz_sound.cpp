@@ -14,6 +14,7 @@
 #include "engine/kiv/kivProp.h"
 #include "engine/kiv/kivRailCycle.h"
 #include "platform/Backend.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/Files.h"
 #include "platform/Mixer.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -23,23 +24,10 @@ namespace {
 // A private program folder, memory-backed when possible, removed at exit,
 // with the headless backend installed.
 struct Setup {
-  std::string root, resourceFolder;
+  FuzzFolder folder;
+  std::string resourceFolder = folder.resourceFolder;
   Setup() {
-    std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                     ? std::filesystem::path("/dev/shm")
-                                     : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "vardek-fuzz-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    root = made ? made : pattern;
-    std::filesystem::create_directories(root + "/data/resource");
-    std::filesystem::create_directories(root + "/user");
-    plat::SetFolders(root + "/data", root + "/user");
     plat::Install(plat::MakeHeadlessBackend());
-    resourceFolder = root + "/data/resource";
-  }
-  ~Setup() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ResourceManager.h"
 #include "engine/TSprite.h"
 #include "platform/Backend.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -21,24 +22,11 @@ namespace {
 // written to a file) and removed at exit, with the headless backend for the
 // decompression message.
 struct Setup {
-  std::string root, resourceFolder;
+  FuzzFolder folder;
+  std::string resourceFolder = folder.resourceFolder;
   Setup() {
-    std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                     ? std::filesystem::path("/dev/shm")
-                                     : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "vardek-fuzz-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    root = made ? made : pattern;
-    std::filesystem::create_directories(root + "/data/resource");
-    std::filesystem::create_directories(root + "/user");
-    plat::SetFolders(root + "/data", root + "/user");
     plat::Install(plat::MakeHeadlessBackend());
     BuildBlendTable();
-    resourceFolder = root + "/data/resource";
-  }
-  ~Setup() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
   }
 };
 
