@@ -22,6 +22,7 @@
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivRoom.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/support/EngineApp.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace ctltest {
@@ -90,18 +91,10 @@ class World : public ::testing::Test {
  protected:
   void SetUp() override {
     Startup() = StartupValues();
-    std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "VARDEK.PRF";
-    ASSERT_TRUE(std::filesystem::exists(built)) << "the resource builder's archive is missing";
-    std::filesystem::create_directories(folders.Data() + "/disc");
-    std::filesystem::copy_file(built, folders.Data() + "/disc/VARDEK.PRF");
+    enginetest::CopyBuiltArchive(folders);
     folders.WriteUserFile("VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\n" + ExtraSettings());
-    ASSERT_EQ(RunStartupChecks(), 1);
-    app = new Application();
-    gApplication = app;
-    app->window = new Window();
-    ASSERT_TRUE(app->window->Create());
-    app->window->Show();
-    app->resourceManager = new ResourceManager();
+    app = enginetest::StartEngineApp({.show = true});
+    ASSERT_NE(app, nullptr);
     game = new TestGame();
     gGame = game;
     room = new kivRoom();
@@ -109,17 +102,7 @@ class World : public ::testing::Test {
     game->SetRoomNumber(9000);
     room->Init();
   }
-  void TearDown() override {
-    delete game;
-    gGame = nullptr;
-    delete app->resourceManager;
-    app->resourceManager = nullptr;
-    delete app->window;
-    app->window = nullptr;
-    delete app;
-    gApplication = nullptr;
-    Startup() = StartupValues();  // the window read the gamma into it
-  }
+  void TearDown() override { enginetest::StopEngineApp(app, game); }
   virtual std::string ExtraSettings() const { return ""; }
 
   plat::HeadlessBackend& Backend() const { return headless.Backend(); }

@@ -21,6 +21,7 @@
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivRoom.h"
 #include "tests/engine/kiv_test_sprites.h"
+#include "tests/support/EngineApp.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kivtest {
@@ -39,12 +40,8 @@ class World : public ::testing::Test {
     Startup() = StartupValues();
     folders.WriteDataFile("disc/VARDEK.PRF", "PRF");
     folders.WriteUserFile("VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\n");
-    ASSERT_EQ(RunStartupChecks(), 1);
-    app = new Application();
-    gApplication = app;
-    app->window = new Window();
-    ASSERT_TRUE(app->window->Create());
-    app->resourceManager = new ResourceManager();
+    app = enginetest::StartEngineApp();
+    ASSERT_NE(app, nullptr);
     game = new TestGame();
     gGame = game;
     game->SetTick(1000);
@@ -52,16 +49,8 @@ class World : public ::testing::Test {
     game->UseRoom(room);
     room->Init();
   }
-  void TearDown() override {
-    delete game;  // the room, its planes, features and the pending features
-    gGame = nullptr;
-    delete app->resourceManager;
-    app->resourceManager = nullptr;
-    delete app->window;
-    app->window = nullptr;
-    delete app;
-    gApplication = nullptr;
-  }
+  // The game takes the room, its planes, features and the pending features.
+  void TearDown() override { enginetest::StopEngineApp(app, game); }
 
   // Makes a sprite file the resource manager finds as resource (8, number).
   void AddSprite(int32_t number, const std::string& bytes) {

@@ -18,6 +18,7 @@
 #include "engine/kiv/kivGame.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/engine/ResourceBytes.h"
+#include "tests/support/EngineApp.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace soundtest {
@@ -55,30 +56,12 @@ class SoundWorld : public ::testing::Test {
     Startup() = StartupValues();
     PrepareDisc();
     folders.WriteUserFile("VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\n" + ExtraSettings());
-    ASSERT_EQ(RunStartupChecks(), 1);
-    app = new Application();
-    gApplication = app;
-    app->window = new Window();
-    ASSERT_TRUE(app->window->Create());
-    app->resourceManager = new ResourceManager();
-    app->sounder = new Sounder();
+    app = enginetest::StartEngineApp({.sounder = true});
+    ASSERT_NE(app, nullptr);
     game = new TestGame();
     gGame = game;
   }
-  void TearDown() override {
-    Sounder* player = app->sounder;
-    app->sounder = nullptr;
-    delete player;
-    delete game;
-    gGame = nullptr;
-    delete app->resourceManager;
-    app->resourceManager = nullptr;
-    delete app->window;
-    app->window = nullptr;
-    delete app;
-    gApplication = nullptr;
-    Startup() = StartupValues();
-  }
+  void TearDown() override { enginetest::StopEngineApp(app, game); }
   virtual std::string ExtraSettings() const { return ""; }
   // The disc's archives; by default a main archive holding nothing.
   virtual void PrepareDisc() { folders.WriteDataFile("disc/VARDEK.PRF", "PRF"); }

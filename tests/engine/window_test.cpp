@@ -14,6 +14,7 @@
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivRoom.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/support/EngineApp.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -48,11 +49,8 @@ class WindowTest : public ::testing::Test {
     Startup() = StartupValues();
     folders.WriteDataFile("disc/VARDEK.PRF", "PRF");
     folders.WriteUserFile("VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\n");
-    ASSERT_EQ(RunStartupChecks(), 1);
-    app = new Application();
-    gApplication = app;
-    app->window = new Window();
-    ASSERT_TRUE(app->window->Create());
+    app = enginetest::StartEngineApp({.resources = false});
+    ASSERT_NE(app, nullptr);
     game = new TestGame();
     gGame = game;
     room = new kivRoom();
@@ -60,13 +58,8 @@ class WindowTest : public ::testing::Test {
     plane = new RecordingPlane(&events);
     plane->Show();
   }
-  void TearDown() override {
-    delete game;   // deletes the room and its plane
-    delete app->window;
-    app->window = nullptr;
-    delete app;
-    gApplication = nullptr;
-  }
+  // The game deletes the room and its plane.
+  void TearDown() override { enginetest::StopEngineApp(app, game); }
   void Send(plat::MsgKind kind, uint32_t key, uint32_t mods = 0) {
     plat::Message msg;
     msg.kind = kind;

@@ -21,17 +21,12 @@
 #include "shell/Game.h"
 #include "shell/RoomFactory.h"
 #include "shell/ShellHooks.h"
+#include "tests/support/EngineApp.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace shelltest {
 
-// The built archive copied into a test's disc folder.
-inline void CopyBuiltArchive(const TestFolders& folders) {
-  std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "VARDEK.PRF";
-  ASSERT_TRUE(std::filesystem::exists(built)) << "the resource builder's archive is missing";
-  std::filesystem::create_directories(folders.Data() + "/disc");
-  std::filesystem::copy_file(built, folders.Data() + "/disc/VARDEK.PRF");
-}
+using enginetest::CopyBuiltArchive;
 
 // Undoes everything a test may have installed in the shell's globals.
 inline void ResetShellGlobals() {
@@ -50,29 +45,14 @@ class ShellWorld : public ::testing::Test {
     Startup() = StartupValues();
     CopyBuiltArchive(folders);
     folders.WriteUserFile("VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\n" + ExtraSettings());
-    ASSERT_EQ(RunStartupChecks(), 1);
-    app = new Application();
-    gApplication = app;
-    app->window = new Window();
-    ASSERT_TRUE(app->window->Create());
-    app->window->Show();
-    app->resourceManager = new ResourceManager();
-    app->sounder = new Sounder();
+    app = enginetest::StartEngineApp({.show = true, .sounder = true});
+    ASSERT_NE(app, nullptr);
     SetHooks(&hooks);
     game = new Game();
     gGame = game;
   }
   void TearDown() override {
-    delete app->sounder;
-    app->sounder = nullptr;
-    delete game;
-    gGame = nullptr;
-    delete app->resourceManager;
-    app->resourceManager = nullptr;
-    delete app->window;
-    app->window = nullptr;
-    delete app;
-    gApplication = nullptr;
+    enginetest::StopEngineApp(app, game);
     ResetShellGlobals();
   }
   // Settings lines ("Key=value\r\n") added to the test's VARDEK.INI.

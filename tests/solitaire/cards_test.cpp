@@ -6,6 +6,7 @@
 
 #include "engine/Random.h"
 #include "engine/kiv/kivEvent.h"
+#include "engine/kiv/kivView.h"
 #include "shell/cards/CardLook.h"
 #include "shell/cards/Deck.h"
 #include "shell/cards/RectanglesOverlap.h"
@@ -67,7 +68,8 @@ TEST_F(CardsWorld, GoldenShuffleOfSeedOne) {
 TEST_F(CardsWorld, PinnedOrderOfSeedOne) {
   // Written down once from the reference shuffle, so a change to the
   // generator or the shuffle shows here.
-  const int32_t golden[12] = {0x2B, 0x2C, 0x1A, 0x0C, 0x25, 0x09, 0x1D, 0x18, 0x31, 0x08, 0x35, 0x2D};
+  const int32_t golden[12] = {0x2B, 0x2C, 0x1A, 0x0C, 0x25, 0x09,
+                              0x1D, 0x18, 0x31, 0x08, 0x35, 0x2D};
   deck->GetDeckRandom().Seed(1);
   deck->Shuffle();
   for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(deck->SolCardAt(i)->GetCode(), golden[i]) << i;
@@ -164,6 +166,9 @@ TEST_F(CardsWorld, DecksPerGame) {
       SolCard* card = deck->SolCardAt(i);
       EXPECT_EQ(card->GetOwner(), -1);
       EXPECT_FALSE(card->IsShown());
+      ASSERT_NE(card->GetOverlay(), nullptr);
+      EXPECT_EQ(card->GetOverlay()->GetView(), SolCard::kOverlayView);
+      EXPECT_FALSE(card->GetOverlay()->IsShown());
       if (c.game == 135) {
         EXPECT_TRUE(card->GetRank() == 1 || card->GetRank() >= 9);
       }

@@ -142,10 +142,10 @@ TEST_F(LayoutWorld, PileCountsMatchTheTables) {
                               13, 11, 14, 16, 4,  8,  12, 20, 17, 18};
   for (int32_t game = 100; game <= 119; ++game) {
     EXPECT_EQ(SolPileCount(game), counts[game - 100]) << game;
-    PileSpec spec;
-    EXPECT_TRUE(GetPileSpec(game, counts[game - 100] - 1, spec)) << game;
-    EXPECT_FALSE(GetPileSpec(game, counts[game - 100], spec)) << game;
-    EXPECT_FALSE(GetPileSpec(game, -1, spec));
+    PileRow entry;
+    EXPECT_TRUE(GetPileRow(game, counts[game - 100] - 1, entry)) << game;
+    EXPECT_FALSE(GetPileRow(game, counts[game - 100], entry)) << game;
+    EXPECT_FALSE(GetPileRow(game, -1, entry));
   }
   EXPECT_EQ(SolPileCount(125), 31);
   EXPECT_EQ(SolPileCount(99), 0);

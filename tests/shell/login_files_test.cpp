@@ -1,0 +1,269 @@
+// The registered players' files, the name rules, "LastLogin" and the
+// computer characters' list entries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/DebugLog.h"
+#include "platform/Files.h"
+#include "shell/players/PlayerFiles.h"
+#include "tests/shell/ShellWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace players;
+
+class LoginFilesTest : public shelltest::ShellWorld {
+ protected:
+  // Writes a complete profile as user<n>.log.
+  void WritePlayer(int32_t n, const std::string& name, int32_t picture = 3) {
+    UserProfile record;
+    game->InitUserProfile(record);
+    record.SetUserName(name);
+    record.picture = static_cast<uint8_t>(picture);
+    ASSERT_TRUE(WritePlayerFile(n, record));
+  }
+  bool UserFileExists(const std::string& relative) const {
+    return fs::exists(fs::path(folders.User()) / relative);
+  }
+  std::vector<std::string> ListedNames() const {
+    std::vector<std::string> names;
+    for (const ListedPlayer& p : ListPlayerFiles({})) names.push_back(p.name);
+    return names;
+  }
+};
+
+TEST_F(LoginFilesTest, CreateTakesTheFirstFreeNumberWithItsFolder) {
+  WritePlayer(0, "Ann");
+  WritePlayer(2, "Cid");
+  UserProfile record;
+  game->InitUserProfile(record);
+  record.SetUserName("Bea");
+  EXPECT_EQ(CreatePlayerFile(record), 1);
+  EXPECT_TRUE(UserFileExists("user1.log"));
+  EXPECT_TRUE(fs::is_directory(fs::path(folders.User()) / "user1"));
+  EXPECT_EQ(record.FileName(), "user1.log");
+  UserProfile read;
+  ASSERT_EQ(FindPlayerFile("Bea", &read), 1);
+  EXPECT_EQ(read.FileName(), "user1.log");
+  EXPECT_EQ(CreatePlayerFile(record), 3);
+}
+
+TEST_F(LoginFilesTest, CreateFailsWhenAllHundredNumbersAreTaken) {
+  for (int32_t n = 0; n < kMaxPlayers; ++n) folders.WriteUserFile(ProfileFileName(n), "x");
+  UserProfile record;
+  record.SetUserName("Late");
+  EXPECT_EQ(FirstFreePlayerNumber(), -1);
+  EXPECT_EQ(CreatePlayerFile(record), -1);
+  EXPECT_FALSE(UserFileExists("user100.log"));
+}
+
+TEST_F(LoginFilesTest, ListingIsSortedInByteOrderAndSkipsSeatedShortAndDamagedFiles) {
+  WritePlayer(0, "bob", 4);
+  WritePlayer(1, "Zed");
+  WritePlayer(2, "Amy");
+  WritePlayer(3, "Seated");
+  folders.WriteUserFile("user4.log", std::string(100, 'A'));  // short
+  UserProfile noName;
+  ASSERT_TRUE(WritePlayerFile(5, noName));  // whole, but names nobody
+  StartDebugCapture();
+  std::vector<ListedPlayer> list = ListPlayerFiles({"Seated"});
+  std::vector<std::string> trace = StopDebugCapture();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].name, "Amy");
+  EXPECT_EQ(list[1].name, "Zed");
+  EXPECT_EQ(list[2].name, "bob");
+  EXPECT_EQ(list[2].picture, 4);
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_NE(trace[0].find("user4.log is short"), std::string::npos) << trace[0];
+  EXPECT_NE(trace[1].find("user5.log is damaged"), std::string::npos) << trace[1];
+  // A damaged file still holds its number: a new player never overwrites it.
+  EXPECT_EQ(FirstFreePlayerNumber(), 6);
+}
+
+TEST_F(LoginFilesTest, ProfileNamesAreMatchedExactlyWhenFilesAreScanned) {
+  WritePlayer(0, "Ann");
+  EXPECT_EQ(FindPlayerFile("Ann", nullptr), 0);
+  EXPECT_EQ(FindPlayerFile("ann", nullptr), -1);
+  EXPECT_FALSE(DeletePlayerFiles("ANN", app->settings));
+  EXPECT_TRUE(UserFileExists("user0.log"));
+}
+
+TEST_F(LoginFilesTest, DeleteRemovesTheFileTheSavedGamesTheFolderAndLastLogin) {
+  WritePlayer(0, "Ann");
+  WritePlayer(1, "Bea");
+  fs::create_directories(fs::path(folders.User()) / "user1");
+  folders.WriteUserFile("user1/hearts.sav", "game");
+  folders.WriteUserFile("user1/bridge.SAV", "game");
+  WriteLastLogin(app->settings, "Bea");
+  EXPECT_TRUE(DeletePlayerFiles("Bea", app->settings));
+  EXPECT_FALSE(UserFileExists("user1.log"));
+  EXPECT_FALSE(UserFileExists("user1"));
+  EXPECT_EQ(ReadLastLogin(app->settings), "");
+  EXPECT_TRUE(UserFileExists("user0.log"));
+  // Another player's deletion leaves "LastLogin" alone.
+  WriteLastLogin(app->settings, "Bea");
+  EXPECT_TRUE(DeletePlayerFiles("Ann", app->settings));
+  EXPECT_EQ(ReadLastLogin(app->settings), "Bea");
+  EXPECT_FALSE(DeletePlayerFiles("Ann", app->settings));
+}
+
+TEST_F(LoginFilesTest, AFolderHoldingOtherFilesIsKeptButThePlayerIsGone) {
+  WritePlayer(0, "Ann");
+  fs::create_directories(fs::path(folders.User()) / "user0");
+  folders.WriteUserFile("user0/g.sav", "game");
+  folders.WriteUserFile("user0/notes.txt", "keep");
+  StartDebugCapture();
+  EXPECT_TRUE(DeletePlayerFiles("Ann", app->settings));
+  std::vector<std::string> trace = StopDebugCapture();
+  EXPECT_FALSE(UserFileExists("user0.log"));
+  EXPECT_FALSE(UserFileExists("user0/g.sav"));
+  EXPECT_TRUE(UserFileExists("user0/notes.txt"));
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_NE(trace[0].find("user0"), std::string::npos);
+}
+
+TEST_F(LoginFilesTest, PictureIsStoredInTheFileOnlyWhenItChanges) {
+  WritePlayer(0, "Ann", 3);
+  UserProfile changed;
+  EXPECT_TRUE(SetPlayerFilePicture("Ann", 9, &changed));
+  EXPECT_EQ(changed.picture, 9);
+  UserProfile read;
+  ASSERT_EQ(FindPlayerFile("Ann", &read), 0);
+  EXPECT_EQ(read.picture, 9);
+  // Unchanged: the file is not touched.
+  fs::path file = fs::path(folders.User()) / "user0.log";
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_TRUE(SetPlayerFilePicture("Ann", 9, nullptr));
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  for (int32_t bad : {-1, 15, 255}) EXPECT_FALSE(SetPlayerFilePicture("Ann", bad, nullptr)) << bad;
+  EXPECT_FALSE(SetPlayerFilePicture("Nobody", 2, nullptr));
+}
+
+TEST(LoginNameRules, NewNamesAndCaseInsensitiveMatches) {
+  struct Case {
+    const char* name;
+    bool valid;
+  };
+  for (const Case& c : {Case{"Ann", true}, Case{"7up", true}, Case{"", false},
+                        Case{" Ann", false}, Case{"-x", false}, Case{"\xe9t\xe9", false},
+                        Case{"ABCDEFGHIJKLMNO", true}, Case{"ABCDEFGHIJKLMNOP", false}})
+    EXPECT_EQ(IsValidNewPlayerName(c.name), c.valid) << c.name;
+  EXPECT_TRUE(SameNameIgnoringCase("Ann", "aNN"));
+  EXPECT_FALSE(SameNameIgnoringCase("Ann", "Anne"));
+  EXPECT_FALSE(SameNameIgnoringCase("Ann", "Ann "));
+}
+
+TEST_F(LoginFilesTest, LastLoginHoldsAtMostFifteenCharacters) {
+  WriteLastLogin(app->settings, "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(ReadLastLogin(app->settings), "ABCDEFGHIJKLMNO");
+  app->settings->WriteString(kLastLoginKey, "0123456789abcdefXYZ");  // written by hand
+  EXPECT_EQ(ReadLastLogin(app->settings), "0123456789abcde");
+  EXPECT_EQ(ReadLastLogin(nullptr), "");
+}
+
+TEST_F(LoginFilesTest, FirstSignInInstallsAndSavesTheProfileInEveryLobby) {
+  for (int32_t room : {kRoomMainLobby, kRoomSpaceLobby, kRoomCabinLobby, kRoomSolitaireLobby}) {
+    Enter(room);
+    ASSERT_EQ(game->GetRoomNumber(), room);
+    game->SignOutProfile();
+    WritePlayer(4, "Ann", 2);
+    UserProfile record;
+    ASSERT_EQ(FindPlayerFile("Ann", &record), 4);
+    record.musicOn = 0;
+    InstallFirstSignIn(*game, record, 4, 7, app->settings, true);
+    EXPECT_EQ(game->players[0].Name(), "Ann") << room;
+    EXPECT_EQ(game->players[0].picture, 7);
+    EXPECT_EQ(game->players[0].kind, 100);
+    EXPECT_EQ(game->GetUserFileName(), "user4.log") << room;
+    EXPECT_EQ(ReadLastLogin(app->settings), "Ann");
+    UserProfile saved;
+    ASSERT_TRUE(ReadPlayerFile(4, saved));
+    EXPECT_EQ(saved.musicOn, 0) << "saved in room " << room;
+  }
+}
+
+TEST_F(LoginFilesTest, FirstSignInOutsideTheLobbiesOnlyFillsTheFirstSlot) {
+  Enter(kRoomHearts);
+  WritePlayer(0, "Ann");
+  UserProfile record;
+  ASSERT_EQ(FindPlayerFile("Ann", &record), 0);
+  InstallFirstSignIn(*game, record, 0, 1, app->settings, true);
+  EXPECT_EQ(game->players[0].Name(), "Ann");
+  EXPECT_EQ(game->GetUserFileName(), "");
+  EXPECT_EQ(ReadLastLogin(app->settings), "");
+}
+
+// --- Computer characters -------------------------------------------------------
+
+class LoginComputerTest : public ::testing::Test {
+ protected:
+  // A profile whose favourite flags come from the file bytes.
+  UserProfile WithFavoritesInFile(std::initializer_list<int32_t> characters) {
+    std::vector<uint8_t> bytes = UserProfile().ToBytes();
+    for (int32_t c : characters) bytes[564 + c] = 1;
+    UserProfile record;
+    EXPECT_TRUE(record.FromBytes(bytes.data(), bytes.size()));
+    return record;
+  }
+  std::array<uint8_t, kComputerCount> favorites{};
+  std::array<uint8_t, kComputerCount> skills{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+TEST_F(LoginComputerTest, EntriesAreAlphabeticalWithFavouritesMarked) {
+  skills[2] = 2;
+  std::vector<ComputerEntry> list = ListComputerEntries(WithFavoritesInFile({1, 9}), favorites, skills);
+  ASSERT_EQ(list.size(), 10u);
+  for (size_t i = 1; i < list.size(); ++i) EXPECT_LT(list[i - 1].text, list[i].text);
+  for (const ComputerEntry& e : list) {
+    bool favourite = e.character == 1 || e.character == 9;
+    EXPECT_EQ(e.text, Game::GetComputerName(e.character) + (favourite ? " (favorite)" : ""));
+    EXPECT_EQ(e.skill, e.character == 2 ? 2 : 1);
+    EXPECT_EQ(PlainComputerName(e.text), Game::GetComputerName(e.character));
+  }
+  EXPECT_EQ(favorites[1], 1);
+  EXPECT_EQ(favorites[9], 1);
+  EXPECT_EQ(favorites[0], 0);
+}
+
+TEST_F(LoginComputerTest, AFreeFavouriteIsPickedFirstThenAnyFreeCharacter) {
+  std::vector<ComputerEntry> list = ListComputerEntries(WithFavoritesInFile({4}), favorites, skills);
+  auto indexOf = [&](int32_t c) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].character == c) return static_cast<int32_t>(i);
+    return -1;
+  };
+  EXPECT_EQ(PickFreeComputerEntry(list, favorites, {}), indexOf(4));
+  EXPECT_EQ(PickFreeComputerEntry(list, favorites, {4}), list[0].character == 4 ? 1 : 0);
+  std::vector<int32_t> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  EXPECT_EQ(PickFreeComputerEntry(list, favorites, all), -1);
+}
+
+TEST_F(LoginComputerTest, SkillsAreStoredOneByOneOrAppliedToAll) {
+  std::vector<ComputerEntry> list = ListComputerEntries(WithFavoritesInFile({3}), favorites, skills);
+  for (ComputerEntry& e : list) e.skill = e.character % 3;
+  ApplyComputerSkills(list, false, 0, skills);
+  for (int32_t c = 0; c < kComputerCount; ++c) EXPECT_EQ(skills[c], c % 3) << c;
+  ApplyComputerSkills(list, true, 2, skills);
+  for (uint8_t s : skills) EXPECT_EQ(s, 2);
+  ApplyComputerSkills(list, true, 7, skills);  // no such skill: nothing changes
+  for (uint8_t s : skills) EXPECT_EQ(s, 2);
+}
+
+TEST_F(LoginComputerTest, FavouriteFlagFollowsTheEntryText) {
+  std::vector<ComputerEntry> list = ListComputerEntries(UserProfile(), favorites, skills);
+  ComputerEntry& e = list[0];
+  SetComputerFavorite(e, true, favorites);
+  EXPECT_EQ(e.text, Game::GetComputerName(e.character) + " (favorite)");
+  EXPECT_EQ(favorites[e.character], 1);
+  SetComputerFavorite(e, true, favorites);
+  EXPECT_EQ(e.text, Game::GetComputerName(e.character) + " (favorite)");
+  SetComputerFavorite(e, false, favorites);
+  EXPECT_EQ(e.text, Game::GetComputerName(e.character));
+  EXPECT_EQ(favorites[e.character], 0);
+}
+
+}  // namespace
