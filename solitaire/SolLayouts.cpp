@@ -18,36 +18,36 @@ constexpr std::array<int32_t, 50> kPileCounts = {
     17, 19, 19, 15, 20, 14, 2,  2,  2,  18,  // 140-149
 };
 
-using Table = std::vector<PileSpec>;
+using Table = std::vector<PileRow>;
 
 // One group of rows that differ only in their spots: a single x or y
 // stands for every pile of the group.
-void AddGroup(Table& table, const PileSpec& row, std::initializer_list<int32_t> xs,
+void AddGroup(Table& table, const PileRow& row, std::initializer_list<int32_t> xs,
               std::initializer_list<int32_t> ys) {
   const size_t n = xs.size() > ys.size() ? xs.size() : ys.size();
   for (size_t i = 0; i < n; ++i) {
-    PileSpec spec = row;
-    spec.x = xs.size() == 1 ? *xs.begin() : *(xs.begin() + i);
-    spec.y = ys.size() == 1 ? *ys.begin() : *(ys.begin() + i);
-    table.push_back(spec);
+    PileRow entry = row;
+    entry.x = xs.size() == 1 ? *xs.begin() : *(xs.begin() + i);
+    entry.y = ys.size() == 1 ? *ys.begin() : *(ys.begin() + i);
+    table.push_back(entry);
   }
 }
 
 // Pairs of spots "x1, y1; x2, y2; ...".
-void AddSpots(Table& table, const PileSpec& row, std::initializer_list<int32_t> xy) {
+void AddSpots(Table& table, const PileRow& row, std::initializer_list<int32_t> xy) {
   for (auto it = xy.begin(); it != xy.end() && it + 1 != xy.end(); it += 2) {
-    PileSpec spec = row;
-    spec.x = *it;
-    spec.y = *(it + 1);
-    table.push_back(spec);
+    PileRow entry = row;
+    entry.x = *it;
+    entry.y = *(it + 1);
+    table.push_back(entry);
   }
 }
 
 //          kind x  y  fan spr cap build wrap empty run leave down up stack outline
-PileSpec Row(int32_t kind, int32_t fan, int32_t spread, int32_t capacity, int32_t build,
-             int32_t wrap, int32_t empty, int32_t run, int32_t leave, int32_t down, int32_t up,
-             int32_t stack, int32_t outline) {
-  PileSpec s;
+PileRow Row(int32_t kind, int32_t fan, int32_t spread, int32_t capacity, int32_t build,
+            int32_t wrap, int32_t empty, int32_t run, int32_t leave, int32_t down, int32_t up,
+            int32_t stack, int32_t outline) {
+  PileRow s;
   s.kind = kind;
   s.fan = fan;
   s.spread = spread;
@@ -175,8 +175,8 @@ Table FlowerGarden() {
 
 Table Fortress() {
   Table t;
-  const PileSpec six = Row(0, 1, 1, 13, 3, 1, 4, 0, 0, 0, 6, 0, 1);
-  const PileSpec five = Row(0, 1, 1, 13, 3, 1, 4, 0, 0, 0, 5, 0, 1);
+  const PileRow six = Row(0, 1, 1, 13, 3, 1, 4, 0, 0, 0, 6, 0, 1);
+  const PileRow five = Row(0, 1, 1, 13, 3, 1, 4, 0, 0, 0, 5, 0, 1);
   AddGroup(t, six, {122}, {9});
   AddGroup(t, five, {134}, {88, 167, 246, 325});
   AddGroup(t, six, {408}, {9});
@@ -248,7 +248,7 @@ Table Penguin() {
   return t;
 }
 
-// Built once, on first use: twenty small tables (297 rows in all).
+// Built once, on first use: twenty small tables (268 rows in all).
 const std::array<Table, 20>& Tables() {
   static const std::array<Table, 20> tables = {
       AcesUp(),      BakersDozen(),  BelCastle(),    Bowling(),   Bristol(),
@@ -278,31 +278,31 @@ int32_t SolPileCount(int32_t game) {
   return kPileCounts[static_cast<size_t>(game - 100)];
 }
 
-bool GetPileSpec(int32_t game, int32_t index, PileSpec& spec) {
+bool GetPileRow(int32_t game, int32_t index, PileRow& entry) {
   if (game < kFirstTableGame || game > kLastTableGame) return false;
   const Table& table = Tables()[static_cast<size_t>(game - kFirstTableGame)];
   if (index < 0 || index >= static_cast<int32_t>(table.size())) return false;
-  spec = table[static_cast<size_t>(index)];
+  entry = table[static_cast<size_t>(index)];
   return true;
 }
 
-void ApplyPileSpec(SolHand& pile, int32_t index, const PileSpec& spec) {
+void ApplyPileRow(SolHand& pile, int32_t index, const PileRow& entry) {
   pile.SetNumber(index);
-  pile.SetOriginX(spec.x);
-  pile.SetOriginY(spec.y);
-  pile.SetFanDirection(spec.fan);
-  pile.SetKind(spec.kind);
-  pile.SetSpread(spec.spread);
-  pile.capacity = spec.capacity;
-  pile.buildRule = spec.buildRule;
-  pile.wraps = spec.wraps;
+  pile.SetOriginX(entry.x);
+  pile.SetOriginY(entry.y);
+  pile.SetFanDirection(entry.fan);
+  pile.SetKind(entry.kind);
+  pile.SetSpread(entry.spread);
+  pile.capacity = entry.capacity;
+  pile.buildRule = entry.buildRule;
+  pile.wraps = entry.wraps;
   pile.rankStep = 1;
-  pile.emptyRule = spec.emptyRule;
+  pile.emptyRule = entry.emptyRule;
   pile.baseRank = 0;
-  pile.runRule = spec.runRule;
-  pile.leaveRule = spec.leaveRule;
-  pile.SetDealCounts(spec.dealtDown, spec.dealtUp);
-  pile.FinishLayout(spec.stackView, spec.outline);
+  pile.runRule = entry.runRule;
+  pile.leaveRule = entry.leaveRule;
+  pile.SetDealCounts(entry.dealtDown, entry.dealtUp);
+  pile.FinishLayout(entry.stackView, entry.outline);
 }
 
 void ApplyPileOptions(SolHand& pile, int32_t game, uint32_t options) {

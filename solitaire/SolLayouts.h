@@ -6,7 +6,7 @@
 
 class SolHand;
 
-struct PileSpec {
+struct PileRow {
   int32_t kind = 0;
   int32_t x = 0, y = 0;
   int32_t fan = 0;  // 0 down, 1 right, -1 stacked
@@ -29,12 +29,12 @@ constexpr int32_t kLastTableGame = 119;
 
 // The number of piles of game 100-149; 0 for any other number.
 int32_t SolPileCount(int32_t game);
-// The table row of pile `index` of game 100-119; false (spec untouched)
+// The table row of pile `index` of game 100-119; false (the row is left untouched)
 // for a game or index outside the tables.
-bool GetPileSpec(int32_t game, int32_t index, PileSpec& spec);
+bool GetPileRow(int32_t game, int32_t index, PileRow& entry);
 // Gives the pile the row's values (number, origin, fan, kind, spread and
 // rules; base rank 0) and finishes its layout with the row's views.
-void ApplyPileSpec(SolHand& pile, int32_t index, const PileSpec& spec);
+void ApplyPileRow(SolHand& pile, int32_t index, const PileRow& entry);
 // The changes the game's options make to a laid-out pile; bit i of
 // `options` is the game's i-th option (its i-th Settings label). Games
 // 100-119 only.

@@ -5,8 +5,8 @@
 #include "solitaire/SolPiles110.h"
 
 void TableHand::Layout(int32_t index) {
-  PileSpec spec;
-  if (GetPileSpec(tableGame, index, spec)) ApplyPileSpec(*this, index, spec);
+  PileRow entry;
+  if (GetPileRow(tableGame, index, entry)) ApplyPileRow(*this, index, entry);
 }
 
 namespace {

@@ -84,6 +84,8 @@ class BoardCharacter : public Character {
   int8_t GetPicture() const { return picture; }
   const std::string& GetPersonName() const { return personName; }
   void SetPicture(int32_t newPicture);
+  // The person's name as it is kept (cut to the name length).
+  void SetPersonName(const std::string& text);
   bool IsPerson() const { return characterNumber == kPersonCharacter; }
   bool IsLocalUser() const;
   int32_t GetSkill() const;
@@ -119,7 +121,6 @@ class BoardCharacter : public Character {
   void ClearAnimation();
   void TakeUser(bool withName);
   void JoinRoster();
-  void SetPersonName(const std::string& text);
   void ShowPortrait();
   void LoadAccessory(int32_t number);
   CharacterScript* Script() const;

@@ -134,11 +134,13 @@ TEST_F(LoginFilesTest, PictureIsStoredInTheFileOnlyWhenItChanges) {
   UserProfile read;
   ASSERT_EQ(FindPlayerFile("Ann", &read), 0);
   EXPECT_EQ(read.picture, 9);
-  // Unchanged: the file is not touched.
+  // Unchanged: the file is not rewritten (a rewrite would drop the tail).
   fs::path file = fs::path(folders.User()) / "user0.log";
-  fs::permissions(file, fs::perms::owner_read);
+  folders.WriteUserFile("user0.log", folders.ReadUserFile("user0.log") + "TAIL");
   EXPECT_TRUE(SetPlayerFilePicture("Ann", 9, nullptr));
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::file_size(file), UserProfile::kSize + 4);
+  EXPECT_TRUE(SetPlayerFilePicture("Ann", 2, nullptr));
+  EXPECT_EQ(fs::file_size(file), UserProfile::kSize);
   for (int32_t bad : {-1, 15, 255}) EXPECT_FALSE(SetPlayerFilePicture("Ann", bad, nullptr)) << bad;
   EXPECT_FALSE(SetPlayerFilePicture("Nobody", 2, nullptr));
 }

@@ -1,0 +1,196 @@
+// The board room: the base of every game room and of the lobby and scenery
+// rooms. It holds what all of them share: the seated characters (through
+// its SeatRoster part) with the eight seat records that mirror them, the
+// blinking nameplate and the turn marker of the player to move, idle
+// chatter when the user has not acted for a while, the table background
+// chosen from the player's location and season, the win animation, two
+// sound channels, the saved-game controller, the greying of the save menu
+// items, and the virtual game-room operations through which the menu
+// commands, the shared dialogs and the room scripts drive the room's game.
+// Every such operation does nothing here (or the least the room can do), so
+// a game room overrides only what its game needs.
+//
+// The saved-game controller, the win animation, the Players dialog and the
+// network session are built by later subsystems; the room reaches them
+// through the small interfaces and hooks below, which those subsystems
+// implement and install.
+//
+// Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/kiv/kivRoom.h"
+#include "shell/Game.h"
+#include "shell/players/SeatRoster.h"
+
+class BoardCharacter;
+class BoardRoom;
+class kivScript;
+class kivSound;
+class kivView;
+
+// The room's saved-game controller, as the room sees it.
+class BoardSaveController {
+ public:
+  static constexpr int32_t kHeaderPlayers = 10;
+  virtual ~BoardSaveController() = default;
+  // Sets the kind byte of player record `player` (0-9) of the header.
+  virtual void SetPlayerKind(int32_t player, uint8_t kind) = 0;
+};
+
+// The room's win animation, as the room sees it.
+class BoardWinAnimation {
+ public:
+  virtual ~BoardWinAnimation() = default;
+  // Starts the animation with its caption; `caller` is woken at its end.
+  virtual void Start(kivScript* caller, const std::string& text) = 0;
+  virtual bool IsRunning() const = 0;
+  // Ends a running animation at once.
+  virtual void End() = 0;
+};
+
+// The local date the season is read from.
+struct LocalDate {
+  int32_t month = 1;  // 1-12
+  int32_t day = 1;    // 1-31
+};
+
+class BoardRoom : public kivRoom, public SeatRoster {
+ public:
+  static constexpr int32_t kSeats = 8;
+  static constexpr int32_t kTurnMarkerView = 27634;
+  static constexpr int32_t kTurnMarkerPriority = 120;
+  static constexpr uint32_t kBlinkMs = 299;
+  static constexpr uint32_t kIdleChatterMs = 15000;
+  static constexpr int32_t kChatterSituation = 37;
+  static constexpr uint8_t kComputerPicture = 254;
+  static constexpr int32_t kRandomBackground = -3;
+  static constexpr int32_t kReducedBackground = 4053;
+
+  enum Season : int32_t { kWinter = 0, kSpring = 1, kSummer = 2, kFall = 3 };
+  enum SaveMode : int32_t { kSave = 0, kSaveAs = 1, kOpen = 2, kRevert = 3 };
+
+  using WinAnimationFactory = BoardWinAnimation* (*)(BoardRoom& room);
+  // The seat index carried by each line of the open Players dialog (empty
+  // when no dialog is open).
+  using PlayersLinesSource = std::vector<int32_t> (*)();
+  using EjectPlayerHook = void (*)(const std::string& name);
+  using DateSource = LocalDate (*)();
+
+  // Sounds and season, the background, the room's music, empty seats.
+  BoardRoom();
+  // Deletes what the room owns, stops the music and leaves the roster.
+  ~BoardRoom() override;
+
+  // --- kivRoom ---
+  // Plane 0; in game rooms the turn marker (hidden), once.
+  void Init() override;
+  // A mouse-down ends a running win animation first.
+  int32_t HandleEvent(kivEvent& event) override;
+  // Idle chatter, the nameplate blink, then the room's frame.
+  void DoFrame() override;
+
+  // --- SeatRoster ---
+  // During a network game a person's seat is ejected from the session.
+  void SeatRightClick(BoardCharacter* seat) override;
+  void SeatRestored(BoardCharacter* seat, int32_t code) override;
+
+  // --- Game-room operations ---
+  virtual int32_t IsWaitingForUser();
+  virtual int32_t IsChatterBlocked(BoardCharacter* character);
+  virtual void SetCardBack(int32_t view);
+  virtual void SetCardFaceSet(int32_t view);
+  virtual void SaveRestore(int32_t mode);
+  // The ten player records of the saved-game header: all of kind 0 here.
+  virtual void WriteSavePlayers();
+  virtual void SaveGameState();
+  virtual void RestoreGameState();
+  virtual void ShowStandings();
+  virtual void SettingsChanged();
+  virtual void NewGame();
+  // Empties the seat's record and moves it past the occupied ones after it.
+  virtual void RemoveSeat(int32_t seat);
+  virtual void LoadSeats();
+  virtual void PlayersLineUpdated(int32_t line);
+  virtual void RefreshSeatOptions(int32_t seat);
+  virtual void ApplySeats();
+  virtual void PlayersDialogClosed();
+  virtual void ShowSeatSettings(int32_t seat);
+  virtual void ApplySeatSettings(int32_t seat);
+  virtual void RemoveSeatSettings(int32_t seat);
+  virtual int32_t IsPreGame();
+
+  // --- Idle chatter and turns ---
+  // Non-zero restarts the idle clock; 0 runs the chatter check.
+  void IdleChatter(int32_t reset);
+  void SetTurnCharacter(BoardCharacter* character);
+  void PlaceTurnMarker(BoardCharacter* character);
+
+  // --- Seat records ---
+  void SetSeatFromCharacter(int32_t seat, BoardCharacter* character);
+  void EmptySeat(int32_t seat);
+  void StoreSeatSettings(int32_t seat, BoardCharacter* character);
+  void SyncSignedInPlayers();
+  int32_t FindPlayersLine(int32_t seat) const;
+
+  // --- Background ---
+  void ComputeSeason();
+  void SetBackground(int32_t requested);
+  static int32_t IsSpaceLocation();
+  static int32_t IsCabinLocation();
+  // The season of a `cabinSeason` setting on a date.
+  static int32_t SeasonFor(int32_t cabinSeason, const LocalDate& date);
+
+  // --- Characters ---
+  void SilenceCharacters();
+  BoardCharacter* PickRandomComputer() const;
+  // "Win"/"win" for a character called "You"/"you", else "Wins"/"wins".
+  static const char* WinWord(const BoardCharacter* character, bool capitalised);
+
+  // --- Save menu and win animation ---
+  void EnableSaveMenu(int32_t allowed);
+  void StartWinAnimation(kivScript* caller, const std::string& text);
+
+  // --- Hooks of the later subsystems (null: none) ---
+  static void SetWinAnimationFactory(WinAnimationFactory factory);
+  static void SetPlayersLinesSource(PlayersLinesSource source);
+  static void SetEjectPlayerHook(EjectPlayerHook hook);
+  // Replaces the local calendar (null restores it).
+  static void SetDateSource(DateSource source);
+
+  // The idle-chatter clock of all rooms (milliseconds of the tick count).
+  static uint32_t LastActivityTime();
+  static void SetLastActivityTime(uint32_t ms);
+
+  // The room's own number (the game's current room when it was built).
+  int32_t GetRoomNumberAtBuild() const { return roomNumber; }
+  const SignedInPlayer& Seat(int32_t seat) const { return seats[ClampSeat(seat)]; }
+  SignedInPlayer& Seat(int32_t seat) { return seats[ClampSeat(seat)]; }
+
+  BoardCharacter* turnCharacter = nullptr;
+  kivView* turnMarker = nullptr;
+  int32_t blinkLit = 0;
+  uint32_t lastBlinkTime = 0;
+  std::unique_ptr<BoardSaveController> boardSave;
+  int32_t gettingStartedShown = 0;
+  SignedInPlayer seats[kSeats];
+  int32_t season = kWinter;
+  std::unique_ptr<BoardWinAnimation> winAnimation;
+  std::unique_ptr<kivSound> sound;
+  std::unique_ptr<kivSound> sound2;
+
+ private:
+  static int32_t ClampSeat(int32_t seat);
+  void BringInLine(int32_t seat, const SignedInPlayer& record, BoardCharacter* character);
+  void WriteSkill(const SignedInPlayer& record, BoardCharacter* character);
+  void TakeSignedInSlot(const SignedInPlayer& record, int32_t seat, bool wasPerson);
+  bool HasSeatedPerson(const std::string& name) const;
+
+  int32_t roomNumber = -1;
+};
+
+// The current room as a board room, or null.
+BoardRoom* CurrentBoardRoom();
