@@ -84,8 +84,7 @@ void WriteSlot(SignedInPlayer& slot, const std::string& name, uint8_t picture) {
 
 // --- Construction ------------------------------------------------------------------
 
-BoardRoom::BoardRoom()
-    : sound(std::make_unique<kivSound>()), sound2(std::make_unique<kivSound>()) {
+BoardRoom::BoardRoom() : sound(std::make_unique<kivSound>()), sound2(std::make_unique<kivSound>()) {
   roomNumber = CurrentRoomNumber();
   ComputeSeason();
   Game* game = TheGame();
@@ -113,8 +112,6 @@ BoardRoom::~BoardRoom() {
   if (gApplication && gApplication->sounder) gApplication->sounder->StopMusic();
 }
 
-int32_t BoardRoom::ClampSeat(int32_t seat) { return std::clamp(seat, 0, kSeats - 1); }
-
 // --- kivRoom -----------------------------------------------------------------------
 
 void BoardRoom::Init() {
@@ -139,6 +136,8 @@ int32_t BoardRoom::HandleEvent(kivEvent& event) {
 
 void BoardRoom::DoFrame() {
   IdleChatter(0);
+  // A seat deleted by its game leaves the lists; its blink ends with it.
+  if (turnCharacter && !IsSeated(turnCharacter)) turnCharacter = nullptr;
   uint32_t now = NowMs();
   if (now - lastBlinkTime > kBlinkMs && turnCharacter) {
     turnCharacter->SetPlaqueLit(blinkLit != 0);
@@ -208,17 +207,27 @@ void BoardRoom::IdleChatter(int32_t reset) {
     return;
   }
   if (!IsWaitingForUser() || now - gLastActivityTime <= kIdleChatterMs) return;
-  if (!computers.empty()) {
-    auto count = static_cast<int32_t>(computers.size());
-    BoardCharacter* pick = computers[static_cast<size_t>(GetRandom(count))];
-    // Every re-pick is a new draw; after as many draws as there are
-    // characters the last pick speaks, so a table where everyone is
-    // blocked never holds the frame.
-    for (int32_t tries = 0; count > 1 && IsChatterBlocked(pick) && tries < count; ++tries)
-      pick = computers[static_cast<size_t>(GetRandom(count))];
+  if (BoardCharacter* pick = PickChatterer())
     pick->DoLipSyncComplete(-1, kChatterSituation, 1.0, 1.0, nullptr, 0);
-  }
   gLastActivityTime = now;
+}
+
+BoardCharacter* BoardRoom::PickChatterer() {
+  if (computers.empty()) return nullptr;
+  auto count = static_cast<int32_t>(computers.size());
+  BoardCharacter* pick = computers[static_cast<size_t>(GetRandom(count))];
+  // A lone character speaks even when blocked. With more, a blocked pick is
+  // drawn again, but only as often as there are characters; then the first
+  // free one in seat order speaks, and nobody when all are blocked, so a
+  // table where everyone is busy never holds the frame.
+  if (count == 1) return pick;
+  for (int32_t tries = 0; tries < count; ++tries) {
+    if (!IsChatterBlocked(pick)) return pick;
+    pick = computers[static_cast<size_t>(GetRandom(count))];
+  }
+  for (BoardCharacter* seat : computers)
+    if (!IsChatterBlocked(seat)) return seat;
+  return nullptr;
 }
 
 void BoardRoom::SetTurnCharacter(BoardCharacter* character) {
@@ -295,8 +304,7 @@ void BoardRoom::WriteSkill(const SignedInPlayer& record, BoardCharacter* charact
     game->profile.computerSkill[g][static_cast<size_t>(number)] = skill;
 }
 
-void BoardRoom::BringInLine(int32_t seat, const SignedInPlayer& record,
-                            BoardCharacter* character) {
+void BoardRoom::BringInLine(int32_t seat, const SignedInPlayer& record, BoardCharacter* character) {
   int32_t kind = record.kind;
   if (record.Name() == character->GetName() && character->GetCharacterNumber() == kind) {
     if (character->IsPerson() && static_cast<uint8_t>(character->GetPicture()) != record.picture)
@@ -347,6 +355,11 @@ void BoardRoom::TakeSignedInSlot(const SignedInPlayer& record, int32_t seat, boo
   if (slot < 0) return;
   WriteSlot(game->players[slot], name, record.picture);
   game->players[slot].index = static_cast<uint8_t>(seat);
+}
+
+bool BoardRoom::IsSeated(const BoardCharacter* character) const {
+  return std::find(persons.begin(), persons.end(), character) != persons.end() ||
+         std::find(computers.begin(), computers.end(), character) != computers.end();
 }
 
 bool BoardRoom::HasSeatedPerson(const std::string& name) const {

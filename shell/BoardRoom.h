@@ -126,18 +126,31 @@ class BoardRoom : public kivRoom, public SeatRoster {
   // --- Idle chatter and turns ---
   // Non-zero restarts the idle clock; 0 runs the chatter check.
   void IdleChatter(int32_t reset);
+  // Dims every nameplate and lights (and blinks) the one of `character`;
+  // null stops the blink.
   void SetTurnCharacter(BoardCharacter* character);
+  // Shows the marker beside the seat's plate (on the other side for a
+  // mirrored seat); null hides it.
   void PlaceTurnMarker(BoardCharacter* character);
 
   // --- Seat records ---
+  // Seats outside 0-7 are ignored by all of these.
   void SetSeatFromCharacter(int32_t seat, BoardCharacter* character);
   void EmptySeat(int32_t seat);
+  // Brings the character in line with its record (a person, an empty seat
+  // or a computer character, with the signed-in slots following), then
+  // writes a computer character's skill into the profile.
   void StoreSeatSettings(int32_t seat, BoardCharacter* character);
+  // Outside network sessions: the signed-in slots become the seated persons.
   void SyncSignedInPlayers();
+  // The Players dialog's line of a seat; the seat itself when none matches.
   int32_t FindPlayersLine(int32_t seat) const;
 
   // --- Background ---
+  // The season from the profile's `cabinSeason` and the local date.
   void ComputeSeason();
+  // The room's picture: the location's and season's in the game rooms, a
+  // random table for -3, the plain table in the reduced-resources mode.
   void SetBackground(int32_t requested);
   static int32_t IsSpaceLocation();
   static int32_t IsCabinLocation();
@@ -145,13 +158,17 @@ class BoardRoom : public kivRoom, public SeatRoster {
   static int32_t SeasonFor(int32_t cabinSeason, const LocalDate& date);
 
   // --- Characters ---
+  // Every talking computer character back to idle.
   void SilenceCharacters();
+  // A seated computer character at random, or null.
   BoardCharacter* PickRandomComputer() const;
   // "Win"/"win" for a character called "You"/"you", else "Wins"/"wins".
   static const char* WinWord(const BoardCharacter* character, bool capitalised);
 
   // --- Save menu and win animation ---
+  // Enables both save items when allowed and no network session runs.
   void EnableSaveMenu(int32_t allowed);
+  // Makes the win animation on first use (when its subsystem is installed).
   void StartWinAnimation(kivScript* caller, const std::string& text);
 
   // --- Hooks of the later subsystems (null: none) ---
@@ -164,11 +181,6 @@ class BoardRoom : public kivRoom, public SeatRoster {
   // The idle-chatter clock of all rooms (milliseconds of the tick count).
   static uint32_t LastActivityTime();
   static void SetLastActivityTime(uint32_t ms);
-
-  // The room's own number (the game's current room when it was built).
-  int32_t GetRoomNumberAtBuild() const { return roomNumber; }
-  const SignedInPlayer& Seat(int32_t seat) const { return seats[ClampSeat(seat)]; }
-  SignedInPlayer& Seat(int32_t seat) { return seats[ClampSeat(seat)]; }
 
   BoardCharacter* turnCharacter = nullptr;
   kivView* turnMarker = nullptr;
@@ -183,12 +195,15 @@ class BoardRoom : public kivRoom, public SeatRoster {
   std::unique_ptr<kivSound> sound2;
 
  private:
-  static int32_t ClampSeat(int32_t seat);
+  // The computer character idle chatter lets speak, or null.
+  BoardCharacter* PickChatterer();
   void BringInLine(int32_t seat, const SignedInPlayer& record, BoardCharacter* character);
   void WriteSkill(const SignedInPlayer& record, BoardCharacter* character);
   void TakeSignedInSlot(const SignedInPlayer& record, int32_t seat, bool wasPerson);
+  bool IsSeated(const BoardCharacter* character) const;
   bool HasSeatedPerson(const std::string& name) const;
 
+  // The room's own number: the game's current room when it was built.
   int32_t roomNumber = -1;
 };
 

@@ -7,9 +7,9 @@
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kGrey = 0xA1A1A1;           // 161/161/161
-constexpr uint32_t kSelectedFace = 0xF0F0F0;   // 240/240/240
-constexpr uint32_t kRaisedFace = 0xDDDDDD;     // 221/221/221
+constexpr uint32_t kGrey = 0xA1A1A1;          // 161/161/161
+constexpr uint32_t kSelectedFace = 0xF0F0F0;  // 240/240/240
+constexpr uint32_t kRaisedFace = 0xDDDDDD;    // 221/221/221
 constexpr uint8_t kDisabledOpacity = 128;
 constexpr int32_t kPressedInset = 6;
 constexpr int32_t kRaisedInset = 5;
@@ -18,9 +18,9 @@ constexpr int32_t kRaisedInset = 5;
 
 PieceButton::~PieceButton() { DeleteOwned(picture); }
 
-void PieceButton::Setup(int32_t buttonId, PieceButton* const* members, int32_t count,
-                        int32_t view, int32_t cel, int32_t x, int32_t y, int32_t width,
-                        int32_t height, int32_t offsetX, int32_t offsetY) {
+void PieceButton::Setup(int32_t buttonId, PieceButton* const* members, int32_t count, int32_t view,
+                        int32_t cel, int32_t x, int32_t y, int32_t width, int32_t height,
+                        int32_t offsetX, int32_t offsetY) {
   EmbossedRect::Init();
   id = static_cast<int16_t>(buttonId);
   group = members;

@@ -189,7 +189,8 @@ void InstallFirstSignIn(Game& game, const UserProfile& record, int32_t n, int32_
 
 std::string PlainComputerName(const std::string& text) {
   static const std::string suffix = kFavoriteSuffix;
-  if (text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0)
+  if (text.size() >= suffix.size() &&
+      text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0)
     return text.substr(0, text.size() - suffix.size());
   return text;
 }

@@ -2,6 +2,8 @@
 // background, the turn marker and the nameplate blink, idle chatter, the
 // seat records and the signed-in players, the save menu, and the default
 // game-room operations with the hooks of the later subsystems.
+#include "shell/BoardRoom.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +16,12 @@
 #include "engine/MenuBar.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivView.h"
-#include "shell/BoardRoom.h"
+#include "engine/kivSong.h"
 #include "shell/RoomNumbers.h"
 #include "shell/players/BoardCharacter.h"
 #include "shell/players/Plaque.h"
 #include "shell/players/SeatRules.h"
+#include "tests/engine/sound_test_world.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -29,10 +32,13 @@ class TestBoardRoom : public BoardRoom {
   int32_t IsWaitingForUser() override { return waiting; }
   int32_t IsChatterBlocked(BoardCharacter* character) override {
     ++blockedAsked;
-    return std::find(blocked.begin(), blocked.end(), character) != blocked.end();
+    bool isBlocked = std::find(blocked.begin(), blocked.end(), character) != blocked.end();
+    if (!isBlocked) lastFree = character;
+    return isBlocked;
   }
   int32_t waiting = 1;
   int32_t blockedAsked = 0;
+  BoardCharacter* lastFree = nullptr;  // the last character found free
   std::vector<BoardCharacter*> blocked;
 };
 
@@ -69,8 +75,8 @@ class BoardRoomTest : public shelltest::ShellWorld {
     return r;
   }
   BoardCharacter* Seat(int32_t x, int32_t number, int32_t flags = 0, const char* name = nullptr) {
-    seats.push_back(new BoardCharacter(x, 100, static_cast<int32_t>(seats.size()), number, flags,
-                                       true, name));
+    seats.push_back(
+        new BoardCharacter(x, 100, static_cast<int32_t>(seats.size()), number, flags, true, name));
     return seats.back();
   }
   int32_t LitView(bool lit) const {
@@ -95,14 +101,14 @@ TEST(BoardRoomSeason, ByDateAndSetting) {
     int32_t setting, month, day, season;
   };
   const Case cases[] = {
-      {0, 3, 21, BoardRoom::kSpring}, {0, 3, 20, BoardRoom::kWinter},
-      {1, 3, 21, BoardRoom::kFall},   {0, 12, 20, BoardRoom::kFall},
+      {0, 3, 21, BoardRoom::kSpring},  {0, 3, 20, BoardRoom::kWinter},
+      {1, 3, 21, BoardRoom::kFall},    {0, 12, 20, BoardRoom::kFall},
       {0, 12, 21, BoardRoom::kWinter}, {0, 1, 1, BoardRoom::kWinter},
-      {0, 6, 21, BoardRoom::kSummer}, {0, 9, 20, BoardRoom::kSummer},
-      {0, 9, 21, BoardRoom::kFall},   {1, 7, 1, BoardRoom::kWinter},
-      {2, 7, 1, BoardRoom::kWinter},  {3, 7, 1, BoardRoom::kSpring},
-      {4, 1, 1, BoardRoom::kSummer},  {5, 1, 1, BoardRoom::kFall},
-      {0, 99, -4, BoardRoom::kWinter},  // a date out of range is clamped
+      {0, 6, 21, BoardRoom::kSummer},  {0, 9, 20, BoardRoom::kSummer},
+      {0, 9, 21, BoardRoom::kFall},    {1, 7, 1, BoardRoom::kWinter},
+      {2, 7, 1, BoardRoom::kWinter},   {3, 7, 1, BoardRoom::kSpring},
+      {4, 1, 1, BoardRoom::kSummer},   {5, 1, 1, BoardRoom::kFall},
+      {0, 99, -4, BoardRoom::kFall},  // a date out of range is clamped
   };
   for (const Case& c : cases)
     EXPECT_EQ(BoardRoom::SeasonFor(c.setting, LocalDate{c.month, c.day}), c.season)
@@ -116,12 +122,9 @@ TEST_F(BoardRoomTest, BackgroundByRoomLocationAndSeason) {
   const Case cases[] = {
       {kRoomHearts, kRoomCabinLobby, 4001, 0, 4051},   // summer at the cabin
       {kRoomCredits, kRoomCabinLobby, 4001, 0, 4001},  // not a game room
-      {kRoomHearts, kRoomSpaceLobby, 4001, 0, 4025},
-      {kRoomHearts, kRoomMainLobby, 4009, 0, 4009},
-      {kRoomHearts, kRoomMainLobby, 4056, 1, 4056},
-      {kRoomHearts, kRoomMainLobby, -3, 1, 4053},
-      {kRoomCredits, kRoomMainLobby, 4001, 1, 4053},
-      {kRoomCredits, kRoomMainLobby, 1033, 1, 1033},
+      {kRoomHearts, kRoomSpaceLobby, 4001, 0, 4025},  {kRoomHearts, kRoomMainLobby, 4009, 0, 4009},
+      {kRoomHearts, kRoomMainLobby, 4056, 1, 4056},   {kRoomHearts, kRoomMainLobby, -3, 1, 4053},
+      {kRoomCredits, kRoomMainLobby, 4001, 1, 4053},  {kRoomCredits, kRoomMainLobby, 1033, 1, 1033},
   };
   for (const Case& c : cases) {
     game->profile.locationRoom = c.location;
@@ -221,6 +224,13 @@ TEST_F(BoardRoomTest, TurnNameplateBlinksAndStops) {
   Backend().AdvanceClock(1000);
   r->DoFrame();
   EXPECT_EQ(a->GetPlaque()->GetView(), LitView(false)) << "the blink has stopped";
+  // The turn character's seat is deleted by its game: the blink ends with it.
+  r->SetTurnCharacter(b);
+  std::erase(seats, b);
+  delete b;
+  Backend().AdvanceClock(1000);
+  r->DoFrame();
+  EXPECT_EQ(r->turnCharacter, nullptr);
 }
 
 TEST_F(BoardRoomTest, IdleChatterWaitsFifteenSecondsOnTheUser) {
@@ -254,9 +264,18 @@ TEST_F(BoardRoomTest, IdleChatterWithBlockedCharacters) {
   EXPECT_EQ(ChatterAfter(*r, 20000).size(), 1u) << "a single character is never re-picked";
   EXPECT_EQ(r->blockedAsked, 0);
   BoardCharacter* second = Seat(300, 2);
-  r->blocked = {only, second};
-  EXPECT_EQ(ChatterAfter(*r, 20000).size(), 1u) << "everyone blocked still ends";
+  BoardCharacter* third = Seat(500, 3);
+  r->blocked = {only, second, third};
+  EXPECT_TRUE(ChatterAfter(*r, 20000).empty()) << "everyone blocked: nobody speaks, and it ends";
   EXPECT_GT(r->blockedAsked, 0);
+  EXPECT_EQ(BoardRoom::LastActivityTime(), static_cast<uint32_t>(Now()));
+  // Only the third is free: whatever the draws, it is the one that speaks.
+  r->blocked = {only, second};
+  for (int32_t i = 0; i < 5; ++i) {
+    r->lastFree = nullptr;
+    EXPECT_EQ(ChatterAfter(*r, 20000).size(), 1u);
+    EXPECT_EQ(r->lastFree, third);
+  }
 }
 
 TEST_F(BoardRoomTest, SeatRecordsFromCharacters) {
@@ -374,6 +393,7 @@ TEST_F(BoardRoomTest, SyncSignedInPlayers) {
   BoardCharacter* cleo = Seat(40, kPersonCharacter, 0, "Cleo");
   cleo->SetPicture(3);
   Seat(300, kPersonCharacter, 0, "Ann");
+  Seat(500, kPersonCharacter, 0, "Far");
   const char* before[] = {"Gone", "Ann", "Lost", "", "Far"};
   for (int32_t i = 0; i < 5; ++i) {
     game->players[i].SetName(before[i]);
@@ -417,8 +437,11 @@ TEST_F(BoardRoomTest, WinWord) {
     bool capitalised;
     const char* word;
   };
-  const Case cases[] = {{"You", true, "Win"},   {"you", false, "win"}, {"YOU", true, "Wins"},
-                        {"Ann", false, "wins"}, {"Your", true, "Wins"}};
+  const Case cases[] = {{"You", true, "Win"},
+                        {"you", false, "win"},
+                        {"YOU", true, "Wins"},
+                        {"Ann", false, "wins"},
+                        {"Your", true, "Wins"}};
   for (const Case& c : cases) {
     BoardCharacter* seat = Seat(40, kPersonCharacter, 0, c.name);
     EXPECT_STREQ(BoardRoom::WinWord(seat, c.capitalised), c.word) << c.name;
@@ -428,6 +451,7 @@ TEST_F(BoardRoomTest, WinWord) {
 
 TEST_F(BoardRoomTest, SaveMenuFollowsTheRoomAndTheSession) {
   BoardRoom* r = EnterRoom(kRoomHearts);
+  LoadMenuBar(109);  // the game room's bar
   ASSERT_NE(Backend().MenuItemFor(kCmdSaveGame), nullptr);
   struct Case {
     int32_t allowed;
@@ -534,6 +558,25 @@ TEST_F(BoardRoomTest, PickRandomComputerAndSilence) {
   a->PlayLine(37, 0, nullptr);
   r->SilenceCharacters();
   EXPECT_FALSE(a->IsTalking());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardRoomTest, GameRoomsPlayTheChosenMusicAndEveryRoomStopsIt) {
+  folders.WriteDataFile("resource/3511.WAV",
+                        soundtest::Wave(22050, 8, 1, std::string(20000, '\x80')));
+  game->profile.musicOn = 1;
+  game->profile.musicSelection = 3511;
+  EnterRoom(kRoomHearts);
+  ASSERT_NE(app->sounder->GetSong(), nullptr);
+  EXPECT_EQ(app->sounder->GetSong()->GetNumber(), 3511);
+  EnterRoom(kRoomCredits);
+  EXPECT_EQ(app->sounder->GetSong(), nullptr) << "not a game room; the last room's music stopped";
+  game->profile.musicOn = 0;
+  EnterRoom(kRoomHearts);
+  EXPECT_EQ(app->sounder->GetSong(), nullptr);
 }
 
 }  // namespace

@@ -150,9 +150,9 @@ TEST(LoginNameRules, NewNamesAndCaseInsensitiveMatches) {
     const char* name;
     bool valid;
   };
-  for (const Case& c : {Case{"Ann", true}, Case{"7up", true}, Case{"", false},
-                        Case{" Ann", false}, Case{"-x", false}, Case{"\xe9t\xe9", false},
-                        Case{"ABCDEFGHIJKLMNO", true}, Case{"ABCDEFGHIJKLMNOP", false}})
+  for (const Case& c : {Case{"Ann", true}, Case{"7up", true}, Case{"", false}, Case{" Ann", false},
+                        Case{"-x", false}, Case{"\xe9t\xe9", false}, Case{"ABCDEFGHIJKLMNO", true},
+                        Case{"ABCDEFGHIJKLMNOP", false}})
     EXPECT_EQ(IsValidNewPlayerName(c.name), c.valid) << c.name;
   EXPECT_TRUE(SameNameIgnoringCase("Ann", "aNN"));
   EXPECT_FALSE(SameNameIgnoringCase("Ann", "Anne"));
@@ -217,7 +217,8 @@ class LoginComputerTest : public ::testing::Test {
 
 TEST_F(LoginComputerTest, EntriesAreAlphabeticalWithFavouritesMarked) {
   skills[2] = 2;
-  std::vector<ComputerEntry> list = ListComputerEntries(WithFavoritesInFile({1, 9}), favorites, skills);
+  std::vector<ComputerEntry> list =
+      ListComputerEntries(WithFavoritesInFile({1, 9}), favorites, skills);
   ASSERT_EQ(list.size(), 10u);
   for (size_t i = 1; i < list.size(); ++i) EXPECT_LT(list[i - 1].text, list[i].text);
   for (const ComputerEntry& e : list) {
@@ -232,7 +233,8 @@ TEST_F(LoginComputerTest, EntriesAreAlphabeticalWithFavouritesMarked) {
 }
 
 TEST_F(LoginComputerTest, AFreeFavouriteIsPickedFirstThenAnyFreeCharacter) {
-  std::vector<ComputerEntry> list = ListComputerEntries(WithFavoritesInFile({4}), favorites, skills);
+  std::vector<ComputerEntry> list =
+      ListComputerEntries(WithFavoritesInFile({4}), favorites, skills);
   auto indexOf = [&](int32_t c) {
     for (size_t i = 0; i < list.size(); ++i)
       if (list[i].character == c) return static_cast<int32_t>(i);
@@ -245,7 +247,8 @@ TEST_F(LoginComputerTest, AFreeFavouriteIsPickedFirstThenAnyFreeCharacter) {
 }
 
 TEST_F(LoginComputerTest, SkillsAreStoredOneByOneOrAppliedToAll) {
-  std::vector<ComputerEntry> list = ListComputerEntries(WithFavoritesInFile({3}), favorites, skills);
+  std::vector<ComputerEntry> list =
+      ListComputerEntries(WithFavoritesInFile({3}), favorites, skills);
   for (ComputerEntry& e : list) e.skill = e.character % 3;
   ApplyComputerSkills(list, false, 0, skills);
   for (int32_t c = 0; c < kComputerCount; ++c) EXPECT_EQ(skills[c], c % 3) << c;

@@ -10,6 +10,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"sound", &AddSoundResources},
       {"shell", &AddShellResources},
       {"cards", &AddCardResources},
+      {"login", &AddLoginResources},
   };
   return recipes;
 }

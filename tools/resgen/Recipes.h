@@ -26,5 +26,6 @@ void AddControlResources(ResourceSet& set);
 void AddSoundResources(ResourceSet& set);
 void AddShellResources(ResourceSet& set);
 void AddCardResources(ResourceSet& set);
+void AddLoginResources(ResourceSet& set);
 
 }  // namespace resgen
