@@ -185,6 +185,23 @@ void InstallFirstSignIn(Game& game, const UserProfile& record, int32_t n, int32_
   if (save) game.SaveUserProfile();
 }
 
+bool StorePlayerPicture(Game& game, const std::string& name, int32_t picture, bool firstSignIn,
+                        UserProfile* changed) {
+  if (picture < 0 || picture >= kPictures) return false;
+  if (firstSignIn || name == game.GetUserName()) {
+    game.profile.picture = static_cast<uint8_t>(picture);
+    game.SaveUserProfile();
+  } else if (!SetPlayerFilePicture(name, picture, changed)) {
+    return false;
+  }
+  for (SignedInPlayer& slot : game.players) {
+    if (slot.picture == SignedInPlayer::kNoPicture || slot.Name() != name) continue;
+    slot.picture = static_cast<uint8_t>(picture);
+    break;
+  }
+  return true;
+}
+
 // --- Computer characters -------------------------------------------------------
 
 std::string PlainComputerName(const std::string& text) {

@@ -92,6 +92,15 @@ bool IsSignInLobby(int32_t room);
 void InstallFirstSignIn(Game& game, const UserProfile& record, int32_t n, int32_t picture,
                         VIniFile* settings, bool save);
 
+// Stores a player's picture (0-14). In first sign-in mode, or for the
+// signed-in user, it goes into the game's profile, which is saved; for
+// another player into that player's file (SetPlayerFilePicture, `changed`
+// receiving the record when the file holds the picture). Either way the
+// first signed-in slot of that name that has a picture shows it. False for
+// a picture outside 0-14 or another player without a profile.
+bool StorePlayerPicture(Game& game, const std::string& name, int32_t picture, bool firstSignIn,
+                        UserProfile* changed);
+
 // --- Computer characters -------------------------------------------------------
 
 // One computer character in the names list.

@@ -145,6 +145,36 @@ TEST_F(LoginFilesTest, PictureIsStoredInTheFileOnlyWhenItChanges) {
   EXPECT_FALSE(SetPlayerFilePicture("Nobody", 2, nullptr));
 }
 
+TEST_F(LoginFilesTest, APictureGoesToTheUsersProfileOrToTheOtherPlayersFile) {
+  Enter(kRoomMainLobby);
+  WritePlayer(0, "Ann", 1);
+  WritePlayer(1, "Bea", 1);
+  UserProfile ann;
+  ASSERT_EQ(FindPlayerFile("Ann", &ann), 0);
+  InstallFirstSignIn(*game, ann, 0, 1, app->settings, false);
+  game->players[1].SetName("Bea");
+  game->players[1].picture = 1;
+  game->players[1].kind = SignedInPlayer::kPerson;
+  // The user: the game's profile, saved to the user's file.
+  EXPECT_TRUE(StorePlayerPicture(*game, "Ann", 6, false, nullptr));
+  EXPECT_EQ(game->GetUserPicture(), 6);
+  EXPECT_EQ(game->players[0].picture, 6);
+  UserProfile read;
+  ASSERT_TRUE(ReadPlayerFile(0, read));
+  EXPECT_EQ(read.picture, 6);
+  // Another player: that player's file and slot; the user is untouched.
+  UserProfile changed;
+  EXPECT_TRUE(StorePlayerPicture(*game, "Bea", 11, false, &changed));
+  EXPECT_EQ(changed.picture, 11);
+  EXPECT_EQ(game->players[1].picture, 11);
+  EXPECT_EQ(game->GetUserPicture(), 6);
+  ASSERT_TRUE(ReadPlayerFile(1, read));
+  EXPECT_EQ(read.picture, 11);
+  EXPECT_FALSE(StorePlayerPicture(*game, "Nobody", 3, false, nullptr));
+  EXPECT_FALSE(StorePlayerPicture(*game, "Bea", 15, false, nullptr));
+  EXPECT_EQ(game->players[1].picture, 11);
+}
+
 TEST(LoginNameRules, NewNamesAndCaseInsensitiveMatches) {
   struct Case {
     const char* name;
