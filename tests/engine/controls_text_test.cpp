@@ -19,10 +19,10 @@ using ctltest::FontSpec;
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
 TEST(FontRecordTest, ReadsHeaderAndGlyphsFieldByField) {
-  FontSpec spec = FixedFont(29100, 10, 12);
-  spec.spacing = -1;
-  spec.extraRight = 1;
-  std::vector<uint8_t> bytes = Bytes(EncodeFont(spec));
+  FontSpec fixed = FixedFont(29100, 10, 12);
+  fixed.spacing = -1;
+  fixed.extraRight = 1;
+  std::vector<uint8_t> bytes = Bytes(EncodeFont(fixed));
   FontData font;
   ASSERT_TRUE(ReadFont(bytes.data(), bytes.size(), font));
   EXPECT_EQ(font.GlyphSprite(), 29100);
