@@ -1,5 +1,6 @@
 #include "shell/RoomFactory.h"
 
+#include "shell/RoomCredits.h"
 #include "shell/RoomEnd.h"
 #include "shell/RoomIntro.h"
 #include "shell/RoomNumbers.h"
@@ -18,6 +19,8 @@ kivRoom* MakeShellRoom(const RoomInfo& info, int32_t argument) {
       return new RoomIntro();
     case kRoomEnd:
       return new RoomEnd();
+    case kRoomCredits:
+      return new RoomCredits();
     case kRoomNetworkWaiting:
       return new NetworkWaitingStandIn(info, argument);
     default:

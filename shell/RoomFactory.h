@@ -1,7 +1,7 @@
 // The room factory: the table of room numbers with each room's name and
 // menu bar, and the makers that turn a number into a room object.
 //
-// The shell makes its own rooms (the intro and end rooms) and a plain
+// The shell makes its own rooms (the intro, end and credits rooms) and a plain
 // stand-in for every room whose subsystem is not part of the program yet.
 // The rooms of the libraries above the shell (solitaire, the card games,
 // Mahjong, network play) are installed at start-up with SetRoomMaker, in one

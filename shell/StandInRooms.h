@@ -1,5 +1,5 @@
 // Stand-in rooms: the room of every number whose own code is not part of
-// the program yet (the game rooms, the lobbies, the credits and the network
+// the program yet (the game rooms, the lobbies and the network
 // waiting room). Each is a plain room that says what it is: the stand-in
 // backdrop with the room's name plaque, its name as the window title, and
 // the menu bar the room loads. Each is replaced by the real room when that

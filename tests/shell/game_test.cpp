@@ -251,12 +251,13 @@ TEST_F(GameTest, EveryRoomNumberBuildsItsRoomWithItsTitleAndMenuBar) {
     bool hasBar = info.menuBar != kNoMenuBar && PrepareMenuBar(info.menuBar, expected);
     EXPECT_EQ(MenuTitles(Backend().Menu()), MenuTitles(hasBar ? &expected : nullptr));
     if (info.number == kRoomIntro) continue;
-    auto* standIn = dynamic_cast<StandInRoom*>(game->GetRoom());
-    ASSERT_NE(standIn, nullptr);
     std::string title = std::string(kProductDisplayTitle) + " - " + info.name;
     if (info.number == kRoomNetworkWaiting)
       title = std::string(kProductDisplayTitle) + " - Network " + Startup().patchVersion;
     EXPECT_EQ(Backend().Title(), title);
+    if (info.number == kRoomCredits) continue;  // a room of its own, not a stand-in
+    auto* standIn = dynamic_cast<StandInRoom*>(game->GetRoom());
+    ASSERT_NE(standIn, nullptr);
     ASSERT_NE(standIn->GetPlaque(), nullptr);
     EXPECT_EQ(standIn->GetPlaque()->GetCel(), RoomTableIndex(info.number));
     EXPECT_NE(standIn->GetPlaque()->GetSprite(), nullptr);

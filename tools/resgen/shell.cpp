@@ -1,5 +1,6 @@
 // Pictures of the game shell's own rooms: the intro room's title picture,
-// the four closing pictures of the end room, and the backdrop and name
+// the four closing pictures of the end room, the credits room's backdrop,
+// roll and overlay, and the backdrop and name
 // plaques of the stand-in rooms (the rooms whose own pictures come with
 // their games).
 #include <algorithm>
@@ -21,6 +22,9 @@ namespace resgen {
 namespace {
 
 // Resource numbers, in ascending order.
+constexpr uint32_t kCreditsRoll = 1027;
+constexpr uint32_t kCreditsOverlay = 1046;
+constexpr uint32_t kCreditsBackdrop = 1047;
 constexpr uint32_t kClosingCards = 1332;
 constexpr uint32_t kClosingTiles = 8144;
 constexpr uint32_t kClosingCabin = 8145;
@@ -360,6 +364,163 @@ Image DrawIntroTitle() {
   return Finish(c, 9998);
 }
 
+// --- Credits room --------------------------------------------------------------------
+
+// Night-blue velvet with a soft light in the middle and faint suits strewn
+// over it: dark enough for the light credits text to read on.
+Image DrawCreditsBackdrop() {
+  Canvas c(kWidth, kHeight);
+  cairo_t* cr = c.Cr();
+  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+  c.FillRadial(kWidth / 2.0, kHeight / 2.0, 20, 430,
+               {{0, Hex(0x24306A)}, {0.6, Hex(0x121A3E)}, {1, Hex(0x060914)}});
+  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+  for (int i = 0; i < 46; ++i) {
+    uint32_t h = HashPoint(i, 3, 1047);
+    double x = Unit(h) * kWidth, y = Unit(HashPoint(i, 7, 1047)) * kHeight;
+    double size = 14 + 22 * Unit(HashPoint(i, 11, 1047));
+    SuitPath(cr, suits[i % 4], x, y, size);
+    c.SetColor(Hex(0xFFFFFF, 0.035 + 0.03 * Unit(HashPoint(i, 13, 1047))));
+    cairo_fill(cr);
+  }
+  return Finish(c, 1047);
+}
+
+// One line of the roll: its text, style and the space above it.
+struct RollLine {
+  const char* text;
+  int kind;  // 0 title, 1 subtitle, 2 heading, 3 entry, 4 ornament
+  double gap;
+};
+
+const RollLine kRollLines[] = {
+    {"Vardek", 0, 20},
+    {"Card & Tile Games", 1, 6},
+    {"", 4, 26},
+    {"Written by", 2, 34},
+    {"the Vardek developers", 3, 8},
+    {"Game Design", 2, 44},
+    {"the Vardek developers", 3, 8},
+    {"Programming", 2, 44},
+    {"the Vardek developers", 3, 8},
+    {"Pictures and Animation", 2, 44},
+    {"the Vardek developers", 3, 8},
+    {"Music and Sound", 2, 44},
+    {"the Vardek developers", 3, 8},
+    {"Characters and Voices", 2, 44},
+    {"the Vardek developers", 3, 8},
+    {"Testing", 2, 44},
+    {"the Vardek developers", 3, 8},
+    {"", 4, 40},
+    {"Thanks for playing!", 1, 34},
+};
+
+TextStyle RollStyle(int kind) {
+  switch (kind) {
+    case 0:
+      return {"DejaVu Serif", 64, true, false, kGold, TextAlign::Center};
+    case 1:
+      return {"DejaVu Serif", 24, false, true, kCream, TextAlign::Center};
+    case 2:
+      return {"DejaVu Sans", 17, true, false, kGold, TextAlign::Center};
+    default:
+      return {"DejaVu Serif", 22, false, false, kCream, TextAlign::Center};
+  }
+}
+
+// The four suits between two rules, centred on (cx, cy).
+void SuitOrnament(Canvas& c, double cx, double cy) {
+  cairo_t* cr = c.Cr();
+  cairo_move_to(cr, cx - 150, cy);
+  cairo_line_to(cr, cx - 56, cy);
+  cairo_move_to(cr, cx + 56, cy);
+  cairo_line_to(cr, cx + 150, cy);
+  c.Stroke(kGold, 1.5);
+  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+  for (int i = 0; i < 4; ++i) {
+    c.SetColor(IsRedSuit(suits[i]) ? Hex(0xE8484E) : kCream);
+    SuitPath(cr, suits[i], cx + (i - 1.5) * 24, cy, 15);
+    cairo_fill(cr);
+  }
+}
+
+// The credits text, light on transparent, as wide as the screen; the room
+// rolls it up from the bottom.
+Image DrawCreditsRoll() {
+  constexpr int kRollHeight = 1010;
+  Canvas c(kWidth, kRollHeight);
+  double y = 0;
+  for (const RollLine& line : kRollLines) {
+    y += line.gap;
+    if (line.kind == 4) {
+      SuitOrnament(c, kWidth / 2.0, y + 8);
+      y += 16;
+      continue;
+    }
+    TextStyle style = RollStyle(line.kind);
+    TextStyle shadow = style;
+    shadow.color = Hex(0x000000, 0.6);
+    double height = 0;
+    c.MeasureText(style, line.text, nullptr, &height);
+    c.Text(shadow, kWidth / 2.0 + 2, y + 2, line.text);
+    c.Text(style, kWidth / 2.0, y, line.text);
+    y += height;
+  }
+  return Finish(c, 1027);
+}
+
+// The frame the credits roll under: a carved band at the top with the
+// room's name, a thinner one at the bottom with the way out, and gilt
+// borders down the sides. The middle is open.
+Image DrawCreditsOverlay() {
+  constexpr double top = 64, bottom = 40;
+  Canvas c(kWidth, kHeight);
+  cairo_t* cr = c.Cr();
+  // The roll fades into the bands.
+  cairo_rectangle(cr, 0, top, kWidth, 36);
+  c.FillLinear(0, top, 0, top + 36, {{0, Hex(0x060914, 0.9)}, {1, Hex(0x060914, 0)}});
+  cairo_rectangle(cr, 0, kHeight - bottom - 30, kWidth, 30);
+  c.FillLinear(0, kHeight - bottom - 30, 0, kHeight - bottom,
+               {{0, Hex(0x060914, 0)}, {1, Hex(0x060914, 0.9)}});
+  Image wood = WoodImage(kWidth, kHeight, Hex(0x5A3520), 22, 1046);
+  for (double bandY : {0.0, kHeight - bottom}) {
+    double bandH = bandY == 0 ? top : bottom;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, bandY, kWidth, bandH);
+    cairo_clip(cr);
+    c.DrawImage(wood, 0, 0);
+    cairo_restore(cr);
+    double rule = bandY == 0 ? top - 3 : bandY + 1;
+    cairo_move_to(cr, 0, rule + 1);
+    cairo_line_to(cr, kWidth, rule + 1);
+    c.Stroke(kGold, 2.5);
+  }
+  // Side borders.
+  for (double x : {3.0, kWidth - 3.0}) {
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, kHeight - bottom);
+    c.Stroke(kGoldDark, 6);
+  }
+  // The plaque with the room's name.
+  c.RoundedRectPath(kWidth / 2.0 - 110, 10, 220, 44, 10);
+  c.FillLinear(0, 10, 0, 54, {{0, kCream}, {1, Hex(0xE6D7B2)}}, true);
+  c.Stroke(kGoldDark, 2);
+  TextStyle name{"DejaVu Serif", 26, true, false, kInk, TextAlign::Center};
+  c.Text(name, kWidth / 2.0, 15, "Credits");
+  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+  for (int i = 0; i < 2; ++i) {
+    for (int side = -1; side <= 1; side += 2) {
+      Suit suit = suits[side < 0 ? i : 3 - i];
+      c.SetColor(IsRedSuit(suit) ? Hex(0xE8484E) : kCream);
+      SuitPath(cr, suit, kWidth / 2.0 + side * (150 + i * 30), 32, 16);
+      cairo_fill(cr);
+    }
+  }
+  TextStyle hint{"DejaVu Sans", 14, false, true, kCream, TextAlign::Center};
+  c.Text(hint, kWidth / 2.0, kHeight - bottom + 12, "Click or press a key to go on");
+  return Finish(c, 1046);
+}
+
 // --- Stand-in rooms --------------------------------------------------------------
 
 // A felt table in a wooden rail with a faint suit in each corner.
@@ -443,6 +604,11 @@ Sprite DrawPlaques() {
 }  // namespace
 
 void AddShellResources(ResourceSet& set) {
+  set.AddSprite(ArchiveId::Main, kCreditsRoll, "credits roll", Sprite::Single(DrawCreditsRoll()));
+  set.AddSprite(ArchiveId::Main, kCreditsOverlay, "credits overlay",
+                Sprite::Single(DrawCreditsOverlay()));
+  set.AddSprite(ArchiveId::Main, kCreditsBackdrop, "credits backdrop",
+                Sprite::Single(DrawCreditsBackdrop()));
   set.AddSprite(ArchiveId::Main, kClosingCards, "closing picture: cards",
                 Sprite::Single(DrawClosingCards()));
   set.AddSprite(ArchiveId::Main, kClosingTiles, "closing picture: tiles",
