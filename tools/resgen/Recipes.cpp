@@ -11,6 +11,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"shell", &AddShellResources},
       {"cards", &AddCardResources},
       {"login", &AddLoginResources},
+      {"tables", &AddTableResources},
   };
   return recipes;
 }

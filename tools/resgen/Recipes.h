@@ -27,5 +27,6 @@ void AddSoundResources(ResourceSet& set);
 void AddShellResources(ResourceSet& set);
 void AddCardResources(ResourceSet& set);
 void AddLoginResources(ResourceSet& set);
+void AddTableResources(ResourceSet& set);
 
 }  // namespace resgen

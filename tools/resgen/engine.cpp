@@ -16,11 +16,14 @@ namespace {
 
 // Resource numbers, in ascending order.
 constexpr uint32_t kIconWindow = 98;
-constexpr uint32_t kCursorArrow = 108;
-constexpr uint32_t kCursorForward = 109;
+// The lobbies show 108 over a left edge that turns the view, 109 over a
+// right edge that leaves the room, 111 over one that turns the view right
+// and 112 over the cabin's window.
+constexpr uint32_t kCursorTurnLeft = 108;
+constexpr uint32_t kCursorLeave = 109;
 constexpr uint32_t kCursorBack = 110;
-constexpr uint32_t kCursorPoint = 111;
-constexpr uint32_t kCursorGrab = 112;
+constexpr uint32_t kCursorTurnRight = 111;
+constexpr uint32_t kCursorLookOut = 112;
 constexpr uint32_t kCursorMagnifier = 127;
 constexpr uint32_t kPaletteDisplay = 1002;
 constexpr uint32_t kBackdropPlain = 4053;
@@ -70,87 +73,9 @@ std::array<Rgb, 256> DisplayPalette() {
 
 // --- Drawing helpers --------------------------------------------------------
 
-void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
-  // A stadium shape around the segment (x0, y0)-(x1, y1).
-  double angle = std::atan2(y1 - y0, x1 - x0), r = width / 2;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x1, y1, r, angle - kPi / 2, angle + kPi / 2);
-  cairo_arc(cr, x0, y0, r, angle + kPi / 2, angle + 3 * kPi / 2);
-  cairo_close_path(cr);
-}
-
 Image Shadowed(Canvas& c) { return WithDropShadow(c.ToImage(), 1, 2, 1, kShadow); }
 
 // --- Cursors ----------------------------------------------------------------
-
-Image DrawArrowCursor() {
-  Canvas c(kCursorSize, kCursorSize);
-  cairo_t* cr = c.Cr();
-  const double pts[][2] = {{2, 2},       {2, 21},     {6.6, 16.8}, {9.6, 23.6},
-                           {12.8, 22.2}, {9.9, 15.6}, {15.8, 15.6}};
-  cairo_move_to(cr, pts[0][0], pts[0][1]);
-  for (const auto& p : pts) cairo_line_to(cr, p[0], p[1]);
-  cairo_close_path(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  c.Stroke(kOutline, 2.0, true);
-  c.FillLinear(2, 2, 12, 22, {{0, Hex(0xFFFFFF)}, {1, Hex(0xE4E8EE)}});
-  return Shadowed(c);
-}
-
-// Four fingers and a thumb around a palm; `pointing` keeps only the index
-// finger straight and curls the others into the palm.
-void HandPath(cairo_t* cr, bool pointing) {
-  if (pointing) {
-    Capsule(cr, 11.5, 4, 11.5, 17, 5);        // index
-    Capsule(cr, 16.5, 12.5, 16.5, 18, 5);     // middle, curled
-    Capsule(cr, 21, 13.5, 21, 18.5, 4.6);     // ring, curled
-    Capsule(cr, 25, 15, 25, 19, 4.2);         // little, curled
-    Capsule(cr, 6.5, 17.5, 10.5, 22.5, 4.6);  // thumb
-  } else {
-    Capsule(cr, 10.2, 7, 11.2, 17, 4.4);     // index
-    Capsule(cr, 15, 4.5, 15, 17, 4.6);       // middle
-    Capsule(cr, 19.6, 5.5, 19.2, 17, 4.4);   // ring
-    Capsule(cr, 24, 9, 23, 18, 4);           // little
-    Capsule(cr, 4.5, 13.5, 9.5, 21.5, 4.6);  // thumb
-  }
-  cairo_new_sub_path(cr);
-  // Palm: rounded, a little narrower at the wrist.
-  cairo_move_to(cr, 9, 17);
-  cairo_line_to(cr, 27, 17);
-  cairo_curve_to(cr, 27.5, 23, 25.5, 28.5, 20, 29);
-  cairo_line_to(cr, 14, 29);
-  cairo_curve_to(cr, 10, 28.5, 8.2, 24, 9, 17);
-  cairo_close_path(cr);
-}
-
-void HandCreases(Canvas& c, bool pointing) {
-  cairo_t* cr = c.Cr();
-  if (pointing) {
-    cairo_move_to(cr, 14, 14.5);
-    cairo_line_to(cr, 14, 18.5);
-    cairo_move_to(cr, 18.8, 15);
-    cairo_line_to(cr, 18.8, 19);
-    cairo_move_to(cr, 23.1, 16.5);
-    cairo_line_to(cr, 23.1, 19.5);
-  } else {
-    cairo_move_to(cr, 12.9, 12);
-    cairo_line_to(cr, 12.9, 17.5);
-    cairo_move_to(cr, 17.3, 11);
-    cairo_line_to(cr, 17.3, 17.5);
-    cairo_move_to(cr, 21.6, 12.5);
-    cairo_line_to(cr, 21.4, 17.5);
-  }
-  c.Stroke(Hex(0x8A6A50), 1);
-}
-
-Image DrawHandCursor(bool pointing) {
-  Canvas c(kCursorSize, kCursorSize);
-  HandPath(c.Cr(), pointing);
-  c.Stroke(kOutline, 2.6, true);
-  c.FillLinear(0, 3, 0, 29, {{0, Hex(0xFFFFFF)}, {1, Hex(0xF2E6DA)}});
-  HandCreases(c, pointing);
-  return Shadowed(c);
-}
 
 // A fat arrow pointing left, or mirrored to point right.
 Image DrawTurnCursor(bool right) {
@@ -182,6 +107,90 @@ Image DrawTurnCursor(bool right) {
   cairo_line_to(cr, 25.5, 12);
   cairo_identity_matrix(cr);
   c.Stroke(Hex(0xFFFFFF, 0.7), 1.2);
+  return Shadowed(c);
+}
+
+// A thick arrow bending round to the left, or mirrored to the right: the
+// view turns on the spot.
+Image DrawCurvedTurnCursor(bool right) {
+  Canvas c(kCursorSize, kCursorSize);
+  cairo_t* cr = c.Cr();
+  auto mirror = [&] {
+    if (right) {
+      cairo_translate(cr, kCursorSize, 0);
+      cairo_scale(cr, -1, 1);
+    }
+  };
+  auto shape = [&] {
+    mirror();
+    cairo_new_sub_path(cr);
+    // Outer and inner arcs of the bent shaft, then the head at its left end.
+    cairo_arc(cr, 17, 25, 12, kPi * 1.5, kPi * 2.0);
+    cairo_line_to(cr, 23, 25);
+    cairo_arc_negative(cr, 17, 25, 6, 0, kPi * 1.5);
+    cairo_line_to(cr, 13, 19);
+    cairo_line_to(cr, 13, 25);
+    cairo_line_to(cr, 2, 16);
+    cairo_line_to(cr, 13, 7);
+    cairo_line_to(cr, 13, 13);
+    cairo_close_path(cr);
+    cairo_identity_matrix(cr);
+  };
+  shape();
+  c.Stroke(Hex(0x3A2208), 2.4, true);
+  c.FillLinear(0, 7, 0, 29, {{0, Hex(0xFFE680)}, {0.55, Hex(0xFFC23A)}, {1, Hex(0xE8901A)}});
+  mirror();
+  cairo_arc(cr, 17, 25, 10.5, kPi * 1.55, kPi * 1.9);
+  cairo_identity_matrix(cr);
+  c.Stroke(Hex(0xFFFFFF, 0.7), 1.2);
+  return Shadowed(c);
+}
+
+// A fat arrow pointing up, into the picture: walking on and out of the room.
+Image DrawLeaveCursor() {
+  Canvas c(kCursorSize, kCursorSize);
+  cairo_t* cr = c.Cr();
+  cairo_move_to(cr, 16, 2);
+  cairo_line_to(cr, 27, 13);
+  cairo_line_to(cr, 20.5, 13);
+  cairo_line_to(cr, 20.5, 28);
+  cairo_line_to(cr, 11.5, 28);
+  cairo_line_to(cr, 11.5, 13);
+  cairo_line_to(cr, 5, 13);
+  cairo_close_path(cr);
+  c.Stroke(Hex(0x0E2A10), 2.4, true);
+  c.FillLinear(0, 2, 0, 28, {{0, Hex(0xB8F5A0)}, {0.55, Hex(0x5CD04A)}, {1, Hex(0x2E9A2A)}});
+  cairo_move_to(cr, 8, 12);
+  cairo_line_to(cr, 16, 4.2);
+  cairo_move_to(cr, 13, 14.5);
+  cairo_line_to(cr, 13, 26);
+  c.Stroke(Hex(0xFFFFFF, 0.7), 1.2);
+  return Shadowed(c);
+}
+
+// An open eye: look out of the window.
+Image DrawLookCursor() {
+  Canvas c(kCursorSize, kCursorSize);
+  cairo_t* cr = c.Cr();
+  auto lids = [&] {
+    cairo_move_to(cr, 2, 16);
+    cairo_curve_to(cr, 8, 6, 24, 6, 30, 16);
+    cairo_curve_to(cr, 24, 26, 8, 26, 2, 16);
+    cairo_close_path(cr);
+  };
+  lids();
+  c.Stroke(kOutline, 2.6, true);
+  c.FillLinear(0, 8, 0, 24, {{0, Hex(0xFFFFFF)}, {1, Hex(0xE2E8EE)}});
+  cairo_arc(cr, 16, 16, 6.2, 0, 2 * kPi);
+  c.FillRadial(15, 15, 1, 6.2, {{0, Hex(0x7CC4F0)}, {1, Hex(0x1E5A9A)}});
+  cairo_arc(cr, 16, 16, 2.8, 0, 2 * kPi);
+  c.SetColor(Hex(0x0A0A0A));
+  cairo_fill(cr);
+  cairo_arc(cr, 14, 14, 1.3, 0, 2 * kPi);
+  c.SetColor(Hex(0xFFFFFF, 0.9));
+  cairo_fill(cr);
+  lids();
+  c.Stroke(kOutline, 1.6);
   return Shadowed(c);
 }
 
@@ -249,11 +258,11 @@ void AddEngineResources(ResourceSet& set) {
   set.AddProgramFile("tarvel.inf", "[Ident]\r\nPatchVersion=1.0.0.0\r\n");
   set.AddPalette(ArchiveId::Main, kPaletteDisplay, "display palette", DisplayPalette());
   set.AddSprite(ArchiveId::Main, kIconWindow, "window icon", Sprite::Single(DrawIcon()));
-  AddCursor(set, kCursorArrow, "cursor arrow", DrawArrowCursor(), 2, 2);
-  AddCursor(set, kCursorForward, "cursor go forward", DrawTurnCursor(true), 16, 15);
+  AddCursor(set, kCursorTurnLeft, "cursor turn left", DrawCurvedTurnCursor(false), 2, 16);
+  AddCursor(set, kCursorLeave, "cursor leave room", DrawLeaveCursor(), 16, 2);
   AddCursor(set, kCursorBack, "cursor go back", DrawTurnCursor(false), 16, 15);
-  AddCursor(set, kCursorPoint, "cursor pointing hand", DrawHandCursor(true), 11, 2);
-  AddCursor(set, kCursorGrab, "cursor grab hand", DrawHandCursor(false), 16, 19);
+  AddCursor(set, kCursorTurnRight, "cursor turn right", DrawCurvedTurnCursor(true), 30, 16);
+  AddCursor(set, kCursorLookOut, "cursor look out", DrawLookCursor(), 16, 16);
   AddCursor(set, kCursorMagnifier, "cursor magnifier", DrawMagnifierCursor(), 12, 12);
   FeltLook felt;
   set.AddSprite(ArchiveId::Main, kBackdropPlain, "plain table",

@@ -1,0 +1,436 @@
+// Pictures of the board room: the table backgrounds a game is played on
+// (the random choice, the space station's table and the cabin's table in
+// each season), the two pictures the reduced-resources mode keeps, and the
+// turn marker that points at the player whose turn it is. Every table keeps
+// its middle quiet, so the cards laid there read well.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <future>
+#include <utility>
+#include <vector>
+
+#include "tools/resgen/Canvas.h"
+#include "tools/resgen/ImageEffects.h"
+#include "tools/resgen/Recipes.h"
+#include "tools/resgen/Textures.h"
+
+namespace resgen {
+
+namespace {
+
+constexpr uint32_t kTurnMarkerView = 27634;
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr double kPi = 3.14159265358979323846;
+
+// How the surface of a table is patterned.
+enum class Pattern {
+  Felt,
+  Marble,
+  Gravel,
+  Metal,
+  Sand,
+  Squares,
+  Thatch,
+  Sky,
+  Rust,
+  Leaves,
+  Stars,
+  Wood
+};
+// What runs round the table's edge.
+enum class Rail { Wood, Leather, Steel, None };
+
+struct TableLook {
+  uint32_t number;
+  const char* name;
+  Pattern pattern;
+  uint32_t base;    // main colour of the surface
+  uint32_t accent;  // second colour the pattern mixes in
+  Rail rail;
+  uint32_t railColor;
+  uint32_t seed;
+};
+
+// Resource numbers in ascending order.
+constexpr TableLook kTables[] = {
+    {1033, "tile selection table", Pattern::Felt, 0x285A7A, 0x1C4058, Rail::Wood, 0x6B3F1E, 61},
+    {4001, "table nouveau", Pattern::Marble, 0x3E6E5A, 0xC9B37A, Rail::Wood, 0x5A3418, 1},
+    {4002, "table cubist", Pattern::Squares, 0x6A5A8C, 0xB07A4A, Rail::Leather, 0x3A2630, 2},
+    {4003, "table sandy beach", Pattern::Sand, 0xD2B886, 0xA88A5C, Rail::Wood, 0x8A6A44, 3},
+    {4004, "table green felt", Pattern::Felt, 0x1F6E3B, 0x144A28, Rail::Wood, 0x6A3A1A, 4},
+    {4005, "table wild horses", Pattern::Sand, 0x9A6C44, 0x6A4428, Rail::Leather, 0x3A2414, 5},
+    {4006, "table cityscape", Pattern::Sky, 0x2A3A64, 0x7A5A8A, Rail::Steel, 0x5A6270, 6},
+    {4007, "table harbour dusk", Pattern::Sky, 0x3A4A7A, 0xC07A5A, Rail::Wood, 0x4A2C18, 7},
+    {4008, "table knots", Pattern::Wood, 0x9A6A3A, 0x5A3A1C, Rail::Leather, 0x2E1E12, 8},
+    {4009, "table pool of leaves", Pattern::Leaves, 0x2E4A3A, 0xB0702A, Rail::Wood, 0x4A3018, 9},
+    {4010, "table green marbled paper", Pattern::Marble, 0x2E6A4A, 0x8ABF8A, Rail::Leather,
+     0x1E3A26, 10},
+    {4011, "table red marbled paper", Pattern::Marble, 0x8A2A2A, 0xD88A6A, Rail::Leather, 0x3A1414,
+     11},
+    {4012, "table blue marbled paper", Pattern::Marble, 0x2A4A8A, 0x8AAAD8, Rail::Leather, 0x14203A,
+     12},
+    {4013, "table metal", Pattern::Metal, 0x7A8088, 0x4A5058, Rail::Steel, 0x3A3E46, 13},
+    {4014, "table music and violin", Pattern::Felt, 0x5A2A3A, 0x3A1A24, Rail::Wood, 0x7A4A1E, 14},
+    {4015, "table red felt", Pattern::Felt, 0x8A1E24, 0x5A1418, Rail::Wood, 0x4A2A14, 15},
+    {4016, "table rust", Pattern::Rust, 0x8A4A22, 0x4A2A1A, Rail::Steel, 0x4A3A34, 16},
+    {4019, "table squares", Pattern::Squares, 0x2A5A6A, 0x3A7A7A, Rail::Wood, 0x5A3A1A, 19},
+    {4020, "table thatch", Pattern::Thatch, 0xB89A5A, 0x7A6034, Rail::Wood, 0x4A3018, 20},
+    {4021, "table zen", Pattern::Sand, 0xC8C0AA, 0x9A927C, Rail::Wood, 0x2E2A24, 21},
+    {4025, "space table", Pattern::Stars, 0x0A0E22, 0x2A3A7A, Rail::Steel, 0x6A7486, 25},
+    {4033, "table blue gravel", Pattern::Gravel, 0x3A5A80, 0x1E3450, Rail::Leather, 0x1A222E, 33},
+    {4038, "table sky", Pattern::Sky, 0x4A8AD0, 0xE8F0FA, Rail::Wood, 0x6A4A2A, 38},
+    {4043, "table weird rocks", Pattern::Gravel, 0x7A6A5A, 0x4A3A30, Rail::Leather, 0x2A201A, 43},
+    {4045, "table mars", Pattern::Rust, 0xB0502A, 0x6A2A18, Rail::Steel, 0x50403A, 45},
+    {4046, "table steel plate", Pattern::Metal, 0x8A9098, 0x5A6068, Rail::Steel, 0x40444A, 46},
+    {4047, "table brown gravel", Pattern::Gravel, 0x7A5A3A, 0x4A3420, Rail::Wood, 0x3A2410, 47},
+    {4054, "table sojourner", Pattern::Rust, 0xA86A44, 0x5A3A28, Rail::Steel, 0x5A5A60, 54},
+    {4056, "quiet felt table", Pattern::Felt, 0x1E5A4A, 0x123A30, Rail::Wood, 0x5A341A, 56},
+};
+
+// The cabin's table by the window, one per season.
+struct CabinLook {
+  uint32_t number;
+  const char* name;
+  uint32_t sky;
+  uint32_t ground;
+  uint32_t trees;
+  uint32_t wood;
+  bool snow;
+};
+
+constexpr CabinLook kCabins[] = {
+    {4049, "cabin table fall", 0xE8B878, 0x9A7A3A, 0xD0601E, 0x7A4A24, false},
+    {4050, "cabin table spring", 0xA8D0F0, 0x5AA040, 0x7AC060, 0x8A5A30, false},
+    {4051, "cabin table summer", 0x60A8F0, 0x3A8A2A, 0x2A6A20, 0x8A5A30, false},
+    {4052, "cabin table winter", 0x9AAEC8, 0xEEF2F8, 0x5A7064, 0x6A4228, true},
+};
+
+Color Mix(Color a, Color b, double t) {
+  return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+double Unit(uint32_t h) { return (h & 0xFFFFFF) / 16777215.0; }
+
+double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+double SmoothStep(double edge0, double edge1, double x) {
+  double t = Clamp01((x - edge0) / (edge1 - edge0));
+  return t * t * (3 - 2 * t);
+}
+
+// The pattern's mix between base (0) and accent (1) at a pixel, and a
+// brightness factor around 1.
+std::pair<double, double> PatternAt(Pattern p, int x, int y, uint32_t seed) {
+  double n = FractalNoise(x / 70.0, y / 70.0, 3, seed);
+  switch (p) {
+    case Pattern::Felt: {
+      double fibre = ValueNoise(x * 0.7 + y * 0.15, y * 0.45 - x * 0.1, seed + 3) - 0.5;
+      return {n * 0.5, 1 + 0.1 * fibre};
+    }
+    case Pattern::Marble: {
+      double v = std::sin(x * 0.012 + y * 0.006 + n * 6.0);
+      double v2 = v * v;
+      return {v2 * v2 * 0.85, 1};
+    }
+    case Pattern::Gravel: {
+      double stone = ValueNoise(x / 5.0, y / 5.0, seed + 9);
+      double edge = ValueNoise(x / 2.2, y / 2.2, seed + 11);
+      return {Clamp01(stone * 0.9 + (n - 0.5) * 0.6), 0.88 + 0.24 * edge};
+    }
+    case Pattern::Metal: {
+      double streak = ValueNoise(x / 160.0, y * 0.9, seed + 5);
+      return {n * 0.6, 0.93 + 0.14 * streak};
+    }
+    case Pattern::Sand: {
+      double ripple = std::sin(y * 0.09 + x * 0.012 + n * 7.0) * 0.5 + 0.5;
+      double grain = Unit(HashPoint(x, y, seed + 7)) - 0.5;
+      return {ripple * 0.7, 1 + 0.08 * grain};
+    }
+    case Pattern::Squares: {
+      int cell = ((x / 48) + (y / 48)) & 1;
+      return {cell * 0.45 + (n - 0.5) * 0.3, 1};
+    }
+    case Pattern::Thatch: {
+      double straw = ValueNoise((x + y) * 0.6, (x - y) / 30.0, seed + 5);
+      double cross = ValueNoise((x - y) * 0.6, (x + y) / 30.0, seed + 6);
+      return {Clamp01(std::max(straw, cross) * 0.9), 0.9 + 0.2 * straw};
+    }
+    case Pattern::Sky: {
+      double cloud = Clamp01((FractalNoise(x / 140.0, y / 60.0, 4, seed + 2) - 0.45) * 2.5);
+      return {cloud, 1.08 - 0.2 * y / kHeight};
+    }
+    case Pattern::Rust: {
+      double blot = Clamp01((n - 0.4) * 3.0);
+      double pit = Unit(HashPoint(x, y, seed + 1)) - 0.5;
+      return {blot, 1 + 0.1 * pit};
+    }
+    case Pattern::Leaves:
+      return {Clamp01((n - 0.5) * 3.0 + 0.3), 1};
+    case Pattern::Stars: {
+      uint32_t h = HashPoint(x, y, seed);
+      double star = (h % 331 == 0) ? 0.5 + Unit(h >> 8) : 0;
+      double nebula = Clamp01((n - 0.5) * 2.0);
+      return {nebula * 0.6, 1 + 4.0 * star};
+    }
+    case Pattern::Wood: {
+      double grain = FractalNoise(x / 240.0, y / 14.0, 3, seed + 4);
+      double rings = std::sin(y / 9.0 + grain * 10.0) * 0.5 + 0.5;
+      return {rings * 0.45, 0.95 + 0.1 * ValueNoise(x / 30.0, y * 0.8, seed + 6)};
+    }
+  }
+  return {0, 1};
+}
+
+// The surface, calmer towards the middle and darker in the corners.
+Image Surface(const TableLook& look) {
+  Image image(kWidth, kHeight);
+  Color base = Hex(look.base), accent = Hex(look.accent);
+  const double cx = kWidth / 2.0, cy = kHeight / 2.0, half = std::sqrt(cx * cx + cy * cy);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      double dx = (x + 0.5 - cx) / half, dy = (y + 0.5 - cy) / half;
+      double r = std::sqrt(dx * dx + dy * dy);
+      auto [t, f] = PatternAt(look.pattern, x, y, look.seed);
+      double calm = 0.2 + 0.8 * SmoothStep(0.2, 0.85, r);
+      t *= calm;
+      f = 1 + (f - 1) * (look.pattern == Pattern::Stars ? 1.0 : calm);
+      f *= 1 - 0.35 * SmoothStep(0.4, 1.05, r);
+      Color c = Mix(base, accent, t);
+      auto channel = [f](double v) {
+        return static_cast<uint8_t>(std::clamp(v * f * 255 + 0.5, 0.0, 255.0));
+      };
+      image.At(x, y) = Rgba{channel(c.r), channel(c.g), channel(c.b), 255};
+    }
+  }
+  DitherTo15Bit(image, look.seed + 77);
+  return image;
+}
+
+// A padded rail round the edge of the table, with a soft shadow cast inwards.
+void DrawRail(Canvas& c, Rail rail, Color color) {
+  if (rail == Rail::None) return;
+  cairo_t* cr = c.Cr();
+  constexpr double w = 26;
+  // Shadow on the surface just inside the rail.
+  c.RoundedRectPath(w - 2, w - 2, kWidth - 2 * w + 4, kHeight - 2 * w + 4, 30);
+  c.Stroke(Hex(0x000000, 0.35), 10);
+  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+  c.RoundedRectPath(w, w, kWidth - 2 * w, kHeight - 2 * w, 26);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  Color light = Shade(color, rail == Rail::Steel ? 0.45 : 0.25);
+  Color dark = Shade(color, -0.35);
+  c.FillLinear(0, 0, 0, kHeight, {{0, light}, {0.5, color}, {1, dark}}, true);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_new_path(cr);
+  // Highlight along the rail's crown and a dark lip at its inner edge.
+  c.RoundedRectPath(w / 2, w / 2, kWidth - w, kHeight - w, 20);
+  c.Stroke(Color{1, 1, 1, 0.18}, 3);
+  c.RoundedRectPath(w, w, kWidth - 2 * w, kHeight - 2 * w, 26);
+  c.Stroke(Shade(color, -0.6), 2);
+  if (rail == Rail::Steel) {
+    // Rivets on the metal rail.
+    for (int i = 0; i < 12; ++i) {
+      double x = 40 + i * (kWidth - 80) / 11.0;
+      for (double y : {w / 2, kHeight - w / 2}) {
+        cairo_arc(cr, x, y, 3, 0, 2 * kPi);
+        c.FillRadial(x - 1, y - 1, 0, 3, {{0, Shade(color, 0.7)}, {1, Shade(color, -0.4)}});
+      }
+    }
+  } else if (rail == Rail::Leather) {
+    // Stitching along the padded leather.
+    c.RoundedRectPath(6, 6, kWidth - 12, kHeight - 12, 24);
+    cairo_set_dash(cr, std::array<double, 2>{5, 4}.data(), 2, 0);
+    c.Stroke(Shade(color, 0.45), 1.2);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+}
+
+// A few motifs near the edges, away from the middle where cards lie.
+void DrawEdgeMotif(Canvas& c, const TableLook& look) {
+  cairo_t* cr = c.Cr();
+  if (look.number == 4006) {
+    // City skyline along the bottom.
+    uint32_t h = look.seed;
+    for (double x = 30; x < kWidth - 30;) {
+      h = HashPoint(static_cast<int32_t>(x), 5, h);
+      double bw = 22 + Unit(h) * 30, bh = 30 + Unit(h >> 3) * 60;
+      cairo_rectangle(cr, x, kHeight - 26 - bh, bw - 3, bh);
+      x += bw;
+    }
+    c.SetColor(Hex(0x101828, 0.6));
+    cairo_fill(cr);
+  } else if (look.number == 4009) {
+    // Fallen leaves in the corners.
+    for (int i = 0; i < 26; ++i) {
+      uint32_t h = HashPoint(i, 9, look.seed);
+      int corner = i % 4;
+      bool left = corner == 0 || corner == 2;
+      double x = left ? 50 + Unit(h) * 90 : kWidth - 50 - Unit(h) * 90;
+      double y = corner < 2 ? 50 + Unit(h >> 5) * 70 : kHeight - 50 - Unit(h >> 5) * 70;
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, Unit(h >> 9) * 2 * kPi);
+      cairo_scale(cr, 1, 0.5);
+      cairo_arc(cr, 0, 0, 10, 0, 2 * kPi);
+      cairo_restore(cr);
+      c.SetColor(Mix(Hex(0xC8601A), Hex(0xE0B030), Unit(h >> 13)));
+      cairo_fill(cr);
+    }
+  } else if (look.number == 4014) {
+    // Music staves in the top left and bottom right corners.
+    for (int s = 0; s < 2; ++s) {
+      double x0 = s == 0 ? 40 : kWidth - 220, y0 = s == 0 ? 44 : kHeight - 90;
+      for (int l = 0; l < 5; ++l) {
+        cairo_move_to(cr, x0, y0 + l * 7);
+        cairo_line_to(cr, x0 + 180, y0 + l * 7);
+      }
+      c.Stroke(Hex(0xE8D8B0, 0.35), 1);
+      for (int n = 0; n < 6; ++n) {
+        double nx = x0 + 20 + n * 28, ny = y0 + 4 + ((n * 5) % 4) * 7;
+        cairo_save(cr);
+        cairo_translate(cr, nx, ny);
+        cairo_scale(cr, 1.3, 1);
+        cairo_arc(cr, 0, 0, 3.2, 0, 2 * kPi);
+        cairo_restore(cr);
+        c.SetColor(Hex(0xE8D8B0, 0.45));
+        cairo_fill(cr);
+        cairo_move_to(cr, nx + 4, ny);
+        cairo_line_to(cr, nx + 4, ny - 18);
+        c.Stroke(Hex(0xE8D8B0, 0.45), 1.2);
+      }
+    }
+  } else if (look.number == 4025) {
+    // Bright stars with a soft glow, and a faint light strip inside the rail.
+    for (int i = 0; i < 60; ++i) {
+      uint32_t h = HashPoint(i, 25, look.seed);
+      double x = 40 + Unit(h) * (kWidth - 80), y = 40 + Unit(h >> 7) * (kHeight - 80);
+      double r = 1 + 2.5 * Unit(h >> 14);
+      cairo_arc(cr, x, y, r * 2.5, 0, 2 * kPi);
+      c.FillRadial(x, y, 0, r * 2.5,
+                   {{0, Hex(0xFFFFFF, 0.9)}, {0.3, Hex(0xC8D8FF, 0.5)}, {1, Hex(0x8AA0FF, 0)}});
+    }
+    c.RoundedRectPath(34, 34, kWidth - 68, kHeight - 68, 22);
+    c.Stroke(Hex(0x60C8FF, 0.35), 2);
+    // Portholes of the spaceship's cabin on both sides.
+    for (double y : {130.0, 350.0})
+      for (double x : {70.0, kWidth - 70.0}) {
+        cairo_arc(cr, x, y, 28, 0, 2 * kPi);
+        c.FillRadial(x - 6, y - 6, 2, 28, {{0, Hex(0x2A3A7A)}, {1, Hex(0x05060E)}}, true);
+        c.Stroke(Hex(0x8A94A6), 5);
+      }
+  }
+}
+
+Image DrawTable(const TableLook& look) {
+  Canvas c(kWidth, kHeight);
+  c.DrawImage(Surface(look), 0, 0);
+  DrawEdgeMotif(c, look);
+  DrawRail(c, look.rail, Hex(look.railColor));
+  return c.ToImage();
+}
+
+// A wooden table seen from above with a window at its top edge showing the
+// season outside.
+Image DrawCabin(const CabinLook& look, uint32_t seed) {
+  TableLook wood{look.number, look.name, Pattern::Wood, look.wood, 0x3A2412, Rail::None, 0, seed};
+  Canvas c(kWidth, kHeight);
+  c.DrawImage(Surface(wood), 0, 0);
+  cairo_t* cr = c.Cr();
+  // Plank seams.
+  for (int i = 1; i < 6; ++i) {
+    cairo_move_to(cr, 0, 40 + i * 80);
+    cairo_line_to(cr, kWidth, 40 + i * 80);
+  }
+  c.Stroke(Hex(0x1A0E06, 0.45), 2);
+  // The window: sky, rolling ground, a row of trees, and its frame.
+  constexpr double wx = 170, wy = 10, ww = 300, wh = 96;
+  // The window's frame throws a shadow on the table.
+  c.RoundedRectPath(wx - 2, wy + 2, ww + 12, wh + 10, 4);
+  c.SetColor(Hex(0x000000, 0.3));
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, wx, wy, ww, wh);
+  cairo_clip(cr);
+  cairo_rectangle(cr, wx, wy, ww, wh);
+  c.FillLinear(0, wy, 0, wy + wh,
+               {{0, Shade(Hex(look.sky), -0.2)}, {1, Shade(Hex(look.sky), 0.25)}});
+  cairo_move_to(cr, wx, wy + wh * 0.7);
+  cairo_curve_to(cr, wx + ww * 0.3, wy + wh * 0.5, wx + ww * 0.6, wy + wh * 0.85, wx + ww,
+                 wy + wh * 0.6);
+  cairo_line_to(cr, wx + ww, wy + wh);
+  cairo_line_to(cr, wx, wy + wh);
+  cairo_close_path(cr);
+  c.FillLinear(0, wy + wh * 0.5, 0, wy + wh,
+               {{0, Shade(Hex(look.ground), 0.15)}, {1, Shade(Hex(look.ground), -0.2)}});
+  for (int i = 0; i < 7; ++i) {
+    uint32_t h = HashPoint(i, 7, seed);
+    double tx = wx + 20 + i * 44 + Unit(h) * 12, ty = wy + wh * 0.66 + Unit(h >> 6) * 8;
+    cairo_move_to(cr, tx, ty + 12);
+    cairo_line_to(cr, tx, ty);
+    c.Stroke(Hex(0x4A2E18), 3);
+    cairo_arc(cr, tx, ty - 8, 11 + Unit(h >> 12) * 4, 0, 2 * kPi);
+    c.FillRadial(tx - 4, ty - 12, 2, 15,
+                 {{0, Shade(Hex(look.trees), 0.25)}, {1, Shade(Hex(look.trees), -0.25)}});
+  }
+  if (look.snow) {
+    for (int i = 0; i < 70; ++i) {
+      uint32_t h = HashPoint(i, 52, seed);
+      cairo_arc(cr, wx + Unit(h) * ww, wy + Unit(h >> 7) * wh, 1 + Unit(h >> 14), 0, 2 * kPi);
+      c.SetColor(Hex(0xFFFFFF, 0.9));
+      cairo_fill(cr);
+    }
+  }
+  cairo_restore(cr);
+  cairo_rectangle(cr, wx, wy, ww, wh);
+  cairo_move_to(cr, wx + ww / 2, wy);
+  cairo_line_to(cr, wx + ww / 2, wy + wh);
+  cairo_move_to(cr, wx, wy + wh / 2);
+  cairo_line_to(cr, wx + ww, wy + wh / 2);
+  c.Stroke(Hex(0xEDE4D0), 7, true);
+  c.Stroke(Hex(0x2A1A0C, 0.6), 1);
+  return c.ToImage();
+}
+
+// A glowing golden arrow pointing down at the player whose turn it is.
+Image DrawTurnMarker() {
+  Canvas c(32, 32);
+  cairo_t* cr = c.Cr();
+  cairo_arc(cr, 16, 16, 15, 0, 2 * kPi);
+  c.FillRadial(16, 16, 2, 15, {{0, Hex(0xFFF0A0, 0.55)}, {1, Hex(0xFFD040, 0)}});
+  cairo_move_to(cr, 16, 27);
+  cairo_line_to(cr, 5, 15);
+  cairo_line_to(cr, 11, 15);
+  cairo_line_to(cr, 11, 5);
+  cairo_line_to(cr, 21, 5);
+  cairo_line_to(cr, 21, 15);
+  cairo_line_to(cr, 27, 15);
+  cairo_close_path(cr);
+  c.Stroke(Hex(0x4A2A00), 2.2, true);
+  c.FillLinear(0, 5, 0, 27, {{0, Hex(0xFFF4A0)}, {0.5, Hex(0xFFC830)}, {1, Hex(0xE08A10)}});
+  return c.ToImage();
+}
+
+}  // namespace
+
+void AddTableResources(ResourceSet& set) {
+  // The pictures are independent of each other, so they are drawn side by
+  // side; they are added in table order, which keeps the output the same.
+  std::vector<std::future<Image>> tables, cabins;
+  for (const TableLook& look : kTables)
+    tables.push_back(std::async(std::launch::async, [&look] { return DrawTable(look); }));
+  for (const CabinLook& look : kCabins)
+    cabins.push_back(
+        std::async(std::launch::async, [&look] { return DrawCabin(look, look.number); }));
+  for (size_t i = 0; i < tables.size(); ++i)
+    set.AddSprite(ArchiveId::Main, kTables[i].number, kTables[i].name,
+                  Sprite::Single(tables[i].get()));
+  for (size_t i = 0; i < cabins.size(); ++i)
+    set.AddSprite(ArchiveId::Main, kCabins[i].number, kCabins[i].name,
+                  Sprite::Single(cabins[i].get()));
+  set.AddSprite(ArchiveId::Main, kTurnMarkerView, "turn marker", Sprite::Single(DrawTurnMarker()));
+}
+
+}  // namespace resgen
