@@ -1,27 +1,17 @@
 #include "engine/SoundC.h"
 
 #include "engine/ByteReader.h"
+#include "engine/ImaAdpcmTables.h"
 #include "engine/UniHandle.h"
 
 namespace {
-
-// The published IMA/DVI tables.
-constexpr int32_t kIndexTable[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
-constexpr int32_t kStepTable[89] = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,   21,    23,
-    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,   73,    80,
-    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,  253,   279,
-    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,  876,   963,
-    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749, 3024,  3327,
-    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493, 10442, 11487,
-    12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 
 constexpr int32_t kCompressedRate = 22050;
 
 }  // namespace
 
 int16_t DecodeImaAdpcmCode(ImaAdpcmState& state, uint8_t code) {
-  int32_t step = kStepTable[state.stepIndex];
+  int32_t step = kImaStepTable[state.stepIndex];
   int32_t diff = step >> 3;
   if (code & 4) diff += step;
   if (code & 2) diff += step >> 1;
@@ -31,7 +21,7 @@ int16_t DecodeImaAdpcmCode(ImaAdpcmState& state, uint8_t code) {
   if (sum < -32766) sum = -32767;
   if (sum > 32766) sum = 32767;
   state.predictor = sum;
-  state.stepIndex += kIndexTable[code & 15];
+  state.stepIndex += kImaIndexTable[code & 15];
   if (state.stepIndex < 0) state.stepIndex = 0;
   if (state.stepIndex > 88) state.stepIndex = 88;
   return static_cast<int16_t>(sum);
