@@ -1,11 +1,11 @@
-// The program entry: installs the platform backend and the game shell and
+// The program entry: installs the platform backend and every part of the game and
 // hands the command line to the game's WinMain.
 #include <cstdio>
 #include <string>
 
+#include "app/parts/InstallGame.h"
 #include "engine/Application.h"
 #include "platform/Backend.h"
-#include "shell/ShellHooks.h"
 
 int main(int argc, char** argv) {
   std::unique_ptr<plat::Backend> backend = plat::MakeDefaultBackend();
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   plat::Install(std::move(backend));
-  InstallShellHooks();
+  InstallGame();
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine += ' ';

@@ -1,0 +1,11 @@
+#include "app/parts/InstallGame.h"
+
+#include "dialogs/DialogHooks.h"
+#include "shell/ShellHooks.h"
+#include "solitaire/SolitaireRooms.h"
+
+void InstallGame() {
+  InstallShellHooks();
+  InstallDialogs();
+  InstallSolitaireRooms();
+}
