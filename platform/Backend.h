@@ -20,6 +20,9 @@ namespace plat {
 
 class Mixer;
 
+// Where the help viewer opens the help document.
+enum class HelpRequest : uint8_t { Contents, Context, HelpOnHelp, Index };
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -111,6 +114,13 @@ class Backend {
   // Help document (open the contents) and the help viewer's close.
   virtual void OpenHelp(const std::string& path) = 0;
   virtual void CloseHelp() = 0;
+  // The help document at a place: a topic (`context`), the contents, the
+  // help on using help, or the index. A backend that cannot show a place
+  // opens the document at its contents.
+  virtual void ShowHelp(const std::string& path, HelpRequest request, int32_t context) {
+    (void)request, (void)context;
+    OpenHelp(path);
+  }
 };
 
 // The backend in use. Install one before anything else runs.

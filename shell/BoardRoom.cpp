@@ -8,11 +8,13 @@
 #include "engine/Application.h"
 #include "engine/EngineHooks.h"
 #include "engine/MenuBar.h"
+#include "engine/MessageBox.h"
 #include "engine/Sounder.h"
 #include "engine/Startup.h"
 #include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivPlane.h"
+#include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
 #include "platform/Backend.h"
@@ -40,6 +42,7 @@ BoardRoom::WinAnimationFactory gWinAnimationFactory = nullptr;
 BoardRoom::PlayersLinesSource gPlayersLinesSource = nullptr;
 BoardRoom::EjectPlayerHook gEjectPlayerHook = nullptr;
 BoardRoom::DateSource gDateSource = nullptr;
+BoardRoom::BoardSaveFactory gBoardSaveFactory = nullptr;
 
 uint32_t NowMs() { return plat::HasBackend() ? plat::Get().Milliseconds() : 0; }
 
@@ -156,6 +159,10 @@ void BoardRoom::SeatRightClick(BoardCharacter* seat) {
 
 void BoardRoom::SeatRestored(BoardCharacter*, int32_t) {}
 
+bool BoardRoom::GetPlayerRecord(uint8_t* record, int32_t seat) {
+  return boardSave && boardSave->GetPlayerRecord(record, seat);
+}
+
 // --- Game-room operations ----------------------------------------------------------
 
 int32_t BoardRoom::IsWaitingForUser() { return 0; }
@@ -165,8 +172,7 @@ void BoardRoom::SetCardFaceSet(int32_t) {}
 void BoardRoom::SaveRestore(int32_t) {}
 
 void BoardRoom::WriteSavePlayers() {
-  if (!boardSave) return;
-  for (int32_t i = 0; i < BoardSaveController::kHeaderPlayers; ++i) boardSave->SetPlayerKind(i, 0);
+  if (boardSave) boardSave->ClearPlayerRecords();
 }
 
 void BoardRoom::SaveGameState() {}
@@ -474,8 +480,41 @@ void BoardRoom::EnableSaveMenu(int32_t allowed) {
 }
 
 void BoardRoom::StartWinAnimation(kivScript* caller, const std::string& text) {
-  if (!winAnimation && gWinAnimationFactory) winAnimation.reset(gWinAnimationFactory(*this));
-  if (winAnimation) winAnimation->Start(caller, text);
+  Game* game = TheGame();
+  bool quiet = (game && game->GetAnimations() == 0) || Startup().reducedResources ||
+               InNetworkSession() || persons.size() > 1;
+  if (!quiet && !winAnimation && gWinAnimationFactory)
+    winAnimation.reset(gWinAnimationFactory(*this));
+  // Without an animation to watch the waiting script goes on at once.
+  if (quiet || !winAnimation) {
+    if (caller) caller->SetTicks(0);
+    return;
+  }
+  Sounder* sounder = gApplication ? gApplication->sounder : nullptr;
+  if (game && game->GetMusicOn() && sounder) sounder->StopMusic();
+  winAnimation->Start(caller, text);
+}
+
+// --- Saved games -------------------------------------------------------------------
+
+void BoardRoom::MakeBoardSave() {
+  if (!boardSave && gBoardSaveFactory) boardSave.reset(gBoardSaveFactory(*this));
+}
+
+void BoardRoom::RunFileCommand(int32_t mode) {
+  if (!boardSave || mode < kSave || mode > kRevert) return;
+  const uint32_t question = plat::MB_YESNO | plat::MB_TASKMODAL;
+  if (mode == kOpen && !IsPreGame() &&
+      ShowMessageBox("Are you sure you want to end your current game and open another?",
+                     "Open Game", question) != plat::IDYES)
+    return;
+  if (mode == kRevert && !IsPreGame() &&
+      ShowMessageBox("Are you sure you want to revert?", "Revert Game", question) != plat::IDYES)
+    return;
+  WriteSavePlayers();
+  if (mode == kSave || mode == kSaveAs) SaveGameState();
+  // The room may have lost its controller while a question was open.
+  if (boardSave) SaveRestore(mode);
 }
 
 // --- Hooks and globals -------------------------------------------------------------
@@ -486,6 +525,7 @@ void BoardRoom::SetWinAnimationFactory(WinAnimationFactory factory) {
 void BoardRoom::SetPlayersLinesSource(PlayersLinesSource source) { gPlayersLinesSource = source; }
 void BoardRoom::SetEjectPlayerHook(EjectPlayerHook hook) { gEjectPlayerHook = hook; }
 void BoardRoom::SetDateSource(DateSource source) { gDateSource = source; }
+void BoardRoom::SetBoardSaveFactory(BoardSaveFactory factory) { gBoardSaveFactory = factory; }
 uint32_t BoardRoom::LastActivityTime() { return gLastActivityTime; }
 void BoardRoom::SetLastActivityTime(uint32_t ms) { gLastActivityTime = ms; }
 

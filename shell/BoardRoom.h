@@ -17,7 +17,9 @@
 //
 // Main thread only.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,13 +34,43 @@ class kivScript;
 class kivSound;
 class kivView;
 
-// The room's saved-game controller, as the room sees it.
+// The room's state block as a saved game carries it: where it lives, its
+// size, and the game's check of a block read from a file (null accepts
+// any block of the right size). A block that fails the check is refused
+// before it reaches the live game.
+struct SavedGameBlock {
+  uint8_t* data = nullptr;
+  size_t size = 0;
+  std::function<bool(const uint8_t* bytes, size_t size)> check;
+};
+
+// The room's saved-game controller, as the room sees it. The shared
+// dialogs implement it and install its factory (SetBoardSaveFactory).
 class BoardSaveController {
  public:
   static constexpr int32_t kHeaderPlayers = 10;
   virtual ~BoardSaveController() = default;
   // Sets the kind byte of player record `player` (0-9) of the header.
   virtual void SetPlayerKind(int32_t player, uint8_t kind) = 0;
+  // Record `seat` (0-9) from a seated character: null no player, a person
+  // with picture and name, else a computer character with its skill.
+  virtual void SetPlayerRecord(int32_t seat, BoardCharacter* character) {
+    (void)character;
+    SetPlayerKind(seat, 0);
+  }
+  // Every record of kind 0.
+  virtual void ClearPlayerRecords() {
+    for (int32_t i = 0; i < kHeaderPlayers; ++i) SetPlayerKind(i, 0);
+  }
+  // The 20 bytes of record `seat`; false when there is none.
+  virtual bool GetPlayerRecord(uint8_t* record, int32_t seat) {
+    (void)record, (void)seat;
+    return false;
+  }
+  // Runs a save (0), save as (1), open (2) or revert (3) with the block.
+  virtual void SaveRestore(const SavedGameBlock& block, int32_t mode) { (void)block, (void)mode; }
+  // A new game: there is no current file any more.
+  virtual void ForgetCurrentFile() {}
 };
 
 // The room's win animation, as the room sees it.
@@ -79,6 +111,7 @@ class BoardRoom : public kivRoom, public SeatRoster {
   using PlayersLinesSource = std::vector<int32_t> (*)();
   using EjectPlayerHook = void (*)(const std::string& name);
   using DateSource = LocalDate (*)();
+  using BoardSaveFactory = BoardSaveController* (*)(BoardRoom& room);
 
   // Sounds and season, the background, the room's music, empty seats.
   BoardRoom();
@@ -97,6 +130,8 @@ class BoardRoom : public kivRoom, public SeatRoster {
   // During a network game a person's seat is ejected from the session.
   void SeatRightClick(BoardCharacter* seat) override;
   void SeatRestored(BoardCharacter* seat, int32_t code) override;
+  // The saved game's record, from the room's saved-game controller.
+  bool GetPlayerRecord(uint8_t* record, int32_t seat) override;
 
   // --- Game-room operations ---
   virtual int32_t IsWaitingForUser();
@@ -171,10 +206,21 @@ class BoardRoom : public kivRoom, public SeatRoster {
   // Makes the win animation on first use (when its subsystem is installed).
   void StartWinAnimation(kivScript* caller, const std::string& text);
 
+  // --- Saved games ---
+  // A saving game room calls this when it is built: the room's saved-game
+  // controller, from the installed factory (none without one).
+  void MakeBoardSave();
+  // The file commands of the menu: save (0) and save as (1) write the
+  // players and the game state, then SaveRestore; open (2) and revert (3)
+  // first ask, unless the room is in its pre-game state, then write the
+  // players and SaveRestore. Nothing in a room without a controller.
+  void RunFileCommand(int32_t mode);
+
   // --- Hooks of the later subsystems (null: none) ---
   static void SetWinAnimationFactory(WinAnimationFactory factory);
   static void SetPlayersLinesSource(PlayersLinesSource source);
   static void SetEjectPlayerHook(EjectPlayerHook hook);
+  static void SetBoardSaveFactory(BoardSaveFactory factory);
   // Replaces the local calendar (null restores it).
   static void SetDateSource(DateSource source);
 

@@ -14,6 +14,7 @@
 #include "shell/ProfileTables.h"
 #include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
+#include "shell/players/MouthLetterTables.h"
 
 int32_t gMegaHabits = 0;
 int32_t gNoHabits = 0;
@@ -57,6 +58,7 @@ constexpr int32_t kTwoHandPinochle = 5;
 
 Game::DialogOpener gTooManyLoginsOpener = nullptr;
 Game::DialogOpener gGettingStartedOpener = nullptr;
+Game::DialogOpener gSignInOpener = nullptr;
 Game::FileWriter gProfileWriter = nullptr;
 
 IniFile* Settings() { return gApplication ? gApplication->settings : nullptr; }
@@ -97,6 +99,7 @@ void SignedInPlayer::SetName(const std::string& text) {
 
 Game::Game() {
   ReadStartSettings();
+  LoadMouthLetterTables(gApplication ? gApplication->resourceManager : nullptr);
   for (int32_t i = 0; i < kSignedInSlots; ++i) players[i].Empty(i);
   InitUserProfile(profile);
   gUserProfile = &profile;
@@ -109,6 +112,7 @@ Game::~Game() {
   quit = 1;
   kivGame::StartRoom(-1);
   tooManyLoginsDialog = nullptr;
+  signInDialog = nullptr;
   if (gUserProfile == &profile) gUserProfile = nullptr;
 }
 
@@ -159,6 +163,7 @@ void Game::StartRoom(int32_t n) {
   kivGame::StartRoom(n);
   // Dialogs of the old room went with it.
   tooManyLoginsDialog = nullptr;
+  signInDialog = nullptr;
   gettingStartedShown = 0;
   BuildRoom(PrepareRoomNumber(n));
 }
@@ -249,6 +254,11 @@ void Game::ShowGettingStarted(int32_t game) {
   if (!profile.showGettingStarted[game]) return;
   gettingStartedShown = 1;
   gGettingStartedOpener(game);
+}
+
+void Game::OpenGettingStarted(int32_t game) {
+  gettingStartedShown = 1;
+  if (gGettingStartedOpener) gGettingStartedOpener(game);
 }
 
 // --- Profile accessors ---------------------------------------------------------
@@ -370,5 +380,12 @@ int32_t Game::GetPortraitCel(int32_t face, int32_t layout) { return PortraitCel(
 void Game::SetTooManyLoginsOpener(DialogOpener opener) { gTooManyLoginsOpener = opener; }
 
 void Game::SetGettingStartedOpener(DialogOpener opener) { gGettingStartedOpener = opener; }
+
+void Game::SetSignInOpener(DialogOpener opener) { gSignInOpener = opener; }
+
+kivPlane* Game::OpenSignIn() {
+  if (signInDialog) return signInDialog;
+  return gSignInOpener ? gSignInOpener(roomNumber) : nullptr;
+}
 
 void Game::SetProfileWriter(FileWriter writer) { gProfileWriter = writer; }

@@ -74,6 +74,9 @@ class Game : public kivGame {
   // Opens the Getting Started dialog of a game once per room, when the
   // profile asks for it and no network game runs.
   void ShowGettingStarted(int32_t game);
+  // Opens the Getting Started dialog of a game whatever the profile says
+  // (the menu's command); the room counts it as shown.
+  void OpenGettingStarted(int32_t game);
 
   // --- The signed-in user's profile ---
   std::string GetUserName() const { return profile.UserName(); }
@@ -135,15 +138,23 @@ class Game : public kivGame {
 
   // The Too-many-logins dialog clears its field when it closes.
   void ClearTooManyLoginsDialog() { tooManyLoginsDialog = nullptr; }
+  // The lobbies call this when nobody is signed in: it opens the sign-in
+  // dialog in its first sign-in mode (or gives the one already open; the
+  // dialog keeps `signInDialog` while it is open). Null when the dialog is
+  // not part of the program.
+  kivPlane* OpenSignIn();
   // Installed by the subsystems that build these dialogs.
   static void SetTooManyLoginsOpener(DialogOpener opener);
   static void SetGettingStartedOpener(DialogOpener opener);
+  // The opener gets the current room's number.
+  static void SetSignInOpener(DialogOpener opener);
   // Replaces the file layer's safe whole-file write (null restores it).
   static void SetProfileWriter(FileWriter writer);
 
   UserProfile profile;
   SignedInPlayer players[kSignedInSlots];
   kivPlane* tooManyLoginsDialog = nullptr;
+  kivPlane* signInDialog = nullptr;  // the open sign-in dialog
 
  private:
   void ReadStartSettings();

@@ -1,9 +1,14 @@
 #include "shell/RoomFactory.h"
 
+#include "shell/RoomCabin.h"
+#include "shell/RoomChar.h"
 #include "shell/RoomCredits.h"
 #include "shell/RoomEnd.h"
 #include "shell/RoomIntro.h"
+#include "shell/Room0.h"
+#include "shell/Room0Sol.h"
 #include "shell/RoomNumbers.h"
+#include "shell/RoomSpace.h"
 #include "shell/StandInRooms.h"
 
 namespace {
@@ -21,6 +26,16 @@ kivRoom* MakeShellRoom(const RoomInfo& info, int32_t argument) {
       return new RoomEnd();
     case kRoomCredits:
       return new RoomCredits();
+    case kRoomCharacterTest:
+      return new RoomChar();
+    case kRoomMainLobby:
+      return new Room0();
+    case kRoomSolitaireLobby:
+      return new Room0Sol();
+    case kRoomCabinLobby:
+      return new RoomCabin();
+    case kRoomSpaceLobby:
+      return new RoomSpace();
     case kRoomNetworkWaiting:
       return new NetworkWaitingStandIn(info, argument);
     default:

@@ -1,8 +1,9 @@
 // The room factory: the table of room numbers with each room's name and
 // menu bar, and the makers that turn a number into a room object.
 //
-// The shell makes its own rooms (the intro, end and credits rooms) and a plain
-// stand-in for every room whose subsystem is not part of the program yet.
+// The shell makes its own rooms (the main and solitaire lobbies, the intro,
+// end and credits rooms) and a plain stand-in for every room whose
+// subsystem is not part of the program yet.
 // The rooms of the libraries above the shell (solitaire, the card games,
 // Mahjong, network play) are installed at start-up with SetRoomMaker, in one
 // explicit place, so the shell never depends on them.
@@ -40,6 +41,13 @@ struct SolitaireLink {
   // Builds the current solitaire game again in the solitaire room and
   // restarts it (a switch of games that does not leave the room).
   void (*switchGame)() = nullptr;
+  // Makes a number (100-149) the current solitaire game.
+  void (*setGameNumber)(int32_t number) = nullptr;
+  // True when the rules of a solitaire game are part of the program, so it
+  // can be chosen.
+  bool (*isPlayable)(int32_t number) = nullptr;
+  // Takes back the last move of the current solitaire game.
+  void (*undoMove)() = nullptr;
 };
 void SetSolitaireLink(const SolitaireLink& link);
 const SolitaireLink& GetSolitaireLink();

@@ -1,9 +1,16 @@
 #include "shell/ShellHooks.h"
 
+#include "engine/Application.h"
 #include "shell/Game.h"
+#include "shell/MenuCommands.h"
 #include "shell/RoomNumbers.h"
+#include "shell/WinAnimation.h"
 
 kivGame* ShellHooks::CreateGame() { return new Game(); }
+
+void ShellHooks::HandleMenuCommand(int32_t command) {
+  ::HandleMenuCommand(gApplication ? gApplication->window : nullptr, command);
+}
 
 bool ShellHooks::SoundEffectsOn() {
   Game* game = TheGame();
@@ -18,4 +25,5 @@ int32_t ShellHooks::LocationRoom() {
 void InstallShellHooks() {
   static ShellHooks hooks;
   SetHooks(&hooks);
+  InstallWinAnimation();
 }

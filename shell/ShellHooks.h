@@ -9,6 +9,8 @@
 class ShellHooks : public EngineHooks {
  public:
   kivGame* CreateGame() override;
+  // The menu commands (MenuCommands.h), run on the main window.
+  void HandleMenuCommand(int32_t command) override;
   bool SoundEffectsOn() override;
   int32_t LocationRoom() override;
 };

@@ -483,6 +483,12 @@ void HeadlessBackend::OpenHelp(const std::string& path) {
   helpPath = path;
 }
 
+void HeadlessBackend::ShowHelp(const std::string& path, HelpRequest request, int32_t context) {
+  OpenHelp(path);
+  helpRequest = request;
+  helpContext = context;
+}
+
 void HeadlessBackend::CloseHelp() {
   helpOpen = false;
   ++helpCloses;

@@ -95,6 +95,7 @@ class HeadlessBackend : public Backend {
   bool ReadJoystick(int device, JoystickPos& pos) override;
   void OpenHelp(const std::string& path) override;
   void CloseHelp() override;
+  void ShowHelp(const std::string& path, HelpRequest request, int32_t context) override;
 
   // --- Clock ---
   // The full 64-bit time; Milliseconds gives its low 32 bits.
@@ -188,6 +189,9 @@ class HeadlessBackend : public Backend {
   bool HelpOpen() const { return helpOpen; }
   const std::string& HelpPath() const { return helpPath; }
   uint32_t HelpCloses() const { return helpCloses; }
+  // The place the last ShowHelp asked for.
+  HelpRequest LastHelpRequest() const { return helpRequest; }
+  int32_t LastHelpContext() const { return helpContext; }
 
  private:
   enum class WindowState : uint8_t { Normal, Minimized, Maximized };
@@ -262,6 +266,8 @@ class HeadlessBackend : public Backend {
   bool helpOpen = false;
   std::string helpPath;
   uint32_t helpCloses = 0;
+  HelpRequest helpRequest = HelpRequest::Contents;
+  int32_t helpContext = 0;
 };
 
 // The installed backend when it is the headless one, else null.

@@ -9,6 +9,7 @@
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivView.h"
 #include "platform/Files.h"
+#include "shell/Room0.h"
 #include "shell/RoomEnd.h"
 #include "shell/RoomIntro.h"
 #include "shell/StandInRooms.h"
@@ -250,7 +251,14 @@ TEST_F(GameTest, EveryRoomNumberBuildsItsRoomWithItsTitleAndMenuBar) {
     plat::MenuBar expected;
     bool hasBar = info.menuBar != kNoMenuBar && PrepareMenuBar(info.menuBar, expected);
     EXPECT_EQ(MenuTitles(Backend().Menu()), MenuTitles(hasBar ? &expected : nullptr));
-    if (info.number == kRoomIntro) continue;
+    // The intro and the character test room keep the window title as it is.
+    if (info.number == kRoomIntro || info.number == kRoomCharacterTest) continue;
+    // The lobbies are rooms of their own that show the product title alone.
+    if (info.number == kRoomMainLobby || info.number == kRoomSolitaireLobby) {
+      EXPECT_EQ(Backend().Title(), kProductDisplayTitle);
+      EXPECT_EQ(dynamic_cast<StandInRoom*>(game->GetRoom()), nullptr);
+      continue;
+    }
     std::string title = std::string(kProductDisplayTitle) + " - " + info.name;
     if (info.number == kRoomNetworkWaiting)
       title = std::string(kProductDisplayTitle) + " - Network " + Startup().patchVersion;
@@ -295,7 +303,7 @@ TEST_F(GameTest, ARoomThatCannotBeMadeLeavesThePlayerInTheLobby) {
   Enter(2);
   SetRoomMaker(kRoomHearts, nullptr);
   EXPECT_EQ(game->GetRoomNumber(), 9000);
-  ASSERT_NE(dynamic_cast<StandInRoom*>(game->GetRoom()), nullptr);
+  ASSERT_NE(dynamic_cast<Room0*>(game->GetRoom()), nullptr);
 }
 
 TEST_F(GameTest, TheCharacterTestRoomSwitchesTheMusicOff) {

@@ -106,6 +106,10 @@ TEST_F(LoginPreviewTest, TheAccessoryComesFromItsOwnDefinition) {
 }
 
 TEST_F(LoginPreviewTest, AMissingDefinitionShowsNoFigure) {
+  preview->ShowCharacter(7);
+  ASSERT_TRUE(preview->GetBody()->IsShown());
+  // A definition that cannot be read: nothing of the figure stays.
+  folders.WriteDataFile("resource/" + std::to_string(PlyrNumberOf(9)) + ".PLY", "bad");
   preview->ShowCharacter(9);
   EXPECT_FALSE(preview->GetBody()->IsShown());
   EXPECT_FALSE(preview->GetHead()->IsShown());

@@ -27,12 +27,16 @@ struct AppOptions {
   bool sounder = false;     // make the sound player
 };
 
-// The archive the resource builder made, copied into the test's disc folder.
+// The archive the resource builder made, placed in the test's disc folder.
 inline void CopyBuiltArchive(const TestFolders& folders) {
   std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "VARDEK.PRF";
   ASSERT_TRUE(std::filesystem::exists(built)) << "the resource builder's archive is missing";
   std::filesystem::create_directories(folders.Data() + "/disc");
-  std::filesystem::copy_file(built, folders.Data() + "/disc/VARDEK.PRF");
+  // Linked, not copied: the archive is tens of megabytes and the game only
+  // reads it (its own writes replace files, never write through them).
+  std::error_code linkError;
+  std::filesystem::create_symlink(built, folders.Data() + "/disc/VARDEK.PRF", linkError);
+  if (linkError) std::filesystem::copy_file(built, folders.Data() + "/disc/VARDEK.PRF");
 }
 
 // Runs the start-up checks and builds the application; null (with a test

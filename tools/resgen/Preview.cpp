@@ -91,8 +91,17 @@ bool WritePreviews(const ResourceSet& set, const std::string& dir, std::string& 
       }
     }
   }
-  std::string path = (fs::path(dir) / "sheet.png").string();
-  if (!sheet.empty() && !Sheet(sheet).WritePng(path)) error = "cannot write " + path;
+  // The sheet is cut into pages (sheet.png, sheet-2.png, ...): one picture
+  // of every cel would grow taller than a PNG can be.
+  constexpr size_t kPerPage = 400;
+  for (size_t first = 0, page = 1; first < sheet.size(); first += kPerPage, ++page) {
+    size_t last = std::min(sheet.size(), first + kPerPage);
+    std::vector<Image> part(sheet.begin() + static_cast<std::ptrdiff_t>(first),
+                            sheet.begin() + static_cast<std::ptrdiff_t>(last));
+    std::string name = page == 1 ? "sheet.png" : "sheet-" + std::to_string(page) + ".png";
+    std::string path = (fs::path(dir) / name).string();
+    if (!Sheet(part).WritePng(path)) error = "cannot write " + path;
+  }
   return error.empty();
 }
 

@@ -12,6 +12,14 @@ const std::vector<Recipe>& AllRecipes() {
       {"cards", &AddCardResources},
       {"login", &AddLoginResources},
       {"tables", &AddTableResources},
+      {"lobbies", &AddLobbyResources},
+      {"characters", &AddCharacterResources},
+      {"winanim", &AddWinAnimationResources},
+      {"voices", &AddVoiceResources},
+      {"solitaire", &AddSolitaireResources},
+      {"dialogs", &AddDialogResources},
+      {"saves", &AddSavedGameResources},
+      {"standings", &AddStandingsResources},
   };
   return recipes;
 }

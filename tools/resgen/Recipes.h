@@ -28,5 +28,13 @@ void AddShellResources(ResourceSet& set);
 void AddCardResources(ResourceSet& set);
 void AddLoginResources(ResourceSet& set);
 void AddTableResources(ResourceSet& set);
+void AddLobbyResources(ResourceSet& set);
+void AddCharacterResources(ResourceSet& set);
+void AddWinAnimationResources(ResourceSet& set);
+void AddVoiceResources(ResourceSet& set);
+void AddSolitaireResources(ResourceSet& set);
+void AddDialogResources(ResourceSet& set);
+void AddSavedGameResources(ResourceSet& set);
+void AddStandingsResources(ResourceSet& set);
 
 }  // namespace resgen

@@ -417,7 +417,9 @@ void AddControlResources(ResourceSet& set) {
   set.AddSprite(main, kScrollLeftView, "scroll left", ScrollArrow(Direction::Left));
   set.AddSprite(main, kScrollRightView, "scroll right", ScrollArrow(Direction::Right));
   set.AddSprite(main, kScrollThumbHorizontalView, "scroll thumb horizontal", ScrollThumb(true));
-  set.AddSprite(main, kTabFirstView, "tab first", Tab(97));
+  // The first tab of the Getting Started dialog holds "Getting Started" in
+  // the selected (bold) font.
+  set.AddSprite(main, kTabFirstView, "tab first", Tab(122));
   set.AddSprite(main, kMessageBoxLargeView, "message box large",
                 Sprite::Single(DialogBackground(440, 220, 72)));
   set.AddSprite(main, kListFrameView, "list frame", ListFrame(200, 150));

@@ -1,7 +1,9 @@
-// Pictures of the sign-in dialog, in the style of the other dialogs (face
-// grey 221, light 251, shadow 161): the page backdrops (framed, with the
-// title strip the dialog is dragged by), the names-list and name-box
-// frames, and the frame around the picture scroller's portrait.
+// Pictures of the sign-in dialog and the Players dialog, in the style of
+// the other dialogs (face grey 221, light 251, shadow 161): the page
+// backdrops (framed, with the title strip the dialog is dragged by), the
+// names-list and name-box frames, and the frame around the picture
+// scroller's portrait. The plate under the computer character's preview is
+// the seats' dim name plate (1038).
 #include <cairo.h>
 
 #include <cstdint>
@@ -16,12 +18,12 @@ namespace {
 // Resource numbers, in ascending order, with their sizes: each backdrop
 // holds its page's controls with a margin, each list frame whole rows of
 // 15 pixels.
-constexpr uint32_t kNamesFrameView = 25141;         // the builder's list place
-constexpr uint32_t kGameSettingsView = 25164;       // a person's settings in a game room
-constexpr uint32_t kComputerPageView = 25246;       // computer page
-constexpr uint32_t kPlayerPageView = 25247;         // player page
-constexpr uint32_t kFromPlayersDialogView = 25248;  // opened from the Players dialog
-constexpr uint32_t kLobbySettingsView = 25249;      // a person's settings in a lobby
+constexpr uint32_t kNamesFrameView = 25141;     // the builder's list place
+constexpr uint32_t kGameSettingsView = 25164;   // a person's settings in a game room
+constexpr uint32_t kComputerPageView = 25246;   // computer page
+constexpr uint32_t kPlayerPageView = 25247;     // player page
+constexpr uint32_t kPlayersDialogView = 25248;  // the Players dialog
+constexpr uint32_t kLobbySettingsView = 25249;  // a person's settings in a lobby
 constexpr uint32_t kComputerListFrameView = 25253;
 constexpr uint32_t kPlayerListFrameView = 25254;
 constexpr uint32_t kPortraitFrameView = 25256;
@@ -113,14 +115,14 @@ void AddLoginResources(ResourceSet& set) {
                 Sprite::Single(Backdrop(600, 362, 82)));
   set.AddSprite(main, kPlayerPageView, "sign-in player page",
                 Sprite::Single(Backdrop(400, 412, 83)));
-  set.AddSprite(main, kFromPlayersDialogView, "sign-in from the Players dialog",
-                Sprite::Single(Backdrop(400, 412, 84)));
+  // Eight seat lines of 221 x 78 in two columns, OK and Cancel below.
+  set.AddSprite(main, kPlayersDialogView, "Players dialog", Sprite::Single(Backdrop(530, 420, 84)));
   set.AddSprite(main, kLobbySettingsView, "seat settings in a lobby",
                 Sprite::Single(Backdrop(190, 256, 85)));
   set.AddSprite(main, kComputerListFrameView, "sign-in computer list frame", Field(150, 158));
   set.AddSprite(main, kPlayerListFrameView, "sign-in player list frame", Field(184, 124));
   set.AddSprite(main, kPortraitFrameView, "sign-in portrait frame", PortraitFrame());
-  set.AddSprite(main, kNameBoxFrameView, "sign-in name box frame", Field(212, 23));
+  set.AddSprite(main, kNameBoxFrameView, "sign-in name box frame", Field(194, 23));
 }
 
 }  // namespace resgen

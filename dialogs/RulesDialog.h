@@ -1,0 +1,107 @@
+// The Settings dialog: the options of the game whose room is showing. A
+// frame common to all games (title, OK and Cancel, a "Help / Info" box) and
+// one page of option controls for the current game, read from and written
+// to the game's block of the signed-in player's profile. While a game is in
+// progress the rule options are locked (shown, greyed, their stored value
+// kept); OK stores the page, saves the profile and tells the room.
+//
+// The pages are registered in one table in RulesDialog.cpp: each game room
+// names its page's builder, its store step and its help lookup. The
+// solitaire page is in SolitairePage.cpp; the other games' pages join the
+// table as their games are built (a room without a page gets the frame).
+//
+// At most one is open; gRulesDialog names it. Main thread only.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/controls/kivButton.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivDialogBox.h"
+
+class kivCheckBox;
+class kivEvent;
+class kivGroupBox;
+
+class RulesOkayButton : public kivButton {
+ public:
+  void DoClick(int32_t argument) override;
+};
+
+class RulesCancelButton : public kivButton {
+ public:
+  void DoClick(int32_t argument) override;
+};
+
+// The hover help of the page's "Help / Info" box; never claims an event.
+class RulesHelpText : public kivText {
+ public:
+  int32_t HandleEvent(kivEvent& event) override;
+};
+
+class RulesDialog : public kivDialogBox {
+ public:
+  static constexpr int32_t kPicture = 25051;
+  static constexpr int32_t kMaxSolitaireOptions = 4;
+  // The first bit of a solitaire game's option byte in its option word.
+  static constexpr int32_t kOptionShift = 24;
+
+  // Registers itself as the open Settings dialog.
+  RulesDialog(int32_t unused, int32_t isModal);
+  // Deletes every control it made.
+  ~RulesDialog() override;
+
+  void Build();
+  // Shows the dialog and its two buttons.
+  void Show();
+  // Writes the page's values into the current game's block of the profile.
+  void StoreSettings();
+  // OK: store, save, tell the room, close. Cancel: close.
+  void Accept();
+  void Cancel();
+  // The help text for the control under the event's point, or null.
+  const char* HelpFor(const kivEvent& event) const;
+
+  // --- The solitaire page (SolitairePage.cpp) ---
+  // The variations of the current solitaire game: 0-4, and their labels.
+  static int32_t GetSolitaireOptionCount();
+  static std::string GetSolitaireOptionName(int32_t index);
+  void BuildSolitairePage();
+  void StoreSolitairePage(uint8_t* block) const;
+  const char* SolitaireHelp(const kivEvent& event) const;
+
+  // The room's game number (the block the dialog edits) and whether its room
+  // is before its game.
+  static int32_t CurrentGame();
+  static bool IsPreGame();
+
+  RulesOkayButton* okButton = nullptr;
+  RulesCancelButton* cancelButton = nullptr;
+  kivGroupBox* helpBox = nullptr;
+  RulesHelpText* helpText = nullptr;
+  // Solitaire page.
+  kivGroupBox* solitaireBox = nullptr;
+  kivCheckBox* solitaireOptions[kMaxSolitaireOptions] = {};
+  int32_t returnedFromLayoutMaker = 0;
+
+ private:
+  void BuildTitleAndButtons();
+  void BuildPage();
+  void PlaceHelpBox();
+  void AddHelpBox(int32_t x, int32_t y, int32_t w, int32_t h);
+  void Close();
+};
+
+extern RulesDialog* gRulesDialog;
+
+// The opening sequence: made, built, centred and shown. Returns the dialog
+// (null when none could be made).
+RulesDialog* OpenRulesDialog();
+// As OpenRulesDialog, except for a solitaire game without variations: the
+// message "There are no settings for this Solitaire game." instead (the
+// Settings tile and the Getting Started dialog's Settings button).
+RulesDialog* OpenRulesDialogUnlessNoSettings();
+// True in the solitaire room for a solitaire game that has no settings.
+bool SolitaireGameHasNoSettings();
+// Installs the opener into the menu's Settings command.
+void InstallRulesDialog();

@@ -1,0 +1,45 @@
+#include "solitaire/SolButtons.h"
+
+#include "engine/MessageBox.h"
+#include "platform/Types.h"
+#include "solitaire/Solitaire_Game.h"
+#include "solitaire/Stock.h"
+
+namespace {
+
+constexpr int32_t kAlhambra = 149;
+
+}  // namespace
+
+void SolUndoButton::DoClick(int32_t) {
+  Solitaire_Game* game = CurrentSolGame();
+  // No undo while a card is dragged or flies, or while undo runs.
+  if (game == nullptr || game->cardInMotion || game->undoing) return;
+  game->UndoMove();
+}
+
+void SolResignButton::DoClick(int32_t) {
+  Solitaire_Game* game = CurrentSolGame();
+  if (game == nullptr) return;
+  if (game->IsArcadeGame()) {
+    game->EndRound();
+    return;
+  }
+  const int32_t answer = ShowMessageBox(kQuestion, kCaption, plat::MB_YESNO);
+  // The game may have gone while the question was up.
+  game = CurrentSolGame();
+  if (answer == plat::IDYES && game != nullptr) game->ShowStandings(1);
+}
+
+void StockResetButton::DoClick(int32_t) {
+  Solitaire_Game* game = CurrentSolGame();
+  if (game == nullptr || game->stock == nullptr) return;
+  if (game->GetGameNumber() == kAlhambra) game->BeforeStockReset();
+  game->stock->Reset();
+  game->StockRefilled();
+}
+
+void ReDealButton::DoClick(int32_t) {
+  Solitaire_Game* game = CurrentSolGame();
+  if (game != nullptr && !game->dealing) game->Redeal();
+}

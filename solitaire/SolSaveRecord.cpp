@@ -1,0 +1,349 @@
+#include "solitaire/SolSaveRecord.h"
+
+#include <algorithm>
+
+#include "dialogs/SavedGameFile.h"
+#include "engine/ByteReader.h"
+#include "engine/DebugLog.h"
+#include "shell/BlockWriter.h"
+#include "shell/Game.h"
+#include "shell/UserProfile.h"
+#include "shell/players/BoardCharacter.h"
+#include "solitaire/SolCard.h"
+#include "solitaire/SolHand.h"
+#include "solitaire/SolStandings.h"
+#include "solitaire/Solitaire_Deck.h"
+#include "solitaire/Solitaire_Game.h"
+#include "solitaire/Stock.h"
+
+namespace {
+
+using Layout = SolSaveRecord::Layout;
+using Error = SolSaveRecord::Error;
+
+// Klondike (116): foundations 7-10 (13 cards each), columns 0-6 (20 each),
+// the waste (30), two bytes of padding, the spots of the 12 piles, the
+// common block. The restore refills columns, foundations, then the waste.
+const Layout kLayouts[] = {
+    {116, 1584, {{0, 7, 20, 52}, {7, 4, 13, 0}, {11, 1, 30, 192}}, 224, 12, 320},
+};
+
+int32_t Now() { return gGame != nullptr ? gGame->GetTick() : 0; }
+
+int32_t ReadI32(const uint8_t* at) {
+  uint32_t v = 0;
+  ByteReader reader(at, 4);
+  reader.ReadU32(v);
+  return static_cast<int32_t>(v);
+}
+
+bool InCoordinateRange(int32_t v) {
+  return v >= -SolSaveRecord::kMaxCoordinate && v <= SolSaveRecord::kMaxCoordinate;
+}
+
+bool IsFlag(uint8_t v) { return v == 0 || v == 1; }
+
+int32_t DeckSize(const std::vector<uint8_t>& codes) {
+  return static_cast<int32_t>(std::min<size_t>(codes.size(), SolSaveRecord::kCardSlots));
+}
+
+Error CheckCards(const uint8_t* common, const std::vector<uint8_t>& deckCodes) {
+  const int32_t cards = DeckSize(deckCodes);
+  const auto n = static_cast<size_t>(cards);
+  if (!savedgame::AreValidCardCodes(common + SolSaveRecord::kCodesAt, n)) return Error::kCardCode;
+  std::vector<uint8_t> saved(common + SolSaveRecord::kCodesAt, common + SolSaveRecord::kCodesAt + n);
+  std::vector<uint8_t> live(deckCodes.begin(), deckCodes.begin() + cards);
+  std::sort(saved.begin(), saved.end());
+  std::sort(live.begin(), live.end());
+  if (saved != live) return Error::kCardSet;
+  for (size_t i = 0; i < n; ++i) {
+    if (!IsFlag(common[SolSaveRecord::kShownAt + i]) ||
+        !IsFlag(common[SolSaveRecord::kFaceUpAt + i]) ||
+        !IsFlag(common[SolSaveRecord::kLockedAt + i]))
+      return Error::kFlag;
+    const uint8_t* place = common + SolSaveRecord::kPositionsAt + 8 * i;
+    if (!InCoordinateRange(ReadI32(place)) || !InCoordinateRange(ReadI32(place + 4)))
+      return Error::kPosition;
+  }
+  return Error::kNone;
+}
+
+Error CheckCounts(const Layout& layout, const uint8_t* common, int32_t cards) {
+  if (!IsFlag(common[SolSaveRecord::kUnplayedAt])) return Error::kFlag;
+  const auto score = static_cast<int8_t>(common[SolSaveRecord::kScoreAt]);
+  if (score < 0 || score > cards) return Error::kScore;
+  const auto next = static_cast<int8_t>(common[SolSaveRecord::kNextCardAt]);
+  if (next < -1 || next >= cards) return Error::kNextCard;
+  const auto stock = static_cast<int8_t>(common[SolSaveRecord::kStockCountAt]);
+  if (!savedgame::IsValidCount(stock, solfw::HasStock(layout.game) ? cards : 0))
+    return Error::kStockCount;
+  if (ReadI32(common + SolSaveRecord::kElapsedAt) < 0) return Error::kElapsed;
+  return Error::kNone;
+}
+
+Error CheckPiles(const Layout& layout, const uint8_t* bytes, int32_t cards) {
+  std::vector<bool> seen(static_cast<size_t>(cards), false);
+  for (const SolSaveRecord::PileBytes& group : layout.groups) {
+    const auto count = static_cast<size_t>(group.pileCount * group.bytesPerPile);
+    const uint8_t* at = bytes + group.offset;
+    if (!savedgame::AreValidDeckIndices(at, count, cards)) return Error::kPileCard;
+    for (size_t i = 0; i < count; ++i) {
+      if (at[i] == SolSaveRecord::kNoCard) continue;
+      if (seen[at[i]]) return Error::kCardTwice;
+      seen[at[i]] = true;
+    }
+  }
+  for (int32_t i = 0; i < 2 * layout.spotPiles; ++i) {
+    if (!InCoordinateRange(ReadI32(bytes + layout.spotsOffset + 4 * static_cast<size_t>(i))))
+      return Error::kSpot;
+  }
+  return Error::kNone;
+}
+
+// The option word of a game in the profile's solitaire block with its
+// option byte replaced, written back.
+void StoreOptionByte(int32_t game, uint8_t optionByte) {
+  if (gUserProfile == nullptr || game < solfw::kFirstGame || game > solfw::kLastGame) return;
+  uint8_t block[solfw::kBlockBytes] = {};
+  GetProfileGameBlock(solfw::kSolitaireBlock, *gUserProfile, block, sizeof block);
+  const auto at = static_cast<size_t>(4 * (game - solfw::kFirstGame));
+  const auto word = static_cast<uint32_t>(ReadI32(block + at));
+  BlockWriter writer(block, sizeof block);
+  writer.Seek(at);
+  writer.WriteI32(static_cast<int32_t>((word & 0x00FFFFFFu) | (uint32_t{optionByte} << 24)));
+  SetProfileGameBlock(solfw::kSolitaireBlock, *gUserProfile, block, sizeof block);
+}
+
+void WritePiles(Solitaire_Game& game, const Layout& layout, BlockWriter& writer) {
+  Solitaire_Deck& deck = *game.deck;
+  for (const SolSaveRecord::PileBytes& group : layout.groups) {
+    for (int32_t k = 0; k < group.pileCount; ++k) {
+      SolHand* pile = game.GetPile(group.firstPile + k);
+      const int32_t held = pile != nullptr ? pile->Size() : 0;
+      if (held > group.bytesPerPile)
+        DebugPrint("Solitaire %d: pile %d holds %d cards, the record keeps %d\n", layout.game,
+                   group.firstPile + k, held, group.bytesPerPile);
+      writer.Seek(group.offset + static_cast<size_t>(k * group.bytesPerPile));
+      for (int32_t j = 0; j < group.bytesPerPile; ++j) {
+        const int32_t index = j < held ? deck.IndexOf(pile->CardAt(j)) : -1;
+        writer.WriteU8(index < 0 ? SolSaveRecord::kNoCard : static_cast<uint8_t>(index));
+      }
+    }
+  }
+  writer.Seek(layout.spotsOffset);
+  for (int32_t i = 0; i < layout.spotPiles; ++i) {
+    SolHand* pile = game.GetPile(i);
+    writer.WriteI32(pile != nullptr ? pile->GetNextX() : 0);
+  }
+  for (int32_t i = 0; i < layout.spotPiles; ++i) {
+    SolHand* pile = game.GetPile(i);
+    writer.WriteI32(pile != nullptr ? pile->GetNextY() : 0);
+  }
+}
+
+void RefillPiles(Solitaire_Game& game, const Layout& layout, const uint8_t* record) {
+  game.dealing = 1;
+  for (const SolSaveRecord::PileBytes& group : layout.groups) {
+    for (int32_t k = 0; k < group.pileCount; ++k) {
+      SolHand* pile = game.GetPile(group.firstPile + k);
+      const uint8_t* at = record + group.offset + static_cast<size_t>(k * group.bytesPerPile);
+      for (int32_t j = 0; pile != nullptr && j < group.bytesPerPile; ++j) {
+        SolCard* card = at[j] == SolSaveRecord::kNoCard ? nullptr : game.deck->SolCardAt(at[j]);
+        if (card != nullptr) pile->AddCard(card);
+      }
+    }
+  }
+  game.dealing = 0;
+}
+
+void RestoreSpots(Solitaire_Game& game, const Layout& layout, const uint8_t* record) {
+  const uint8_t* xs = record + layout.spotsOffset;
+  const uint8_t* ys = xs + 4 * static_cast<size_t>(layout.spotPiles);
+  for (int32_t i = 0; i < layout.spotPiles; ++i) {
+    SolHand* pile = game.GetPile(i);
+    const auto at = 4 * static_cast<size_t>(i);
+    if (pile != nullptr) pile->SetNext(ReadI32(xs + at), ReadI32(ys + at));
+  }
+}
+
+}  // namespace
+
+const char* SolSaveRecord::ErrorText(Error error) {
+  switch (error) {
+    case Error::kNone:
+      return "ok";
+    case Error::kNoLayout:
+      return "the game keeps no saved record";
+    case Error::kSize:
+      return "wrong record size";
+    case Error::kGameNumber:
+      return "record of another game";
+    case Error::kCardCode:
+      return "bad card code";
+    case Error::kCardSet:
+      return "cards that are not the game's deck";
+    case Error::kFlag:
+      return "bad card or unplayed flag";
+    case Error::kPosition:
+      return "card position out of range";
+    case Error::kPileCard:
+      return "pile byte that is no deck index";
+    case Error::kCardTwice:
+      return "card in two piles";
+    case Error::kNextCard:
+      return "deal index outside the deck";
+    case Error::kStockCount:
+      return "bad stock count";
+    case Error::kScore:
+      return "bad foundation count";
+    case Error::kElapsed:
+      return "negative time";
+    case Error::kSpot:
+      return "pile spot out of range";
+  }
+  return "damaged";
+}
+
+const SolSaveRecord::Layout* SolSaveRecord::FindLayout(int32_t game) {
+  for (const Layout& layout : kLayouts) {
+    if (layout.game == game) return &layout;
+  }
+  return nullptr;
+}
+
+SolSaveRecord::Error SolSaveRecord::Check(const Layout& layout, const uint8_t* bytes, size_t size,
+                                          const std::vector<uint8_t>& deckCodes) {
+  if (bytes == nullptr || size != layout.size || layout.commonOffset + kCommonBlockSize > size)
+    return Error::kSize;
+  const uint8_t* common = bytes + layout.commonOffset;
+  if (common[kGameNumberAt] != layout.game) return Error::kGameNumber;
+  Error error = CheckCards(common, deckCodes);
+  if (error == Error::kNone) error = CheckCounts(layout, common, DeckSize(deckCodes));
+  if (error == Error::kNone) error = CheckPiles(layout, bytes, DeckSize(deckCodes));
+  return error;
+}
+
+std::vector<uint8_t> SolSaveRecord::DeckCodes(Solitaire_Game& game) {
+  std::vector<uint8_t> codes;
+  for (int32_t i = 0; game.deck != nullptr && i < game.deck->Size(); ++i) {
+    SolCard* card = game.deck->SolCardAt(i);
+    if (card != nullptr) codes.push_back(static_cast<uint8_t>(card->GetCode()));
+  }
+  return codes;
+}
+
+SolSaveRecord::Error SolSaveRecord::CheckFor(Solitaire_Game& game, const uint8_t* bytes,
+                                             size_t size) {
+  const Layout* layout = FindLayout(game.GetGameNumber());
+  if (layout == nullptr) return Error::kNoLayout;
+  return Check(*layout, bytes, size, DeckCodes(game));
+}
+
+std::function<bool(const uint8_t*, size_t)> SolSaveRecord::BlockCheck() {
+  return [](const uint8_t* bytes, size_t size) {
+    Solitaire_Game* game = CurrentSolGame();
+    if (game == nullptr) return false;
+    const Error error = CheckFor(*game, bytes, size);
+    if (error != Error::kNone)
+      DebugPrint("Solitaire %d: saved record refused: %s\n", game->GetGameNumber(),
+                 ErrorText(error));
+    return error == Error::kNone;
+  };
+}
+
+// --- Saving ------------------------------------------------------------------------
+
+void SolSaveRecord::Write(Solitaire_Game& game) {
+  const Layout* layout = FindLayout(game.GetGameNumber());
+  uint8_t* record = game.GetSaveRecord();
+  if (layout == nullptr || record == nullptr || game.deck == nullptr ||
+      static_cast<size_t>(game.GetSaveRecordSize()) != layout->size)
+    return;
+  BlockWriter writer(record, layout->size);
+  WritePiles(game, *layout, writer);
+  WriteCommonSaveBlock(game, record + layout->commonOffset);
+}
+
+void SolSaveRecord::WriteCommonSaveBlock(Solitaire_Game& game, uint8_t* block) {
+  if (block == nullptr || game.deck == nullptr) return;
+  const int32_t now = Now();
+  game.endTick = now;
+  BlockWriter writer(block, kCommonBlockSize);
+  writer.WriteU8(static_cast<uint8_t>(game.GetGameNumber()));
+  Solitaire_Deck& deck = *game.deck;
+  const int32_t cards = std::min(deck.Size(), kCardSlots);
+  for (int32_t i = 0; i < cards; ++i) {
+    SolCard* card = deck.SolCardAt(i);
+    const auto at = static_cast<size_t>(i);
+    block[kCodesAt + at] = static_cast<uint8_t>(card->GetCode());
+    block[kShownAt + at] = card->IsShown() ? 1 : 0;
+    block[kFaceUpAt + at] = card->IsFaceUp() ? 1 : 0;
+    block[kLockedAt + at] = card->GetPlaced() ? 1 : 0;
+    writer.Seek(kPositionsAt + 8 * at);
+    writer.WriteI32(card->GetX());
+    writer.WriteI32(card->GetY());
+  }
+  writer.Seek(kUnplayedAt);
+  writer.WriteU8(game.IsUnplayed() ? 1 : 0);
+  writer.WriteI8(static_cast<int8_t>(game.foundationCount));
+  writer.WriteI8(static_cast<int8_t>(deck.GetNextCard()));
+  writer.WriteI8(static_cast<int8_t>(game.stock != nullptr ? game.stock->GetCount() : 0));
+  writer.WriteU8(static_cast<uint8_t>(game.ReadOptionWord() >> 24));
+  writer.Seek(kElapsedAt);
+  // A clock that never started adds nothing to the time carried over.
+  const int32_t sitting = game.startTick != 0 ? now - game.startTick : 0;
+  writer.WriteI32(sitting + game.savedElapsed);
+}
+
+// --- Restoring -----------------------------------------------------------------------
+
+void SolSaveRecord::ReadCommonSaveBlock(Solitaire_Game& game, const uint8_t* block) {
+  if (block == nullptr || game.deck == nullptr) return;
+  StoreOptionByte(game.GetGameNumber(), block[kOptionByteAt]);
+  if (BoardCharacter* player = game.GetPlayer(0)) player->SaveGameBlock();
+  game.ReadOptions();
+  game.freshDeal = block[kUnplayedAt];
+  game.savedElapsed = ReadI32(block + kElapsedAt);
+  game.foundationCount = static_cast<int8_t>(block[kScoreAt]);
+  Solitaire_Deck& deck = *game.deck;
+  deck.moveCounter = 0;
+  deck.SetNextCard(static_cast<int8_t>(block[kNextCardAt]));
+  if (game.stock != nullptr) {
+    game.stock->SetCount(static_cast<int8_t>(block[kStockCountAt]));
+    game.stock->SetDrawCount(game.drawCount);
+    game.stock->UpdateImage();
+  }
+  const int32_t cards = std::min(deck.Size(), kCardSlots);
+  for (int32_t i = 0; i < cards; ++i) {
+    SolCard* card = deck.SolCardAt(i);
+    const auto at = static_cast<size_t>(i);
+    card->SetFromCode(block[kCodesAt + at]);
+    card->SetPosition(ReadI32(block + kPositionsAt + 8 * at),
+                      ReadI32(block + kPositionsAt + 8 * at + 4));
+    card->SetPlaced(block[kLockedAt + at]);
+    // A hidden card keeps its face too (a pile may show it again later).
+    if (block[kFaceUpAt + at] != 0) {
+      card->ShowFace();
+    } else {
+      card->ShowBack();
+    }
+    if (block[kShownAt + at] == 0) card->Hide();
+    card->History().Clear();
+  }
+  game.EnableMenuItem(kUndoCommand, 0);
+}
+
+void SolSaveRecord::Restore(Solitaire_Game& game) {
+  const Layout* layout = FindLayout(game.GetGameNumber());
+  uint8_t* record = game.GetSaveRecord();
+  if (layout == nullptr || record == nullptr || game.deck == nullptr) return;
+  // A standings dialog of the game that was on the table goes with it.
+  SolStandingsDialog::DeleteFor(game);
+  game.standingsRecorded = 0;
+  ReadCommonSaveBlock(game, record + layout->commonOffset);
+  if (BoardCharacter* player = game.GetPlayer(0)) player->RestoreSeat(0, true);
+  RefillPiles(game, *layout, record);
+  RestoreSpots(game, *layout, record);
+  game.startTick = Now();
+  game.SetScriptState(SolScriptState::kIdle);
+}

@@ -1,0 +1,164 @@
+// The Settings dialog with the solitaire page: the option boxes of the
+// current solitaire game, their bits in the profile, locking during a game,
+// the frame-only page of the Mahjong selection room and the games without
+// settings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/RulesDialog.h"
+#include "engine/controls/kivCheckBox.h"
+#include "engine/controls/kivGroupBox.h"
+#include "engine/controls/kivText.h"
+#include "tests/dialogs/controls_world.h"
+
+namespace {
+
+using dialogtest::DialogWorld;
+using dialogtest::RecordingRoom;
+
+int32_t gSolitaireGame = 116;
+const char* gSolitaireName = "Klondike";
+
+class RulesDialogTest : public DialogWorld {
+ protected:
+  void SetUp() override {
+    DialogWorld::SetUp();
+    SolitaireLink link;
+    link.gameNumber = [] { return gSolitaireGame; };
+    link.gameName = [] { return gSolitaireName; };
+    SetSolitaireLink(link);
+  }
+  void PlaySolitaire(int32_t number, const char* name) {
+    gSolitaireGame = number;
+    gSolitaireName = name;
+    Enter(0);
+  }
+  RulesDialog* Open() {
+    RulesDialog* d = OpenRulesDialog();
+    EXPECT_NE(d, nullptr);
+    return d;
+  }
+  static uint32_t OptionWord(const UserProfile& p, int32_t game) {
+    return static_cast<uint32_t>(GameBlockI32(p, 0, 4 * static_cast<size_t>(game - 100)));
+  }
+};
+
+TEST_F(RulesDialogTest, KlondikeBoxSetsItsBitInTheProfile) {
+  PlaySolitaire(116, "Klondike");
+  RulesDialog* d = Open();
+  EXPECT_STREQ(d->GetTitle()->GetText(), "Klondike Settings -- Pre-Game");
+  ASSERT_NE(d->solitaireOptions[0], nullptr);
+  EXPECT_EQ(d->solitaireOptions[1], nullptr);
+  EXPECT_STREQ(d->solitaireOptions[0]->GetLabel()->GetText(), "Flip one card, no resets");
+  EXPECT_EQ(d->solitaireOptions[0]->IsChecked(), 0);
+  Click(d, d->solitaireOptions[0]);
+  EXPECT_EQ(d->solitaireOptions[0]->IsChecked(), 1);
+  d->okButton->DoClick(0);
+  EXPECT_EQ(gRulesDialog, nullptr);
+  EXPECT_EQ(OptionWord(*StoredProfile(), 116), 1u << 24);
+  EXPECT_EQ(OptionWord(game->profile, 116), 1u << 24);
+  EXPECT_EQ(Room()->settingsChanged, 1);
+}
+
+TEST_F(RulesDialogTest, BristolSecondBoxSetsBit25AndClearsTheLowBits) {
+  uint8_t* block = game->profile.GameBlock(0);
+  block[16] = 0x34;  // stray low bits in Bristol's word
+  block[19] = 0x01;  // the first variation on
+  PlaySolitaire(104, "Bristol");
+  RulesDialog* d = Open();
+  EXPECT_EQ(d->solitaireOptions[0]->IsChecked(), 1);
+  EXPECT_EQ(d->solitaireOptions[1]->IsChecked(), 0);
+  d->solitaireOptions[1]->Check();
+  d->okButton->DoClick(0);
+  EXPECT_EQ(OptionWord(*StoredProfile(), 104), (1u << 24) | (1u << 25));
+}
+
+TEST_F(RulesDialogTest, PyramidShowsFourBoxes) {
+  PlaySolitaire(121, "Pyramid");
+  RulesDialog* d = Open();
+  EXPECT_EQ(RulesDialog::GetSolitaireOptionCount(), 4);
+  EXPECT_EQ(d->solitaireBox->GetHeight(), 120);
+  const int32_t ys[] = {73, 98, 123, 148};
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(d->solitaireOptions[i]->GetY(), ys[i]);
+  EXPECT_EQ(RulesDialog::GetSolitaireOptionName(3), "No waste pile");
+  EXPECT_EQ(RulesDialog::GetSolitaireOptionName(4), "");
+}
+
+TEST_F(RulesDialogTest, DuringAGameTheBoxesAreLockedAndKeepTheirBits) {
+  game->profile.GameBlock(0)[4 * 16 + 3] = 0x01;
+  RecordingRoom::preGame = 0;
+  PlaySolitaire(116, "Klondike");
+  RulesDialog* d = Open();
+  EXPECT_STREQ(d->GetTitle()->GetText(), "Klondike Settings -- Game In Progress");
+  kivCheckBox* box = d->solitaireOptions[0];
+  EXPECT_EQ(box->IsEnabled(), 0);
+  EXPECT_EQ(box->GetLabel()->GetFont(), 7);
+  Click(d, box);
+  EXPECT_EQ(box->IsChecked(), 1);
+  Hover(d, box->GetX() + 3, box->GetY() + 3);
+  EXPECT_STREQ(d->helpText->GetText(),
+               "This setting can only be changed at the start of a new game.");
+  d->okButton->DoClick(0);
+  EXPECT_EQ(OptionWord(*StoredProfile(), 116), 1u << 24);
+}
+
+TEST_F(RulesDialogTest, HelpExplainsTheVariationBeforeAGame) {
+  PlaySolitaire(100, "Aces Up");
+  RulesDialog* d = Open();
+  kivCheckBox* box = d->solitaireOptions[0];
+  Hover(d, box->GetX() + 3, box->GetY() + 3);
+  EXPECT_STREQ(d->helpText->GetText(),
+               "You can use the waste pile to discard up to five cards from the tops of the "
+               "columns.  When this box is checked, the waste pile is not included, making it "
+               "more difficult to win.");
+  Hover(d, d->okButton->GetX() + 5, d->okButton->GetY() + 5);
+  EXPECT_STREQ(d->helpText->GetText(),
+               "Click on this button to save all changes and close this dialog box.");
+  Hover(d, 5, 200);
+  EXPECT_STREQ(d->helpText->GetText(), "");
+}
+
+TEST_F(RulesDialogTest, CancelStoresNothingAndTellsNoOne) {
+  PlaySolitaire(116, "Klondike");
+  RulesDialog* d = Open();
+  d->solitaireOptions[0]->Check();
+  d->cancelButton->DoClick(0);
+  EXPECT_EQ(gRulesDialog, nullptr);
+  EXPECT_EQ(OptionWord(game->profile, 116), 0u);
+  EXPECT_EQ(Room()->settingsChanged, 0);
+}
+
+TEST_F(RulesDialogTest, MahjongSelectionRoomShowsTheFrameOnly) {
+  SetRoomMaker(14, &dialogtest::MakeRecordingRoom);
+  Enter(14);
+  game->profile.GameBlock(14)[7] = 9;
+  RulesDialog* d = Open();
+  EXPECT_EQ(d->helpBox, nullptr);
+  EXPECT_EQ(d->solitaireBox, nullptr);
+  d->okButton->DoClick(0);
+  EXPECT_EQ(StoredProfile()->GameBlock(14)[7], 9);
+  SetRoomMaker(14, nullptr);
+}
+
+TEST_F(RulesDialogTest, GamesWithoutVariationsShowTheMessageInstead) {
+  PlaySolitaire(148, "Pick 2");
+  EXPECT_TRUE(SolitaireGameHasNoSettings());
+  Backend().QueueKey(Now() + 5, plat::VK_RETURN, 13);
+  EXPECT_EQ(OpenRulesDialogUnlessNoSettings(), nullptr);
+  EXPECT_EQ(gRulesDialog, nullptr);
+  PlaySolitaire(116, "Klondike");
+  EXPECT_FALSE(SolitaireGameHasNoSettings());
+}
+
+TEST_F(RulesDialogTest, Screenshot) {
+  PlaySolitaire(121, "Pyramid");
+  RulesDialog* d = Open();
+  Hover(d, d->solitaireOptions[1]->GetX() + 3, d->solitaireOptions[1]->GetY() + 3);
+  plat::PngPicture shot = Screenshot("rules_dialog_pyramid");
+  EXPECT_GT(DarkPixels(shot, d->left + 7, d->top + 5, 120, 16), 40);      // the title
+  EXPECT_GT(DarkPixels(shot, d->left + 62, d->top + 73, 80, 13), 30);     // first label
+  EXPECT_GT(DarkPixels(shot, d->left + 272, d->top + 199, 150, 13), 30);  // the help
+}
+
+}  // namespace

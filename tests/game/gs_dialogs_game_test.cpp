@@ -1,0 +1,143 @@
+// The Getting Started dialog in the whole program: the solitaire room
+// opens it when it starts; clicking its check box clears the player's
+// flag, Play! closes it, and when the solitaire room starts again it does
+// not come up. Every click goes through the window's scripted input.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/parts/InstallGame.h"
+#include "dialogs/GSDialog.h"
+#include "engine/Application.h"
+#include "engine/EngineHooks.h"
+#include "engine/Startup.h"
+#include "engine/controls/kivCheckBox.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/Game.h"
+#include "shell/RoomFactory.h"
+#include "shell/RoomNumbers.h"
+#include "shell/ShellHooks.h"
+#include "solitaire/RoomSol.h"
+#include "tests/support/EngineApp.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+struct Seen {
+  bool openedFirst = false;
+  int32_t flagAfterClick = -1;
+  bool closedByPlay = false;
+  bool backInSolitaire = false;
+  bool openedAgain = false;
+};
+
+Seen gSeen;
+plat::HeadlessBackend* gBackend = nullptr;
+
+enum class Step { kWaitForDialog, kClickBox, kClickPlay, kToLobby, kBack, kWatch, kDone };
+
+class ScriptedGame : public Game {
+ public:
+  bool DoFrame() override {
+    const bool worked = Game::DoFrame();
+    if (!worked || !gBackend) return worked;
+    uint64_t now = gBackend->Clock();
+    switch (step) {
+      case Step::kWaitForDialog:
+        if (gGSDialog && gGSDialog->IsShown()) {
+          gSeen.openedFirst = true;
+          kivCheckBox* box = gGSDialog->checkBox;
+          gBackend->QueueClick(now + 200, gGSDialog->left + box->GetX() + 5,
+                               gGSDialog->top + box->GetY() + 5);
+          Next(Step::kClickBox, now + 600);
+        }
+        break;
+      case Step::kClickBox:
+        if (now < until) break;
+        gSeen.flagAfterClick = profile.showGettingStarted[kRoomSolitaire];
+        if (gGSDialog)
+          gBackend->QueueClick(now + 100, gGSDialog->left + gGSDialog->playButton->GetX() + 20,
+                               gGSDialog->top + gGSDialog->playButton->GetY() + 10);
+        Next(Step::kClickPlay, now + 600);
+        break;
+      case Step::kClickPlay:
+        if (now < until) break;
+        gSeen.closedByPlay = gGSDialog == nullptr;
+        RequestRoom(kRoomSolitaireLobby);
+        Next(Step::kToLobby, now + 1000);
+        break;
+      case Step::kToLobby:
+        if (now < until) break;
+        RequestRoom(kRoomSolitaire);
+        Next(Step::kBack, now + 4000);
+        break;
+      case Step::kBack:
+        if (GetRoomNumber() == kRoomSolitaire) gSeen.backInSolitaire = true;
+        if (gGSDialog) gSeen.openedAgain = true;
+        if (now >= until) {
+          RequestQuit(1);
+          Next(Step::kDone, now);
+        }
+        break;
+      default:
+        break;
+    }
+    return worked;
+  }
+
+ private:
+  void Next(Step s, uint64_t time) {
+    step = s;
+    until = time;
+  }
+  Step step = Step::kWaitForDialog;
+  uint64_t until = 0;
+};
+
+class ScriptedHooks : public ShellHooks {
+ public:
+  kivGame* CreateGame() override { return new ScriptedGame(); }
+};
+
+class GettingStartedInTheGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Startup() = StartupValues();
+    enginetest::CopyBuiltArchive(folders);
+    folders.WriteUserFile("VARDEK.INI",
+                          "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nRoom=0\r\n");
+    InstallGame();
+    SetHooks(&hooks);
+    RoomSol::SetGameNumber(116);
+    gSeen = Seen();
+    gBackend = &headless.Backend();
+    plat::Message stop;
+    stop.kind = plat::MsgKind::Quit;
+    stop.param1 = 1;
+    gBackend->QueueAt(60000, stop);  // a safety net
+  }
+  void TearDown() override {
+    RoomSol::SetGameNumber(-1);
+    SetRoomMaker(kRoomSolitaire, nullptr);
+    SetSolitaireLink(SolitaireLink());
+    Game::SetGettingStartedOpener(nullptr);
+    SetHooks(nullptr);
+    gBackend = nullptr;
+  }
+
+  TestFolders folders;
+  HeadlessScope headless;
+  ScriptedHooks hooks;
+};
+
+TEST_F(GettingStartedInTheGame, ClearedBoxKeepsItClosedAtTheNextStart) {
+  EXPECT_EQ(WinMain(""), 0);
+  EXPECT_TRUE(gSeen.openedFirst);
+  EXPECT_EQ(gSeen.flagAfterClick, 0);
+  EXPECT_TRUE(gSeen.closedByPlay);
+  EXPECT_TRUE(gSeen.backInSolitaire);
+  EXPECT_FALSE(gSeen.openedAgain);
+}
+
+}  // namespace
