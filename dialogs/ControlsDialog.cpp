@@ -107,6 +107,10 @@ constexpr int32_t kSliderLow = 44;
 constexpr int32_t kDragBar = 10;
 constexpr int32_t kTabY = 11;
 constexpr int32_t kOn = 0, kOff = 1;
+// The On/Off pairs stand right of "Background Music" in the bold font, and
+// the General box is wide enough for them.
+constexpr int32_t kRadioOnX = 168, kRadioOffX = 210;
+constexpr int32_t kLeftBoxWidth = 225;
 
 constexpr int32_t kFontBold = 2;
 constexpr int32_t kFontNormal = 4;
@@ -322,15 +326,15 @@ void ControlsDialog::BuildButtons() {
 
 void ControlsDialog::BuildControlsTab() {
   kivTab* page = tabs[kControlsTab] = MakeTab(kControlsTab, "Controls", kTabNarrowView, 4, 1);
-  OnPage(page, generalBox = dialogs::MakeGroupBox(this, "General", 28, 41, 213, 111, 3));
+  OnPage(page, generalBox = dialogs::MakeGroupBox(this, "General", 28, 41, kLeftBoxWidth, 111, 3));
   OnPage(page,
          animationsText = dialogs::MakeText(this, "Animations", kFontBold, 41, 62, 150, 15, 4));
   animationsGroup = new kivButtonGroup();
   animationsGroup->SetPlane(this);
   animationsGroup->Init();
   animationsGroup->SetPriority(4);
-  animationsOn = MakeRadio(animationsGroup, kOn, "On", 155, 62, 4, page);
-  animationsOff = MakeRadio(animationsGroup, kOff, "Off", 195, 62, 4, page);
+  animationsOn = MakeRadio(animationsGroup, kOn, "On", kRadioOnX, 62, 4, page);
+  animationsOff = MakeRadio(animationsGroup, kOff, "Off", kRadioOffX, 62, 4, page);
 
   OnPage(page,
          musicText = dialogs::MakeText(this, "Background Music", kFontBold, 41, 95, 150, 15, 4));
@@ -338,8 +342,8 @@ void ControlsDialog::BuildControlsTab() {
   musicGroup->SetPlane(this);
   musicGroup->Init();
   musicGroup->SetPriority(4);
-  musicOn = MakeRadio(musicGroup, kOn, "On", 155, 95, 10, page);
-  musicOff = MakeRadio(musicGroup, kOff, "Off", 195, 95, 10, page);
+  musicOn = MakeRadio(musicGroup, kOn, "On", kRadioOnX, 95, 10, page);
+  musicOff = MakeRadio(musicGroup, kOff, "Off", kRadioOffX, 95, 10, page);
   if (Win32s() || Reduced()) musicGroup->DisableAll();
 
   OnPage(page,
@@ -348,8 +352,8 @@ void ControlsDialog::BuildControlsTab() {
   soundGroup->SetPlane(this);
   soundGroup->Init();
   soundGroup->SetPriority(4);
-  soundOn = MakeRadio(soundGroup, kOn, "On", 155, 128, 4, page);
-  soundOff = MakeRadio(soundGroup, kOff, "Off", 195, 128, 4, page);
+  soundOn = MakeRadio(soundGroup, kOn, "On", kRadioOnX, 128, 4, page);
+  soundOff = MakeRadio(soundGroup, kOff, "Off", kRadioOffX, 128, 4, page);
 
   OnPage(page, musicBox =
                    dialogs::MakeGroupBox(this, "Background Music Selection", 28, 219, 213, 121, 3));

@@ -17,6 +17,7 @@
 #include "engine/controls/kivTabGroup.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivGame.h"
+#include "engine/kiv/kivRoom.h"
 #include "engine/kiv/kivView.h"
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
@@ -86,9 +87,14 @@ void GSCheckBox::DoClick(int32_t) {
 void GSPlayersButton::DoClick(int32_t) {
   SetState(kNormal);
   if (!gGSDialog) return;
-  gGSDialog->Hide();
+  GSDialog* dialog = gGSDialog;
+  dialog->Hide();
   // The Players dialog is opened as the menu's Players command opens it.
   HandleMenuCommand(gApplication ? gApplication->window : nullptr, kPlayersCommand);
+  // Without a Players dialog in the program nothing took the screen: the
+  // Getting Started dialog comes back rather than staying hidden for good.
+  kivRoom* room = gGame ? gGame->GetRoom() : nullptr;
+  if (gGSDialog == dialog && room && !room->GetModalPlane()) dialog->Show();
 }
 
 void GSSettingsButton::DoClick(int32_t) {

@@ -115,7 +115,7 @@ int32_t CurrentSolitaireGame() {
 void SolitaireLines(const Block& b, StatsDialog::Lines& out) {
   int32_t game = CurrentSolitaireGame();
   if (game == -1) game = b.I32(kLastSolitaire);
-  out[0] = Format("Current Game: %s", StatsSolitaireName(game));
+  out[0] = Format("Current Game: %s", StatsDialog::GetSolitaireName(game));
   if (game >= kFirstSolitaire && game < kFirstSolitaire + kSolitaireGames) {
     int32_t w = b.I32(kSolitaireStats + 4 * static_cast<size_t>(game - kFirstSolitaire));
     int32_t played = w >> 16, low = w & 0xFFFF;
@@ -304,7 +304,7 @@ PlayerListText* SelectedEntry(const PlayerListBox* list) {
 
 }  // namespace
 
-const char* StatsSolitaireName(int32_t game) {
+const char* StatsDialog::GetSolitaireName(int32_t game) {
   if (game < kFirstSolitaire || game >= kFirstSolitaire + kSolitaireGames) return "";
   return kSolitaireNames[game - kFirstSolitaire];
 }

@@ -87,6 +87,9 @@ class StatsDialog : public kivDialogBox {
   void CommitAndClose();
   void Close();
   int32_t SelectedTabId() const;
+  // The name of solitaire game 100-149 as the statistics show it ("" for
+  // any other number).
+  static const char* GetSolitaireName(int32_t game);
 
   kivTabGroup* tabGroup = nullptr;
   StatsOkayButton* okButton = nullptr;
@@ -112,8 +115,5 @@ StatsDialog* OpenStatsDialog();
 // Installs the opener into the menu's Statistics command.
 void InstallStatsDialog();
 
-// The name of solitaire game 100-149 as the statistics show it ("" for any
-// other number).
-const char* StatsSolitaireName(int32_t game);
 // "%d", "%d,%.3d" or "%d,%.3d,%.3d" by size (a value below 0 prints as %d).
 std::string GroupedNumber(int64_t value);

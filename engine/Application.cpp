@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -186,7 +187,13 @@ uint32_t Application::PaceWait(uint32_t start, uint32_t now) {
 void Application::PaceFrame() {
   if (!plat::HasBackend()) return;
   plat::Backend& backend = plat::Get();
-  uint32_t wait = PaceWait(FramePassStart(), backend.Milliseconds());
+  // A pass lasts at least ten milliseconds, and nothing happens before the
+  // next tick anyway: one sleep covers both, so an idle game wakes once a
+  // tick instead of twice.
+  uint32_t start = FramePassStart();
+  uint32_t now = backend.Milliseconds();
+  uint32_t wait = std::max(PaceWait(start, now),
+                           MillisecondsUntilTickAfter(TicksFromMilliseconds(start), now));
   if (wait > 0) backend.Sleep(wait);
 }
 

@@ -14,6 +14,14 @@ uint32_t TicksFromMilliseconds(uint32_t ms);
 // The live tick count from the platform clock (0 without a backend).
 uint32_t EngineTicks();
 
+// Milliseconds from `now` until the clock reaches the tick after `tick`;
+// 0 when it already has (or `now` lies more than a tick away, as after a
+// wrap).
+uint32_t MillisecondsUntilTickAfter(uint32_t tick, uint32_t now);
+// The same, but at least 1: how long a loop waiting for the next tick
+// sleeps.
+uint32_t MillisecondsToNextTick(uint32_t tick, uint32_t now);
+
 class VTimer : public Object {
  public:
   ~VTimer() override = default;

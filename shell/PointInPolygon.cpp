@@ -7,10 +7,14 @@ namespace {
 constexpr int32_t kMinVertices = 3;
 constexpr int32_t kMaxVertices = 4;
 
-// The cross product of (b - a) and (p - a), wide enough for any int32 input.
-int64_t Cross(const kivPoint& a, const kivPoint& b, const kivPoint& p) {
-  return (static_cast<int64_t>(b.x) - a.x) * (static_cast<int64_t>(p.y) - a.y) -
-         (static_cast<int64_t>(b.y) - a.y) * (static_cast<int64_t>(p.x) - a.x);
+// The differences of two int32 values fit 33 bits, their products 66: the
+// cross product is computed in 128 bits so that no input can overflow it.
+using Wide = __int128;
+
+// The sign of the cross product of (b - a) and (p - a).
+int32_t Cross(const kivPoint& a, const kivPoint& b, const kivPoint& p) {
+  Wide v = (Wide{b.x} - a.x) * (Wide{p.y} - a.y) - (Wide{b.y} - a.y) * (Wide{p.x} - a.x);
+  return (v > 0) - (v < 0);
 }
 
 bool OnEdge(const kivPoint& a, const kivPoint& b, const kivPoint& p) {
@@ -31,8 +35,8 @@ bool Crosses(const kivPoint& a, const kivPoint& b, const kivPoint& c, const kivP
   if (b.y != p.y || p.x >= b.x) return false;
   // The ray touches vertex b: it counts when the boundary goes on across.
   int64_t in = Sign(static_cast<int64_t>(b.y) - a.y);
-  int64_t out = c.y != b.y ? Sign(static_cast<int64_t>(c.y) - b.y)
-                           : Sign(static_cast<int64_t>(d.y) - c.y);
+  int64_t out =
+      c.y != b.y ? Sign(static_cast<int64_t>(c.y) - b.y) : Sign(static_cast<int64_t>(d.y) - c.y);
   return in * out > 0;
 }
 

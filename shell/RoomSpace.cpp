@@ -180,8 +180,7 @@ void RoomSpace::MakeButtons() {
     bool upper = i < kSpaceUpperButtons;
     int32_t w = upper ? kSpaceUpperKeyW : kSpaceLowerKeyW;
     int32_t h = upper ? kSpaceUpperKeyH : kSpaceLowerKeyH;
-    const kivPoint corners[4] = {
-        {e.x, e.y}, {e.x + w, e.y}, {e.x + w, e.y + h}, {e.x, e.y + h}};
+    const kivPoint corners[4] = {{e.x, e.y}, {e.x + w, e.y}, {e.x + w, e.y + h}, {e.x, e.y + h}};
     NewGameButton* button = MakeOwned(buttons[i], e.game, corners);
     button->SetPlane(plane);
     button->SetButtonView(upper ? kSpaceUpperButtonView : kSpaceLowerButtonView);

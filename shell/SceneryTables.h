@@ -98,10 +98,9 @@ constexpr int32_t kSpaceUpperButtons = 6;  // the first six use the upper row's 
 constexpr int32_t kSpaceUpperButtonView = 5062;
 constexpr int32_t kSpaceLowerButtonView = 5063;
 inline constexpr SpaceButtonEntry kSpaceButtonTable[kSpaceButtons] = {
-    {6, 140, 357, 5},  {2, 174, 345, 6},   {3, 208, 337, 0},   {9, 405, 337, 10},
-    {10, 439, 345, 3}, {8, 473, 357, 7},   {4, 109, 394, 1},   {1, 136, 378, 4},
-    {5, 167, 366, 9},  {7, 202, 356, 11},  {0, 411, 356, 2},   {11, 446, 366, 13},
-    {12, 477, 378, 8}, {13, 504, 394, 12},
+    {6, 140, 357, 5}, {2, 174, 345, 6},   {3, 208, 337, 0},  {9, 405, 337, 10},  {10, 439, 345, 3},
+    {8, 473, 357, 7}, {4, 109, 394, 1},   {1, 136, 378, 4},  {5, 167, 366, 9},   {7, 202, 356, 11},
+    {0, 411, 356, 2}, {11, 446, 366, 13}, {12, 477, 378, 8}, {13, 504, 394, 12},
 };
 
 // The keys' drawn size (their hot spots are the key faces).
@@ -127,7 +126,7 @@ constexpr int32_t kSpaceProps = static_cast<int32_t>(std::size(kSpacePropViews))
 
 constexpr int32_t kSpaceGoToView = 5011;
 constexpr SceneryPoint kSpaceGoToAt = {281, 384};
-constexpr int32_t kSpaceTitleView = 5068;  // cel: the button's title cel
+constexpr int32_t kSpaceTitleView = 5068;    // cel: the button's title cel
 constexpr int32_t kSpaceOutsideView = 5018;  // seven cels
 constexpr int32_t kSpaceOutsideCels = 7;
 constexpr SceneryPoint kSpaceOutsideAt = {96, 0};

@@ -7,11 +7,13 @@
 #include "engine/DebugLog.h"
 #include "engine/MenuBar.h"
 #include "engine/MessageBox.h"
+#include "engine/controls/kivText.h"
 #include "engine/kiv/kivGame.h"
 #include "platform/Backend.h"
 #include "shell/BlockWriter.h"
 #include "shell/Game.h"
 #include "shell/UserProfile.h"
+#include "shell/login/LoginDialog.h"
 #include "shell/players/BoardCharacter.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolGameTable.h"
@@ -228,6 +230,13 @@ void RoomSol::ApplySeats() {
     StoreSeatSettings(0, game->GetPlayer(0));
   }
   if (Game* shell = TheGame()) shell->SaveUserProfile();
+}
+
+void RoomSol::ShowSeatSettings(int32_t seat) {
+  if (gLoginDialog == nullptr || !game) return;
+  if (kivText* note = gLoginDialog->GetPieceNote()) note->Hide();
+  BoardCharacter* character = game->GetPlayer(seat);
+  if (character != nullptr && character->IsPerson()) gLoginDialog->HideSkillLevel();
 }
 
 int32_t RoomSol::IsPreGame() { return game ? game->IsUnplayed() : 1; }

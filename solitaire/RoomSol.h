@@ -47,6 +47,9 @@ class RoomSol : public BoardRoom {
   void NewGame() override;
   void LoadSeats() override;
   void ApplySeats() override;
+  // The sign-in dialog's page of a seat: the piece note is hidden, and for
+  // a person the skill level too (solitaire has no computer players).
+  void ShowSeatSettings(int32_t seat) override;
   int32_t IsPreGame() override;
 
   // Deletes the current game and builds the one of `number` (the current

@@ -123,8 +123,8 @@ int32_t SolArcadeDisplay::TimeLimit(int32_t game) {
 }
 
 int32_t SolArcadeDisplay::RoundCel(int32_t game, int32_t round) {
-  const bool lastOfThree = game == solgame::kPickTwo || game == solgame::kThreeTowers ||
-                           game == solgame::kSumEleven;
+  const bool lastOfThree =
+      game == solgame::kPickTwo || game == solgame::kThreeTowers || game == solgame::kSumEleven;
   if (round == 3 && lastOfThree) return 3;
   return std::max(round - 1, 0);
 }
@@ -150,8 +150,7 @@ void SolArcadeDisplay::ShowArcadeDisplay(Solitaire_Game& game) {
   }
   PlaceDigit(game.minusSign, kScoreUnitsX, kScoreY, kMinusCel)->Hide();
   ShowScoreDigits(game, game.totalScore);
-  PlaceView(game.roundView, kRoundView, RoundCel(game.GetGameNumber(), game.round),
-            kRoundPriority);
+  PlaceView(game.roundView, kRoundView, RoundCel(game.GetGameNumber(), game.round), kRoundPriority);
   game.secondsLeft = TimeLimit(game.GetGameNumber());
   ShowTime(game, 0);
   PlaceView(game.arcadeFrame, kFrameView, 0, kFramePriority);
@@ -225,8 +224,7 @@ void SolArcadeDisplay::ResetCountdown(Solitaire_Game& game) {
   if (game.tenthsDigit != nullptr) game.tenthsDigit->SetCel(0);
   game.secondsLeft = TimeLimit(game.GetGameNumber());
   ShowTime(game, 0);
-  if (game.roundView != nullptr)
-    game.roundView->SetCel(RoundCel(game.GetGameNumber(), game.round));
+  if (game.roundView != nullptr) game.roundView->SetCel(RoundCel(game.GetGameNumber(), game.round));
 }
 
 void SolArcadeDisplay::Delete(Solitaire_Game& game) {

@@ -3,7 +3,23 @@
 #include <array>
 
 #include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/AcesUp.h"
+#include "solitaire/games/BakersDozen.h"
+#include "solitaire/games/BelCastle.h"
+#include "solitaire/games/Bristol.h"
+#include "solitaire/games/Calculation.h"
+#include "solitaire/games/Canfield.h"
+#include "solitaire/games/CribSquare.h"
+#include "solitaire/games/Eagle.h"
+#include "solitaire/games/Eight.h"
+#include "solitaire/games/Eliminator.h"
+#include "solitaire/games/Flower.h"
+#include "solitaire/games/Fortress.h"
+#include "solitaire/games/FreeCell.h"
+#include "solitaire/games/Gaps.h"
+#include "solitaire/games/Golf.h"
 #include "solitaire/games/Klondike.h"
+#include "solitaire/games/Shamrock.h"
 
 namespace {
 
@@ -14,22 +30,22 @@ std::unique_ptr<Solitaire_Game> Make() {
 
 // Games 100-149 in number order.
 const std::array<SolGameInfo, 50> kGames = {{
-    {100, "AcesUp", "Aces Up", 40116, nullptr},
-    {101, "BakersDozen", "Baker's Dozen", 40117, nullptr},
-    {102, "BelCastle", "Beleaguered Castle", 40118, nullptr},
+    {100, "AcesUp", "Aces Up", 40116, &Make<AcesUp>},
+    {101, "BakersDozen", "Baker's Dozen", 40117, &Make<BakersDozen>},
+    {102, "BelCastle", "Beleaguered Castle", 40118, &Make<BelCastle>},
     {103, "Bowling", "Bowling", 40119, nullptr},
-    {104, "Bristol", "Bristol", 40120, nullptr},
-    {105, "Calculation", "Calculation", 40121, nullptr},
-    {106, "Canfield", "Canfield", 40122, nullptr},
-    {107, "CribSquare", "Cribbage Square", 40123, nullptr},
-    {108, "Eagle", "Eagle Wing", 40124, nullptr},
-    {109, "Eight", "Eight Off", 40125, nullptr},
-    {110, "Eliminator", "Eliminator", 40126, nullptr},
-    {111, "Flower", "Flower Garden", 40127, nullptr},
-    {112, "Fortress", "Fortress", 40128, nullptr},
-    {113, "FreeCell", "Four Free", 40145, nullptr},
-    {114, "Gaps", "Gaps", 40129, nullptr},
-    {115, "Golf", "Golf", 40130, nullptr},
+    {104, "Bristol", "Bristol", 40120, &Make<Bristol>},
+    {105, "Calculation", "Calculation", 40121, &Make<Calculation>},
+    {106, "Canfield", "Canfield", 40122, &Make<Canfield>},
+    {107, "CribSquare", "Cribbage Square", 40123, &Make<CribSquare>},
+    {108, "Eagle", "Eagle Wing", 40124, &Make<Eagle>},
+    {109, "Eight", "Eight Off", 40125, &Make<Eight>},
+    {110, "Eliminator", "Eliminator", 40126, &Make<Eliminator>},
+    {111, "Flower", "Flower Garden", 40127, &Make<Flower>},
+    {112, "Fortress", "Fortress", 40128, &Make<Fortress>},
+    {113, "FreeCell", "Four Free", 40145, &Make<FreeCell>},
+    {114, "Gaps", "Gaps", 40129, &Make<Gaps>},
+    {115, "Golf", "Golf", 40130, &Make<Golf>},
     {116, "Klondike", "Klondike", 40131, &Make<Klondike>},
     {117, "LaBelleLucie", "La Belle Lucie", 40132, nullptr},
     {118, "Nestor", "Nestor", 40133, nullptr},
@@ -38,7 +54,7 @@ const std::array<SolGameInfo, 50> kGames = {{
     {121, "Pyramid", "Pyramid", 40136, nullptr},
     {122, "Scorpion", "Scorpion", 40137, nullptr},
     {123, "SeaHaven", "Seahaven Towers", 40155, nullptr},
-    {124, "Shamrock", "Shamrocks", 40138, nullptr},
+    {124, "Shamrock", "Shamrocks", 40138, &Make<Shamrock>},
     {125, "Slide", "Slide", 40139, nullptr},
     {126, "Spider", "Spiderette", 40140, nullptr},
     {127, "Strategy", "Strategy", 40141, nullptr},

@@ -26,6 +26,32 @@ using Error = SolSaveRecord::Error;
 // common block. The restore refills columns, foundations, then the waste.
 const Layout kLayouts[] = {
     {116, 1584, {{0, 7, 20, 52}, {7, 4, 13, 0}, {11, 1, 30, 192}}, 224, 12, 320},
+    // Games 100-109, each group in the order its restore refills.
+    {100, 1424, {{0, 4, 13, 0}, {5, 1, 52, 57}, {4, 1, 5, 52}}, 112, 6, 160},
+    {101, 1596, {{0, 13, 11, 52}, {13, 4, 13, 0}}, 196, 17, 332},
+    {102, 1516, {{0, 8, 13, 52}, {8, 4, 13, 0}}, 156, 12, 252},
+    {103, 1420, {{0, 10, 4, 0}, {11, 2, 3, 40}, {10, 1, 1, 46}}, 48, 13, 156},
+    {104, 1596, {{0, 8, 15, 52}, {11, 4, 13, 0}, {8, 3, 13, 172}}, 212, 15, 332},
+    {105, 1488, {{0, 5, 18, 52}, {6, 4, 13, 0}, {5, 1, 1, 142}}, 144, 10, 224},
+    {106, 1528, {{0, 4, 15, 52}, {6, 4, 13, 0}, {4, 1, 52, 125}, {5, 1, 13, 112}}, 180, 10, 264},
+    {107, 1432, {{0, 16, 1, 0}, {16, 1, 1, 16}, {17, 1, 4, 17}}, 24, 18, 168},
+    {108, 1528, {{0, 8, 3, 0}, {10, 4, 13, 93}, {8, 1, 52, 24}, {9, 1, 17, 76}}, 148, 14, 264},
+    {109, 1572, {{0, 8, 11, 0}, {16, 4, 13, 96}, {8, 8, 1, 88}}, 148, 20, 308},
+    // Games 110-115 and 117-119, each group in the order its restore refills.
+    {110, 1840, {{0, 4, 13, 0}, {5, 8, 52, 53}, {4, 1, 1, 52}}, 472, 13, 576},
+    {111, 1512, {{0, 6, 14, 0}, {7, 4, 13, 106}, {6, 1, 22, 84}}, 160, 11, 248},
+    {112, 1564, {{0, 10, 13, 52}, {10, 4, 13, 0}}, 184, 14, 300},
+    {113, 1592, {{0, 8, 18, 0}, {12, 4, 13, 148}, {8, 4, 1, 144}}, 200, 16, 328},
+    {114, 1348, {{0, 4, 13, 0}}, 52, 4, 84},
+    {115, 1416, {{0, 7, 5, 0}, {7, 1, 52, 35}}, 88, 8, 152},
+    {117, 1592, {{0, 16, 7, 52}, {16, 4, 13, 0}}, 164, 20, 328},
+    {118, 1512, {{0, 6, 8, 52}, {16, 1, 52, 0}, {6, 10, 1, 100}}, 112, 17, 248},
+    {119, 1600, {{0, 7, 18, 52}, {14, 4, 13, 0}, {7, 7, 1, 178}}, 188, 18, 336},
+    // Shamrocks, Slide, Spiderette and Strategy (124-127).
+    {124, 1552, {{0, 18, 3, 0}, {18, 4, 13, 54}}, 108, 22, 288},
+    {125, 1636, {{0, 24, 1, 0}, {26, 5, 9, 24}, {25, 1, 52, 70}, {24, 1, 1, 69}}, 124, 31, 372},
+    {126, 1496, {{0, 7, 25, 0}}, 176, 7, 232},
+    {127, 1528, {{0, 8, 13, 0}, {9, 4, 13, 105}, {8, 1, 1, 104}}, 160, 13, 264},
 };
 
 int32_t Now() { return gGame != nullptr ? gGame->GetTick() : 0; }
@@ -51,7 +77,8 @@ Error CheckCards(const uint8_t* common, const std::vector<uint8_t>& deckCodes) {
   const int32_t cards = DeckSize(deckCodes);
   const auto n = static_cast<size_t>(cards);
   if (!savedgame::AreValidCardCodes(common + SolSaveRecord::kCodesAt, n)) return Error::kCardCode;
-  std::vector<uint8_t> saved(common + SolSaveRecord::kCodesAt, common + SolSaveRecord::kCodesAt + n);
+  std::vector<uint8_t> saved(common + SolSaveRecord::kCodesAt,
+                             common + SolSaveRecord::kCodesAt + n);
   std::vector<uint8_t> live(deckCodes.begin(), deckCodes.begin() + cards);
   std::sort(saved.begin(), saved.end());
   std::sort(live.begin(), live.end());

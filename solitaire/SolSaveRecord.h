@@ -68,20 +68,20 @@ class SolSaveRecord {
   // Why a record was refused.
   enum class Error {
     kNone,
-    kNoLayout,     // the game keeps no record
-    kSize,         // not the game's record size
-    kGameNumber,   // another game's record
-    kCardCode,     // a code that is no card
-    kCardSet,      // codes that are not this game's deck
-    kFlag,         // a shown, face-up, locked or unplayed byte not 0 or 1
-    kPosition,     // a card position out of range
-    kPileCard,     // a pile byte that is no deck index
-    kCardTwice,    // a card in two places
-    kNextCard,     // a deal index outside the deck
-    kStockCount,   // a stock count outside 0 .. deck size (0 without a stock)
-    kScore,        // a foundation count outside 0 .. deck size
-    kElapsed,      // negative time
-    kSpot,         // a next-card spot out of range
+    kNoLayout,    // the game keeps no record
+    kSize,        // not the game's record size
+    kGameNumber,  // another game's record
+    kCardCode,    // a code that is no card
+    kCardSet,     // codes that are not this game's deck
+    kFlag,        // a shown, face-up, locked or unplayed byte not 0 or 1
+    kPosition,    // a card position out of range
+    kPileCard,    // a pile byte that is no deck index
+    kCardTwice,   // a card in two places
+    kNextCard,    // a deal index outside the deck
+    kStockCount,  // a stock count outside 0 .. deck size (0 without a stock)
+    kScore,       // a foundation count outside 0 .. deck size
+    kElapsed,     // negative time
+    kSpot,        // a next-card spot out of range
   };
   static const char* ErrorText(Error error);
 

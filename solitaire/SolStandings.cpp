@@ -121,7 +121,8 @@ void SolDialogOkayButton::DoClick(int32_t) {
 
 // --- The dialog ---------------------------------------------------------------------
 
-SolStandingsDialog::SolStandingsDialog(int32_t recordFlag) : kivDialogBox(0, 1), record(recordFlag) {
+SolStandingsDialog::SolStandingsDialog(int32_t recordFlag)
+    : kivDialogBox(0, 1), record(recordFlag) {
   SetPicture(kPicture);
   SetDragBarHeight(kDragBarHeight);
 }
@@ -138,6 +139,10 @@ SolStandingsDialog* SolStandingsDialog::Open(Solitaire_Game& game, int32_t recor
     game.standingsRecorded = 1;
     if (game.GetGameNumber() == solgame::kEuchre) game.gameOver = 1;
   }
+  // A dialog still up is replaced; a resigned game it recorded stays
+  // recorded, so its OK still deals anew.
+  if (auto* open = dynamic_cast<SolStandingsDialog*>(game.standingsDialog))
+    recordFlag = recordFlag || open->GetRecord();
   DeleteFor(game);
   auto* dialog = new SolStandingsDialog(recordFlag);
   if (dialog == nullptr) return nullptr;
@@ -182,8 +187,8 @@ const char* SolStandingsDialog::RoundTitle(int32_t game, int32_t round, int32_t 
   return won ? "Winner" : "Game Over";
 }
 
-kivText* SolStandingsDialog::Text(kivText*& slot, const char* text, int32_t x, int32_t y,
-                                  int32_t w, int32_t h, int32_t priority) {
+kivText* SolStandingsDialog::Text(kivText*& slot, const char* text, int32_t x, int32_t y, int32_t w,
+                                  int32_t h, int32_t priority) {
   if (slot == nullptr) {
     slot = dialogs::MakeText(this, text, kTextFont, x, y, w, h, priority);
     return slot;
@@ -222,8 +227,7 @@ void SolStandingsDialog::FillStandings(Solitaire_Game& game) {
   game.FormatScore(score, sizeof score);
   Text(scoreText, score, 183, kValueY, 60, kValueHeight, kValuePriority);
   if (!(game.gameOver && record)) game.endTick = Now();
-  const int32_t ticks =
-      game.startTick != 0 ? game.endTick + game.savedElapsed - game.startTick : 0;
+  const int32_t ticks = game.startTick != 0 ? game.endTick + game.savedElapsed - game.startTick : 0;
   const std::string time = euchre ? Number(game.GetComputerScore()) : FormatTime(ticks);
   Text(timeText, time.c_str(), 300, kValueY, 150, kValueHeight, kValuePriority);
 }
@@ -244,8 +248,7 @@ void SolStandingsDialog::FillRoundResults(Solitaire_Game& game) {
   Text(scoreText, Number(bonus).c_str(), 145, kValueY, 150, kValueHeight, kValuePriority);
   Text(timeText, Number(game.GetRoundScore()).c_str(), 245, kValueY, 60, kValueHeight,
        kValuePriority);
-  Text(roundScore, Number(game.totalScore).c_str(), 350, kValueY, 60, kValueHeight,
-       kValuePriority);
+  Text(roundScore, Number(game.totalScore).c_str(), 350, kValueY, 60, kValueHeight, kValuePriority);
 }
 
 void SolStandingsDialog::ShowAll(Solitaire_Game& game) {

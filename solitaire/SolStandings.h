@@ -11,6 +11,7 @@
 // The game keeps its open dialog (Solitaire_Game::standingsDialog); the
 // dialog reaches the game only as the current one. Main thread only.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

@@ -17,13 +17,6 @@ constexpr int32_t kButtonGap = 10;
 constexpr int32_t kTextMargin = 20;
 constexpr int32_t kTextHeightLoss = 55;
 
-// Milliseconds from `now` to the start of the next tick (at least 1).
-uint32_t MillisecondsToNextTick(uint32_t now) {
-  uint64_t tick = TicksFromMilliseconds(now);
-  uint64_t next = ((tick + 1) * 50 + 2) / 3;
-  return next > now ? static_cast<uint32_t>(next - now) : 1;
-}
-
 }  // namespace
 
 MBButton::MBButton(MBDialog* owner, int32_t resultCode) : dialog(owner), result(resultCode) {}
@@ -114,7 +107,8 @@ bool MBDialog::Pass() {
   if (done) return true;
   gApplication->window->Update();
   plat::Backend& backend = plat::Get();
-  backend.Sleep(MillisecondsToNextTick(backend.Milliseconds()));
+  uint32_t now = backend.Milliseconds();
+  backend.Sleep(MillisecondsToNextTick(TicksFromMilliseconds(now), now));
   return true;
 }
 

@@ -47,16 +47,6 @@ bool IsKeyEvent(const kivEvent& e) {
          e.type == kivEvent::kKeyUp;
 }
 
-// Milliseconds from `now` until the clock reaches the tick after `tick`.
-uint32_t MillisecondsToNextTick(uint32_t tick, uint32_t now) {
-  // The first millisecond m with (3 * m) / 50 >= tick + 1.
-  uint32_t due = static_cast<uint32_t>((static_cast<uint64_t>(tick) + 1) * 50 / 3);
-  while (TicksFromMilliseconds(due) <= tick) ++due;
-  uint32_t wait = due - now;
-  if (wait == 0 || wait > 17) wait = 1;
-  return wait;
-}
-
 }  // namespace
 
 uint32_t FramePassStart() { return Clock().passStart; }

@@ -4,6 +4,7 @@
 
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
+#include "shell/MenuCommands.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/login/MultiPlayerDialog.h"
 #include "shell/login/TooManyLoginsDialog.h"
@@ -19,6 +20,12 @@ std::vector<int32_t> PlayersDialogLines() {
   return lines;
 }
 
+// The menu's Players command (also the Getting Started dialog's Players box).
+kivPlane* OpenPlayersFromMenu(int32_t /*room*/) {
+  OpenPlayersDialog();
+  return gMultiPlayerDialog;
+}
+
 }  // namespace
 
 void InstallLoginDialogs() {
@@ -26,4 +33,5 @@ void InstallLoginDialogs() {
   Game::SetTooManyLoginsOpener(OpenTooManyLogins);
   BoardCharacterChanger::SetPlayersDialogOpener(OpenPlayersDialog);
   BoardRoom::SetPlayersLinesSource(PlayersDialogLines);
+  SetMenuDialogOpener(MenuDialog::kPlayers, OpenPlayersFromMenu);
 }

@@ -21,6 +21,8 @@ MultiPlayerDialog* gMultiPlayerDialog = nullptr;
 
 namespace {
 
+MultiPlayerDialog::ClosedHook gClosedHook = nullptr;
+
 constexpr int32_t kFont = 2, kActiveFont = 3, kDisabledFont = 8, kSmallFont = 4;
 constexpr int32_t kDragBar = 25;
 constexpr uint8_t kEnterKey = 13, kEscapeKey = 27;
@@ -440,15 +442,21 @@ void MultiPlayerDialog::Commit() {
   bool twoPlayerRoom = pendingRoom == kRoomDavivudAveze || pendingRoom == kRoomZivodeRazir;
   if (roomNumber == kRoomMahjongSelection && twoPlayerRoom && game->CountSignedInPlayers() == 2)
     game->RequestRoom(pendingRoom);
-  Dispose();
-  if (gMultiPlayerDialog == this) gMultiPlayerDialog = nullptr;
+  Finish();
 }
 
 void MultiPlayerDialog::Discard() {
   Hide();
+  Finish();
+}
+
+void MultiPlayerDialog::Finish() {
   Dispose();
   if (gMultiPlayerDialog == this) gMultiPlayerDialog = nullptr;
+  if (gClosedHook) gClosedHook();
 }
+
+void MultiPlayerDialog::SetClosedHook(ClosedHook hook) { gClosedHook = hook; }
 
 void OpenPlayersDialog() {
   if (gMultiPlayerDialog) return;

@@ -103,7 +103,13 @@ class MultiPlayerDialog : public kivDialogBox {
   MultiCancelButton* GetCancelButton() const { return cancelButton; }
   bool IsPreGame() const;
 
+  // Run after OK or Cancel has closed the dialog (a dialog above the shell
+  // that opened it shows itself again); null: nothing.
+  using ClosedHook = void (*)();
+  static void SetClosedHook(ClosedHook hook);
+
  private:
+  void Finish();
   std::string NotesText() const;
   void OrderRecords();
   bool LobbyLike() const;

@@ -217,3 +217,14 @@ TEST_F(GSDialogTest, Screenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GSDialogTest, PlayersWithoutAPlayersDialogComesBack) {
+  Enter(2);
+  GSDialog* d = Open(2);
+  d->playersButton->DoClick(0);
+  EXPECT_TRUE(d->IsShown());
+}
+
+}  // namespace

@@ -215,9 +215,9 @@ TEST_F(StatsDialogTest, GroupedNumbers) {
   EXPECT_EQ(GroupedNumber(1000), "1,000");
   EXPECT_EQ(GroupedNumber(1234567), "1,234,567");
   EXPECT_EQ(GroupedNumber(2147483648LL), "2147,483,648");
-  EXPECT_STREQ(StatsSolitaireName(133), "Betsy");
-  EXPECT_STREQ(StatsSolitaireName(134), "Fourseasons");
-  EXPECT_STREQ(StatsSolitaireName(150), "");
+  EXPECT_STREQ(StatsDialog::GetSolitaireName(133), "Betsy");
+  EXPECT_STREQ(StatsDialog::GetSolitaireName(134), "Fourseasons");
+  EXPECT_STREQ(StatsDialog::GetSolitaireName(150), "");
 }
 
 TEST_F(StatsDialogTest, Screenshot) {

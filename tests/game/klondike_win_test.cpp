@@ -45,6 +45,9 @@ struct Watch {
   bool dealt = false;
   bool draggedCardFollowed = false;
   uint64_t shotAfterDeal = 0, shotDuringDrag = 0, shotAfterWin = 0;
+  // Past this the run is stopped: something held it up.
+  uint64_t deadline = 0;
+  bool timedOut = false;
   uint32_t feltPixel = 0, cardPixel = 0;
 };
 
@@ -60,6 +63,10 @@ class WatchingGame : public Game {
  public:
   bool DoFrame() override {
     const bool worked = Game::DoFrame();
+    if (gBackend != nullptr && gWatch.deadline != 0 && gBackend->Clock() > gWatch.deadline) {
+      gWatch.timedOut = true;
+      RequestQuit(1);
+    }
     auto* k = dynamic_cast<Klondike*>(CurrentSolGame());
     if (!worked || k == nullptr || gBackend == nullptr) return worked;
     const uint64_t now = gBackend->Clock();
@@ -172,11 +179,18 @@ TEST_F(KlondikeWin, AStackedDealIsPlayedToTheWinWithTheMouse) {
   }
   const uint64_t lastMove = at;
   gWatch.shotAfterWin = lastMove + 1000;
+  // A click ends the win animation; Enter answers the standings (the
+  // window does not close while a dialog is up); then the window closes.
+  headless.Backend().QueueClick(lastMove + 1500, 600, 470);
+  headless.Backend().QueueKey(lastMove + 2500, plat::VK_RETURN, 13);
+  headless.Backend().QueueKey(lastMove + 3500, plat::VK_RETURN, 13);
   plat::Message close;
   close.kind = plat::MsgKind::Close;
-  headless.Backend().QueueAt(lastMove + 3000, close);
+  headless.Backend().QueueAt(lastMove + 5000, close);
+  gWatch.deadline = lastMove + 60000;
 
   EXPECT_EQ(WinMain(""), 0);
+  EXPECT_FALSE(gWatch.timedOut);
   EXPECT_TRUE(gWatch.dealt);
   EXPECT_TRUE(gWatch.draggedCardFollowed);
   EXPECT_EQ(gWatch.mostHome, 52);

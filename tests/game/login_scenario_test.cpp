@@ -18,6 +18,7 @@
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivRoom.h"
 #include "shell/Game.h"
+#include "shell/MenuCommands.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/login/MultiPlayerBox.h"
 #include "shell/login/MultiPlayerDialog.h"
@@ -306,6 +307,16 @@ TEST_F(LoginScenarioTest, ASecondPersonTooManyLoginsAndDeletingThePlayer) {
   EXPECT_STREQ(gLoginDialog->GetOkButton()->GetLabel()->GetText(), "New");
   Click(gLoginDialog->GetQuitButton());
   EXPECT_EQ(gLoginDialog, nullptr);
+  Click(gMultiPlayerDialog->GetCancelButton());
+  EXPECT_EQ(gMultiPlayerDialog, nullptr);
+}
+
+TEST_F(LoginScenarioTest, TheMenusPlayersCommandOpensThePlayersDialog) {
+  CreateFirstPlayer("Ann");
+  HandleMenuCommand(app->window, 40160);
+  Frames(1);
+  ASSERT_NE(gMultiPlayerDialog, nullptr);
+  EXPECT_TRUE(gMultiPlayerDialog->IsShown());
   Click(gMultiPlayerDialog->GetCancelButton());
   EXPECT_EQ(gMultiPlayerDialog, nullptr);
 }

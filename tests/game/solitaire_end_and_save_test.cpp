@@ -29,6 +29,16 @@
 
 namespace {
 
+// The saved-game controller's messages, recorded instead of shown.
+struct Box {
+  std::string text, caption;
+};
+std::vector<Box> gBoxes;
+int32_t RecordBox(const char* text, const char* caption, uint32_t) {
+  gBoxes.push_back({text != nullptr ? text : "", caption != nullptr ? caption : ""});
+  return plat::IDOK;
+}
+
 constexpr int32_t kStandingsCommand = 40185;
 constexpr const char* kDamaged =
     "This saved game is damaged or belongs to another game and cannot be opened.";
@@ -39,6 +49,8 @@ class SolitaireEndAndSaveTest : public soltest::KlondikeWorld {
     InstallGame();
     KlondikeWorld::SetUp();
     Game::SetGettingStartedOpener(nullptr);  // nothing covers the table
+    gBoxes.clear();
+    BoardSave::SetMessageFunction(&RecordBox);
     ASSERT_FALSE(HasProfileFiles());
     UserProfile record;
     game->InitUserProfile(record);
@@ -52,6 +64,7 @@ class SolitaireEndAndSaveTest : public soltest::KlondikeWorld {
   void TearDown() override {
     KlondikeWorld::TearDown();
     BoardRoom::SetBoardSaveFactory(nullptr);
+    BoardSave::SetMessageFunction(nullptr);
   }
   // No player's profile exists before this one.
   bool HasProfileFiles() const {
@@ -61,12 +74,16 @@ class SolitaireEndAndSaveTest : public soltest::KlondikeWorld {
     }
     return false;
   }
-  void Command(int32_t number) {
+  // Sends a menu command; `boxes` message boxes it opens are answered with
+  // Return (Yes or OK), one after the other.
+  void Command(int32_t number, int32_t boxes = 0) {
     plat::Message m;
     m.kind = plat::MsgKind::Command;
     m.param1 = static_cast<uint32_t>(number);
-    Backend().QueueAt(Now(), m);
-    Frames(3);
+    uint64_t t = Now() + 20;
+    Backend().QueueAt(t, m);
+    for (int32_t i = 0; i < boxes; ++i) Backend().QueueKey(t += 300, plat::VK_RETURN, 13);
+    while (Now() <= t + 40) Frame();
   }
   BoardSave* Controller() const {
     RoomSol* room = CurrentRoomSol();
@@ -75,9 +92,7 @@ class SolitaireEndAndSaveTest : public soltest::KlondikeWorld {
   SolStandingsDialog* Standings() const {
     return dynamic_cast<SolStandingsDialog*>(K() != nullptr ? K()->standingsDialog : nullptr);
   }
-  std::string SavedPath(const std::string& name) const {
-    return folders.User() + "/user0/" + name;
-  }
+  std::string SavedPath(const std::string& name) const { return folders.User() + "/user0/" + name; }
   std::vector<uint8_t> ReadFile(const std::string& name) const {
     std::ifstream in(SavedPath(name), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -103,9 +118,10 @@ class SolitaireEndAndSaveTest : public soltest::KlondikeWorld {
       for (int32_t i = 0; i < count && P(column)->Size() > 0; ++i)
         RightClick(P(column)->GetTopCard());
     }
-    while (K()->stock->GetCount() > 0 || P(Klondike::kWaste)->Size() > 0) {
+    for (int32_t turn = 0; turn < 8; ++turn) {
       if (P(Klondike::kWaste)->Size() == 0) ClickStock();
-      RightClick(P(Klondike::kWaste)->GetTopCard());
+      for (int32_t i = 0; i < 3 && P(Klondike::kWaste)->Size() > 0; ++i)
+        RightClick(P(Klondike::kWaste)->GetTopCard());
     }
   }
 };
@@ -132,15 +148,13 @@ TEST_F(SolitaireEndAndSaveTest, SaveRevertARefusedFileAndTheWinCountedOnce) {
   const std::vector<int32_t> column4 = Codes(4);
   RightClick(P(4)->GetTopCard());
   ASSERT_EQ(K()->foundationCount, 5);
-  Backend().ClearMessageBoxes();
-  Command(kCmdRevertGame);
-  ASSERT_EQ(Backend().MessageBoxes().size(), 1u);
-  EXPECT_EQ(Backend().MessageBoxes()[0].text, "Are you sure you want to revert?");
+  Command(kCmdRevertGame, 1);
   ASSERT_TRUE(RunUntilIdle(60));
   EXPECT_EQ(K()->foundationCount, 4);
   EXPECT_EQ(Codes(4), column4);
   EXPECT_EQ(P(7)->Size(), 4);
   EXPECT_EQ(K()->deck->moveCounter, 0);
+  EXPECT_TRUE(gBoxes.empty());
   Shot("solitaire_reverted");
 
   // A damaged file (a pile byte past the deck) is refused: told, unchanged.
@@ -149,26 +163,22 @@ TEST_F(SolitaireEndAndSaveTest, SaveRevertARefusedFileAndTheWinCountedOnce) {
   WriteFile("sol0.sav", damaged);
   RightClick(P(4)->GetTopCard());
   ASSERT_EQ(K()->foundationCount, 5);
-  Backend().ClearMessageBoxes();
-  Command(kCmdRevertGame);
-  ASSERT_EQ(Backend().MessageBoxes().size(), 2u);
-  EXPECT_EQ(Backend().MessageBoxes()[1].text, kDamaged);
-  EXPECT_EQ(Backend().MessageBoxes()[1].caption, "File Error");
+  Command(kCmdRevertGame, 1);
+  ASSERT_EQ(gBoxes.size(), 1u);
+  EXPECT_EQ(gBoxes[0].text, kDamaged);
+  EXPECT_EQ(gBoxes[0].caption, "File Error");
   RunUntilIdle(60);
   EXPECT_EQ(K()->foundationCount, 5);
   EXPECT_EQ(P(4)->Size(), 4);
 
   // The rest of the deal goes home: the win animation, then "Winner".
+  ASSERT_EQ(CurrentRoomSol()->winAnimation, nullptr);
   PlayToTheWin();
   ASSERT_TRUE(K()->IsWon());
-  bool animationSeen = false;
-  for (int32_t i = 0; i < 3000 && Standings() == nullptr; ++i) {
-    Frame();
-    RoomSol* room = CurrentRoomSol();
-    if (room != nullptr && room->winAnimation && room->winAnimation->IsRunning())
-      animationSeen = true;
-  }
-  EXPECT_TRUE(animationSeen);
+  for (int32_t i = 0; i < 3000 && Standings() == nullptr; ++i) Frame();
+  // The animation was made when the win started it, and has run its course.
+  ASSERT_NE(CurrentRoomSol()->winAnimation, nullptr);
+  EXPECT_FALSE(CurrentRoomSol()->winAnimation->IsRunning());
   ASSERT_NE(Standings(), nullptr);
   Frames(2);
   Shot("solitaire_standings");

@@ -254,7 +254,8 @@ TEST_F(GameTest, EveryRoomNumberBuildsItsRoomWithItsTitleAndMenuBar) {
     // The intro and the character test room keep the window title as it is.
     if (info.number == kRoomIntro || info.number == kRoomCharacterTest) continue;
     // The lobbies are rooms of their own that show the product title alone.
-    if (info.number == kRoomMainLobby || info.number == kRoomSolitaireLobby) {
+    if (info.number == kRoomMainLobby || info.number == kRoomSolitaireLobby ||
+        info.number == kRoomSpaceLobby || info.number == kRoomCabinLobby) {
       EXPECT_EQ(Backend().Title(), kProductDisplayTitle);
       EXPECT_EQ(dynamic_cast<StandInRoom*>(game->GetRoom()), nullptr);
       continue;

@@ -15,6 +15,7 @@
 #include "engine/kiv/kivFeature.h"
 #include "engine/kiv/kivPlane.h"
 #include "shell/BoardRoom.h"
+#include "shell/MenuCommands.h"
 #include "shell/RoomFactory.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/login/LoginHooks.h"
@@ -115,6 +116,7 @@ class World : public shelltest::ShellWorld {
     Game::SetSignInOpener(nullptr);
     BoardCharacterChanger::SetPlayersDialogOpener(nullptr);
     BoardRoom::SetPlayersLinesSource(nullptr);
+    SetMenuDialogOpener(MenuDialog::kPlayers, nullptr);
     ShellWorld::TearDown();
   }
 

@@ -8,7 +8,10 @@
 #include "engine/Resource.h"
 #include "engine/ResourceManager.h"
 #include "engine/kiv/kivGame.h"
+#include "engine/controls/kivGroupBox.h"
+#include "engine/controls/kivText.h"
 #include "shell/cards/CardShuffle.h"
+#include "shell/login/LoginDialog.h"
 #include "solitaire/SolButtons.h"
 #include "solitaire/SolGameTable.h"
 #include "tests/solitaire/klondike_world.h"
@@ -272,7 +275,7 @@ TEST_F(KlondikeRoom, RequestingTheRoomInsideItSwitchesTheGameInPlace) {
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->text, "&About Aces Up ");
   EXPECT_EQ(GameBlockI32(game->profile, 0, 400), 100);
-  Frames(30);  // a game the program lacks deals nothing and goes idle
+  Frames(30);  // the new game deals in the same room
   EXPECT_EQ(game->GetRoom(), room);
   // Back to Klondike, dealt again in the same room.
   RoomSol::SetGameNumber(116);
@@ -314,6 +317,23 @@ TEST_F(KlondikeRoom, EveryPictureAndSoundTheRoomUsesIsBuilt) {
       missing.push_back(std::to_string(node->type) + "/" + std::to_string(node->number));
   }
   EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+TEST_F(KlondikeRoom, ThePlayersSeatPageHidesTheSkillLevel) {
+  EnterAndDeal();
+  auto* dialog = new LoginDialog(0, 1);
+  dialog->SetMode(LoginDialog::kComputerBit);
+  gLoginDialog = dialog;
+  dialog->ShowPage();
+  ASSERT_TRUE(dialog->GetSkillGroup()->IsShown());
+  auto* room = dynamic_cast<RoomSol*>(game->GetRoom());
+  ASSERT_NE(room, nullptr);
+  room->ShowSeatSettings(0);  // the player's seat: a person
+  EXPECT_FALSE(dialog->GetSkillGroup()->IsShown());
+  EXPECT_FALSE(dialog->GetPieceNote()->IsShown());
+  delete dialog;
+  EXPECT_EQ(gLoginDialog, nullptr);
+  room->ShowSeatSettings(0);  // no dialog: nothing happens
 }
 
 TEST(SolGameTableTest, NamesAndCommands) {

@@ -20,7 +20,8 @@ using Error = SolSaveRecord::Error;
 constexpr size_t kCommon = 320;  // Klondike's common block
 
 void PutI32(std::vector<uint8_t>& bytes, size_t at, int32_t v) {
-  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+  for (size_t i = 0; i < 4; ++i)
+    bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 int32_t GetI32(const std::vector<uint8_t>& bytes, size_t at) {
   uint32_t v = 0;
@@ -64,8 +65,8 @@ class SolSaveRecordTest : public soltest::KlondikeWorld {
     }
     for (int32_t i = 0; i < K()->deck->Size(); ++i) {
       SolCard* c = K()->deck->SolCardAt(i);
-      s.cards.push_back({c->GetCode(), c->GetX(), c->GetY(), c->IsShown(), c->IsFaceUp(),
-                         c->GetPlaced()});
+      s.cards.push_back(
+          {c->GetCode(), c->GetX(), c->GetY(), c->IsShown(), c->IsFaceUp(), c->GetPlaced()});
     }
     s.foundations = K()->foundationCount;
     s.stockCount = K()->stock->GetCount();
@@ -105,7 +106,29 @@ TEST(SolSaveLayout, KlondikesRecordEndsWithTheCommonBlock) {
   EXPECT_EQ(layout->groups[0].firstPile, 0);
   EXPECT_EQ(layout->groups[1].firstPile, 7);
   EXPECT_EQ(layout->groups[2].firstPile, 11);
-  EXPECT_EQ(SolSaveRecord::FindLayout(100), nullptr);
+  EXPECT_EQ(SolSaveRecord::FindLayout(99), nullptr);
+}
+
+TEST(SolSaveLayout, EveryLayoutFitsItsRecord) {
+  for (int32_t game = 100; game <= 149; ++game) {
+    const SolSaveRecord::Layout* layout = SolSaveRecord::FindLayout(game);
+    if (layout == nullptr) continue;
+    SCOPED_TRACE(game);
+    EXPECT_EQ(layout->game, game);
+    EXPECT_EQ(layout->commonOffset + SolSaveRecord::kCommonBlockSize, layout->size);
+    EXPECT_LE(layout->spotsOffset + 8 * static_cast<size_t>(layout->spotPiles),
+              layout->commonOffset);
+    // The pile bytes lie before the spots and never overlap one another.
+    std::vector<bool> used(layout->spotsOffset, false);
+    for (const SolSaveRecord::PileBytes& g : layout->groups) {
+      const auto end = g.offset + static_cast<size_t>(g.pileCount * g.bytesPerPile);
+      ASSERT_LE(end, layout->spotsOffset);
+      for (size_t at = g.offset; at < end; ++at) {
+        EXPECT_FALSE(used[at]) << "byte " << at;
+        used[at] = true;
+      }
+    }
+  }
 }
 
 TEST_F(SolSaveRecordTest, ASaveWritesThePilesSpotsAndCommonBlock) {
@@ -217,8 +240,8 @@ TEST_F(SolSaveRecordTest, DamagedRecordsAreRefusedAndChangeNothing) {
       {"a suit beyond spades..hearts", [c](auto& r) { r[c + 1] = 0x41; }, Error::kCardCode},
       {"rank 0", [c](auto& r) { r[c + 1] = 0x20; }, Error::kCardCode},
       {"a card twice in the deck", [c](auto& r) { r[c + 2] = r[c + 1]; }, Error::kCardSet},
-      {"a high ace in Klondike", [c](auto& r) { r[c + 1] = static_cast<uint8_t>((r[c + 1] & 0xF0) | 14); },
-       Error::kCardSet},
+      {"a high ace in Klondike",
+       [c](auto& r) { r[c + 1] = static_cast<uint8_t>((r[c + 1] & 0xF0) | 14); }, Error::kCardSet},
       {"shown byte 2", [c](auto& r) { r[c + 105 + 7] = 2; }, Error::kFlag},
       {"face-up byte 9", [c](auto& r) { r[c + 209] = 9; }, Error::kFlag},
       {"locked byte 255", [c](auto& r) { r[c + 1148 + 51] = 255; }, Error::kFlag},

@@ -57,13 +57,13 @@ TEST(SolStandingsText, TimeAndRoundTitles) {
     const char* title;
   };
   const Case cases[] = {
-      {148, 1, 0, false, false, "Round Over"},  {148, 2, 79999, true, false, "Game Over"},
-      {147, 2, 80000, true, false, "Round Over"}, {146, 2, 49999, true, false, "Game Over"},
-      {146, 2, 50000, true, false, "Round Over"}, {146, 3, 90000, true, true, "Winner"},
-      {146, 3, 90000, true, false, "Game Over"}, {130, 3, 29999, true, true, "Game Over"},
-      {130, 3, 30000, true, true, "Round Over"}, {131, 3, 119999, true, true, "Game Over"},
+      {148, 1, 0, false, false, "Round Over"},     {148, 2, 79999, true, false, "Game Over"},
+      {147, 2, 80000, true, false, "Round Over"},  {146, 2, 49999, true, false, "Game Over"},
+      {146, 2, 50000, true, false, "Round Over"},  {146, 3, 90000, true, true, "Winner"},
+      {146, 3, 90000, true, false, "Game Over"},   {130, 3, 29999, true, true, "Game Over"},
+      {130, 3, 30000, true, true, "Round Over"},   {131, 3, 119999, true, true, "Game Over"},
       {131, 3, 120000, true, false, "Round Over"}, {131, 4, 200000, true, true, "Winner"},
-      {130, 4, 200000, true, false, "Game Over"}, {131, 1, 0, true, true, "Round Over"},
+      {130, 4, 200000, true, false, "Game Over"},  {131, 1, 0, true, true, "Round Over"},
   };
   for (const Case& c : cases) {
     EXPECT_STREQ(SolStandingsDialog::RoundTitle(c.game, c.round, c.total, c.recorded, c.won),
@@ -139,6 +139,11 @@ TEST_F(SolStandingsTest, ResignCountsAGameNotWonAndOkDealsAnew) {
   EnterAndDeal();
   RightClick(P(3)->GetTopCard());
   K()->ShowStandings(1);
+  EXPECT_EQ(Title(), "Game Over");
+  EXPECT_EQ(Stats(), Word(1, 0));
+  // Current Standings over it: the resigned game stays counted once and
+  // its OK still deals anew.
+  CurrentRoomSol()->ShowStandings();
   EXPECT_EQ(Title(), "Game Over");
   EXPECT_EQ(Stats(), Word(1, 0));
   PressOk();
@@ -223,6 +228,8 @@ TEST_F(SolArcadeTest, AScoreOfMinusFortyShowsTwoDigitsAndTheSign) {
   EXPECT_TRUE(g->minusSign->IsShown());
   EXPECT_EQ(g->minusSign->GetX(), 568);
   EXPECT_EQ(g->minusSign->GetCel(), SolArcadeDisplay::kMinusCel);
+  Frames(2);
+  Shot("arcade_display");
   SolArcadeDisplay::ShowScoreDigits(*g, 120345);
   for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(g->scoreDigits[i]->IsShown()) << i;
   EXPECT_EQ(g->scoreDigits[5]->GetCel(), 1);

@@ -43,7 +43,8 @@ constexpr int kDigitWidth = 13, kDigitHeight = 20;
 constexpr int kDigitCels = 12;  // 0-9, a blank, the minus sign
 
 // Where the display's parts stand (the game's places for the digits).
-constexpr int kScoreLeft = 526 - 8, kScoreTop = 32 - 6, kScoreRight = 610 + 8, kScoreBottom = 52 + 6;
+constexpr int kScoreLeft = 526 - 8, kScoreTop = 32 - 6, kScoreRight = 610 + 8,
+              kScoreBottom = 52 + 6;
 constexpr int kClockLeft = 121 - 8, kClockTop = 389 - 6, kClockRight = 167 + 8;
 constexpr int kClockBottom = 409 + 6;
 constexpr int kRoundLeft = kScoreLeft, kRoundTop = kScoreBottom + 4;
@@ -116,13 +117,27 @@ void Segment(Canvas& c, int which, Color color) {
   const double mid = h / 2;
   double x = 0, y = 0, sw = 0, sh = 0;
   switch (which) {
-    case 0: x = m + 1, y = m, sw = w - 2 * m - 2, sh = t; break;                // a
-    case 1: x = w - m - t, y = m + 1, sw = t, sh = mid - m - 2; break;          // b
-    case 2: x = w - m - t, y = mid + 1, sw = t, sh = mid - m - 2; break;        // c
-    case 3: x = m + 1, y = h - m - t, sw = w - 2 * m - 2, sh = t; break;        // d
-    case 4: x = m, y = mid + 1, sw = t, sh = mid - m - 2; break;                // e
-    case 5: x = m, y = m + 1, sw = t, sh = mid - m - 2; break;                  // f
-    default: x = m + 1, y = mid - t / 2, sw = w - 2 * m - 2, sh = t; break;     // g
+    case 0:
+      x = m + 1, y = m, sw = w - 2 * m - 2, sh = t;
+      break;  // a
+    case 1:
+      x = w - m - t, y = m + 1, sw = t, sh = mid - m - 2;
+      break;  // b
+    case 2:
+      x = w - m - t, y = mid + 1, sw = t, sh = mid - m - 2;
+      break;  // c
+    case 3:
+      x = m + 1, y = h - m - t, sw = w - 2 * m - 2, sh = t;
+      break;  // d
+    case 4:
+      x = m, y = mid + 1, sw = t, sh = mid - m - 2;
+      break;  // e
+    case 5:
+      x = m, y = m + 1, sw = t, sh = mid - m - 2;
+      break;  // f
+    default:
+      x = m + 1, y = mid - t / 2, sw = w - 2 * m - 2, sh = t;
+      break;  // g
   }
   c.RoundedRectPath(x, y, sw, sh, 1);
   c.SetColor(color);
@@ -131,8 +146,10 @@ void Segment(Canvas& c, int which, Color color) {
 
 Image DigitCel(int cel) {
   Canvas c(kDigitWidth, kDigitHeight);
-  const uint8_t lit = cel < 10 ? kSegments[cel] : cel == 11 ? 0x40 : 0;
-  for (int s = 0; s < 7; ++s) Segment(c, s, (lit >> s) & 1 ? kLit : kUnlit);
+  // The digits show their dark segments too; the minus sign stands alone
+  // (a ghost 8 beside the score would read as a digit), cel 10 is blank.
+  if (cel == 11) Segment(c, 6, kLit);
+  for (int s = 0; cel < 10 && s < 7; ++s) Segment(c, s, (kSegments[cel] >> s) & 1 ? kLit : kUnlit);
   return c.ToImage();
 }
 
