@@ -2,8 +2,10 @@
 
 #include "dialogs/BoardSave.h"
 #include "dialogs/ControlsDialog.h"
+#include "dialogs/CustomizeDialog.h"
 #include "dialogs/GSDialog.h"
 #include "dialogs/RulesDialog.h"
+#include "dialogs/SeasonsDialog.h"
 #include "dialogs/StatsDialog.h"
 #include "shell/login/LoginHooks.h"
 #include "shell/login/MultiPlayerDialog.h"
@@ -26,4 +28,6 @@ void InstallDialogs() {
   InstallStatsDialog();
   InstallRulesDialog();
   InstallGSDialog();
+  InstallCustomizeDialog();
+  InstallSeasonsDialog();
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/MenuBar.h"
+#include "engine/SolitaireGameTable.h"
 
 namespace {
 
@@ -44,65 +45,6 @@ MenuItem Popup(const char* text, Items items) {
 
 // --- The solitaire games -------------------------------------------------------
 
-struct SolitaireGame {
-  int32_t number;
-  int32_t command;
-  const char* name;
-};
-
-constexpr SolitaireGame kSolitaireGames[] = {
-    {100, 40116, "Aces Up"},
-    {101, 40117, "Baker's Dozen"},
-    {102, 40118, "Beleaguered Castle"},
-    {103, 40119, "Bowling"},
-    {104, 40120, "Bristol"},
-    {105, 40121, "Calculation"},
-    {106, 40122, "Canfield"},
-    {107, 40123, "Cribbage Square"},
-    {108, 40124, "Eagle Wing"},
-    {109, 40125, "Eight Off"},
-    {110, 40126, "Eliminator"},
-    {111, 40127, "Flower Garden"},
-    {112, 40128, "Fortress"},
-    {113, 40145, "Four Free"},
-    {114, 40129, "Gaps"},
-    {115, 40130, "Golf"},
-    {116, 40131, "Klondike"},
-    {117, 40132, "La Belle Lucie"},
-    {118, 40133, "Nestor"},
-    {119, 40134, "Penguin"},
-    {120, 40135, "Poker Square"},
-    {121, 40136, "Pyramid"},
-    {122, 40137, "Scorpion"},
-    {123, 40155, "Seahaven Towers"},
-    {124, 40138, "Shamrocks"},
-    {125, 40139, "Slide"},
-    {126, 40140, "Spiderette"},
-    {127, 40141, "Strategy"},
-    {128, 40142, "Triplets"},
-    {129, 40143, "Yukon"},
-    {130, 40172, "Fast 21"},
-    {131, 40175, "Best 21"},
-    {132, 40178, "Baroness"},
-    {133, 40180, "Betsy Ross"},
-    {134, 40181, "Four Seasons"},
-    {135, 40183, "Euchre"},
-    {136, 40184, "Sultan"},
-    {137, 40186, "Mount Olympus"},
-    {138, 40198, "Spider"},
-    {139, 40199, "Colorado"},
-    {140, 40202, "Red and Black"},
-    {141, 40205, "Terrace"},
-    {142, 40207, "Forty Thieves"},
-    {143, 40208, "Aces and Kings"},
-    {144, 40209, "Batsford"},
-    {145, 40218, "Clock"},
-    {146, 40219, "3 Towers"},
-    {147, 40220, "Sum 11"},
-    {148, 40221, "Pick 2"},
-    {149, 40230, "Alhambra"},
-};
-
 enum class Deck { One, Two, Arcade };
 
 // Arcade games: 130, 131, 146-148; two-deck games: 136-144 and 149; the
@@ -113,7 +55,7 @@ Deck DeckOf(int32_t game) {
   return Deck::One;
 }
 
-bool NameBefore(const SolitaireGame* a, const SolitaireGame* b) {
+bool NameBefore(const SolitaireGameEntry* a, const SolitaireGameEntry* b) {
   std::string x = a->name, y = b->name;
   for (char& c : x) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (char& c : y) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -122,12 +64,12 @@ bool NameBefore(const SolitaireGame* a, const SolitaireGame* b) {
 
 // The games of one group, alphabetically.
 Items SolitaireGroup(Deck deck) {
-  std::vector<const SolitaireGame*> games;
-  for (const SolitaireGame& g : kSolitaireGames)
+  std::vector<const SolitaireGameEntry*> games;
+  for (const SolitaireGameEntry& g : kSolitaireGameTable)
     if (DeckOf(g.number) == deck) games.push_back(&g);
   std::sort(games.begin(), games.end(), NameBefore);
   Items items;
-  for (const SolitaireGame* g : games) items.push_back(Item(g->name, g->command));
+  for (const SolitaireGameEntry* g : games) items.push_back(Item(g->name, g->command));
   return items;
 }
 

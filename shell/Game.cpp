@@ -12,6 +12,7 @@
 #include "engine/kiv/kivRoom.h"
 #include "platform/Files.h"
 #include "shell/ProfileTables.h"
+#include "shell/RoomCabin.h"
 #include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
 #include "shell/players/MouthLetterTables.h"
@@ -344,6 +345,8 @@ bool Game::SignInProfile(const UserProfile& record, const std::string& fileOpene
   profile = record;
   profile.SetFileName(fileOpened);
   profileFile = fileOpened;
+  // The cabin follows the signed-in player's season.
+  ApplyCabinSeason();
   return true;
 }
 

@@ -5,40 +5,12 @@
 #include "engine/DebugLog.h"
 #include "engine/Random.h"
 #include "shell/RoomNumbers.h"
+#include "shell/players/SituationOffsets.h"
 
 namespace {
 
-// Line offsets of situations 0-265 (266 entries); -1: no lines.
-constexpr std::array<int32_t, kHighestSituation + 1> kOffsets{
-    0,      20,     40,     50,     60,     65,     80,     95,     105,    115,     // 0
-    120,    135,    150,    165,    175,    180,    185,    200,    210,    215,     // 10
-    220,    230,    240,    245,    250,    260,    270,    275,    280,    290,     // 20
-    300,    305,    310,    315,    320,    325,    330,    340,    350,    353,     // 30
-    355,    357,    359,    361,    363,    365,    367,    369,    372,    0,       // 40
-    400,    405,    410,    420,    430,    435,    440,    445,    450,    452,     // 50
-    454,    456,    458,    463,    468,    473,    478,    480,    485,    490,     // 60
-    495,    497,    499,    501,    504,    507,    510,    513,    518,    523,     // 70
-    526,    528,    530,    532,    534,    536,    539,    542,    544,    546,     // 80
-    549,    552,    556,    560,    564,    568,    572,    576,    581,    586,     // 90
-    400,    401,    402,    403,    404,    405,    406,    407,    408,    409,     // 100
-    410,    411,    412,    413,    414,    415,    416,    417,    418,    423,     // 110
-    428,    430,    432,    433,    435,    437,    439,    441,    443,    445,     // 120
-    448,    451,    452,    453,    458,    463,    464,    465,    466,    467,     // 130
-    468,    469,    470,    471,    472,    473,    474,    476,    479,    482,     // 140
-    487,    492,    496,    497,    499,    501,    505,    509,    513,    517,     // 150
-    519,    521,    522,    523,    524,    528,    532,    534,    536,    537,     // 160
-    539,    543,    547,    549,    551,    553,    555,    556,    557,    562,     // 170
-    564,    568,    572,    576,    580,    581,    582,    583,    -1,     584,     // 180
-    585,    586,    587,    588,    589,    590,    591,    592,    593,    594,     // 190
-    595,    596,    597,    598,    599,    600,    601,    602,    607,    612,     // 200
-    615,    618,    620,    622,    627,    632,    636,    640,    642,    644,     // 210
-    647,    650,    653,    656,    661,    666,    671,    676,    678,    680,     // 220
-    682,    687,    692,    694,    699,    704,    706,    708,    710,    711,     // 230
-    712,    715,    718,    721,    724,    726,    728,    730,    732,    733,     // 240
-    100734, 100747, 100756, 100758, 100762, 100766, 100768, 100769, 100771, 100773,  // 250
-    100777, 100781, 100783, 100785, 100787, 100789};                                 // 260
+static_assert(kSituationOffsetCount == kHighestSituation + 1);
 
-constexpr int32_t kHighOffsetBias = 100000;
 
 // Reply partners by speaking character 0-9.
 constexpr std::array<ReplyPartners, kComputerCharacters> kPartners{{
@@ -86,7 +58,7 @@ SpeechDecision TalkOrSilence(int32_t chosen, int32_t other, const SpeechSeatView
 
 int32_t SituationOffset(int32_t situation) {
   if (situation < 0 || situation > kHighestSituation) return -1;
-  return kOffsets[static_cast<size_t>(situation)];
+  return kSituationOffsets[static_cast<size_t>(situation)];
 }
 
 int32_t SyncGroupOf(int32_t situation, int32_t speechBase) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "shell/ProfileTables.h"
+
 class Random;
 
 constexpr int32_t kNoSituation = -1;
@@ -17,7 +19,6 @@ constexpr int32_t kUsedLineCount = 2000;
 constexpr int32_t kPersonCharacter = 100;  // BOARD_HUMAN
 constexpr int32_t kEmptyCharacter = 101;
 constexpr int32_t kRandomCharacter = 102;
-constexpr int32_t kComputerCharacters = 10;
 constexpr int32_t kNoPartner = 101;
 constexpr int32_t kHighestSituation = 265;
 constexpr int32_t kIdleChatterSituation = 37;

@@ -34,7 +34,7 @@ int32_t AcesUp::GetNextDealPile(int32_t index) { return (index + 1) % kColumns; 
 void AcesUp::AfterDeal() { ShowStockAndStartClock(); }
 
 void AcesUp::ReadSaveRecord() {
-  Solitaire_Game::ReadSaveRecord();
+  if (!RestoreFramework()) return;
   ApplyOptionsToPiles();
 }
 

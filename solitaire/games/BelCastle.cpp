@@ -47,7 +47,7 @@ int32_t BelCastle::GetNextDealPile(int32_t index) {
 void BelCastle::AfterDeal() { StartClock(); }
 
 void BelCastle::ReadSaveRecord() {
-  Solitaire_Game::ReadSaveRecord();
+  if (!RestoreFramework()) return;
   ApplyOptionsToPiles();
 }
 

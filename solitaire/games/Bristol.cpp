@@ -55,7 +55,7 @@ int32_t Bristol::GetNextDealPile(int32_t index) { return (index + 1) % kColumns;
 void Bristol::AfterDeal() { ShowStockAndStartClock(); }
 
 void Bristol::ReadSaveRecord() {
-  Solitaire_Game::ReadSaveRecord();
+  if (!RestoreFramework()) return;
   ApplyOptionsToPiles();
 }
 

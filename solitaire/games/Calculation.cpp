@@ -70,7 +70,7 @@ void Calculation::AutoMove(SolCard* card, int32_t x, int32_t y) {
 }
 
 void Calculation::ReadSaveRecord() {
-  Solitaire_Game::ReadSaveRecord();
+  if (!RestoreFramework()) return;
   ApplyOptionsToPiles();
   // The record keeps where the base cards lie and that they are locked,
   // not how they are drawn.

@@ -54,19 +54,21 @@ void Canfield::AfterDeal() {
   // The starter lies on the first foundation; dealt cards are not counted.
   foundationCount = 1;
   SolHand* first = GetPile(kFirstFoundation);
-  if (first != nullptr && first->GetTopCard() != nullptr) SetFoundationBaseRank(first->GetTopCard());
+  if (first != nullptr && first->GetTopCard() != nullptr)
+    SetFoundationBaseRank(first->GetTopCard());
   ShowStockAndStartClock();
 }
 
 void Canfield::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();
   int32_t base = 0;
-  for (int32_t f = kFirstFoundation; f <= kLastFoundation && base == 0; ++f) base = GetPile(f)->baseRank;
+  for (int32_t f = kFirstFoundation; f <= kLastFoundation && base == 0; ++f)
+    base = GetPile(f)->baseRank;
   record[kBaseRankByte] = static_cast<uint8_t>(base);
 }
 
 void Canfield::ReadSaveRecord() {
-  Solitaire_Game::ReadSaveRecord();
+  if (!RestoreFramework()) return;
   SetRunRules();
   int32_t base = record[kBaseRankByte];
   if (base > kKing) {
@@ -119,7 +121,8 @@ bool Canfield::WasteMoves() const {
   if (FirstAccepting(wasteTop, kFirstFoundation, kLastFoundation) >= 0) return true;
   for (int32_t c = 0; c < kColumns; ++c) {
     SolHand* column = GetPile(c);
-    if (column->Size() == 0 || column->FitsBuildingRule(column->GetTopCard(), wasteTop)) return true;
+    if (column->Size() == 0 || column->FitsBuildingRule(column->GetTopCard(), wasteTop))
+      return true;
   }
   return false;
 }

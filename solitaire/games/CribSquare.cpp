@@ -14,7 +14,7 @@ constexpr int32_t kHandCards = 5;
 
 // The piles of each scored line: four cells and the starter.
 constexpr int32_t kLinePiles[CribSquare::kLines][kHandCards] = {
-    {0, 1, 2, 3, 16},  {4, 5, 6, 7, 16},  {8, 9, 10, 11, 16},  {12, 13, 14, 15, 16},
+    {0, 1, 2, 3, 16},  {4, 5, 6, 7, 16},  {8, 9, 10, 11, 16}, {12, 13, 14, 15, 16},
     {0, 4, 8, 12, 16}, {1, 5, 9, 13, 16}, {2, 6, 10, 14, 16}, {3, 7, 11, 15, 16},
 };
 
@@ -101,7 +101,8 @@ int32_t Nobs(const std::array<CribLineCard, 5>& cards) {
 
 int32_t ScoreCribLine(const std::array<CribLineCard, 5>& cards, bool withStarter) {
   const int32_t n = withStarter ? kHandCards : kGridCards;
-  int32_t points = Fifteens(cards, n) + Pairs(cards, n) + Runs(cards, n) + Flush(cards, withStarter);
+  int32_t points =
+      Fifteens(cards, n) + Pairs(cards, n) + Runs(cards, n) + Flush(cards, withStarter);
   if (withStarter) points += Nobs(cards);
   return points;
 }

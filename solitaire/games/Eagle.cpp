@@ -51,13 +51,14 @@ void Eagle::AfterDeal() {
 void Eagle::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();
   int32_t base = 0;
-  for (int32_t f = kFirstFoundation; f <= kLastFoundation && base == 0; ++f) base = GetPile(f)->baseRank;
+  for (int32_t f = kFirstFoundation; f <= kLastFoundation && base == 0; ++f)
+    base = GetPile(f)->baseRank;
   record[kRedealUsedByte] = redealUsed ? 1 : 0;
   record[kBaseRankByte] = static_cast<uint8_t>(base);
 }
 
 void Eagle::ReadSaveRecord() {
-  Solitaire_Game::ReadSaveRecord();
+  if (!RestoreFramework()) return;
   redealUsed = record[kRedealUsedByte] != 0;
   int32_t base = record[kBaseRankByte];
   if (base > kKing) {
@@ -111,7 +112,8 @@ bool Eagle::TrunkAndWasteMoves() const {
   for (int32_t w = 0; w < kWings; ++w) {
     SolHand* wing = GetPile(w);
     if (wing->Size() == 0) return true;
-    if (wing->Size() < kWingSize && wing->FitsBuildingRule(wing->GetTopCard(), wasteTop)) return true;
+    if (wing->Size() < kWingSize && wing->FitsBuildingRule(wing->GetTopCard(), wasteTop))
+      return true;
   }
   return false;
 }

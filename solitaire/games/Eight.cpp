@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int32_t kLongColumn = 7;      // cards of columns 0-3 without reserve cards
-constexpr int32_t kShortColumn = 6;     // cards of every column before the reserve cards
+constexpr int32_t kLongColumn = 7;   // cards of columns 0-3 without reserve cards
+constexpr int32_t kShortColumn = 6;  // cards of every column before the reserve cards
 constexpr int32_t kLastLongColumn = 3;
 constexpr int32_t kLastDealtCell = 11;
 
@@ -35,7 +35,7 @@ int32_t Eight::GetNextDealPile(int32_t index) {
 void Eight::AfterDeal() { StartClock(); }
 
 void Eight::ReadSaveRecord() {
-  Solitaire_Game::ReadSaveRecord();
+  if (!RestoreFramework()) return;
   ApplyOptionsToPiles();
 }
 

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int32_t kLastBed = Flower::kBeds - 1;
+// The drawing priority of the bouquet's first card (an empty pile's 5, plus
+// one); each card lies one above the one before.
+constexpr int32_t kFirstBouquetPriority = 6;
 
 }  // namespace
 
@@ -40,6 +43,8 @@ uint8_t* Flower::GetSaveRecord() { return record.data(); }
 int32_t Flower::GetSaveRecordSize() { return kRecordSize; }
 
 void Flower::ReadSaveRecord() {
+  // A refused record leaves the game as it is.
+  if (!pilekit::RecordAccepted(*this)) return;
   Solitaire_Game::ReadSaveRecord();
   // The refill adds the bouquet without stepping its spot; each card's own
   // place and drawing order come back with the record.
@@ -48,7 +53,7 @@ void Flower::ReadSaveRecord() {
     SolCard* card = bouquet->CardAt(i);
     card->flowerX = card->GetX();
     card->flowerY = card->GetY();
-    card->flowerPriority = bouquet->NextCardPriority() - bouquet->Size() + i + 1;
+    card->flowerPriority = kFirstBouquetPriority + i;
     card->SetPriority(card->flowerPriority);
   }
 }

@@ -57,6 +57,8 @@ void Fortress::WriteSaveRecord() {
 }
 
 void Fortress::ReadSaveRecord() {
+  // A refused record leaves the game as it is.
+  if (!pilekit::RecordAccepted(*this)) return;
   const int32_t saved = record[kBaseRankByte];
   Solitaire_Game::ReadSaveRecord();
   // A rank outside 1-13 is no base rank.

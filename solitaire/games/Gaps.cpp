@@ -110,6 +110,8 @@ uint8_t* Gaps::GetSaveRecord() { return record.data(); }
 int32_t Gaps::GetSaveRecordSize() { return kRecordSize; }
 
 void Gaps::ReadSaveRecord() {
+  // A refused record leaves the game as it is.
+  if (!pilekit::RecordAccepted(*this)) return;
   Solitaire_Game::ReadSaveRecord();
   ClearSelection();
   if (deck != nullptr) ShowGapFaces();
@@ -198,7 +200,8 @@ void Gaps::Exchange(SolCard* a, SolCard* b) {
   }
   a->SetPile(rowB);
   b->SetPile(rowA);
-  const int32_t ax = a->GetX(), ay = a->GetY(), aOwner = a->GetOwner(), aPriority = a->GetPriority();
+  const int32_t ax = a->GetX(), ay = a->GetY(), aOwner = a->GetOwner(),
+                aPriority = a->GetPriority();
   a->SetPosition(b->GetX(), b->GetY());
   a->SetOwner(b->GetOwner());
   a->SetPriority(b->GetPriority());

@@ -85,7 +85,7 @@ class Gaps : public Solitaire_Game {
 
   std::array<uint8_t, kRecordSize> record{};
   SolCard* selected = nullptr;
-  kivView* marker = nullptr;              // Owned<kivView>
+  kivView* marker = nullptr;             // Owned<kivView>
   ReDealButton* redealButton = nullptr;  // Owned<ReDealButton>
   int32_t redealCount = 0;
   bool onlyHigherThanLeft = false;

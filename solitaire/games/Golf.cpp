@@ -37,8 +37,7 @@ int32_t Golf::GetSavedGameNumber() { return record[kGameNumberByte]; }
 SolHand* Golf::GetWastePile() { return GetPile(kFoundation); }
 
 int32_t Golf::IsDealDone(SolHand* pile) {
-  return pile != nullptr && pile->GetNumber() == UsedColumns() - 1 &&
-         pile->Size() == ColumnCards();
+  return pile != nullptr && pile->GetNumber() == UsedColumns() - 1 && pile->Size() == ColumnCards();
 }
 
 int32_t Golf::GetNextDealPile(int32_t index) { return index < UsedColumns() - 1 ? index + 1 : 0; }
@@ -64,6 +63,8 @@ void Golf::WriteSixthCards() {
 }
 
 void Golf::ReadSaveRecord() {
+  // A refused record leaves the game as it is.
+  if (!pilekit::RecordAccepted(*this)) return;
   Solitaire_Game::ReadSaveRecord();
   if (sixColumns) RestoreSixthCards();
 }
@@ -78,7 +79,11 @@ void Golf::RestoreSixthCards() {
   for (int32_t c = 0; c < kSpareColumn; ++c) {
     const uint8_t at = record[static_cast<size_t>(SixthCardByte(c))];
     SolCard* card = at < deck->Size() ? deck->SolCardAt(at) : nullptr;
-    if (card == nullptr || (card->GetPile() != nullptr && card->GetPile() != spare)) continue;
+    // The column's card lies on the spare column or, from the padding
+    // byte, on no pile yet; a card of the stock never does.
+    const bool onSpare = card != nullptr && card->GetPile() == spare;
+    const bool loose = card != nullptr && card->GetPile() == nullptr && card->GetPlaced() != 0;
+    if (!onSpare && !loose) continue;
     if (card->GetPile() == spare) spare->RemoveCard(card);
     GetPile(c)->AddCard(card);
   }

@@ -4,8 +4,10 @@
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
 #include "solitaire/SolLayouts.h"
+#include "solitaire/SolSaveRecord.h"
 #include "solitaire/SolTable.h"
 #include "solitaire/Solitaire_Deck.h"
+#include "solitaire/Solitaire_Game.h"
 #include "solitaire/TableHand.h"
 
 namespace pilekit {
@@ -39,6 +41,12 @@ void BuildTablePiles(SolTable& game, uint32_t options) {
 void ApplyOptions(SolTable& game, uint32_t options) {
   for (int32_t i = 0; i < game.GetPileCount(); ++i)
     ApplyPileOptions(*game.GetPile(i), game.GetGameNumber(), options);
+}
+
+bool RecordAccepted(Solitaire_Game& game) {
+  return SolSaveRecord::CheckFor(game, game.GetSaveRecord(),
+                                 static_cast<size_t>(game.GetSaveRecordSize())) ==
+         SolSaveRecord::Error::kNone;
 }
 
 void RedrawPiles(SolTable& game) {

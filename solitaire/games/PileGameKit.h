@@ -9,6 +9,7 @@
 
 class SolCard;
 class SolTable;
+class Solitaire_Game;
 class Solitaire_Deck;
 
 namespace pilekit {
@@ -21,6 +22,9 @@ namespace pilekit {
 void BuildTablePiles(SolTable& game, uint32_t options);
 // Applies the options' pile changes again without emptying anything.
 void ApplyOptions(SolTable& game, uint32_t options);
+// The game's save record as it lies in the game passes the record check
+// (a restore of it will take place).
+bool RecordAccepted(Solitaire_Game& game);
 // Every pile redraws its stacked picture.
 void RedrawPiles(SolTable& game);
 // Moves the cards, in the order given, to the end of the deck's list: the

@@ -58,7 +58,8 @@ PileRow FoundationRow(int32_t index) {
 
 void ShamrockHand::Layout(int32_t index) {
   if (index < 0 || index >= Shamrock::kPiles) return;
-  ApplyPileRow(*this, index, index < Shamrock::kFirstFoundation ? FanRow(index) : FoundationRow(index));
+  ApplyPileRow(*this, index,
+               index < Shamrock::kFirstFoundation ? FanRow(index) : FoundationRow(index));
 }
 
 void ShamrockHand::AddCard(SolCard* card) {

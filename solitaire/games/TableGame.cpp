@@ -1,11 +1,13 @@
 #include "solitaire/games/TableGame.h"
 
+#include "engine/DebugLog.h"
 #include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivView.h"
 #include "solitaire/SolButtons.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
 #include "solitaire/SolLayouts.h"
+#include "solitaire/SolSaveRecord.h"
 #include "solitaire/Solitaire_Deck.h"
 #include "solitaire/Stock.h"
 #include "solitaire/TableHand.h"
@@ -66,8 +68,20 @@ int32_t TableGame::GetSaveRecordSize() { return static_cast<int32_t>(record.size
 
 void TableGame::LoadOptionByte() { optionByte = (ReadOptionWord() >> 24) & 0xFFu; }
 
+bool TableGame::RestoreFramework() {
+  const SolSaveRecord::Error error = SolSaveRecord::CheckFor(*this, record.data(), record.size());
+  if (error != SolSaveRecord::Error::kNone) {
+    DebugPrint("Solitaire %d: saved record not restored: %s\n", gameNumber,
+               SolSaveRecord::ErrorText(error));
+    return false;
+  }
+  Solitaire_Game::ReadSaveRecord();
+  return true;
+}
+
 void TableGame::ApplyOptionsToPiles() {
-  for (int32_t i = 0; i < GetPileCount(); ++i) ApplyPileOptions(*GetPile(i), gameNumber, optionByte);
+  for (int32_t i = 0; i < GetPileCount(); ++i)
+    ApplyPileOptions(*GetPile(i), gameNumber, optionByte);
 }
 
 int32_t TableGame::PileSize(int32_t index) const {

@@ -39,6 +39,9 @@ class TableGame : public Solitaire_Game {
  protected:
   // Reads the option byte (bits 24-31 of the game's option word).
   void LoadOptionByte();
+  // The framework's restore of the record; false (nothing restored) when
+  // the record fails its check, so the game's own state stays as it is.
+  bool RestoreFramework();
   // The option changes of the pile tables, applied to every pile.
   void ApplyOptionsToPiles();
   // The cards of the pile `index`, or 0 when it does not exist.

@@ -63,11 +63,11 @@ TEST_F(MessageBoxTest, OneButtonIsCentredTwoStandSideBySide) {
 
   MBDialog two;
   two.Build("Question", "Leave?", plat::MB_YESNO | kMessageBoxLarge);
-  EXPECT_EQ(two.GetWidth(), 440);
+  EXPECT_EQ(two.GetWidth(), 310);
   MBButton* yes = two.GetFirstButton();
   MBButton* no = two.GetSecondButton();
-  EXPECT_EQ(yes->GetX(), (440 - yes->GetWidth() - no->GetWidth() - 10) / 2);
-  EXPECT_EQ(no->GetX(), 440 / 2 + 5);
+  EXPECT_EQ(yes->GetX(), (310 - yes->GetWidth() - no->GetWidth() - 10) / 2);
+  EXPECT_EQ(no->GetX(), 310 / 2 + 5);
   EXPECT_STREQ(no->GetLabel()->GetText(), "No");
   EXPECT_STREQ(two.GetTitle()->GetText(), "Question");
   two.Hide();

@@ -81,18 +81,37 @@ TEST_F(AcesUpGame, WhoTakesACard) {
        {5, kHearts},
        5,
        false},
-      {"an ace is never discarded", 0, {{{1, kHearts}, 0}, {{13, kHearts}, 1}}, {1, kHearts}, 5, false},
-      {"a king goes under an ace", 0, {{{13, kHearts}, 0}, {{1, kHearts}, 1}}, {13, kHearts}, 5, true},
+      {"an ace is never discarded",
+       0,
+       {{{1, kHearts}, 0}, {{13, kHearts}, 1}},
+       {1, kHearts},
+       5,
+       false},
+      {"a king goes under an ace",
+       0,
+       {{{13, kHearts}, 0}, {{1, kHearts}, 1}},
+       {13, kHearts},
+       5,
+       true},
       {"the waste takes any card", 0, {{{5, kHearts}, 0}}, {5, kHearts}, 4, true},
       {"no waste pile", 1, {{{5, kHearts}, 0}}, {5, kHearts}, 4, false},
       {"a full waste",
        0,
-       {{{2, kClubs}, 4}, {{3, kClubs}, 4}, {{4, kClubs}, 4}, {{5, kClubs}, 4}, {{6, kClubs}, 4},
+       {{{2, kClubs}, 4},
+        {{3, kClubs}, 4},
+        {{4, kClubs}, 4},
+        {{5, kClubs}, 4},
+        {{6, kClubs}, 4},
         {{5, kHearts}, 0}},
        {5, kHearts},
        4,
        false},
-      {"an empty column takes any card", 0, {{{5, kHearts}, 0}, {{7, kSpades}, 0}}, {7, kSpades}, 2, true},
+      {"an empty column takes any card",
+       0,
+       {{{5, kHearts}, 0}, {{7, kSpades}, 0}},
+       {7, kSpades},
+       2,
+       true},
       {"a column with a card takes none",
        0,
        {{{5, kHearts}, 0}, {{4, kHearts}, 2}},
@@ -132,7 +151,12 @@ TEST_F(AcesUpGame, TheEndTestFindsEveryKindOfMove) {
       {"the waste has room", 0, false, 0, {}, 1},
       {"no waste pile and nothing else", 1, false, 0, {}, 0},
       {"two tops of one suit", 0, true, 0, {{{7, kSpades}, 3}}, 1},
-      {"a same suit below the top does not count", 0, true, 0, {{{7, kSpades}, 3}, {{6, kHearts}, 3}}, 0},
+      {"a same suit below the top does not count",
+       0,
+       true,
+       0,
+       {{{7, kSpades}, 3}, {{6, kHearts}, 3}},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,7 +262,8 @@ TEST_F(AcesUpGame, ASavedGameComesBackAsItWas) {
   SetOptions(0);
   Redeal();
   LoadRecord(saved);
-  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
+  for (int32_t i = 0; i < 6; ++i)
+    EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(G()->stock->GetCount(), 40);
   EXPECT_TRUE(A()->NoWastePile());  // the saved option came back
   EXPECT_FALSE(P(4)->GetOutlineView()->IsShown());

@@ -92,8 +92,8 @@ TEST_F(BakersGame, ColumnsBuildDownOneByOneAndStayEmpty) {
     int32_t target;
     bool taken;
   };
-  const std::vector<CardId> eleven = {{2, kClubs}, {3, kClubs}, {4, kClubs}, {5, kClubs},
-                                      {6, kClubs}, {7, kClubs}, {8, kClubs}, {9, kClubs},
+  const std::vector<CardId> eleven = {{2, kClubs},  {3, kClubs},  {4, kClubs}, {5, kClubs},
+                                      {6, kClubs},  {7, kClubs},  {8, kClubs}, {9, kClubs},
                                       {10, kClubs}, {11, kClubs}, {9, kHearts}};
   const Case cases[] = {
       {"one lower, other suit", {{9, kHearts}}, {8, kSpades}, 1, true},
@@ -159,7 +159,8 @@ TEST_F(BakersGame, ASavedGameComesBackAsItWas) {
   Solitaire_Game::SetShuffleHook(nullptr);
   Redeal();
   LoadRecord(saved);
-  for (int32_t i = 0; i < 17; ++i) EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
+  for (int32_t i = 0; i < 17; ++i)
+    EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
   EXPECT_TRUE(G()->IsUnplayed());
 }
 

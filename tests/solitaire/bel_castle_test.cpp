@@ -100,8 +100,8 @@ TEST_F(BelCastleGame, TheEndTestLooksAtEveryRow) {
     ClearTable();
     for (const auto& [id, pile] : c.table) Put(id, pile);
     if (c.fillRows) {
-      const CardId fill[] = {{11, kDiamonds}, {11, kClubs}, {11, kHearts}, {11, kSpades},
-                             {3, kDiamonds},  {3, kClubs}};
+      const CardId fill[] = {{11, kDiamonds}, {11, kClubs},   {11, kHearts},
+                             {11, kSpades},   {3, kDiamonds}, {3, kClubs}};
       int32_t next = 0;
       for (int32_t r = 2; r < 8; ++r) Put(fill[next++], r);
       if (P(1)->Size() == 0) Put({3, kHearts}, 1);
@@ -146,7 +146,8 @@ TEST_F(BelCastleGame, ASavedGameComesBackWithItsScore) {
   Solitaire_Game::SetShuffleHook(nullptr);
   Redeal();
   LoadRecord(saved);
-  for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
+  for (int32_t i = 0; i < 12; ++i)
+    EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(G()->GetScore(), 4);
   auto* castle = dynamic_cast<BelCastle*>(G());
   EXPECT_TRUE(castle->FoundationsInSuit());

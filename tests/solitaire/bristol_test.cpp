@@ -1,12 +1,13 @@
 // Bristol in the solitaire room: the seeded deal, the stock serving the
 // three reserves in turn across clicks and deals, what the piles take with
 // and without the options, the end test and a saved game restored.
+#include "solitaire/games/Bristol.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "solitaire/games/Bristol.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -20,9 +21,7 @@ using tabletest::kSpades;
 class BristolGame : public tabletest::TableGameWorld {
  protected:
   BristolGame() : TableGameWorld(Bristol::kNumber) {}
-  std::vector<int32_t> ReserveSizes() const {
-    return {P(8)->Size(), P(9)->Size(), P(10)->Size()};
-  }
+  std::vector<int32_t> ReserveSizes() const { return {P(8)->Size(), P(9)->Size(), P(10)->Size()}; }
 };
 
 TEST_F(BristolGame, TheSeededDealAndAClickOnEachReserve) {
@@ -148,7 +147,8 @@ TEST_F(BristolGame, ASavedGameComesBackAsItWas) {
   SetOptions(0);
   Redeal();
   LoadRecord(saved);
-  for (int32_t i = 0; i < 15; ++i) EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
+  for (int32_t i = 0; i < 15; ++i)
+    EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(G()->stock->GetCount(), 25);
   EXPECT_EQ(P(0)->emptyRule, SolHand::kEmptyKing);
   EXPECT_EQ(P(11)->buildRule, SolHand::kBuildUpSuit);

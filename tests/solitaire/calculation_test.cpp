@@ -2,13 +2,14 @@
 // foundations, the stock turning one card onto the turned-up pile only
 // while it is empty, the foundation steps with their wrap, what the waste
 // piles take, the end test, "Only four columns" and a saved game restored.
+#include "solitaire/games/Calculation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/kiv/kivView.h"
-#include "solitaire/games/Calculation.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -76,7 +77,11 @@ TEST_F(CalculationGame, EachFoundationStepsByItsNumber) {
       {"a four on the second", 7, {}, {4, kSpades}, true},
       {"a six on the third", 8, {}, {6, kClubs}, true},
       {"an eight on the fourth", 9, {}, {8, kDiamonds}, true},
-      {"a Queen, then a two on the third", 8, {{6, kClubs}, {9, kClubs}, {12, kClubs}}, {2, kHearts}, true},
+      {"a Queen, then a two on the third",
+       8,
+       {{6, kClubs}, {9, kClubs}, {12, kClubs}},
+       {2, kHearts},
+       true},
       {"a Jack, then an Ace on the second",
        7,
        {{4, kSpades}, {6, kSpades}, {8, kSpades}, {10, kSpades}, {12, kSpades}},
@@ -156,7 +161,8 @@ TEST_F(CalculationGame, ASavedGameComesBackAsItWas) {
   Solitaire_Game::SetShuffleHook(nullptr);
   Redeal();
   LoadRecord(saved);
-  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
+  for (int32_t i = 0; i < 10; ++i)
+    EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(G()->stock->GetCount(), 46);
   for (int32_t k = 1; k <= 4; ++k) {
     EXPECT_EQ(C()->BaseCard(k)->GetX(), 540);

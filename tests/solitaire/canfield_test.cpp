@@ -2,13 +2,14 @@
 // the base rank with its wrap, the refill of an emptied column and its
 // undo, what the piles take, the redeal button, the end test, the options
 // and a saved game restored.
+#include "solitaire/games/Canfield.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "solitaire/SolButtons.h"
-#include "solitaire/games/Canfield.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -197,7 +198,8 @@ TEST_F(CanfieldGame, ASavedGameComesBackWithItsBaseRank) {
   Solitaire_Game::SetShuffleHook(nullptr);
   Redeal();
   LoadRecord(saved);
-  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
+  for (int32_t i = 0; i < 10; ++i)
+    EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
   for (int32_t f = 6; f < 10; ++f) EXPECT_EQ(P(f)->baseRank, base);
   EXPECT_TRUE(C()->GetResetButton()->IsShown());
   // A damaged base rank byte leaves the foundations open to any rank.

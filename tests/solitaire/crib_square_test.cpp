@@ -165,7 +165,8 @@ TEST_F(CribSquareGame, ASavedGameComesBackAsItWas) {
   Solitaire_Game::SetShuffleHook(nullptr);
   Redeal();
   LoadRecord(saved);
-  for (int32_t i = 0; i < 18; ++i) EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
+  for (int32_t i = 0; i < 18; ++i)
+    EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(G()->stock->GetCount(), 48);
   Place(1);
   EXPECT_EQ(P(16)->Size(), 1);

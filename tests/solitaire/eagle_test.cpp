@@ -2,13 +2,14 @@
 // wings of at most three cards that move whole builds, the refill of an
 // emptied wing and its undo, the single redeal (and its undo), the end
 // test, the trunk option and a saved game restored.
+#include "solitaire/games/Eagle.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "solitaire/SolButtons.h"
-#include "solitaire/games/Eagle.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -60,7 +61,11 @@ TEST_F(EagleGame, WhatThePilesTake) {
       {"down in suit", {{9, kHearts}}, {8, kHearts}, 1, true},
       {"down in another suit", {{9, kHearts}}, {8, kDiamonds}, 1, false},
       {"a King onto an Ace", {{1, kHearts}}, {13, kHearts}, 1, true},
-      {"a wing of three is full", {{11, kHearts}, {10, kHearts}, {9, kHearts}}, {8, kHearts}, 1, false},
+      {"a wing of three is full",
+       {{11, kHearts}, {10, kHearts}, {9, kHearts}},
+       {8, kHearts},
+       1,
+       false},
       {"an empty wing takes any card", {}, {4, kClubs}, 1, true},
       {"the base rank home", {}, {5, kSpades}, 11, true},
       {"another rank home", {}, {6, kSpades}, 11, false},
@@ -135,7 +140,7 @@ TEST_F(EagleGame, TheEndTestAfterTheRedeal) {
   EnterAndDeal();
   // Base rank 2; four wings hold cards that fit nowhere.
   const std::vector<std::pair<CardId, int32_t>> dead = {
-      {{9, kHearts}, 0}, {{9, kDiamonds}, 1}, {{5, kHearts}, 2}, {{5, kDiamonds}, 3},
+      {{9, kHearts}, 0},  {{9, kDiamonds}, 1},  {{5, kHearts}, 2},  {{5, kDiamonds}, 3},
       {{11, kHearts}, 4}, {{11, kDiamonds}, 5}, {{13, kSpades}, 6}, {{7, kClubs}, 7}};
   struct Case {
     const char* what;
@@ -150,7 +155,9 @@ TEST_F(EagleGame, TheEndTestAfterTheRedeal) {
       {"the trunk top home", {{{2, kSpades}, 9}}, 1},
       {"the waste top home", {{{2, kSpades}, 8}}, 1},
       {"the waste top onto a wing", {{{8, kDiamonds}, 8}}, 1},
-      {"the waste top onto a full wing", {{{8, kHearts}, 0}, {{7, kHearts}, 0}, {{6, kHearts}, 8}}, 0},
+      {"the waste top onto a full wing",
+       {{{8, kHearts}, 0}, {{7, kHearts}, 0}, {{6, kHearts}, 8}},
+       0},
   };
   auto lay = [&](const std::vector<std::pair<CardId, int32_t>>& extra) {
     ClearTable();
@@ -198,7 +205,8 @@ TEST_F(EagleGame, ASavedGameComesBackWithItsRedeal) {
   Redeal();
   EXPECT_FALSE(E()->RedealUsed());
   LoadRecord(saved);
-  for (int32_t i = 0; i < 14; ++i) EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
+  for (int32_t i = 0; i < 14; ++i)
+    EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
   EXPECT_TRUE(E()->RedealUsed());
   for (int32_t f = 10; f < 14; ++f) EXPECT_EQ(P(f)->baseRank, base);
   EXPECT_FALSE(E()->GetResetButton()->IsShown());

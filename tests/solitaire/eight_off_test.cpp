@@ -91,8 +91,8 @@ TEST_F(EightGame, TheEndTestFindsEveryKindOfMove) {
   // Every cell full, columns whose tops fit nowhere.
   auto lay = [this](const std::vector<std::pair<CardId, int32_t>>& extra, bool fullCells) {
     ClearTable();
-    const CardId cells[8] = {{9, kSpades},  {9, kClubs},  {7, kSpades}, {7, kClubs},
-                             {5, kSpades},  {5, kClubs},  {3, kSpades}, {3, kClubs}};
+    const CardId cells[8] = {{9, kSpades}, {9, kClubs}, {7, kSpades}, {7, kClubs},
+                             {5, kSpades}, {5, kClubs}, {3, kSpades}, {3, kClubs}};
     for (int32_t i = 0; i < 8 && fullCells; ++i) Put(cells[i], 8 + i);
     const CardId tops[8] = {{9, kHearts}, {9, kDiamonds}, {7, kHearts}, {7, kDiamonds},
                             {5, kHearts}, {5, kDiamonds}, {3, kHearts}, {3, kDiamonds}};
@@ -145,7 +145,8 @@ TEST_F(EightGame, SendingEveryCardHomeWins) {
   size_t next = 0;
   for (int32_t round = 0; round < 7; ++round) {
     for (size_t c = 0; c < 8; ++c) {
-      if (static_cast<size_t>(round) < columns[c].size()) order[next++] = columns[c][static_cast<size_t>(round)];
+      if (static_cast<size_t>(round) < columns[c].size())
+        order[next++] = columns[c][static_cast<size_t>(round)];
     }
   }
   ASSERT_EQ(next, 52u);
@@ -172,7 +173,8 @@ TEST_F(EightGame, ASavedGameComesBackAsItWas) {
   Solitaire_Game::SetShuffleHook(nullptr);
   Redeal();
   LoadRecord(saved);
-  for (int32_t i = 0; i < 20; ++i) EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
+  for (int32_t i = 0; i < 20; ++i)
+    EXPECT_EQ(tabletest::PileCodes(P(i)), before[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(P(0)->emptyRule, SolHand::kEmptyKing);
 }
 

@@ -2,9 +2,10 @@
 // reserve rules against Klondike's (a table of cases), the options, the
 // empty-foundation bonus and a whole game played home with the right
 // button.
+#include "solitaire/games/Eliminator.h"
+
 #include <gtest/gtest.h>
 
-#include "solitaire/games/Eliminator.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -39,6 +40,8 @@ class EliminatorTest : public soltest::PileGameWorld {
 TEST_F(EliminatorTest, TheSeedOneDealFillsFourColumnsOfThirteenInTurn) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
+  Frames(2);
+  Shot("eliminator_deal");
   ASSERT_NE(E(), nullptr);
   const std::vector<int32_t> codes = soltest::SeedOneCodes();
   for (int32_t k = 0; k < 4; ++k) {

@@ -2,9 +2,10 @@
 // the bouquet, the sixteen-card variant, the bed, bouquet and foundation
 // rules against Klondike's, a card played from the middle of the bouquet
 // and undone into its gap, the no-move test, and a saved game restored.
+#include "solitaire/games/Flower.h"
+
 #include <gtest/gtest.h>
 
-#include "solitaire/games/Flower.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -31,6 +32,8 @@ class FlowerTest : public soltest::PileGameWorld {
 TEST_F(FlowerTest, TheSeedOneDealGivesEachBedFiveAndTheBouquetTheRest) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
+  Frames(2);
+  Shot("flower_deal");
   ASSERT_NE(F(), nullptr);
   const std::vector<int32_t> codes = soltest::SeedOneCodes();
   for (int32_t b = 0; b < 6; ++b) {
@@ -155,8 +158,8 @@ TEST_F(FlowerTest, TheNoMoveTest) {
   };
   // Beds 0-5 hold a card each that fits nothing, foundations hold nothing.
   const std::vector<std::pair<CardId, int32_t>> dead = {
-      {{5, kSpades}, 0}, {{5, kClubs}, 1}, {{5, kDiamonds}, 2},
-      {{9, kSpades}, 3}, {{9, kClubs}, 4}, {{9, kDiamonds}, 5}, {{12, kHearts}, 6}};
+      {{5, kSpades}, 0}, {{5, kClubs}, 1},    {{5, kDiamonds}, 2}, {{9, kSpades}, 3},
+      {{9, kClubs}, 4},  {{9, kDiamonds}, 5}, {{12, kHearts}, 6}};
   const Case cases[] = {
       {"nothing fits", {}, 0},
       {"a bed's Ace goes home", {{{1, kSpades}, 0}}, 1},

@@ -2,9 +2,10 @@
 // and foundation rules against Klondike's (the first foundation card fixes
 // every foundation's starting rank), both options, the no-move test, and
 // the base rank kept by a saved game.
+#include "solitaire/games/Fortress.h"
+
 #include <gtest/gtest.h>
 
-#include "solitaire/games/Fortress.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -27,6 +28,8 @@ class FortressTest : public soltest::PileGameWorld {
 TEST_F(FortressTest, TheSeedOneDealGivesTheTopRowsSixAndTheOthersFive) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
+  Frames(2);
+  Shot("fortress_deal");
   ASSERT_NE(F(), nullptr);
   const std::vector<int32_t> codes = soltest::SeedOneCodes();
   auto dealt = [&codes](int32_t i) { return codes[static_cast<size_t>(51 - i)]; };
@@ -115,9 +118,9 @@ TEST_F(FortressTest, TheNoMoveTest) {
   // Ten rows whose tops are two ranks apart at least, with the
   // foundations started on 4s.
   const std::vector<std::pair<CardId, int32_t>> base = {
-      {{4, kSpades}, 10},  {{1, kSpades}, 0},   {{3, kClubs}, 1},    {{5, kDiamonds}, 2},
-      {{7, kHearts}, 3},   {{9, kSpades}, 4},   {{11, kClubs}, 5},   {{1, kDiamonds}, 6},
-      {{3, kHearts}, 7},   {{5, kClubs}, 8},   {{7, kClubs}, 9}};
+      {{4, kSpades}, 10}, {{1, kSpades}, 0}, {{3, kClubs}, 1},  {{5, kDiamonds}, 2},
+      {{7, kHearts}, 3},  {{9, kSpades}, 4}, {{11, kClubs}, 5}, {{1, kDiamonds}, 6},
+      {{3, kHearts}, 7},  {{5, kClubs}, 8},  {{7, kClubs}, 9}};
   const Case cases[] = {
       {"nothing moves", 0, {}, 0},
       {"a row top one above a foundation top in suit", 0, {{{5, kSpades}, 3}}, 1},
@@ -186,6 +189,15 @@ TEST_F(FortressTest, ASavedGameKeepsTheStartingRank) {
   G()->ReadSaveRecord();
   for (int32_t f = 10; f < 14; ++f) EXPECT_EQ(Pile(f)->baseRank, 7);
   EXPECT_EQ(Pile(12)->GetTopCard(), seven);
+  // A damaged record (a pile byte naming no card, a wrong base rank)
+  // changes nothing at all.
+  const auto before = TableCodes();
+  saved[0] = 200;
+  saved[Fortress::kBaseRankByte] = 3;
+  std::copy(saved.begin(), saved.end(), G()->GetSaveRecord());
+  G()->ReadSaveRecord();
+  EXPECT_EQ(TableCodes(), before);
+  for (int32_t f = 10; f < 14; ++f) EXPECT_EQ(Pile(f)->baseRank, 7);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // column, cell and foundation rules against Klondike's (single cards only),
 // the no-move test, a stacked game won with the right button, and a saved
 // game restored.
+#include "solitaire/games/FreeCell.h"
+
 #include <gtest/gtest.h>
 
-#include "solitaire/games/FreeCell.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -41,6 +42,8 @@ std::vector<CardId> EasyDeal() {
 TEST_F(FreeCellTest, TheSeedOneDealGivesSevenAndSixCards) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
+  Frames(2);
+  Shot("freecell_deal");
   ASSERT_NE(F(), nullptr);
   const std::vector<int32_t> codes = soltest::SeedOneCodes();
   for (int32_t c = 0; c < 8; ++c) {
@@ -118,9 +121,9 @@ TEST_F(FreeCellTest, TheNoMoveTest) {
   };
   // Eight columns, full cells, nothing fitting anything.
   const std::vector<std::pair<CardId, int32_t>> dead = {
-      {{5, kSpades}, 0}, {{5, kClubs}, 1}, {{9, kSpades}, 2}, {{9, kClubs}, 3},
-      {{5, kDiamonds}, 4}, {{5, kHearts}, 5}, {{9, kDiamonds}, 6}, {{9, kHearts}, 7},
-      {{12, kSpades}, 8}, {{12, kClubs}, 9}, {{12, kDiamonds}, 10}, {{12, kHearts}, 11}};
+      {{5, kSpades}, 0},   {{5, kClubs}, 1},  {{9, kSpades}, 2},     {{9, kClubs}, 3},
+      {{5, kDiamonds}, 4}, {{5, kHearts}, 5}, {{9, kDiamonds}, 6},   {{9, kHearts}, 7},
+      {{12, kSpades}, 8},  {{12, kClubs}, 9}, {{12, kDiamonds}, 10}, {{12, kHearts}, 11}};
   const Case cases[] = {
       {"nothing fits", {}, 0},
       {"a column Ace goes home", {{{1, kSpades}, 0}}, 1},

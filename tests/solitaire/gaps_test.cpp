@@ -1,13 +1,14 @@
 // Gaps in the solitaire room: the seeded deal (the 2s first, the Aces as
 // gaps), the move test in a table of cases, selecting and moving by clicks
 // with undo, the dead end, the win and its score, and the two redeals.
+#include "solitaire/games/Gaps.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "engine/kiv/kivView.h"
 #include "solitaire/SolButtons.h"
-#include "solitaire/games/Gaps.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -65,6 +66,8 @@ class GapsTest : public soltest::PileGameWorld {
 TEST_F(GapsTest, TheSeedOneDealPutsTheTwosFirstAndShowsTheAcesAsGaps) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
+  Frames(2);
+  Shot("gaps_deal");
   ASSERT_NE(Gp(), nullptr);
   // The deck the deal takes from: the seed-one order with the 2s moved to
   // its end in the order they lay.
@@ -97,9 +100,9 @@ TEST_F(GapsTest, TheMoveTest) {
     bool allowed;
   };
   // Row 0: 2S 3S gap 9D gap KS gap 5C gap gap 7H 8H QD
-  const std::vector<CardId> row = {{2, kSpades}, {3, kSpades},  {1, kHearts}, {9, kDiamonds},
-                                   {1, kClubs},  {13, kSpades}, {1, kDiamonds}, {5, kClubs},
-                                   {1, kSpades}, {12, kHearts}, {7, kHearts}, {8, kHearts},
+  const std::vector<CardId> row = {{2, kSpades},   {3, kSpades},  {1, kHearts},   {9, kDiamonds},
+                                   {1, kClubs},    {13, kSpades}, {1, kDiamonds}, {5, kClubs},
+                                   {1, kSpades},   {12, kHearts}, {7, kHearts},   {8, kHearts},
                                    {12, kDiamonds}};
   const Case cases[] = {
       {"one higher in the left neighbour's suit", false, {4, kSpades}, 2, true},
@@ -146,6 +149,8 @@ TEST_F(GapsTest, ClicksSelectMoveAndUndo) {
   Click(two);
   EXPECT_EQ(Gp()->GetSelected(), two);
   EXPECT_TRUE(Gp()->GetMarker()->IsShown());
+  Frames(2);
+  EXPECT_EQ(MissingResources(), std::vector<std::string>());
   EXPECT_EQ(Gp()->GetMarker()->GetX(), two->GetX());
   Click(gap);
   EXPECT_EQ(two->GetPile(), Pile(1));
@@ -202,6 +207,8 @@ TEST_F(GapsTest, TwoRedealsKeepTheOrderedStartOfEachRow) {
   soltest::DealOrder() = DealOf(rows);
   EnterAndDeal();
   ASSERT_TRUE(Gp()->GetReDealButton()->IsShown());
+  Frames(2);
+  EXPECT_EQ(MissingResources(), std::vector<std::string>());
   EXPECT_EQ(Gp()->HasLegalMove(), 1);
   EXPECT_EQ(Gp()->gameOver, 0);
   std::array<SolCard*, 4> twos{};

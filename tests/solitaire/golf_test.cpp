@@ -2,9 +2,10 @@
 // foundation rule against Klondike's (up or down, no wrap, kings that
 // stop), the score of cards left, the six-column variant and its saved
 // game, the undo of a stock card, and the end with nothing to play.
+#include "solitaire/games/Golf.h"
+
 #include <gtest/gtest.h>
 
-#include "solitaire/games/Golf.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -34,6 +35,8 @@ class GolfTest : public soltest::PileGameWorld {
 TEST_F(GolfTest, TheSeedOneDealAndTheStock) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
+  Frames(2);
+  Shot("golf_deal");
   ASSERT_NE(Gf(), nullptr);
   const std::vector<int32_t> codes = soltest::SeedOneCodes();
   for (int32_t c = 0; c < 7; ++c) {
@@ -124,6 +127,17 @@ TEST_F(GolfTest, SixColumnsOfSixAndTheirSavedGame) {
   EXPECT_EQ(Pile(5)->Size(), 6);
   EXPECT_EQ(Pile(6)->Size(), 0);
   EXPECT_EQ(Gf()->stock->GetCount(), 15);
+  // The sixth card of column 5 is kept in the byte after the foundation;
+  // a stock card named there instead is not pulled onto the column.
+  G()->WriteSaveRecord();
+  std::vector<uint8_t> saved(G()->GetSaveRecord(), G()->GetSaveRecord() + Golf::kRecordSize);
+  EXPECT_EQ(saved[Golf::kLastSixthCardAt], G()->deck->IndexOf(Pile(5)->CardAt(5)));
+  saved[Golf::kLastSixthCardAt] = 0;  // deck card 0 is still in the stock
+  std::copy(saved.begin(), saved.end(), G()->GetSaveRecord());
+  G()->ReadSaveRecord();
+  RunUntilIdle(60);
+  EXPECT_EQ(Pile(5)->Size(), 5);
+  EXPECT_EQ(G()->deck->SolCardAt(0)->GetPile(), nullptr);
 }
 
 TEST_F(GolfTest, ChangingTheColumnCountBeforeTheFirstMoveDealsAgain) {
@@ -142,12 +156,14 @@ TEST_F(GolfTest, AGamePlayedOutScoresTheCardsLeft) {
   const int32_t suitOf[4] = {kSpades, kClubs, kDiamonds, kHearts};
   int32_t n = 0;
   for (int32_t rank = 1; rank <= 13; ++rank) {
-    for (int32_t s = 0; s < 4 && n < 35; ++s, ++n) order[static_cast<size_t>(n)] = {rank, suitOf[s]};
+    for (int32_t s = 0; s < 4 && n < 35; ++s, ++n)
+      order[static_cast<size_t>(n)] = {rank, suitOf[s]};
   }
   // Reverse so that the last round of the deal (the column tops) holds the
   // low cards: deal index i goes to column i % 7, row i / 7.
   std::vector<CardId> deal(35);
-  for (int32_t i = 0; i < 35; ++i) deal[static_cast<size_t>(i)] = order[static_cast<size_t>(34 - i)];
+  for (int32_t i = 0; i < 35; ++i)
+    deal[static_cast<size_t>(i)] = order[static_cast<size_t>(34 - i)];
   soltest::DealOrder() = deal;
   EnterAndDeal();
   const int32_t before = 35;

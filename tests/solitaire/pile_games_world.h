@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/List.h"
+#include "engine/Resource.h"
+#include "engine/ResourceManager.h"
 #include "solitaire/SolSaveRecord.h"
 #include "tests/solitaire/klondike_world.h"
 
@@ -72,7 +75,8 @@ inline std::vector<int32_t> SeedOneCodes() {
       "2b2c1a0c25091d183108352d0417020332293c1906360a0d1b3a27242a283816143339340b3d221c3b0715"
       "052101121137261323";
   std::vector<int32_t> codes;
-  for (size_t i = 0; i + 1 < text.size(); i += 2) codes.push_back(std::stoi(text.substr(i, 2), nullptr, 16));
+  for (size_t i = 0; i + 1 < text.size(); i += 2)
+    codes.push_back(std::stoi(text.substr(i, 2), nullptr, 16));
   return codes;
 }
 
@@ -163,7 +167,8 @@ class PileGameWorld : public KlondikeWorld {
     std::vector<uint8_t> saved(G()->GetSaveRecord(), G()->GetSaveRecord() + size);
     const auto before = TableCodes();
     const int32_t count = G()->foundationCount;
-    EXPECT_EQ(SolSaveRecord::CheckFor(*G(), saved.data(), saved.size()), SolSaveRecord::Error::kNone);
+    EXPECT_EQ(SolSaveRecord::CheckFor(*G(), saved.data(), saved.size()),
+              SolSaveRecord::Error::kNone);
     change();
     std::copy(saved.begin(), saved.end(), G()->GetSaveRecord());
     G()->ReadSaveRecord();
@@ -172,10 +177,22 @@ class PileGameWorld : public KlondikeWorld {
     EXPECT_EQ(G()->foundationCount, count);
     EXPECT_EQ(G()->deck->moveCounter, 0);
   }
+  // Resources the room asked for that the archives lack, as "type/number".
+  std::vector<std::string> MissingResources() {
+    std::vector<std::string> missing;
+    List& cache = app->resourceManager->Cache();
+    for (Object* item = cache.First(); item; item = cache.Next()) {
+      auto* node = static_cast<ResourceNode*>(item);
+      if (!node->resource || !node->resource->GetData() || node->resource->GetSize() <= 0)
+        missing.push_back(std::to_string(node->type) + "/" + std::to_string(node->number));
+    }
+    return missing;
+  }
   // Codes of a pile's cards, bottom first.
   std::vector<int32_t> Codes(int32_t pile) const {
     std::vector<int32_t> codes;
-    for (int32_t i = 0; i < Pile(pile)->Size(); ++i) codes.push_back(Pile(pile)->CardAt(i)->GetCode());
+    for (int32_t i = 0; i < Pile(pile)->Size(); ++i)
+      codes.push_back(Pile(pile)->CardAt(i)->GetCode());
     return codes;
   }
 };

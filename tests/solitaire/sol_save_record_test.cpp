@@ -118,11 +118,14 @@ TEST(SolSaveLayout, EveryLayoutFitsItsRecord) {
     EXPECT_EQ(layout->commonOffset + SolSaveRecord::kCommonBlockSize, layout->size);
     EXPECT_LE(layout->spotsOffset + 8 * static_cast<size_t>(layout->spotPiles),
               layout->commonOffset);
-    // The pile bytes lie before the spots and never overlap one another.
-    std::vector<bool> used(layout->spotsOffset, false);
+    // The pile bytes lie before the common block and overlap neither one
+    // another nor the spots.
+    std::vector<bool> used(layout->commonOffset, false);
+    const size_t spotsEnd = layout->spotsOffset + 8 * static_cast<size_t>(layout->spotPiles);
+    for (size_t at = layout->spotsOffset; at < spotsEnd && at < used.size(); ++at) used[at] = true;
     for (const SolSaveRecord::PileBytes& g : layout->groups) {
       const auto end = g.offset + static_cast<size_t>(g.pileCount * g.bytesPerPile);
-      ASSERT_LE(end, layout->spotsOffset);
+      ASSERT_LE(end, layout->commonOffset);
       for (size_t at = g.offset; at < end; ++at) {
         EXPECT_FALSE(used[at]) << "byte " << at;
         used[at] = true;

@@ -18,8 +18,12 @@ const std::vector<Recipe>& AllRecipes() {
       {"winanim", &AddWinAnimationResources},
       {"voices", &AddVoiceResources},
       {"solitaire", &AddSolitaireResources},
+      {"solgames100", &AddSolGames100Resources},
       {"solgames110", &AddSolGames110Resources},
+      {"solgames124", &AddSolGames124Resources},
+      {"solgames_yukon_spider", &AddSolGamesYukonSpiderResources},
       {"dialogs", &AddDialogResources},
+      {"customize", &AddCustomizeResources},
       {"saves", &AddSavedGameResources},
       {"standings", &AddStandingsResources},
   };

@@ -34,8 +34,12 @@ void AddCharacterResources(ResourceSet& set);
 void AddWinAnimationResources(ResourceSet& set);
 void AddVoiceResources(ResourceSet& set);
 void AddSolitaireResources(ResourceSet& set);
+void AddSolGames100Resources(ResourceSet& set);
 void AddSolGames110Resources(ResourceSet& set);
+void AddSolGames124Resources(ResourceSet& set);
+void AddSolGamesYukonSpiderResources(ResourceSet& set);
 void AddDialogResources(ResourceSet& set);
+void AddCustomizeResources(ResourceSet& set);
 void AddSavedGameResources(ResourceSet& set);
 void AddStandingsResources(ResourceSet& set);
 

@@ -420,8 +420,10 @@ void AddControlResources(ResourceSet& set) {
   // The first tab of the Getting Started dialog holds "Getting Started" in
   // the selected (bold) font.
   set.AddSprite(main, kTabFirstView, "tab first", Tab(122));
+  // The second message box is also the too-many-people dialog, whose
+  // contents stand at fixed places (text 37..267 across, buttons at y 120).
   set.AddSprite(main, kMessageBoxLargeView, "message box large",
-                Sprite::Single(DialogBackground(440, 220, 72)));
+                Sprite::Single(DialogBackground(310, 175, 72)));
   set.AddSprite(main, kListFrameView, "list frame", ListFrame(200, 150));
   set.AddSprite(main, kSampleDialogView, "controls sample dialog",
                 Sprite::Single(DialogBackground(500, 400, 73)));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tools/resgen/Canvas.h"
+#include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
@@ -38,75 +39,26 @@ constexpr int kDialogWidth = 490, kDialogHeight = 350;
 constexpr int kGSWidth = 605, kGSHeight = 425;
 constexpr int kThumbWidth = 208, kThumbHeight = 156;
 
-const Color kFace = Hex(0xDDDDDD);
-const Color kLight = Hex(0xFBFBFB);
-const Color kShadowGrey = Hex(0xA1A1A1);
-const Color kDark = Hex(0x3C3C3C);
-const Color kFrame = Hex(0x2C2C2C);
-
-void Box(Canvas& c, double x, double y, double w, double h, Color color) {
-  cairo_rectangle(c.Cr(), x, y, w, h);
-  c.SetColor(color);
-  cairo_fill(c.Cr());
-}
-
-// One-pixel bevel: `topLeft` on the top row and left column, `bottomRight`
-// on the others.
-void Bevel(Canvas& c, int x, int y, int w, int h, Color topLeft, Color bottomRight) {
-  Box(c, x, y, w, 1, topLeft);
-  Box(c, x, y, 1, h, topLeft);
-  Box(c, x, y + h - 1, w, 1, bottomRight);
-  Box(c, x + w - 1, y, 1, h, bottomRight);
-}
-
-// The outer frame every dialog shares: dark outline and a raised bevel.
-void DialogFrame(Canvas& c, int w, int h) {
-  Box(c, 0, 0, w, h, kFace);
-  Bevel(c, 0, 0, w, h, kFrame, kFrame);
-  Bevel(c, 1, 1, w - 2, h - 2, kLight, Hex(0x8E8E8E));
-  Bevel(c, 2, 2, w - 4, h - 4, Hex(0xEEEEEE), kShadowGrey);
-}
-
-// A blue strip across the top (the part the dialog is dragged by), dithered
-// on its own so the face stays one flat grey.
-void TitleStrip(Canvas& c, int w, int top, int height) {
-  cairo_rectangle(c.Cr(), 3, top, w - 6, height);
-  c.FillLinear(0, top, 0, top + height,
-               {{0, Hex(0xD6E2F3)}, {0.5, Hex(0xB9CCE8)}, {1, Hex(0x9FB7DC)}});
-  Box(c, 3, top + height, w - 6, 1, Hex(0x6F87AE));
-  Box(c, 3, top + height + 1, w - 6, 1, kLight);
-}
-
-Image DitherStrip(Image image, int w, int top, int height, uint32_t seed) {
-  Image strip = image.Crop(3, top, w - 6, height);
-  DitherTo15Bit(strip, seed);
-  image.Composite(strip, 3, top);
-  return image;
-}
-
 // The raised page the tabs stand on: the selected tab's open foot covers
 // the page's top edge.
 void TabPage(Canvas& c, int x, int y, int w, int h) {
-  Bevel(c, x, y, w, h, kLight, Hex(0x6E6E6E));
-  Bevel(c, x + 1, y + 1, w - 2, h - 2, Hex(0xEEEEEE), kShadowGrey);
+  Bevel(c, x, y, w, h, kDialogLight, Hex(0x6E6E6E));
+  Bevel(c, x + 1, y + 1, w - 2, h - 2, Hex(0xEEEEEE), kDialogShadow);
 }
 
 // The Controls and Statistics dialogs: a thin drag strip, the tabs from
 // y 11 and their page from y 34.
 Image TabbedDialog() {
   Canvas c(kDialogWidth, kDialogHeight);
-  DialogFrame(c, kDialogWidth, kDialogHeight);
+  DialogFrame(c, kDialogWidth, kDialogHeight, kDialogOutline);
   TitleStrip(c, kDialogWidth, 3, 7);
   TabPage(c, 4, 34, kDialogWidth - 8, kDialogHeight - 38);
-  return DitherStrip(c.ToImage(), kDialogWidth, 3, 7, 91);
+  return DitherTitleStrip(c.ToImage(), kDialogWidth, 3, 7, 91);
 }
 
 // The Settings dialog: the title strip of 20 pixels its title stands in.
 Image TitledDialog() {
-  Canvas c(kDialogWidth, kDialogHeight);
-  DialogFrame(c, kDialogWidth, kDialogHeight);
-  TitleStrip(c, kDialogWidth, 3, 20);
-  return DitherStrip(c.ToImage(), kDialogWidth, 3, 20, 92);
+  return TitledDialogBackdrop(kDialogWidth, kDialogHeight, kDialogOutline, 20, 92);
 }
 
 // The Getting Started dialog: topic tabs from y 6 over the page (which holds
@@ -115,29 +67,15 @@ Image TitledDialog() {
 // right in a quiet blue band.
 Image GettingStartedDialog() {
   Canvas c(kGSWidth, kGSHeight);
-  DialogFrame(c, kGSWidth, kGSHeight);
+  DialogFrame(c, kGSWidth, kGSHeight, kDialogOutline);
   cairo_rectangle(c.Cr(), 3, 3, kGSWidth - 6, 26);
   c.FillLinear(0, 3, 0, 29, {{0, Hex(0xE6ECF6)}, {1, Hex(0xD0DAEA)}});
   cairo_rectangle(c.Cr(), 430, 3, kGSWidth - 433, 22);
   c.FillLinear(0, 3, 0, 25, {{0, Hex(0xD6E2F3)}, {0.5, Hex(0xB9CCE8)}, {1, Hex(0x9FB7DC)}});
-  Box(c, 430, 25, kGSWidth - 433, 1, Hex(0x6F87AE));
+  FillRect(c, 430, 25, kGSWidth - 433, 1, Hex(0x6F87AE));
   TabPage(c, 4, 29, kGSWidth - 8, 356);
-  Bevel(c, 8, 388, 290, 30, kShadowGrey, kLight);
-  Image image = c.ToImage();
-  Image band = image.Crop(3, 3, kGSWidth - 6, 26);
-  DitherTo15Bit(band, 93);
-  image.Composite(band, 3, 3);
-  return image;
-}
-
-// A sunken white field for a list; the scroll bar stands inside its right
-// edge.
-Sprite ListFrame(int w, int h) {
-  Canvas c(w, h);
-  Bevel(c, 0, 0, w, h, kShadowGrey, kLight);
-  Bevel(c, 1, 1, w - 2, h - 2, kDark, kFace);
-  Box(c, 2, 2, w - 4, h - 4, Hex(0xFFFFFF));
-  return Sprite::Single(c.ToImage());
+  Bevel(c, 8, 388, 290, 30, kDialogShadow, kDialogLight);
+  return DitherTitleStrip(c.ToImage(), kGSWidth, 3, 26, 93);
 }
 
 // --- Thumbnails ----------------------------------------------------------------
@@ -174,14 +112,11 @@ void DrawScaled(Canvas& c, const Image& picture, double x, double y, double w, d
 }
 
 // The thumbnail frame: a sunken two-pixel edge around the picture.
-void ThumbFrame(Canvas& c) {
-  Bevel(c, 0, 0, kThumbWidth, kThumbHeight, kShadowGrey, kLight);
-  Bevel(c, 1, 1, kThumbWidth - 2, kThumbHeight - 2, kDark, kFace);
-}
+void ThumbFrame(Canvas& c) { SunkenEdge(c, kThumbWidth, kThumbHeight); }
 
 Sprite Thumbnail(const Image& table, uint32_t seed) {
   Canvas c(kThumbWidth, kThumbHeight);
-  Box(c, 0, 0, kThumbWidth, kThumbHeight, Hex(0x404040));
+  FillRect(c, 0, 0, kThumbWidth, kThumbHeight, Hex(0x404040));
   if (!table.Empty()) DrawScaled(c, table, 2, 2, kThumbWidth - 4, kThumbHeight - 4);
   ThumbFrame(c);
   Image image = c.ToImage();
@@ -370,13 +305,14 @@ void AddDialogResources(ResourceSet& set) {
                 SolitairePagePicture(set));
   set.AddSprite(main, kControlsDialogView, "controls and statistics dialog",
                 Sprite::Single(TabbedDialog()));
-  set.AddSprite(main, kListFrameView, "background and card back list frame", ListFrame(220, 236));
+  set.AddSprite(main, kListFrameView, "background and card back list frame", SunkenField(220, 236));
   for (const ThumbnailSource& t : kThumbnails)
     set.AddSprite(main, t.view, std::string("background preview: ") + t.name,
                   Thumbnail(ProducedPicture(set, t.table), t.view));
-  set.AddSprite(main, kStatsPlayersFrameView, "statistics player list frame", ListFrame(195, 176));
+  set.AddSprite(main, kStatsPlayersFrameView, "statistics player list frame",
+                SunkenField(195, 176));
   set.AddSprite(main, kSettingsDialogView, "settings dialog", Sprite::Single(TitledDialog()));
-  set.AddSprite(main, kMusicFrameView, "music list frame", ListFrame(195, 100));
+  set.AddSprite(main, kMusicFrameView, "music list frame", SunkenField(195, 100));
   set.AddSprite(main, kRandomThumbnailView, "background preview: random", RandomThumbnail(set));
   set.AddSprite(main, kGettingStartedView, "getting started dialog",
                 Sprite::Single(GettingStartedDialog()));

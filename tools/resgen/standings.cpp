@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "tools/resgen/Canvas.h"
+#include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SoundSynth.h"
@@ -53,41 +54,17 @@ constexpr int kDecimalX = 150, kDecimalY = 406;
 
 constexpr double kSoundPeak = 0.6;
 
-const Color kFace = Hex(0xDDDDDD);
-const Color kLight = Hex(0xFBFBFB);
-const Color kShadowGrey = Hex(0xA1A1A1);
-const Color kFrame = Hex(0x2C2C2C);
 const Color kPanel = Hex(0x151A20);
 const Color kLit = Hex(0xFFC23A);
 const Color kUnlit = Hex(0x3A2E1A);
-
-void Box(Canvas& c, double x, double y, double w, double h, Color color) {
-  cairo_rectangle(c.Cr(), x, y, w, h);
-  c.SetColor(color);
-  cairo_fill(c.Cr());
-}
-
-void Bevel(Canvas& c, int x, int y, int w, int h, Color topLeft, Color bottomRight) {
-  Box(c, x, y, w, 1, topLeft);
-  Box(c, x, y, 1, h, topLeft);
-  Box(c, x, y + h - 1, w, 1, bottomRight);
-  Box(c, x + w - 1, y, 1, h, bottomRight);
-}
 
 // The standings backdrop: the dialogs' frame, the title strip, and a row of
 // three small fanned cards in the free corner below the group box.
 Image StandingsBackdrop() {
   const int w = kDialogWidth, h = kDialogHeight;
   Canvas c(w, h);
-  Box(c, 0, 0, w, h, kFace);
-  Bevel(c, 0, 0, w, h, kFrame, kFrame);
-  Bevel(c, 1, 1, w - 2, h - 2, kLight, Hex(0x8E8E8E));
-  Bevel(c, 2, 2, w - 4, h - 4, Hex(0xEEEEEE), kShadowGrey);
-  cairo_rectangle(c.Cr(), 3, kTitleTop, w - 6, kTitleHeight);
-  c.FillLinear(0, kTitleTop, 0, kTitleTop + kTitleHeight,
-               {{0, Hex(0xD6E2F3)}, {0.5, Hex(0xB9CCE8)}, {1, Hex(0x9FB7DC)}});
-  Box(c, 3, kTitleTop + kTitleHeight, w - 6, 1, Hex(0x6F87AE));
-  Box(c, 3, kTitleTop + kTitleHeight + 1, w - 6, 1, kLight);
+  DialogFrame(c, w, h, kDialogOutline);
+  TitleStrip(c, w, kTitleTop, kTitleHeight);
   cairo_t* cr = c.Cr();
   for (int i = 0; i < 3; ++i) {
     cairo_save(cr);
@@ -102,11 +79,7 @@ Image StandingsBackdrop() {
     cairo_fill(cr);
     cairo_restore(cr);
   }
-  Image image = c.ToImage();
-  Image strip = image.Crop(3, kTitleTop, w - 6, kTitleHeight);
-  DitherTo15Bit(strip, 182);
-  image.Composite(strip, 3, kTitleTop);
-  return image;
+  return DitherTitleStrip(c.ToImage(), w, kTitleTop, kTitleHeight, 182);
 }
 
 // Seven-segment digits in amber: segments a-g lit for each cel.
