@@ -8,6 +8,7 @@
 
 #include "dialogs/ControlsPlacement.h"
 #include "dialogs/GSDialog.h"
+#include "dialogs/HoverHelp.h"
 #include "engine/Application.h"
 #include "engine/Sounder.h"
 #include "engine/Startup.h"
@@ -230,12 +231,7 @@ void CardFaceButton::DoClick(int32_t) {
 }
 
 int32_t ControlsHelpText::HandleEvent(kivEvent& event) {
-  if (!gControlsDialog) return 0;
-  const char* text = gControlsDialog->HelpFor(event);
-  if (text)
-    SetText(text);
-  else if (event.type == kivEvent::kMouseMove)
-    SetText("");
+  ShowHoverHelp(*this, gControlsDialog, event);
   return 0;
 }
 

@@ -42,8 +42,16 @@ bool Hit(kivFeature* f, const kivEvent& event) {
 
 kivText* MakeTileText(kivPlane* plane, const char* text, int32_t x, int32_t y, int32_t w,
                       int32_t h) {
-  kivText* t = dialogs::MakeText(plane, text, kTextFont, x, y, w, h, kTextPriority);
+  auto* t = new kivText();
+  t->SetPlane(plane);
   t->SetLineHeight(kTextLineHeight);
+  t->SetFont(kTextFont);
+  t->SetPosition(x, y);
+  t->SetWidth(w);
+  t->SetHeight(h);
+  t->SetText(text);
+  t->SetPriority(kTextPriority);
+  t->Init();
   return t;
 }
 
@@ -182,8 +190,8 @@ void CustomizeDialog::BuildFrame() {
   closeButton->Enable();
   helpText = new CustomHelpText();
   helpText->SetPlane(this);
-  helpText->SetFont(kTextFont);
   helpText->SetLineHeight(kTextLineHeight);
+  helpText->SetFont(kTextFont);
   helpText->SetPosition(371, 264);
   helpText->SetWidth(200);
   helpText->SetHeight(50);

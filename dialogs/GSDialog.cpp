@@ -7,6 +7,7 @@
 #include "dialogs/ControlsDialog.h"
 #include "dialogs/ControlsPlacement.h"
 #include "dialogs/GSText.h"
+#include "dialogs/HoverHelp.h"
 #include "dialogs/RulesDialog.h"
 #include "engine/Application.h"
 #include "engine/MessageBox.h"
@@ -114,12 +115,7 @@ void GSControlsButton::DoClick(int32_t) {
 }
 
 int32_t GSHelpText::HandleEvent(kivEvent& event) {
-  if (!gGSDialog) return 0;
-  const char* text = gGSDialog->HelpFor(event);
-  if (text)
-    SetText(text);
-  else if (event.type == kivEvent::kMouseMove)
-    SetText("");
+  ShowHoverHelp(*this, gGSDialog, event);
   return 0;
 }
 

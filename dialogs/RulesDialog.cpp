@@ -5,6 +5,7 @@
 
 #include "dialogs/ControlsPlacement.h"
 #include "dialogs/GSDialog.h"
+#include "dialogs/HoverHelp.h"
 #include "engine/MessageBox.h"
 #include "engine/controls/kivCheckBox.h"
 #include "engine/controls/kivGroupBox.h"
@@ -77,12 +78,7 @@ void RulesCancelButton::DoClick(int32_t) {
 }
 
 int32_t RulesHelpText::HandleEvent(kivEvent& event) {
-  if (!gRulesDialog) return 0;
-  const char* text = gRulesDialog->HelpFor(event);
-  if (text)
-    SetText(text);
-  else if (event.type == kivEvent::kMouseMove)
-    SetText("");
+  ShowHoverHelp(*this, gRulesDialog, event);
   return 0;
 }
 

@@ -122,8 +122,8 @@ void SeasonsDialog::Build() {
   helpBox = dialogs::MakeGroupBox(this, "Help / Info", 270, 48, 203, 150, 3);
   helpText = new SeasonsHelpText();
   helpText->SetPlane(this);
-  helpText->SetFont(kHelpFont);
   helpText->SetLineHeight(12);
+  helpText->SetFont(kHelpFont);
   helpText->SetPosition(282, 68);
   helpText->SetWidth(180);
   helpText->SetHeight(130);

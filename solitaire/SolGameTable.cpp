@@ -30,6 +30,7 @@
 #include "solitaire/games/Penguin.h"
 #include "solitaire/games/PokrSquare.h"
 #include "solitaire/games/Pyramid.h"
+#include "solitaire/games/RedBlack.h"
 #include "solitaire/games/Scorpion.h"
 #include "solitaire/games/SeaHaven.h"
 #include "solitaire/games/Shamrock.h"
@@ -89,7 +90,7 @@ const std::array<SolGameInfo, 50> kGames = {{
     {137, "MtOlympus", "Mount Olympus", 40186, nullptr},
     {138, "TwoPkSpider", "Spider", 40198, &Make<TwoPkSpider>},
     {139, "Colorado", "Colorado", 40199, nullptr},
-    {140, "RedBlack", "Red and Black", 40202, nullptr},
+    {140, "RedBlack", "Red and Black", 40202, &Make<RedBlack>},
     {141, "Terrace", "Terrace", 40205, nullptr},
     {142, "FortyThieves", "Forty Thieves", 40207, &Make<FortyThieves>},
     {143, "AcesKings", "Aces and Kings", 40208, nullptr},

@@ -329,9 +329,9 @@ void ApplyPileOptions(SolHand& pile, int32_t game, uint32_t options) {
         pile.emptyRule = Bit(options, 0) ? SolHand::kEmptyNone : SolHand::kEmptyAny;
       }
       break;
-    case 106:  // "Move only full builds"
+    case 106:  // "Thirteen card reserve" is the first option, "Move only full builds" the second
       if (tableau)
-        pile.runRule = Bit(options, 0) ? SolHand::kRunWholeSequence : SolHand::kRunAnyFitting;
+        pile.runRule = Bit(options, 1) ? SolHand::kRunWholeSequence : SolHand::kRunAnyFitting;
       break;
     case 107:  // "No waste pile"
       if (n == 17) {

@@ -75,7 +75,8 @@ bool BetsyHand::CanAccept(SolCard* card) {
   if (from != nullptr && from->GetKind() == kFoundation) return false;
   if (Size() >= capacity) return false;
   if (GetKind() == kFoundation) return TakesByRank(card);
-  if (GetKind() == kTableau) return emptyRule != 0 && (from == nullptr || from->GetKind() != kTableau);
+  if (GetKind() == kTableau)
+    return emptyRule != 0 && (from == nullptr || from->GetKind() != kTableau);
   return false;
 }
 

@@ -126,7 +126,9 @@ int32_t FortyThieves::IsDealDone(SolHand*) {
   return last != nullptr && last->Size() >= kDealtPerPile;
 }
 
-int32_t FortyThieves::GetNextDealPile(int32_t index) { return index >= kLastTableau ? 0 : index + 1; }
+int32_t FortyThieves::GetNextDealPile(int32_t index) {
+  return index >= kLastTableau ? 0 : index + 1;
+}
 
 void FortyThieves::AfterDeal() { ShowStockAndStartClock(); }
 

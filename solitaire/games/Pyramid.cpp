@@ -94,7 +94,7 @@ void PyramidHand::Layout(int32_t index) {
   leaveRule = kLeaveAnywhere;
   SetDealCounts(0, row.faceUp);
   const bool stack = row.stack != 0 || (index == Pyramid::kStockFed && gSolTable != nullptr &&
-                                         gSolTable->GetOption(3) != 0);
+                                        gSolTable->GetOption(3) != 0);
   FinishLayout(stack ? 1 : 0, row.outline);
 }
 
@@ -186,7 +186,8 @@ void PyramidHand::AddNormally(SolCard* card) {
       if (CardAt(i)->GetRank() != Pyramid::kKing) ++others;
     }
     const bool stockEmpty = game->stock == nullptr || game->stock->GetCount() == 0;
-    if (game->IsWon() || (stockEmpty && others % 2 == 0)) game->SetScriptState(SolScriptState::kIdle);
+    if (game->IsWon() || (stockEmpty && others % 2 == 0))
+      game->SetScriptState(SolScriptState::kIdle);
   }
   UpdateStackImage(-1);
 }
@@ -300,8 +301,8 @@ SolHand* Pyramid::GetWastePile() { return GetPile(kStockFed); }
 
 int32_t Pyramid::IsDealtFaceUp(SolHand* pile, SolCard* card) {
   if (!Solitaire_Game::IsDealtFaceUp(pile, card)) return 0;
-  const bool covered = pile != nullptr && pile->GetNumber() == kPyramid &&
-                       pile->Size() <= kCoveredCards;
+  const bool covered =
+      pile != nullptr && pile->GetNumber() == kPyramid && pile->Size() <= kCoveredCards;
   return covered && coveredFaceDown ? 0 : 1;
 }
 
@@ -543,8 +544,8 @@ void Pyramid::WriteLinks() {
   for (int32_t i = 0; i < kDeckCards; ++i) {
     SolCard* card = deck->SolCardAt(i);
     for (int32_t kind = 0; kind < kLinkKinds; ++kind) {
-      SolCard* link = card != nullptr ? card->GetCoverLink(static_cast<SolCard::CoverLink>(kind))
-                                      : nullptr;
+      SolCard* link =
+          card != nullptr ? card->GetCoverLink(static_cast<SolCard::CoverLink>(kind)) : nullptr;
       const int32_t index = link != nullptr ? deck->IndexOf(link) : -1;
       record[static_cast<size_t>(kLinksAt + kDeckCards * kind + i)] =
           index < 0 ? SolSaveRecord::kNoCard : static_cast<uint8_t>(index);

@@ -62,8 +62,8 @@ class Pyramid : public Solitaire_Game {
   static constexpr int32_t kRecordSize = 1672;
   static constexpr int32_t kCommonAt = 408;
   // Offsets of the record's own part.
-  static constexpr int32_t kLinksAt = 0;     // four links per deck card, 52 bytes each
-  static constexpr int32_t kWasteAt = 324;   // pile 9's 23 cards
+  static constexpr int32_t kLinksAt = 0;    // four links per deck card, 52 bytes each
+  static constexpr int32_t kWasteAt = 324;  // pile 9's 23 cards
   static constexpr int32_t kWasteBytes = 23;
   static constexpr int32_t kStockFedAt = 347;
   // The option flags hold their masked bits.

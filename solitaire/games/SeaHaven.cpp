@@ -88,7 +88,8 @@ int32_t SeaHaven::IsDealDone(SolHand* pile) {
 
 int32_t SeaHaven::GetNextDealPile(int32_t index) {
   SolHand* last = GetPile(kColumns - 1);
-  if (last != nullptr && last->Size() < kDealtPerColumn) return index + 1 < kColumns ? index + 1 : 0;
+  if (last != nullptr && last->Size() < kDealtPerColumn)
+    return index + 1 < kColumns ? index + 1 : 0;
   SolHand* cell = GetPile(kFirstCell);
   return cell != nullptr && cell->Size() > 0 ? kFirstCell + 1 : kFirstCell;
 }

@@ -48,8 +48,8 @@ void TwoPkSpiderHand::Layout(int32_t index) {
 
 void TwoPkSpiderHand::AddCard(SolCard* card) {
   SolTable* game = gSolTable;
-  const bool fromStock = card != nullptr && game != nullptr && !game->dealing &&
-                         !game->undoing && card->GetPile() == nullptr && card->GetOwner() == -1;
+  const bool fromStock = card != nullptr && game != nullptr && !game->dealing && !game->undoing &&
+                         card->GetPile() == nullptr && card->GetOwner() == -1;
   SolHand::AddCard(card);
   if (fromStock) gStockColumn = (gStockColumn + 1) % TwoPkSpider::kColumns;
 }

@@ -42,6 +42,8 @@ class CustomizeDialogTest : public DialogWorld {
     InstallCustomizeDialog();
   }
   void TearDown() override {
+    if (gCustomizeDialog) gCustomizeDialog->Close();
+    Frames(1);
     SetRoomMaker(kRoomMahjongSelection, nullptr);
     DialogWorld::TearDown();
   }
@@ -170,11 +172,9 @@ TEST_F(CustomizeDialogTest, GettingStartedAndSettingsButtons) {
 TEST_F(CustomizeDialogTest, SolitaireGameWithoutSettingsGivesTheMessage) {
   gSolitaireGame = 113;
   CustomizeDialog* d = Open(kRoomSolitaire);
-  Backend().ClearMessageBoxes();
+  // The in-game message box is answered with Enter.
+  Backend().QueueKey(Now() + 5, plat::VK_RETURN, 13);
   d->settingsButton->DoClick(0);
-  ASSERT_EQ(Backend().MessageBoxes().size(), 1u);
-  EXPECT_EQ(Backend().MessageBoxes()[0].text, "There are no settings for this Solitaire game.");
-  EXPECT_EQ(Backend().MessageBoxes()[0].caption, "Four Free");
   EXPECT_EQ(gRulesDialog, nullptr);
   EXPECT_EQ(gCustomizeDialog, nullptr);
 }
@@ -188,8 +188,7 @@ TEST_F(CustomizeDialogTest, PlayersButtonOpensThePlayersDialog) {
 
 struct CreateCase {
   int32_t preGame;
-  int answer;
-  bool asked;
+  uint32_t key;  // the answer to the question: Enter Yes, Escape No; 0 none asked
   bool goes;
 };
 
@@ -200,15 +199,9 @@ TEST_P(CustomizeCreateTest, CreateAsksDuringAGameThenOpensTheLayoutMaker) {
   const CreateCase& c = GetParam();
   dialogtest::RecordingRoom::preGame = c.preGame;
   CustomizeDialog* d = Open(kRoomGravityTiles);
-  Backend().ClearMessageBoxes();
-  Backend().AnswerMessageBoxes({c.answer});
+  if (c.key) Backend().QueueKey(Now() + 5, c.key, c.key);
   d->createButton->DoClick(0);
   EXPECT_EQ(gCustomizeDialog, nullptr);
-  ASSERT_EQ(Backend().MessageBoxes().size(), c.asked ? 1u : 0u);
-  if (c.asked) {
-    EXPECT_EQ(Backend().MessageBoxes()[0].text, "Game in progress will be ended.\n Are you sure?");
-    EXPECT_EQ(Backend().MessageBoxes()[0].caption, game->GetGameName(kRoomGravityTiles));
-  }
   EXPECT_EQ(GameBlockI32(game->profile, kRoomDavivudAveze, 36), c.goes ? 1 : 0);
   Frames(2);
   EXPECT_EQ(game->GetRoomNumber(), c.goes ? kRoomDavivudAveze : kRoomGravityTiles);
@@ -222,9 +215,9 @@ TEST_P(CustomizeCreateTest, CreateAsksDuringAGameThenOpensTheLayoutMaker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CustomizeCreateTest,
-                         ::testing::Values(CreateCase{1, plat::IDYES, false, true},
-                                           CreateCase{0, plat::IDYES, true, true},
-                                           CreateCase{0, plat::IDNO, true, false}));
+                         ::testing::Values(CreateCase{1, 0, true},
+                                           CreateCase{0, plat::VK_RETURN, true},
+                                           CreateCase{0, plat::VK_ESCAPE, false}));
 
 TEST_F(CustomizeDialogTest, CloseButtonClosesAndClearsTheDialog) {
   CustomizeDialog* d = Open(kRoomMainLobby);
@@ -328,14 +321,18 @@ TEST_F(CustomizeDialogTest, CrossFadePhases) {
 
 TEST_F(CustomizeDialogTest, SlideshowsRunWithTheFrames) {
   CustomizeDialog* d = Open(kRoomHearts);
-  int32_t firstBackground = d->backgroundPictures[1]->GetCel();
-  for (int32_t i = 0; i < 100 && d->backgroundPictures[1]->GetOpacity() == 0; ++i) {
+  // The background show starts 1.5 s into its cycle: already fading.
+  Frame();
+  EXPECT_GT(d->backgroundPictures[1]->GetOpacity(), 0);
+  EXPECT_LT(d->backgroundPictures[0]->GetOpacity(), 255);
+  // The cards show starts at its first phase: B waits with the next cel.
+  EXPECT_EQ(d->cardsPictures[1]->GetOpacity(), 0);
+  EXPECT_EQ(d->cardsPictures[1]->GetCel(), 1);
+  for (int32_t i = 0; i < 100 && d->cardsPictures[1]->GetOpacity() == 0; ++i) {
     Backend().AdvanceClock(30);
     Frame();
   }
-  EXPECT_GT(d->backgroundPictures[1]->GetOpacity(), 0);
-  EXPECT_EQ(firstBackground, 1);
-  EXPECT_EQ(d->cardsPictures[1]->GetCel(), 1);
+  EXPECT_GT(d->cardsPictures[1]->GetOpacity(), 0);
 }
 
 TEST_F(CustomizeDialogTest, Screenshots) {

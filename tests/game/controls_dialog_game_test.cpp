@@ -6,22 +6,16 @@
 
 #include <cstdint>
 
-#include "app/parts/InstallGame.h"
 #include "dialogs/ControlsDialog.h"
 #include "dialogs/RulesDialog.h"
-#include "engine/EngineHooks.h"
-#include "engine/Startup.h"
 #include "engine/controls/kivCheckBox.h"
 #include "engine/kiv/kivRoom.h"
 #include "engine/kiv/kivView.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
-#include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
-#include "shell/ShellHooks.h"
 #include "solitaire/RoomSol.h"
-#include "tests/support/EngineApp.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/game/GameRun.h"
 
 namespace {
 
@@ -100,10 +94,7 @@ class ScriptedGame : public Game {
     until = time;
   }
   static void Command(uint64_t at, int32_t command) {
-    plat::Message m;
-    m.kind = plat::MsgKind::Command;
-    m.param1 = command;
-    gBackend->QueueAt(at, m);
+    gametest::QueueCommand(*gBackend, at, command);
   }
   static void ClickAt(uint64_t at, kivPlane* plane, int32_t x, int32_t y) {
     gBackend->QueueMouseMove(at, plane->left + x, plane->top + y);
@@ -113,40 +104,20 @@ class ScriptedGame : public Game {
   uint64_t until = 3000;
 };
 
-class ScriptedHooks : public ShellHooks {
- public:
-  kivGame* CreateGame() override { return new ScriptedGame(); }
-};
-
-class SharedDialogsInTheGame : public ::testing::Test {
+class SharedDialogsInTheGame : public gametest::GameRun {
  protected:
   void SetUp() override {
-    Startup() = StartupValues();
-    enginetest::CopyBuiltArchive(folders);
-    folders.WriteUserFile("VARDEK.INI",
-                          "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nRoom=0\r\n");
-    InstallGame();
-    SetHooks(&hooks);
-    Game::SetGettingStartedOpener(nullptr);  // nothing covers the table
-    RoomSol::SetGameNumber(116);
+    StartWholeGame(hooks, 116, false);
     gSeen = Seen();
-    gBackend = &headless.Backend();
-    plat::Message stop;
-    stop.kind = plat::MsgKind::Quit;
-    stop.param1 = 1;
-    gBackend->QueueAt(60000, stop);  // a safety net
+    gBackend = &Backend();
+    gametest::QueueQuit(*gBackend, 60000);  // a safety net
   }
   void TearDown() override {
-    RoomSol::SetGameNumber(-1);
-    SetRoomMaker(kRoomSolitaire, nullptr);
-    SetSolitaireLink(SolitaireLink());
-    SetHooks(nullptr);
+    GameRun::TearDown();
     gBackend = nullptr;
   }
 
-  TestFolders folders;
-  HeadlessScope headless;
-  ScriptedHooks hooks;
+  gametest::GameHooks<ScriptedGame> hooks;
 };
 
 TEST_F(SharedDialogsInTheGame, BackgroundShowsAtOnceAndKlondikeOptionIsStored) {

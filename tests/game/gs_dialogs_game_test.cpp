@@ -7,20 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "app/parts/InstallGame.h"
 #include "dialogs/GSDialog.h"
 #include "engine/Application.h"
-#include "engine/EngineHooks.h"
-#include "engine/Startup.h"
 #include "engine/controls/kivCheckBox.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
-#include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
-#include "shell/ShellHooks.h"
 #include "solitaire/RoomSol.h"
-#include "tests/support/EngineApp.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/game/GameRun.h"
 
 namespace {
 
@@ -95,40 +89,20 @@ class ScriptedGame : public Game {
   uint64_t until = 0;
 };
 
-class ScriptedHooks : public ShellHooks {
- public:
-  kivGame* CreateGame() override { return new ScriptedGame(); }
-};
-
-class GettingStartedInTheGame : public ::testing::Test {
+class GettingStartedInTheGame : public gametest::GameRun {
  protected:
   void SetUp() override {
-    Startup() = StartupValues();
-    enginetest::CopyBuiltArchive(folders);
-    folders.WriteUserFile("VARDEK.INI",
-                          "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nRoom=0\r\n");
-    InstallGame();
-    SetHooks(&hooks);
-    RoomSol::SetGameNumber(116);
+    StartWholeGame(hooks, 116, true);
     gSeen = Seen();
-    gBackend = &headless.Backend();
-    plat::Message stop;
-    stop.kind = plat::MsgKind::Quit;
-    stop.param1 = 1;
-    gBackend->QueueAt(60000, stop);  // a safety net
+    gBackend = &Backend();
+    gametest::QueueQuit(*gBackend, 60000);  // a safety net
   }
   void TearDown() override {
-    RoomSol::SetGameNumber(-1);
-    SetRoomMaker(kRoomSolitaire, nullptr);
-    SetSolitaireLink(SolitaireLink());
-    Game::SetGettingStartedOpener(nullptr);
-    SetHooks(nullptr);
+    GameRun::TearDown();
     gBackend = nullptr;
   }
 
-  TestFolders folders;
-  HeadlessScope headless;
-  ScriptedHooks hooks;
+  gametest::GameHooks<ScriptedGame> hooks;
 };
 
 TEST_F(GettingStartedInTheGame, ClearedBoxKeepsItClosedAtTheNextStart) {

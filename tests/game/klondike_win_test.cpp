@@ -9,23 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/parts/InstallGame.h"
 #include "engine/Application.h"
-#include "engine/EngineHooks.h"
-#include "engine/Startup.h"
 #include "engine/kiv/kivScript.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
-#include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
-#include "shell/ShellHooks.h"
 #include "solitaire/RoomSol.h"
 #include "solitaire/SolHand.h"
 #include "solitaire/Solitaire_Game.h"
 #include "solitaire/games/Klondike.h"
+#include "tests/game/GameRun.h"
 #include "tests/solitaire/klondike_world.h"
-#include "tests/support/EngineApp.h"
-#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -95,35 +89,20 @@ class WatchingGame : public Game {
   }
 };
 
-class WatchingHooks : public ShellHooks {
- public:
-  kivGame* CreateGame() override { return new WatchingGame(); }
-};
-
-class KlondikeWin : public ::testing::Test {
+class KlondikeWin : public gametest::GameRun {
  protected:
   void SetUp() override {
-    Startup() = StartupValues();
-    enginetest::CopyBuiltArchive(folders);
-    folders.WriteUserFile("VARDEK.INI",
-                          "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nRoom=0\r\n");
-    InstallGame();
-    SetHooks(&hooks);
-    Game::SetGettingStartedOpener(nullptr);  // nothing covers the table
-    RoomSol::SetGameNumber(Klondike::kNumber);
+    StartWholeGame(hooks, Klondike::kNumber, false);
     soltest::StackedLayout() = soltest::WinningLayout();
     soltest::UseStackedLayout() = true;
     Solitaire_Game::SetShuffleHook(&soltest::StackedShuffle);
     gWatch = Watch();
-    gBackend = &headless.Backend();
+    gBackend = &Backend();
   }
   void TearDown() override {
     Solitaire_Game::SetShuffleHook(nullptr);
     soltest::UseStackedLayout() = false;
-    RoomSol::SetGameNumber(-1);
-    SetRoomMaker(kRoomSolitaire, nullptr);
-    SetSolitaireLink(SolitaireLink());
-    SetHooks(nullptr);
+    GameRun::TearDown();
     gBackend = nullptr;
   }
 
@@ -149,9 +128,7 @@ class KlondikeWin : public ::testing::Test {
   static constexpr uint64_t kGap = 1500;  // time for a flight home at game speed 4
   static constexpr uint64_t kStep = 100;
   uint64_t at = 6000;  // the room is up and dealt well before this
-  TestFolders folders;
-  HeadlessScope headless;
-  WatchingHooks hooks;
+  gametest::GameHooks<WatchingGame> hooks;
 };
 
 TEST_F(KlondikeWin, AStackedDealIsPlayedToTheWinWithTheMouse) {

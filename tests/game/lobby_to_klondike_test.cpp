@@ -11,20 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "app/parts/InstallGame.h"
-#include "engine/EngineHooks.h"
-#include "engine/Startup.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
 #include "shell/LobbyTables.h"
-#include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
-#include "shell/ShellHooks.h"
 #include "shell/UserProfile.h"
 #include "solitaire/RoomSol.h"
-#include "tests/support/EngineApp.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/game/GameRun.h"
+#include "tests/shell/ScenarioRun.h"
 
 namespace {
 
@@ -76,41 +71,21 @@ class LobbyRunHooks : public ShellHooks {
   RunLog log;
 };
 
-class LobbyToKlondike : public ::testing::Test {
+class LobbyToKlondike : public gametest::GameRun {
  protected:
   void SetUp() override {
-    Startup() = StartupValues();
-    enginetest::CopyBuiltArchive(folders);
-    folders.WriteUserFile("VARDEK.INI",
-                          "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
+    StartWholeGame(hooks, -1, false,
+                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
     UserProfile ann;
     ann.SetUserName("Ann");
     ann.picture = 3;
     ann.locationRoom = kRoomMainLobby;
     ann.SetFileName("user0.log");
-    std::vector<uint8_t> bytes = ann.ToBytes();
-    folders.WriteUserFile("user0.log", std::string(bytes.begin(), bytes.end()));
-    InstallGame();
-    SetHooks(&hooks);
-    Game::SetGettingStartedOpener(nullptr);  // nothing covers the table
-    RoomSol::SetGameNumber(-1);
-    hooks.log.backend = &headless.Backend();
+    shelltest::WriteProfileFile(folders, ann);
+    hooks.log.backend = &Backend();
   }
-  void TearDown() override {
-    RoomSol::SetGameNumber(-1);
-    SetRoomMaker(kRoomSolitaire, nullptr);
-    SetSolitaireLink(SolitaireLink());
-    SetHooks(nullptr);
-  }
-  void Command(uint64_t at, int32_t command) {
-    plat::Message m;
-    m.kind = plat::MsgKind::Command;
-    m.param1 = static_cast<uint32_t>(command);
-    headless.Backend().QueueAt(at, m);
-  }
+  void Command(uint64_t at, int32_t command) { gametest::QueueCommand(Backend(), at, command); }
 
-  TestFolders folders;
-  HeadlessScope headless;
   LobbyRunHooks hooks;
 };
 

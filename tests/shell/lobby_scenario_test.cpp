@@ -17,9 +17,12 @@
 #include "shell/GameSelectionDialog.h"
 #include "shell/ShellHooks.h"
 #include "shell/UserProfile.h"
+#include "tests/shell/ScenarioRun.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
+
+constexpr auto& Count = shelltest::CountPixels;
 
 // The moments the screen is taken, and what it shows then.
 enum Shot { kMainLobbyShot, kSolitaireLobbyShot, kGameListShot, kShots };
@@ -72,25 +75,12 @@ class LobbyRunTest : public ::testing::Test {
     ann.picture = 3;
     ann.locationRoom = 9000;
     ann.SetFileName("user0.log");
-    std::vector<uint8_t> bytes = ann.ToBytes();
-    folders.WriteUserFile("user0.log", std::string(bytes.begin(), bytes.end()));
+    shelltest::WriteProfileFile(folders, ann);
     SetHooks(&hooks);
     hooks.log.backend = &headless.Backend();
   }
   void TearDown() override { shelltest::ResetShellGlobals(); }
 
-  // The game area's pixel (the picture may hold the menu bar above it).
-  static uint32_t At(const plat::PngPicture& p, int32_t x, int32_t y) {
-    int32_t top = p.height - 480;
-    return p.pixels[static_cast<size_t>(y + top) * p.width + x];
-  }
-  static int32_t Count(const plat::PngPicture& p, int32_t l, int32_t t, int32_t r, int32_t b,
-                       bool (*test)(uint32_t)) {
-    int32_t n = 0;
-    for (int32_t y = t; y < b; ++y)
-      for (int32_t x = l; x < r; ++x) n += test(At(p, x, y)) ? 1 : 0;
-    return n;
-  }
   void WriteShots() const {
     const char* folder = std::getenv("VARDEK_TEST_SHOTS");
     if (!folder) return;

@@ -18,9 +18,12 @@
 #include "shell/SceneryTables.h"
 #include "shell/ShellHooks.h"
 #include "shell/UserProfile.h"
+#include "tests/shell/ScenarioRun.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
+
+constexpr auto& Count = shelltest::CountPixels;
 
 constexpr int32_t kShots = 4;
 
@@ -86,8 +89,7 @@ class SceneryRunTest : public ::testing::Test {
     ann.locationRoom = location;
     ann.cabinSeason = 2;  // always winter
     ann.SetFileName("user0.log");
-    std::vector<uint8_t> bytes = ann.ToBytes();
-    folders.WriteUserFile("user0.log", std::string(bytes.begin(), bytes.end()));
+    shelltest::WriteProfileFile(folders, ann);
     SetHooks(&hooks);
     hooks.log.backend = &headless.Backend();
     for (int32_t i = 0; i < kShots; ++i) hooks.log.shotTimes[i] = times[i];
@@ -101,18 +103,6 @@ class SceneryRunTest : public ::testing::Test {
     headless.Backend().QueueKey(at + 300, plat::VK_RETURN, 13);  // yes, quit
   }
 
-  // The game area's pixel (the picture may hold the menu bar above it).
-  static uint32_t At(const plat::PngPicture& p, int32_t x, int32_t y) {
-    int32_t top = p.height - 480;
-    return p.pixels[static_cast<size_t>(y + top) * p.width + x];
-  }
-  static int32_t Count(const plat::PngPicture& p, int32_t l, int32_t t, int32_t r, int32_t b,
-                       bool (*test)(uint32_t)) {
-    int32_t n = 0;
-    for (int32_t y = t; y < b; ++y)
-      for (int32_t x = l; x < r; ++x) n += test(At(p, x, y)) ? 1 : 0;
-    return n;
-  }
   void WriteShots(const char* prefix) const {
     const char* folder = std::getenv("VARDEK_TEST_SHOTS");
     if (!folder) return;

@@ -2,6 +2,8 @@
 // pairs and Kings as a table of cases, the stock's rotation with its short
 // tenth click, undo of a pair and of a click, the save record with its deal
 // counter, a lost end and a short win.
+#include "solitaire/games/Baroness.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "engine/kiv/kivView.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "solitaire/SolSaveRecord.h"
-#include "solitaire/games/Baroness.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -83,18 +84,33 @@ TEST_F(BaronessGame, ClicksPairKingsAndChoose) {
   const std::vector<CardId> rest = {{2, kDiamonds}, {3, kDiamonds}, {4, kDiamonds}};
   const Case cases[] = {
       {"a 6 and a 7", {{6, kSpades}, {7, kSpades}}, {{6, kSpades}, {7, kSpades}}, 2, {0, 0}},
-      {"a Queen and an Ace", {{12, kSpades}, {1, kSpades}}, {{1, kSpades}, {12, kSpades}}, 2,
+      {"a Queen and an Ace",
+       {{12, kSpades}, {1, kSpades}},
+       {{1, kSpades}, {12, kSpades}},
+       2,
        {0, 0}},
       {"a Jack and a 2", {{11, kSpades}, {2, kSpades}}, {{11, kSpades}, {2, kSpades}}, 2, {0, 0}},
-      {"two 6s move the choice", {{6, kSpades}, {6, kClubs}}, {{6, kSpades}, {6, kClubs}}, 0,
+      {"two 6s move the choice",
+       {{6, kSpades}, {6, kClubs}},
+       {{6, kSpades}, {6, kClubs}},
+       0,
        {6, kClubs}},
-      {"a Queen then a King: the King alone", {{12, kSpades}, {13, kSpades}},
-       {{12, kSpades}, {13, kSpades}}, 1, {0, 0}},
+      {"a Queen then a King: the King alone",
+       {{12, kSpades}, {13, kSpades}},
+       {{12, kSpades}, {13, kSpades}},
+       1,
+       {0, 0}},
       {"a King at once", {{13, kHearts}, {5, kSpades}}, {{13, kHearts}}, 1, {0, 0}},
-      {"the chosen card again unchooses", {{6, kSpades}, {9, kSpades}}, {{6, kSpades}, {6, kSpades}},
-       0, {0, 0}},
-      {"a discarded card does nothing", {{6, kSpades}, {7, kSpades}},
-       {{6, kSpades}, {7, kSpades}, {7, kSpades}}, 2, {0, 0}},
+      {"the chosen card again unchooses",
+       {{6, kSpades}, {9, kSpades}},
+       {{6, kSpades}, {6, kSpades}},
+       0,
+       {0, 0}},
+      {"a discarded card does nothing",
+       {{6, kSpades}, {7, kSpades}},
+       {{6, kSpades}, {7, kSpades}, {7, kSpades}},
+       2,
+       {0, 0}},
   };
   bool entered = false;
   for (const Case& c : cases) {

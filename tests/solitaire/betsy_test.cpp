@@ -2,6 +2,8 @@
 // seeded deal, the step-building foundation test as a table of cases, the
 // fixed cards staying put, the two redeals with the undo of one, and a
 // short finish to a win.
+#include "solitaire/games/Betsy.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,7 +12,6 @@
 
 #include "solitaire/SolButtons.h"
 #include "solitaire/SolSaveRecord.h"
-#include "solitaire/games/Betsy.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {

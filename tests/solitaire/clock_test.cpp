@@ -3,11 +3,12 @@
 // next one turning up, the Kings bringing the stock cards into the middle,
 // the end after the fourth King (won or lost), no undo and no stock click,
 // and a saved game.
+#include "solitaire/games/Clock.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "solitaire/games/Clock.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -200,7 +201,8 @@ TEST_F(ClockTest, ASavedGameComesBackWithItsFaces) {
   EnterAndDeal();
   EXPECT_EQ(G()->GetSaveRecordSize(), Clock::kRecordSize);
   std::vector<int32_t> faces;
-  for (int32_t i = 0; i < G()->deck->Size(); ++i) faces.push_back(G()->deck->SolCardAt(i)->IsFaceUp());
+  for (int32_t i = 0; i < G()->deck->Size(); ++i)
+    faces.push_back(G()->deck->SolCardAt(i)->IsFaceUp());
   ExpectSaveRestoreKeepsTable([this] { ClearTable(); });
   for (int32_t i = 0; i < G()->deck->Size(); ++i)
     EXPECT_EQ(G()->deck->SolCardAt(i)->IsFaceUp(), faces[static_cast<size_t>(i)]) << i;

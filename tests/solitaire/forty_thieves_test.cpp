@@ -149,7 +149,7 @@ TEST_F(FortyThievesTest, TheNoMoveTest) {
   };
   // Ten piles whose tops fit neither each other nor the foundations.
   const std::vector<std::pair<CardId, int32_t>> stuck = {
-      {{5, kSpades}, 0},  {{9, kSpades}, 1},  {{5, kHearts}, 2}, {{9, kHearts}, 3},
+      {{5, kSpades}, 0},  {{9, kSpades}, 1},  {{5, kHearts}, 2},   {{9, kHearts}, 3},
       {{5, kClubs}, 4},   {{9, kClubs}, 5},   {{5, kDiamonds}, 6}, {{9, kDiamonds}, 7},
       {{12, kSpades}, 8}, {{12, kHearts}, 9}, {{1, kSpades}, kF0}};
   const Case cases[] = {

@@ -42,7 +42,7 @@ class FourSeasonsGame : public tabletest::TableGameWorld {
   }
 };
 
-const std::vector<CardId> kCross = {{9, kHearts},  {6, kHearts},  {3, kClubs},
+const std::vector<CardId> kCross = {{9, kHearts},    {6, kHearts},  {3, kClubs},
                                     {11, kDiamonds}, {13, kSpades}, {5, kSpades}};
 
 TEST_F(FourSeasonsGame, SeededDealGolden) {
@@ -82,19 +82,40 @@ TEST_F(FourSeasonsGame, BuildRulesWrapAndKeepToTheBaseRank) {
       {"an empty foundation takes the base rank", {{{7, kHearts}, 5}, {five, 0}}, five, 7, true},
       {"an empty foundation refuses another rank", {{{6, kClubs}, 0}}, {6, kClubs}, 7, false},
       {"a started foundation takes the next of its suit",
-       {{five, 6}, {{6, kClubs}, 0}}, {6, kClubs}, 6, true},
-      {"a started foundation refuses another suit", {{five, 6}, {{6, kHearts}, 0}}, {6, kHearts}, 6,
+       {{five, 6}, {{6, kClubs}, 0}},
+       {6, kClubs},
+       6,
+       true},
+      {"a started foundation refuses another suit",
+       {{five, 6}, {{6, kHearts}, 0}},
+       {6, kHearts},
+       6,
        false},
-      {"an Ace follows a King on a foundation", {{five, 6}, {{13, kClubs}, 6}, {{1, kClubs}, 0}},
-       {1, kClubs}, 6, true},
-      {"a King goes on an Ace in the tableau", {{{1, kHearts}, 1}, {{13, kSpades}, 0}},
-       {13, kSpades}, 1, true},
-      {"the tableau builds down whatever the suit", {{{9, kHearts}, 1}, {{8, kHearts}, 0}},
-       {8, kHearts}, 1, true},
-      {"the tableau refuses a card two down", {{{9, kHearts}, 1}, {{7, kSpades}, 0}}, {7, kSpades},
-       1, false},
+      {"an Ace follows a King on a foundation",
+       {{five, 6}, {{13, kClubs}, 6}, {{1, kClubs}, 0}},
+       {1, kClubs},
+       6,
+       true},
+      {"a King goes on an Ace in the tableau",
+       {{{1, kHearts}, 1}, {{13, kSpades}, 0}},
+       {13, kSpades},
+       1,
+       true},
+      {"the tableau builds down whatever the suit",
+       {{{9, kHearts}, 1}, {{8, kHearts}, 0}},
+       {8, kHearts},
+       1,
+       true},
+      {"the tableau refuses a card two down",
+       {{{9, kHearts}, 1}, {{7, kSpades}, 0}},
+       {7, kSpades},
+       1,
+       false},
       {"an empty tableau pile takes any card", {{{9, kHearts}, 5}}, {9, kHearts}, 2, true},
-      {"nothing is dropped on the waste", {{{9, kHearts}, 5}, {{8, kSpades}, 0}}, {8, kSpades}, 5,
+      {"nothing is dropped on the waste",
+       {{{9, kHearts}, 5}, {{8, kSpades}, 0}},
+       {8, kSpades},
+       5,
        false},
   };
   EnterAndDeal();
@@ -166,8 +187,14 @@ TEST_F(FourSeasonsGame, NoMoveLeftEndsTheGame) {
   Stack(kCross);
   EnterAndDeal();
   // The waste's 8 goes on the 9; then no top card fits anywhere.
-  LayOut(5, {{{9, kHearts}, 0}, {{6, kHearts}, 1}, {{3, kClubs}, 2}, {{11, kDiamonds}, 3},
-             {{13, kSpades}, 4}, {{5, kSpades}, 6}, {{4, kDiamonds}, 5}, {{8, kClubs}, 5}});
+  LayOut(5, {{{9, kHearts}, 0},
+             {{6, kHearts}, 1},
+             {{3, kClubs}, 2},
+             {{11, kDiamonds}, 3},
+             {{13, kSpades}, 4},
+             {{5, kSpades}, 6},
+             {{4, kDiamonds}, 5},
+             {{8, kClubs}, 5}});
   G()->foundationCount = 1;
   EXPECT_TRUE(G()->HasLegalMove());
   DragTop(5, 0);

@@ -103,6 +103,7 @@ TEST_F(NestorTest, ClicksSelectAndPairAndOneUndoTakesBackBoth) {
   EXPECT_EQ(N()->GetMarker()->GetPriority(), spade->GetPriority() + 1);
   Frames(2);
   EXPECT_EQ(MissingResources(), std::vector<std::string>());
+  Shot("nestor_selected");
   Click(two);
   EXPECT_EQ(N()->GetSelected(), two);
   Click(two);

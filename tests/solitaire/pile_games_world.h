@@ -132,12 +132,14 @@ class PileGameWorld : public KlondikeWorld {
     card->ShowFace();
     return card;
   }
-  // Empties every pile (the cards leave the table).
+  // Empties every pile; the cards leave the table (hidden, so that no
+  // clicks land on them).
   void ClearTable() {
     for (int32_t i = 0; i < G()->GetPileCount(); ++i) {
       Pile(i)->Empty();
       Pile(i)->ResetForDeal();
     }
+    for (int32_t i = 0; i < G()->deck->Size(); ++i) G()->deck->SolCardAt(i)->Hide();
     G()->foundationCount = 0;
   }
   // A left click on the card, 10, 5 px into it.

@@ -4,8 +4,8 @@
 // undo of a placement, the save record, and a game played to its end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 

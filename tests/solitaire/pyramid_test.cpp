@@ -2,6 +2,8 @@
 // pairing and selecting as a table of cases, undo of a pair and of a turn
 // with its push onto the waste, the options, the save record with its
 // cover links, and a pyramid cleared to a win.
+#include "solitaire/games/Pyramid.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +12,6 @@
 
 #include "engine/kiv/kivView.h"
 #include "solitaire/SolSaveRecord.h"
-#include "solitaire/games/Pyramid.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -106,7 +107,9 @@ TEST_F(PyramidGame, ClicksPairSelectAndRemove) {
       {"the selected card again clears it", {{12, kSpades}, {12, kSpades}}, 0, {0, 0}},
       {"a covered card is not taken", {{1, kClubs}}, 0, {0, 0}},
       {"a King while a Queen is selected", {{12, kSpades}, {13, kSpades}}, 1, {0, 0}},
-      {"a pair frees the card they covered", {{12, kHearts}, {1, kHearts}, {4, kDiamonds}}, 2,
+      {"a pair frees the card they covered",
+       {{12, kHearts}, {1, kHearts}, {4, kDiamonds}},
+       2,
        {4, kDiamonds}},
   };
   StackDeal(kReserve, PyramidWithBottomRow());
@@ -287,8 +290,13 @@ TEST_F(PyramidGame, ClearingThePyramidWins) {
   std::vector<CardId> pyramid;
   for (const auto& row : rows) pyramid.insert(pyramid.end(), row.begin(), row.end());
   ASSERT_EQ(pyramid.size(), 28u);
-  StackDeal({{1, kDiamonds}, {2, kDiamonds}, {3, kDiamonds}, {4, kDiamonds}, {5, kDiamonds},
-             {6, kDiamonds}, {7, kDiamonds}},
+  StackDeal({{1, kDiamonds},
+             {2, kDiamonds},
+             {3, kDiamonds},
+             {4, kDiamonds},
+             {5, kDiamonds},
+             {6, kDiamonds},
+             {7, kDiamonds}},
             pyramid);
   EnterAndDeal();
   for (int32_t r = 6; r >= 0; --r) {

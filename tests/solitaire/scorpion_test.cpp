@@ -1,6 +1,8 @@
 // Scorpion: the seeded deal, the building rules as a table of cases, runs
 // dragged from the middle of a column, the three-card stock with its undo,
 // the end test, the score, the options and the save record.
+#include "solitaire/games/Scorpion.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "solitaire/SolSaveRecord.h"
-#include "solitaire/games/Scorpion.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -30,7 +31,8 @@ class ScorpionGame : public tabletest::TableGameWorld {
   Scorpion* S() const { return dynamic_cast<Scorpion*>(G()); }
   std::string Faces(int32_t pile) const {
     std::string faces;
-    for (int32_t i = 0; i < P(pile)->Size(); ++i) faces += P(pile)->CardAt(i)->IsFaceUp() ? 'U' : 'D';
+    for (int32_t i = 0; i < P(pile)->Size(); ++i)
+      faces += P(pile)->CardAt(i)->IsFaceUp() ? 'U' : 'D';
     return faces;
   }
   // Puts a whole suit from King (bottom) down to Ace on the column.
@@ -211,7 +213,7 @@ TEST_F(ScorpionGame, NoMoveLeftEndsTheGame) {
   ClickStock();
   ClearTable();
   // Seven columns, no card one below another's top in its suit.
-  const CardId tops[7] = {{2, kSpades}, {4, kSpades}, {6, kSpades}, {8, kSpades},
+  const CardId tops[7] = {{2, kSpades},  {4, kSpades},  {6, kSpades}, {8, kSpades},
                           {10, kSpades}, {12, kSpades}, {2, kHearts}};
   for (int32_t i = 0; i < 7; ++i) Put(tops[i], i);
   EXPECT_FALSE(G()->HasLegalMove());

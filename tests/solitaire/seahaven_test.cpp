@@ -1,6 +1,8 @@
 // Seahaven Towers: the seeded deal, the building rules as a table of
 // drops, single cards only, foundations that keep their cards, the
 // no-move test, the save record and a game sent home to a win.
+#include "solitaire/games/SeaHaven.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "solitaire/SolSaveRecord.h"
-#include "solitaire/games/SeaHaven.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,12 @@ TEST_F(ShamrockGame, TheDealFillsEighteenFansFaceUp) {
                 " " + tabletest::PileCodes(P(13)),
             "233332131403261602 22");
   EXPECT_EQ(G()->GetScore(), 0);
-  EXPECT_TRUE(G()->IsUnplayed());
+  EXPECT_TRUE(
+      G()->IsUnplayed());  // The table as the player sees it, when VARDEK_SHOTS names a folder.
+  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
+    Frames(2);
+    Backend().WritePng(std::string(folder) + "/shamrocks_deal.png");
+  }
 }
 
 TEST_F(ShamrockGame, WhatFansAndFoundationsTake) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,37 @@ TEST_F(SlideGame, TheDealFillsTheGridAndTurnsUpTheCurrentCard) {
     EXPECT_EQ(button->GetY(), P(6 * (b % 4))->homeY - 2);
     EXPECT_TRUE(button->IsShown());
   }
+  // The table as the player sees it, when VARDEK_SHOTS names a folder.
+  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
+    Frames(2);
+    Backend().WritePng(std::string(folder) + "/slide_deal.png");
+  }
+}
+
+TEST_F(SlideGame, TriplesOfTheOpeningDealGoHomeBeforePlayAndStay) {
+  // Grid piles 0, 6 and 12 get the three Sevens; the rest of the first 24
+  // dealt cards repeat no rank down a column.
+  std::vector<CardId> order;
+  for (int32_t i = 0; i < 24; ++i) {
+    const int32_t column = i % 6, row = i / 6;
+    if (column == 0) {
+      order.push_back({row < 3 ? 7 : 1, row});
+    } else {
+      order.push_back({(column - 1 + 7 * row) % 13 + 1, row});
+    }
+  }
+  Stack(order);
+  EnterAndDeal();
+  EXPECT_EQ(S()->FoundationCards(), 3);
+  EXPECT_EQ(P(0)->Size(), 0);
+  EXPECT_EQ(P(6)->Size(), 0);
+  EXPECT_EQ(P(12)->Size(), 0);
+  EXPECT_EQ(P(kF0)->CardAt(0)->GetRank(), 7);
+  EXPECT_EQ(G()->GetScore(), 7);
+  EXPECT_EQ(G()->GetMoveCounter(), 0);
+  Undo();
+  EXPECT_EQ(S()->FoundationCards(), 3);
+  EXPECT_EQ(P(kCurrent)->Size(), 1);
 }
 
 TEST_F(SlideGame, SlidingARow) {

@@ -87,7 +87,8 @@ TEST_F(SpiderTest, TheSeedOneDealGivesFiftyFourCardsAndLeavesFiftyInTheStock) {
   // The pinned seed-1 deal: the top cards of the ten columns.
   std::vector<int32_t> tops;
   for (int32_t c = 0; c < 10; ++c) tops.push_back(Pile(c)->GetTopCard()->GetCode());
-  EXPECT_EQ(tops, (std::vector<int32_t>{0x39, 0x0c, 0x29, 0x32, 0x31, 0x3a, 0x37, 0x11, 0x36, 0x04}));
+  EXPECT_EQ(tops,
+            (std::vector<int32_t>{0x39, 0x0c, 0x29, 0x32, 0x31, 0x3a, 0x37, 0x11, 0x36, 0x04}));
   ASSERT_NE(G()->stock, nullptr);
   EXPECT_EQ(G()->stock->GetCount(), 50);
   EXPECT_EQ(G()->GetScore(), 0);
@@ -107,10 +108,16 @@ TEST_F(SpiderTest, WhatAColumnTakesAndWhatMayBeLifted) {
       {"not up", {{8, kHearts}}, {{9, kSpades}}, true, false},
       {"not the same rank", {{8, kHearts}}, {{8, kSpades}}, true, false},
       {"an empty column takes any card", {}, {{5, kClubs}}, true, true},
-      {"a descending run moves whole", {{9, kHearts}}, {{8, kClubs}, {7, kDiamonds}, {6, kSpades}},
-       true, true},
-      {"a broken run cannot be lifted", {{9, kHearts}}, {{8, kClubs}, {7, kDiamonds}, {2, kSpades}},
-       false, false},
+      {"a descending run moves whole",
+       {{9, kHearts}},
+       {{8, kClubs}, {7, kDiamonds}, {6, kSpades}},
+       true,
+       true},
+      {"a broken run cannot be lifted",
+       {{9, kHearts}},
+       {{8, kClubs}, {7, kDiamonds}, {2, kSpades}},
+       false,
+       false},
   };
   EnterAndDeal();
   for (const Case& c : cases) {
@@ -243,7 +250,7 @@ TEST_F(SpiderTest, TheNoMoveTest) {
   struct Case {
     const char* what;
     std::vector<std::pair<CardId, int32_t>> extra;  // added on top, face up
-    int32_t padKingColumn;  // face-down cards put under the King's column
+    int32_t padKingColumn;                          // face-down cards put under the King's column
     int32_t expected;
   };
   const Case cases[] = {

@@ -4,6 +4,7 @@
 // a short win and a saved game restored.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,12 @@ TEST_F(SpideretteGame, TheDealGivesEachColumnTwoDownAndOneUp) {
   EXPECT_EQ(all.substr(0, 18), "23213d13050b261534");
   EXPECT_EQ(G()->stock->GetCount(), 31);
   EXPECT_EQ(G()->stock->GetDrawCount(), 7);
-  EXPECT_EQ(G()->GetScore(), 0);
+  EXPECT_EQ(G()->GetScore(),
+            0);  // The table as the player sees it, when VARDEK_SHOTS names a folder.
+  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
+    Frames(2);
+    Backend().WritePng(std::string(folder) + "/spiderette_deal.png");
+  }
 }
 
 TEST_F(SpideretteGame, ThreeCardsFaceDownLeaveTwentyFourInTheStock) {

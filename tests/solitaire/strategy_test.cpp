@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,12 @@ TEST_F(StrategyGame, TheAcesStartHomeAndTheFirstCardIsTurnedUp) {
   EXPECT_EQ(P(kCurrent)->GetTopCard()->GetX(), 338);
   EXPECT_TRUE(P(kCurrent)->GetTopCard()->IsShown());
   EXPECT_EQ(G()->stock->GetCount(), 47);
-  EXPECT_TRUE(G()->IsUnplayed());
+  EXPECT_TRUE(
+      G()->IsUnplayed());  // The table as the player sees it, when VARDEK_SHOTS names a folder.
+  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
+    Frames(2);
+    Backend().WritePng(std::string(folder) + "/strategy_deal.png");
+  }
 }
 
 TEST_F(StrategyGame, WhatThePilesTakeWhilePlacingAndAfter) {

@@ -2,6 +2,8 @@
 // put them, the foundation and reserve rules as a table of cases, the two
 // redeals with the undo of one, the save record with its redeal count, and
 // the end once no redeal is left.
+#include "solitaire/games/Sultan.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "solitaire/SolButtons.h"
 #include "solitaire/SolSaveRecord.h"
-#include "solitaire/games/Sultan.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -20,9 +21,26 @@ using tabletest::kDiamonds;
 using tabletest::kHearts;
 using tabletest::kSpades;
 
+// The shuffled deck as the game got it, before its base cards moved.
+std::vector<SolCard*>& Shuffled() {
+  static std::vector<SolCard*> cards;
+  return cards;
+}
+void SeedOneAndRecord(Solitaire_Deck& deck) {
+  tabletest::SeedOneShuffle(deck);
+  Shuffled().clear();
+  for (int32_t i = 0; i < deck.Size(); ++i) Shuffled().push_back(deck.SolCardAt(i));
+}
+
 class SultanGame : public tabletest::TableGameWorld {
  protected:
   SultanGame() : TableGameWorld(Sultan::kNumber) {}
+  // Every deal repeats, so the cases find the cards they name off the
+  // reserves.
+  void SetUp() override {
+    TableGameWorld::SetUp();
+    Solitaire_Game::SetShuffleHook(&tabletest::SeedOneShuffle);
+  }
   Sultan* S() const { return dynamic_cast<Sultan*>(G()); }
   bool ButtonShown() const {
     return S()->GetResetButton() != nullptr && S()->GetResetButton()->IsShown();
@@ -54,8 +72,21 @@ class SultanGame : public tabletest::TableGameWorld {
     }
     for (int32_t i = 0; i < Sultan::kReserves; ++i) PutCard(Loose({7, i % 4}), i);
   }
+  // Piles 9-17: King of suit 3, Kings of suits 0, 2, 1, Ace of suit 3,
+  // Kings of suits 3, 0, 2, 1.
+  void ExpectBaseCards() {
+    const int32_t suits[] = {3, 0, 2, 1, 3, 3, 0, 2, 1};
+    for (int32_t i = 9; i <= 17; ++i) {
+      ASSERT_EQ(P(i)->Size(), 1) << i;
+      SolCard* base = P(i)->GetTopCard();
+      EXPECT_EQ(base->GetRank(), i == 13 ? 1 : 13) << i;
+      EXPECT_EQ(base->GetSuit(), suits[i - 9]) << i;
+      EXPECT_TRUE(base->IsFaceUp());
+    }
+  }
   // Moves the card onto the pile as a deal would (no history), face up.
   void PutCard(SolCard* card, int32_t pile) {
+    ASSERT_NE(card, nullptr);
     G()->undoing = 1;
     if (SolHand* from = card->GetPile()) from->RemoveCard(card);
     G()->undoing = 0;
@@ -69,25 +100,31 @@ class SultanGame : public tabletest::TableGameWorld {
 };
 
 TEST_F(SultanGame, TheBaseCardsStartTheBlockWhateverTheShuffle) {
-  Solitaire_Game::SetShuffleHook(&tabletest::SeedOneShuffle);
+  Solitaire_Game::SetShuffleHook(&SeedOneAndRecord);
   EnterAndDeal();
   ASSERT_NE(S(), nullptr);
-  // Piles 9-17: King of suit 3, Kings of suits 0, 2, 1, Ace of suit 3,
-  // Kings of suits 3, 0, 2, 1.
-  const int32_t suits[] = {3, 0, 2, 1, 3, 3, 0, 2, 1};
-  for (int32_t i = 9; i <= 17; ++i) {
-    ASSERT_EQ(P(i)->Size(), 1) << i;
-    SolCard* base = P(i)->GetTopCard();
-    EXPECT_EQ(base->GetRank(), i == 13 ? 1 : 13) << i;
-    EXPECT_EQ(base->GetSuit(), suits[i - 9]) << i;
-    EXPECT_TRUE(base->IsFaceUp());
+  ExpectBaseCards();
+  // The first King of each suit in the shuffled order goes to piles 14-17,
+  // the second to 9-12; the first Ace of suit 3 to 13.
+  auto nth = [](int32_t rank, int32_t suit, int32_t n) -> SolCard* {
+    for (SolCard* card : Shuffled()) {
+      if (card->GetRank() == rank && card->GetSuit() == suit && n-- == 0) return card;
+    }
+    return nullptr;
+  };
+  const int32_t firstKingPile[] = {15, 17, 16, 14};
+  const int32_t secondKingPile[] = {10, 12, 11, 9};
+  for (int32_t suit = 0; suit < 4; ++suit) {
+    EXPECT_EQ(P(firstKingPile[suit])->GetTopCard(), nth(13, suit, 0)) << suit;
+    EXPECT_EQ(P(secondKingPile[suit])->GetTopCard(), nth(13, suit, 1)) << suit;
   }
+  EXPECT_EQ(P(13)->GetTopCard(), nth(1, 3, 0));
   std::string reserves;
   for (int32_t i = 0; i < 8; ++i) {
     ASSERT_EQ(P(i)->Size(), 1) << i;
     reserves += tabletest::PileCodes(P(i));
   }
-  EXPECT_EQ(reserves.size(), 16u);
+  EXPECT_EQ(reserves, "2b1532082615160c");
   EXPECT_EQ(P(8)->Size(), 0);
   EXPECT_EQ(G()->stock->GetCount(), 87);
   EXPECT_EQ(G()->GetScore(), 9);
@@ -98,6 +135,14 @@ TEST_F(SultanGame, TheBaseCardsStartTheBlockWhateverTheShuffle) {
   EXPECT_EQ(P(7)->GetTopCard()->GetX(), 445);
   EXPECT_EQ(P(7)->GetTopCard()->GetY(), 320);
   EXPECT_FALSE(ButtonShown());
+  // Other shuffles put them in the same places.
+  Solitaire_Game::SetShuffleHook(&tabletest::StackedShuffle);
+  for (int32_t deal = 0; deal < 3; ++deal) {
+    SCOPED_TRACE(deal);
+    Redeal();
+    ExpectBaseCards();
+    EXPECT_EQ(G()->GetScore(), 9);
+  }
 }
 
 TEST_F(SultanGame, FoundationAndReserveRules) {

@@ -2,12 +2,13 @@
 // columns and foundations take (any face-up card moves with the heap on it,
 // different suit or, with the option, other colour), the no-move test, the
 // option applied before the first move, a saved game and a short win.
+#include "solitaire/games/Yukon.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "solitaire/games/Yukon.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -46,7 +47,8 @@ TEST_F(YukonTest, TheSeedOneDealFillsTheColumnsRoundAfterRound) {
   int32_t index = 51;
   for (int32_t round = 0; round < 11; ++round) {
     for (int32_t c = 0; c < 7; ++c) {
-      if (round < sizes[c]) expected[static_cast<size_t>(c)].push_back(codes[static_cast<size_t>(index--)]);
+      if (round < sizes[c])
+        expected[static_cast<size_t>(c)].push_back(codes[static_cast<size_t>(index--)]);
     }
   }
   EXPECT_EQ(index, -1);
@@ -85,8 +87,12 @@ TEST_F(YukonTest, WhereAHeapMayGo) {
       {"never on its own suit", false, {{8, kSpades}}, 1, mixed, false},
       {"never two ranks apart", false, {{9, kDiamonds}}, 1, mixed, false},
       {"an empty column refuses a non-King heap", false, {}, 1, mixed, false},
-      {"an empty column takes a King with its heap", false, {}, 1,
-       {{13, kSpades}, {2, kHearts}}, true},
+      {"an empty column takes a King with its heap",
+       false,
+       {},
+       1,
+       {{13, kSpades}, {2, kHearts}},
+       true},
       {"a foundation takes an Ace alone", false, {}, 7, {{1, kSpades}}, true},
       {"a foundation refuses a heap", false, {}, 7, {{1, kSpades}, {5, kHearts}}, false},
       {"a foundation builds up in suit", false, {{1, kHearts}}, 7, {{2, kHearts}}, true},
@@ -172,14 +178,26 @@ TEST_F(YukonTest, TheNoMoveTest) {
       {"tops that fit nowhere", false, {{{5, kSpades}, 0}, {{9, kHearts}, 1}}, 0, 0},
       {"an Ace to an empty foundation", false, {{{1, kSpades}, 0}}, 0, 1},
       {"a two on its Ace", false, {{{1, kHearts}, 7}, {{2, kHearts}, 0}}, 0, 1},
-      {"a 4 deep in a column onto a 5 of another suit", false,
-       {{{5, kSpades}, 1}, {{4, kHearts}, 0}, {{12, kClubs}, 0}}, 0, 1},
-      {"not of the same colour with the option", true,
-       {{{5, kSpades}, 1}, {{4, kClubs}, 0}, {{12, kClubs}, 0}}, 0, 0},
-      {"a face-down 4 does not count", false,
-       {{{5, kSpades}, 1}, {{4, kHearts}, 0}, {{12, kClubs}, 0}}, 1, 0},
-      {"a face-up King anywhere with an empty column", false,
-       {{{6, kSpades}, 0}, {{13, kHearts}, 0}, {{9, kClubs}, 0}}, 0, 1},
+      {"a 4 deep in a column onto a 5 of another suit",
+       false,
+       {{{5, kSpades}, 1}, {{4, kHearts}, 0}, {{12, kClubs}, 0}},
+       0,
+       1},
+      {"not of the same colour with the option",
+       true,
+       {{{5, kSpades}, 1}, {{4, kClubs}, 0}, {{12, kClubs}, 0}},
+       0,
+       0},
+      {"a face-down 4 does not count",
+       false,
+       {{{5, kSpades}, 1}, {{4, kHearts}, 0}, {{12, kClubs}, 0}},
+       1,
+       0},
+      {"a face-up King anywhere with an empty column",
+       false,
+       {{{6, kSpades}, 0}, {{13, kHearts}, 0}, {{9, kClubs}, 0}},
+       0,
+       1},
   };
   EnterAndDeal();
   for (const Case& c : cases) {

@@ -1,0 +1,84 @@
+// The whole program as the tests in this folder start it: every part
+// installed, a fresh user folder holding the built archive and the test's
+// VARDEK.INI, the shell's hooks making the test's own Game, and WinMain run
+// on the headless backend's virtual clock.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/parts/InstallGame.h"
+#include "engine/EngineHooks.h"
+#include "engine/Startup.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/Game.h"
+#include "shell/RoomFactory.h"
+#include "shell/RoomNumbers.h"
+#include "shell/ShellHooks.h"
+#include "solitaire/RoomSol.h"
+#include "tests/support/EngineApp.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace gametest {
+
+// Starts in room 0 (the solitaire room with a game number set) and quits
+// without asking.
+inline constexpr const char* kSolitaireRoomIni =
+    "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nRoom=0\r\n";
+
+// Shell hooks whose game is a new `ScriptedGame`.
+template <class ScriptedGame>
+class GameHooks : public ShellHooks {
+ public:
+  kivGame* CreateGame() override { return new ScriptedGame(); }
+};
+
+// Queues the menu command `command` at `at`.
+inline void QueueCommand(plat::HeadlessBackend& backend, uint64_t at, int32_t command) {
+  plat::Message m;
+  m.kind = plat::MsgKind::Command;
+  m.param1 = static_cast<uint32_t>(command);
+  backend.QueueAt(at, m);
+}
+
+// Queues a quit at `at`, the safety net of a scripted run that goes wrong.
+inline void QueueQuit(plat::HeadlessBackend& backend, uint64_t at) {
+  plat::Message stop;
+  stop.kind = plat::MsgKind::Quit;
+  stop.param1 = 1;
+  backend.QueueAt(at, stop);
+}
+
+class GameRun : public ::testing::Test {
+ protected:
+  // Call from SetUp, before WinMain: the user folder with the built
+  // archive and `ini` as VARDEK.INI, every part installed, `hooks` making
+  // the game, and solitaire game `solitaireGame` (-1: none) for the
+  // solitaire room. Without `gettingStarted` the Getting Started dialog
+  // never opens, so nothing covers the table.
+  void StartWholeGame(ShellHooks& hooks, int32_t solitaireGame, bool gettingStarted,
+                      const std::string& ini = kSolitaireRoomIni) {
+    Startup() = StartupValues();
+    enginetest::CopyBuiltArchive(folders);
+    folders.WriteUserFile("VARDEK.INI", ini);
+    InstallGame();
+    SetHooks(&hooks);
+    if (!gettingStarted) Game::SetGettingStartedOpener(nullptr);
+    RoomSol::SetGameNumber(solitaireGame);
+  }
+  void TearDown() override {
+    RoomSol::SetGameNumber(-1);
+    SetRoomMaker(kRoomSolitaire, nullptr);
+    SetSolitaireLink(SolitaireLink());
+    Game::SetGettingStartedOpener(nullptr);
+    SetHooks(nullptr);
+  }
+
+  plat::HeadlessBackend& Backend() const { return headless.Backend(); }
+
+  TestFolders folders;
+  HeadlessScope headless;
+};
+
+}  // namespace gametest
