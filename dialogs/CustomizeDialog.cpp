@@ -32,7 +32,8 @@ constexpr int32_t kTitleFont = 2;
 constexpr int32_t kTileWidthWide = 323, kTileWidthNarrow = 215, kTileHeight = 86;
 
 // The cel of view 25281 for each game room 0-13.
-constexpr int32_t kGamePictureCels[kRoomGoFish + 1] = {3, 2, 4, 11, 10, 5, 6, 8, 9, 13, 1, 12, 0, 7};
+constexpr int32_t kGamePictureCels[kRoomGoFish + 1] = {3, 2, 4,  11, 10, 5, 6,
+                                                       8, 9, 13, 1,  12, 0, 7};
 
 int32_t CurrentRoomNumber() { return gGame ? gGame->GetRoomNumber() : -1; }
 
@@ -102,8 +103,8 @@ int16_t NextCel(const kivView* view, int32_t cel, int32_t firstCel) {
 }  // namespace
 
 CustomizeGamePicture GamePictureForRoom(int32_t room) {
-  if (room >= 0 && room <= kRoomGoFish) return {CustomizeDialog::kGamePictureView,
-                                                kGamePictureCels[room]};
+  if (room >= 0 && room <= kRoomGoFish)
+    return {CustomizeDialog::kGamePictureView, kGamePictureCels[room]};
   return {CustomizeDialog::kMahjongPictureView, CustomizeDialog::kMahjongPictureCel};
 }
 
@@ -143,24 +144,39 @@ CustomizeDialog::CustomizeDialog(int32_t unused, int32_t isModal)
 
 CustomizeDialog::~CustomizeDialog() {
   if (gCustomizeDialog == this) gCustomizeDialog = nullptr;
-  kivFeature* controls[] = {
-      closeButton,          helpText,
-      controlsBox,          controlsText,
-      controlsPicture,      controlsButton,
-      backgroundBox,        backgroundText,
-      backgroundFrame,      backgroundPictures[0],
-      backgroundPictures[1], backgroundButton,
-      settingsBox,          gettingStartedText,
-      gamePicture,          settingsText,
-      gettingStartedButton, settingsButton,
-      cardsBox,             cardsText,
-      cardsPictures[0],     cardsPictures[1],
-      cardsButton,          createBox,
-      createPicture,        createText,
-      createButton,         playersBox,
-      playersText,          playersFrame,
-      playersPictures[0],   playersPictures[1],
-      playersButton};
+  kivFeature* controls[] = {closeButton,
+                            helpText,
+                            controlsBox,
+                            controlsText,
+                            controlsPicture,
+                            controlsButton,
+                            backgroundBox,
+                            backgroundText,
+                            backgroundFrame,
+                            backgroundPictures[0],
+                            backgroundPictures[1],
+                            backgroundButton,
+                            settingsBox,
+                            gettingStartedText,
+                            gamePicture,
+                            settingsText,
+                            gettingStartedButton,
+                            settingsButton,
+                            cardsBox,
+                            cardsText,
+                            cardsPictures[0],
+                            cardsPictures[1],
+                            cardsButton,
+                            createBox,
+                            createPicture,
+                            createText,
+                            createButton,
+                            playersBox,
+                            playersText,
+                            playersFrame,
+                            playersPictures[0],
+                            playersPictures[1],
+                            playersButton};
   for (kivFeature* f : controls) delete f;
 }
 
@@ -201,8 +217,8 @@ void CustomizeDialog::BuildFrame() {
 }
 
 void CustomizeDialog::BuildControlsTile() {
-  controlsBox = dialogs::MakeGroupBox(this, "Controls", 24, 49, kTileWidthWide, kTileHeight,
-                                      kBoxPriority);
+  controlsBox =
+      dialogs::MakeGroupBox(this, "Controls", 24, 49, kTileWidthWide, kTileHeight, kBoxPriority);
   controlsText = MakeTileText(
       this, "Change the background music, the game speed, and the animations.", 109, 63, 225, 42);
   controlsPicture = MakePicture(this, kControlsView, 0, 0, 0, 3);
@@ -210,8 +226,8 @@ void CustomizeDialog::BuildControlsTile() {
 }
 
 void CustomizeDialog::BuildBackgroundTile() {
-  backgroundBox = dialogs::MakeGroupBox(this, "Background", 361, 49, kTileWidthNarrow,
-                                        kTileHeight, kBoxPriority);
+  backgroundBox = dialogs::MakeGroupBox(this, "Background", 361, 49, kTileWidthNarrow, kTileHeight,
+                                        kBoxPriority);
   backgroundText = MakeTileText(this, "Change the background image.", 461, 67, 97, 38);
   backgroundFrame = MakeFrame(this, 379, 67, 66, 50, 2);
   for (int32_t i = 0; i < 2; ++i) {
@@ -225,8 +241,8 @@ void CustomizeDialog::BuildSettingsTile() {
   Game* game = TheGame();
   std::string name = game ? game->GetGameName(room) : "";
   char line[128];
-  settingsBox = dialogs::MakeGroupBox(this, "Settings", 24, 149, kTileWidthWide, kTileHeight,
-                                      kBoxPriority);
+  settingsBox =
+      dialogs::MakeGroupBox(this, "Settings", 24, 149, kTileWidthWide, kTileHeight, kBoxPriority);
   std::snprintf(line, sizeof line, "For information on getting started with %s.", name.c_str());
   gettingStartedText = MakeTileText(this, line, 36, 163, 100, 57);
   std::snprintf(line, sizeof line, "To change the game settings for %s.", name.c_str());
@@ -238,8 +254,8 @@ void CustomizeDialog::BuildSettingsTile() {
 }
 
 void CustomizeDialog::BuildCardsTile() {
-  cardsBox = dialogs::MakeGroupBox(this, "Cards", 361, 149, kTileWidthNarrow, kTileHeight,
-                                   kBoxPriority);
+  cardsBox =
+      dialogs::MakeGroupBox(this, "Cards", 361, 149, kTileWidthNarrow, kTileHeight, kBoxPriority);
   cardsText = MakeTileText(this, "Change the look of the cards.", 461, 167, 97, 38);
   for (int32_t i = 0; i < 2; ++i) {
     cardsPictures[i] = MakePicture(this, kCardsView, kCardsFirstCel, 0, 0, 3);
@@ -249,8 +265,8 @@ void CustomizeDialog::BuildCardsTile() {
 }
 
 void CustomizeDialog::BuildCreateTile() {
-  createBox = dialogs::MakeGroupBox(this, "Create", 361, 149, kTileWidthNarrow, kTileHeight,
-                                    kBoxPriority);
+  createBox =
+      dialogs::MakeGroupBox(this, "Create", 361, 149, kTileWidthNarrow, kTileHeight, kBoxPriority);
   createPicture = MakePicture(this, kCreateView, 0, 0, 0, 3);
   createText = MakeTileText(this, "Create your own Davivud Aveze layout.", 461, 167, 97, 38);
   createButton = MakeTileButton(this, kCreateAction, 472, 208, 4);
@@ -258,8 +274,8 @@ void CustomizeDialog::BuildCreateTile() {
 
 void CustomizeDialog::BuildPlayersTile() {
   int32_t shift = inGame ? 100 : 0;  // below the Settings tile in a game
-  playersBox = dialogs::MakeGroupBox(this, "Players", 24, 149 + shift, kTileWidthWide,
-                                     kTileHeight, kBoxPriority);
+  playersBox = dialogs::MakeGroupBox(this, "Players", 24, 149 + shift, kTileWidthWide, kTileHeight,
+                                     kBoxPriority);
   playersText =
       inGame ? MakeTileText(this, "View and modify the list of players in the current game.", 109,
                             263, 225, 42)
@@ -387,8 +403,8 @@ void CustomizeDialog::DoFrame() {
   if (gCustomizeDialog != this || !controlsBox) return;
   uint32_t now = FramePassStart();
   if (room != kRoomGravityTiles)
-    CrossFade(playersPictures[0], playersPictures[1], kPlayersFirstCel, kPlayersPeriod,
-              playersShow, now);
+    CrossFade(playersPictures[0], playersPictures[1], kPlayersFirstCel, kPlayersPeriod, playersShow,
+              now);
   CrossFade(backgroundPictures[0], backgroundPictures[1], kBackgroundFirstCel, kBackgroundPeriod,
             backgroundShow, now);
   if (!IsMahjongRoom())

@@ -99,8 +99,8 @@ class CustomizeDialog : public kivDialogBox {
   const char* HelpFor(const kivEvent& event) const;
 
   // One step of a slideshow at `now` (milliseconds) over pictures A and B.
-  static void CrossFade(kivView* a, kivView* b, int32_t firstCel, int32_t period,
-                        Slideshow& state, uint32_t now);
+  static void CrossFade(kivView* a, kivView* b, int32_t firstCel, int32_t period, Slideshow& state,
+                        uint32_t now);
 
   int32_t room = -1;
   int32_t inGame = 0;

@@ -67,8 +67,7 @@ void ShowNewSeason() {
   ApplyCabinSeason();
   BoardRoom* room = CurrentBoardRoom();
   Game* game = TheGame();
-  if (!room || !game || !IsProfileGameRoom(game->GetRoomNumber()) ||
-      !BoardRoom::IsCabinLocation())
+  if (!room || !game || !IsProfileGameRoom(game->GetRoomNumber()) || !BoardRoom::IsCabinLocation())
     return;
   room->ComputeSeason();
   room->SetBackground(game->GetBackground());

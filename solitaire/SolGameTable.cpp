@@ -3,6 +3,7 @@
 #include <array>
 
 #include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/AcesKings.h"
 #include "solitaire/games/AcesUp.h"
 #include "solitaire/games/BakersDozen.h"
 #include "solitaire/games/BelCastle.h"
@@ -39,6 +40,7 @@
 #include "solitaire/games/Sultan.h"
 #include "solitaire/games/Spider.h"
 #include "solitaire/games/Strategy.h"
+#include "solitaire/games/Terrace.h"
 #include "solitaire/games/Yukon.h"
 
 namespace {
@@ -91,9 +93,9 @@ const std::array<SolGameInfo, 50> kGames = {{
     {138, "TwoPkSpider", "Spider", 40198, &Make<TwoPkSpider>},
     {139, "Colorado", "Colorado", 40199, nullptr},
     {140, "RedBlack", "Red and Black", 40202, &Make<RedBlack>},
-    {141, "Terrace", "Terrace", 40205, nullptr},
+    {141, "Terrace", "Terrace", 40205, &Make<Terrace>},
     {142, "FortyThieves", "Forty Thieves", 40207, &Make<FortyThieves>},
-    {143, "AcesKings", "Aces and Kings", 40208, nullptr},
+    {143, "AcesKings", "Aces and Kings", 40208, &Make<AcesKings>},
     {144, "Batsford", "Batsford", 40209, nullptr},
     {145, "Clock", "Clock", 40218, &Make<Clock>},
     {146, "Tritowers", "3 Towers", 40219, nullptr},

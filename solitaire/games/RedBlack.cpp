@@ -96,6 +96,8 @@ void RedBlackHand::RemoveCard(SolCard* card) {
   SolCard* top = waste->GetTopCard();
   if (top == nullptr) return;
   AddCard(top);
+  // The game's mark: this entry is a refill, undone with the move before.
+  top->History().Newest().spiderRun = 1;
   SolHand* from = game->GetPile(top->History().Newest().pile);
   if (from != nullptr) from->RemoveCard(top);
 }
@@ -277,8 +279,9 @@ void RedBlack::UndoMove() {
 }
 
 void RedBlack::CardUndone(SolCard* card) {
-  SolHand* on = card != nullptr ? card->GetPile() : nullptr;
-  const bool refill = on != nullptr && on->GetKind() == SolHand::kTableau && on->Size() == 1;
+  // Only a refill (marked when made) takes the move before along; a card
+  // the player put on an empty pile is undone alone.
+  const bool refill = card != nullptr && card->History().Newest().spiderRun != 0;
   undoAgain = refill ? 1 : 0;
   refillUndone = refill ? card : nullptr;
 }

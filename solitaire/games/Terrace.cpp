@@ -126,6 +126,8 @@ void TerraceHand::RemoveCard(SolCard* card) {
     SolCard* top = waste->GetTopCard();
     if (top == nullptr) continue;
     pile->AddCard(top);
+    // The game's mark: this entry is a refill, undone with the move before.
+    top->History().Newest().spiderRun = 1;
     SolHand* from = game->GetPile(top->History().Newest().pile);
     if (from != nullptr) from->RemoveCard(top);
   }
@@ -273,8 +275,9 @@ int32_t Terrace::IsWon() { return IsWonTwoDecks(); }
 // --- Undo --------------------------------------------------------------------------
 
 void Terrace::CardUndone(SolCard* card) {
-  SolHand* on = card != nullptr ? card->GetPile() : nullptr;
-  const bool refill = on != nullptr && on->GetKind() == SolHand::kTableau && on->Size() == 1;
+  // Only a refill (marked when made) takes the move before along; a card
+  // the player put on an empty pile is undone alone.
+  const bool refill = card != nullptr && card->History().Newest().spiderRun != 0;
   undoAgain = refill ? 1 : 0;
   refillUndone = refill ? card : nullptr;
 }

@@ -299,9 +299,9 @@ TEST_F(CustomizeDialogTest, CrossFadePhases) {
     uint32_t at;
     int32_t opacityA, opacityB, celA, celB;
   } steps[] = {
-      {10000 + 500, 255, 0, 10, 11},         // A shows, B takes the next cel
+      {10000 + 500, 255, 0, 10, 11},           // A shows, B takes the next cel
       {10000 + 1020 + 400, 155, 100, 10, 11},  // A fades into B
-      {10000 + 2040 + 10, 0, 255, 12, 11},   // B shows, A takes the next cel
+      {10000 + 2040 + 10, 0, 255, 12, 11},     // B shows, A takes the next cel
       {10000 + 3060 + 200, 50, 205, 12, 11},   // B fades back into A
   };
   for (const Step& step : steps) {

@@ -71,7 +71,10 @@ TEST_F(SeasonsDialogTest, ShowsTheStoredChoice) {
 TEST_F(SeasonsDialogTest, LabelsInIdOrder) {
   SeasonsDialog* d = Open();
   const char* labels[] = {"System clock (Northern Hemisphere)",
-                          "System clock (Southern Hemisphere)", "Winter", "Spring", "Summer",
+                          "System clock (Southern Hemisphere)",
+                          "Winter",
+                          "Spring",
+                          "Summer",
                           "Fall"};
   const int32_t ys[] = {63, 85, 107, 129, 151, 173};
   for (int32_t id = 0; id < SeasonsDialog::kChoices; ++id) {

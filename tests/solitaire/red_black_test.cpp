@@ -119,6 +119,7 @@ TEST_F(RedBlackTest, WhereACardMayGo) {
 }
 
 TEST_F(RedBlackTest, AnEmptiedPileIsRefilledFromTheStockFedPileAndUndoneWithTheMove) {
+  Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
   ClearTable();
   Lay({1, kHearts}, kF0);
@@ -138,6 +139,7 @@ TEST_F(RedBlackTest, AnEmptiedPileIsRefilledFromTheStockFedPileAndUndoneWithTheM
 }
 
 TEST_F(RedBlackTest, WithTheStockFedPileEmptyTheStockTurnsACardForTheRefill) {
+  Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
   ClearTable();
   Lay({1, kHearts}, kF0);
@@ -187,8 +189,8 @@ TEST_F(RedBlackTest, TheNoMoveTest) {
   };
   // Every pile 0-8 holds a card that fits nowhere; foundations hold Aces.
   const std::vector<std::pair<CardId, int32_t>> stuck = {
-      {{5, kSpades}, 0},  {{5, kClubs}, 1},  {{9, kSpades}, 2},    {{9, kClubs}, 3},
-      {{5, kHearts}, 4},  {{5, kDiamonds}, 5}, {{9, kHearts}, 6}, {{9, kDiamonds}, 7},
+      {{5, kSpades}, 0},      {{5, kClubs}, 1},    {{9, kSpades}, 2},        {{9, kClubs}, 3},
+      {{5, kHearts}, 4},      {{5, kDiamonds}, 5}, {{9, kHearts}, 6},        {{9, kDiamonds}, 7},
       {{12, kClubs}, kWaste}, {{1, kHearts}, kF0}, {{1, kDiamonds}, kF0 + 1}};
   const Case cases[] = {
       {"nothing moves", {}, 0},

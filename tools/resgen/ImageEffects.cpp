@@ -72,4 +72,10 @@ void DitherTo15Bit(Image& image, uint32_t seed) {
   }
 }
 
+Image DitheredPicture(Canvas& c, uint32_t seed) {
+  Image image = c.ToImage();
+  DitherTo15Bit(image, seed);
+  return image;
+}
+
 }  // namespace resgen

@@ -21,4 +21,7 @@ Image WithDropShadow(const Image& image, int dx, int dy, int radius, Color shado
 // expanded form (the level in the top five bits).
 void DitherTo15Bit(Image& image, uint32_t seed);
 
+// The canvas's picture, dithered to the game's colour depth.
+Image DitheredPicture(Canvas& c, uint32_t seed);
+
 }  // namespace resgen

@@ -4,6 +4,10 @@
 
 namespace resgen {
 
+SpriteCel OffsetCel(Image image, int offsetX, int offsetY) {
+  return SpriteCel{std::move(image), offsetX, offsetY};
+}
+
 Sprite Sprite::Single(Image image, int offsetX, int offsetY) {
   Sprite s;
   s.loops.resize(1);

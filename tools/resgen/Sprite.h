@@ -25,6 +25,9 @@ struct SpriteCel {
   CelBlend blend = CelBlend::Normal;
 };
 
+// A cel of `image` with its top-left corner at (offsetX, offsetY).
+SpriteCel OffsetCel(Image image, int offsetX, int offsetY);
+
 struct Sprite {
   std::vector<std::vector<SpriteCel>> loops;
 

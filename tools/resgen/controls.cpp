@@ -80,12 +80,6 @@ void FillBox(Canvas& c, int x, int y, int w, int h, Color color) {
   cairo_fill(c.Cr());
 }
 
-Image Finish(Canvas& c, uint32_t seed) {
-  Image image = c.ToImage();
-  DitherTo15Bit(image, seed);
-  return image;
-}
-
 // --- Push buttons -----------------------------------------------------------
 
 struct FaceLook {
@@ -126,7 +120,7 @@ Sprite PushButton(int w, int h) {
   for (State s : kStates) {
     Canvas c(w, h);
     DrawRaisedFace(c, w, h, s, 3);
-    sprite.loops[0].push_back(SpriteCel{Finish(c, seed++)});
+    sprite.loops[0].push_back(SpriteCel{DitheredPicture(c, seed++)});
   }
   return sprite;
 }
@@ -249,7 +243,7 @@ Sprite ScrollArrow(Direction d) {
     double shift = s == State::Pressed ? 1 : 0;
     Color ink = s == State::Disabled ? kDisabledInk : (s == State::Highlighted ? kFocusBlue : kInk);
     DrawArrowHead(c, d, kArrowSize / 2.0 + shift, kArrowSize / 2.0 + shift, ink);
-    sprite.loops[0].push_back(SpriteCel{Finish(c, seed)});
+    sprite.loops[0].push_back(SpriteCel{DitheredPicture(c, seed)});
   }
   return sprite;
 }
@@ -270,7 +264,7 @@ Sprite ScrollThumb(bool horizontal) {
       Line(c, 5, Px(static_cast<int>(y) + 1), w - 5, Px(static_cast<int>(y) + 1), kLight);
     }
   }
-  return Sprite::Single(Finish(c, horizontal ? 41 : 42));
+  return Sprite::Single(DitheredPicture(c, horizontal ? 41 : 42));
 }
 
 // --- Slider -------------------------------------------------------------------
@@ -294,7 +288,7 @@ Sprite SliderTrack() {
     Line(c, Px(x), kSliderTrackHeight - 5, Px(x), kSliderTrackHeight - (i % 5 == 0 ? 1 : 3),
          Hex(0x707070));
   }
-  return Sprite::Single(Finish(c, 51));
+  return Sprite::Single(DitheredPicture(c, 51));
 }
 
 // A raised thumb with a pointed lower end.
@@ -312,7 +306,7 @@ Sprite SliderThumb() {
   c.Stroke(Hex(0x4A4A4A), 1);
   Line(c, Px(1), 2, Px(1), h - 7, Hex(0xFFFFFF));
   for (int y = 5; y <= 9; y += 2) Line(c, 3, Px(y), w - 3, Px(y), kShadowGrey);
-  return Sprite::Single(Finish(c, 52));
+  return Sprite::Single(DitheredPicture(c, 52));
 }
 
 // --- Page tabs ------------------------------------------------------------------
@@ -337,7 +331,7 @@ Image TabCel(int w, bool selected, bool disabled) {
   c.Stroke(disabled ? kDisabledEdge : Hex(0x5A5A5A), 1);
   if (!selected) Line(c, 0, Px(kTabHeight - 1), w, Px(kTabHeight - 1), Hex(0x5A5A5A));
   Line(c, Px(1), top + 3, Px(1), kTabHeight - (selected ? 0 : 1), kLight);
-  return Finish(c, selected ? 61 : 62);
+  return DitheredPicture(c, selected ? 61 : 62);
 }
 
 Sprite Tab(int w) {

@@ -130,7 +130,8 @@ Sprite ControlsPicture() {
   // The speed slider: a groove with its thumb.
   FillRect(c, 8, 45, kControlsW - 16, 1, Hex(0x7A7A7A));
   FillRect(c, 8, 46, kControlsW - 16, 1, kDialogLight);
-  for (int i = 0; i <= 6; ++i) FillRect(c, 8 + i * (kControlsW - 17) / 6.0, 49, 1, 3, Hex(0x6A6A6A));
+  for (int i = 0; i <= 6; ++i)
+    FillRect(c, 8 + i * (kControlsW - 17) / 6.0, 49, 1, 3, Hex(0x6A6A6A));
   c.RoundedRectPath(38, 38, 9, 15, 2);
   c.FillLinear(0, 38, 0, 53, {{0, Hex(0xFFFFFF)}, {1, Hex(0xBFBFBF)}}, true);
   c.Stroke(Hex(0x3C3C3C), 1);

@@ -41,20 +41,6 @@ constexpr State kStates[] = {State::Normal, State::Pressed, State::Disabled, Sta
 
 double Unit(uint32_t h) { return (h & 0xFFFFFF) / 16777215.0; }
 
-Image Finish(Canvas& c, uint32_t seed) {
-  Image image = c.ToImage();
-  DitherTo15Bit(image, seed);
-  return image;
-}
-
-SpriteCel Cel(Image image, int x, int y) {
-  SpriteCel cel;
-  cel.image = std::move(image);
-  cel.offsetX = x;
-  cel.offsetY = y;
-  return cel;
-}
-
 // --- Cards and tiles ----------------------------------------------------------------
 
 // A small playing card centred at (cx, cy), turned by `angle`; `back` shows
@@ -176,7 +162,7 @@ Image DrawMainLobby() {
   }
   TextStyle foot{"DejaVu Sans", 13, false, true, Hex(0xC8D0F0, 0.8), TextAlign::Center};
   c.Text(foot, kWidth / 2.0, kHeight - 48, "Pick a table to begin");
-  return Finish(c, 1048);
+  return DitheredPicture(c, 1048);
 }
 
 // One of the two panels, lit or not, as it stands on the screen.
@@ -218,7 +204,7 @@ Image LobbyPanel(int which, bool lit) {
   c.Text(caption, x + w / 2, y + h - 62, which == 0 ? "Card Games" : "Mahjong Tiles");
   TextStyle note{"DejaVu Sans", 12, false, false, Hex(0xE8DCC0, 0.85), TextAlign::Center};
   c.Text(note, x + w / 2, y + h - 28, which == 0 ? "Fifty solitaire games" : "Three tile games");
-  return Finish(c, 1049 + which * 2 + (lit ? 1 : 0));
+  return DitheredPicture(c, 1049 + which * 2 + (lit ? 1 : 0));
 }
 
 Sprite DrawMainLobbyButtons() {
@@ -226,7 +212,7 @@ Sprite DrawMainLobbyButtons() {
   sprite.loops.emplace_back();
   for (int i = 0; i < 2; ++i)
     for (bool lit : {false, true})
-      sprite.loops[0].push_back(Cel(LobbyPanel(i, lit), kPanelX[i] - 12, kPanelY - 12));
+      sprite.loops[0].push_back(OffsetCel(LobbyPanel(i, lit), kPanelX[i] - 12, kPanelY - 12));
   return sprite;
 }
 
@@ -234,7 +220,7 @@ Sprite DrawMainLobbyButtons() {
 Image DrawMainLobbyTitle() {
   Canvas c(kWidth, 130);
   LobbyTitle(c, 22);
-  return Finish(c, 2541);
+  return DitheredPicture(c, 2541);
 }
 
 // --- The solitaire lobby ---------------------------------------------------------------
@@ -272,7 +258,7 @@ Image DrawSolitaireLobby() {
     c.SetColor(Hex(0xFFFFFF, 0.07));
     cairo_fill(cr);
   }
-  return Finish(c, 1001);
+  return DitheredPicture(c, 1001);
 }
 
 struct PanelColors {
@@ -393,21 +379,22 @@ Image BackPanel(State s) {
   cairo_fill(cr);
   TextStyle label{"DejaVu Sans", 15, true, false, look.text, TextAlign::Left};
   c.Text(label, x + 40, y + 10, "Main Screen");
-  return Finish(c, 1072 + static_cast<int>(s));
+  return DitheredPicture(c, 1072 + static_cast<int>(s));
 }
 
 Sprite DrawKindButton(int kind) {
   Sprite sprite;
   sprite.loops.emplace_back();
   for (State s : kStates)
-    sprite.loops[0].push_back(Cel(KindPanel(kind, s), kTypeX[kind] - 6, kTypeY - 6));
+    sprite.loops[0].push_back(OffsetCel(KindPanel(kind, s), kTypeX[kind] - 6, kTypeY - 6));
   return sprite;
 }
 
 Sprite DrawBackButton() {
   Sprite sprite;
   sprite.loops.emplace_back();
-  for (State s : kStates) sprite.loops[0].push_back(Cel(BackPanel(s), kBackX - 4, kBackY - 4));
+  for (State s : kStates)
+    sprite.loops[0].push_back(OffsetCel(BackPanel(s), kBackX - 4, kBackY - 4));
   return sprite;
 }
 
@@ -538,7 +525,7 @@ Sprite DrawListButtons(int type) {
     for (State s : kStates) {
       Image image = PushButton(l.buttonW, l.buttonH, s, game ? game->name : "", true);
       DitherTo15Bit(image, static_cast<uint32_t>(list.buttonView * 200 + k * 4));
-      sprite.loops[0].push_back(Cel(std::move(image), x, y));
+      sprite.loops[0].push_back(OffsetCel(std::move(image), x, y));
     }
   }
   return sprite;
@@ -555,7 +542,7 @@ Sprite DrawCancelButton(int type) {
     Image image = PushButton(kCancelW, kCancelH, s, "Cancel", false);
     DitherTo15Bit(image, static_cast<uint32_t>(list.cancelView + static_cast<int>(s)));
     sprite.loops[0].push_back(
-        Cel(std::move(image), l.cancelX - list.cancelX, l.cancelY - list.cancelY));
+        OffsetCel(std::move(image), l.cancelX - list.cancelX, l.cancelY - list.cancelY));
   }
   return sprite;
 }

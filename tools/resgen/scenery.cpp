@@ -46,20 +46,6 @@ void NewArc(cairo_t* cr, double x, double y, double r, double a0, double a1) {
 
 double Unit(uint32_t h) { return (h & 0xFFFFFF) / 16777215.0; }
 
-Image Finish(Canvas& c, uint32_t seed) {
-  Image image = c.ToImage();
-  DitherTo15Bit(image, seed);
-  return image;
-}
-
-SpriteCel Cel(Image image, int x, int y) {
-  SpriteCel cel;
-  cel.image = std::move(image);
-  cel.offsetX = x;
-  cel.offsetY = y;
-  return cel;
-}
-
 Sprite OneLoop(std::vector<SpriteCel> cels) {
   Sprite sprite;
   sprite.loops.push_back(std::move(cels));
@@ -489,7 +475,7 @@ Image DrawCabinScene(int season, int view) {
   if (view == 0) CabinMainView(c, s, season, seed);
   if (view == 1) CabinSideView(c, s, seed);
   if (view == 2) CabinAfterGameView(c, s, seed);
-  return Finish(c, seed);
+  return DitheredPicture(c, seed);
 }
 
 // The room's own picture under the scene: the season's landscape, seen
@@ -509,7 +495,7 @@ Image DrawCabinBackground(int season) {
       cairo_fill(cr);
     }
   }
-  return Finish(c, seed);
+  return DitheredPicture(c, seed);
 }
 
 // Summer's main prop: birds crossing the window, in eight steps.
@@ -526,7 +512,7 @@ Sprite DrawBirds() {
       cairo_curve_to(cr, x + 2, y - flap, x + 5, y - flap, x + 8, y + flap * 0.4);
       c.Stroke(Hex(0x2A2A30), 1.8);
     }
-    cels.push_back(Cel(c.ToImage(), 312 - kCabinPropMainSummer.x, 34));
+    cels.push_back(OffsetCel(c.ToImage(), 312 - kCabinPropMainSummer.x, 34));
   }
   return OneLoop(std::move(cels));
 }
@@ -569,7 +555,7 @@ Image Weather(int season, int cel, int w, int h, uint32_t seed) {
 Sprite DrawMainWeather(int season) {
   std::vector<SpriteCel> cels;
   for (int i = 0; i < kWeatherCels; ++i)
-    cels.push_back(Cel(Weather(season, i, 130, 104, 302), 312 - kCabinPropMain.x, 34));
+    cels.push_back(OffsetCel(Weather(season, i, 130, 104, 302), 312 - kCabinPropMain.x, 34));
   return OneLoop(std::move(cels));
 }
 
@@ -590,11 +576,11 @@ Sprite DrawSideWeather(int season) {
     cairo_move_to(cr, 20, 6);
     cairo_line_to(cr, 20, 24);
     c.Stroke(Hex(0x2A1A0A), 2);
-    cels.push_back(Cel(c.ToImage(), 90, 70));
+    cels.push_back(OffsetCel(c.ToImage(), 90, 70));
     return OneLoop(std::move(cels));
   }
   for (int i = 0; i < kWeatherCels; ++i)
-    cels.push_back(Cel(Weather(season, i, 150, 120, 310), 0, 0));
+    cels.push_back(OffsetCel(Weather(season, i, 150, 120, 310), 0, 0));
   return OneLoop(std::move(cels));
 }
 
@@ -615,7 +601,8 @@ Sprite DrawFire() {
       c.FillLinear(0, 80 - hgt, 0, 80,
                    {{0, Hex(0xFFE070, 0.2)}, {0.4, Hex(0xFFA020, 0.9)}, {1, Hex(0xD03A0A)}});
     }
-    cels.push_back(Cel(c.ToImage(), 101 - kCabinSecondProp.x - 45, 396 - kCabinSecondProp.y - 72));
+    cels.push_back(
+        OffsetCel(c.ToImage(), 101 - kCabinSecondProp.x - 45, 396 - kCabinSecondProp.y - 72));
   }
   return OneLoop(std::move(cels));
 }
@@ -648,7 +635,7 @@ Sprite DrawCabinLabels() {
     int x = std::clamp(static_cast<int>(b.x + b.w / 2 - w / 2), 104, 536 - static_cast<int>(w));
     int y = static_cast<int>(b.y - h - 8);
     if (y < 4) y = static_cast<int>(b.y + b.h + 8);
-    cels.push_back(Cel(std::move(tag), x, y));
+    cels.push_back(OffsetCel(std::move(tag), x, y));
   }
   return OneLoop(std::move(cels));
 }
@@ -733,7 +720,7 @@ Image DrawBridge() {
   c.RoundedRectPath(kSpaceGoToAt.x - 4, kSpaceGoToAt.y - 4, 86, 50, 10);
   c.SetColor(Hex(0x0A0E14, 0.8));
   cairo_fill(cr);
-  return Finish(c, 4027);
+  return DitheredPicture(c, 4027);
 }
 
 Image DrawDoorScene() {
@@ -749,7 +736,7 @@ Image DrawDoorScene() {
   c.Stroke(Hex(0x9AA6BA), 6);
   cairo_rectangle(cr, 0, 428, kWidth, 52);
   c.FillLinear(0, 428, 0, 480, {{0, Hex(0x4A5466)}, {1, Hex(0x1A202A)}});
-  return Finish(c, 4030);
+  return DitheredPicture(c, 4030);
 }
 
 // The observation deck: a wide window onto a planet.
@@ -777,7 +764,7 @@ Image DrawDeck() {
   c.Stroke(Hex(0x8A96A8), 8);
   cairo_rectangle(cr, 0, 390, kWidth, 90);
   c.FillLinear(0, 390, 0, 480, {{0, Hex(0x4A5466)}, {1, Hex(0x1A202A)}});
-  return Finish(c, 4031);
+  return DitheredPicture(c, 4031);
 }
 
 // A console key in its four states.
@@ -795,7 +782,7 @@ Sprite DrawKeys(int w, int h, uint32_t colour) {
     c.RoundedRectPath(3, dy + 2, w - 6, h / 2.0 - 2, 3);
     c.SetColor(Hex(0xFFFFFF, state == 2 ? 0.1 : 0.3));
     cairo_fill(c.Cr());
-    cels.push_back(Cel(c.ToImage(), 0, 0));
+    cels.push_back(OffsetCel(c.ToImage(), 0, 0));
   }
   return OneLoop(std::move(cels));
 }
@@ -812,7 +799,7 @@ Sprite DrawGoKey() {
     c.Stroke(Hex(0x0A1A0E), 1.5);
     TextStyle t{"DejaVu Sans", 18, true, false, Hex(0xFFFFFF), TextAlign::Center};
     c.Text(t, 39, dy + 8, "GO");
-    cels.push_back(Cel(c.ToImage(), 0, 0));
+    cels.push_back(OffsetCel(c.ToImage(), 0, 0));
   }
   return OneLoop(std::move(cels));
 }
@@ -829,7 +816,7 @@ Sprite DrawDoorKey() {
     c.Stroke(Hex(0x1A0A08), 1.5);
     TextStyle t{"DejaVu Sans", 15, true, false, Hex(0xFFFFFF), TextAlign::Center};
     c.Text(t, 46, dy + 6, "OPEN");
-    cels.push_back(Cel(c.ToImage(), 0, 0));
+    cels.push_back(OffsetCel(c.ToImage(), 0, 0));
   }
   return OneLoop(std::move(cels));
 }
@@ -857,7 +844,7 @@ Sprite DrawDoor() {
       c.Stroke(Hex(0xE0B020, 0.8), 5);
       cairo_restore(cr);
     }
-    cels.push_back(Cel(c.ToImage(), 0, 0));
+    cels.push_back(OffsetCel(c.ToImage(), 0, 0));
   }
   return OneLoop(std::move(cels));
 }
@@ -885,7 +872,7 @@ Sprite DrawOutside() {
       cairo_restore(cr);
       c.Stroke(Hex(0xF0E0C0, 0.6), 2);
     }
-    cels.push_back(Cel(c.ToImage(), 0, static_cast<int>(kWinY)));
+    cels.push_back(OffsetCel(c.ToImage(), 0, static_cast<int>(kWinY)));
   }
   return OneLoop(std::move(cels));
 }
@@ -928,7 +915,7 @@ Sprite DrawAstronaut() {
     c.FillRadial(-2, -12, 1, 8, {{0, Hex(0xFFFFFF)}, {1, Hex(0xB8C0CC)}});
     NewArc(cr, 1, -10, 5, 0, 2 * kPi);
     c.FillLinear(-4, -15, 6, -5, {{0, Hex(0xF0C040)}, {1, Hex(0x7A4A10)}});
-    cels.push_back(Cel(c.ToImage(), 0, 0));
+    cels.push_back(OffsetCel(c.ToImage(), 0, 0));
   }
   return OneLoop(std::move(cels));
 }
@@ -973,7 +960,7 @@ Sprite DrawPreview(int game, int offsetX, int offsetY) {
     TextStyle name{"DejaVu Sans", 14, true, false, Hex(0xFFF4C0), TextAlign::Center};
     c.Text(name, kPreviewW / 2.0, 112, GameName(game));
     (void)cr;
-    cels.push_back(Cel(c.ToImage(), offsetX, offsetY));
+    cels.push_back(OffsetCel(c.ToImage(), offsetX, offsetY));
   }
   return OneLoop(std::move(cels));
 }
@@ -988,7 +975,7 @@ Sprite DrawIdlePreview() {
     }
     c.SetColor(Hex(0x8AE0D0, 0.5));
     cairo_fill(c.Cr());
-    cels.push_back(Cel(c.ToImage(), 0, 0));
+    cels.push_back(OffsetCel(c.ToImage(), 0, 0));
   }
   return OneLoop(std::move(cels));
 }
@@ -1003,7 +990,7 @@ Sprite DrawTitles() {
     cairo_fill(c.Cr());
     TextStyle t{"DejaVu Sans", 14, true, false, Hex(0x8AF0E0), TextAlign::Center};
     c.Text(t, 85, 2, GameName(e.game));
-    cels[e.titleCel] = Cel(c.ToImage(), 235, 320);
+    cels[e.titleCel] = OffsetCel(c.ToImage(), 235, 320);
   }
   return OneLoop(std::move(cels));
 }
@@ -1020,7 +1007,7 @@ Sprite DrawBlinkLights(int x, int y, int count, uint32_t seed) {
       Color col = Hex(colours[k % 4], lit ? 1.0 : 0.25);
       c.FillRadial(6 + k * 14, 9, 0.5, 5, {{0, Shade(col, 0.6)}, {1, col}});
     }
-    cels.push_back(Cel(c.ToImage(), x, y));
+    cels.push_back(OffsetCel(c.ToImage(), x, y));
   }
   return OneLoop(std::move(cels));
 }
@@ -1040,7 +1027,7 @@ Sprite DrawRadar(int x, int y) {
     cairo_close_path(cr);
     c.SetColor(Hex(0x3AF08A, 0.5));
     cairo_fill(cr);
-    cels.push_back(Cel(c.ToImage(), x, y));
+    cels.push_back(OffsetCel(c.ToImage(), x, y));
   }
   return OneLoop(std::move(cels));
 }
@@ -1055,7 +1042,7 @@ Sprite DrawWave(int x, int y, uint32_t colour, double frequency) {
       (px ? cairo_line_to : cairo_move_to)(cr, px, v);
     }
     c.Stroke(Hex(colour, 0.9), 1.6);
-    cels.push_back(Cel(c.ToImage(), x, y));
+    cels.push_back(OffsetCel(c.ToImage(), x, y));
   }
   return OneLoop(std::move(cels));
 }
@@ -1082,7 +1069,7 @@ Sprite DrawShuttle(bool docking) {
     cairo_fill(cr);
     double x = docking ? 300 + i * 16 : 110 + i * 34;
     double y = docking ? 40 + i * 2 : 60 - i * 4;
-    cels.push_back(Cel(c.ToImage(), static_cast<int>(x), static_cast<int>(y)));
+    cels.push_back(OffsetCel(c.ToImage(), static_cast<int>(x), static_cast<int>(y)));
   }
   return OneLoop(std::move(cels));
 }

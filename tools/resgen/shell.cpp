@@ -175,12 +175,6 @@ void FarewellBanner(Canvas& c, const std::string& message, double y) {
   (void)cr;
 }
 
-Image Finish(Canvas& c, uint32_t seed) {
-  Image image = c.ToImage();
-  DitherTo15Bit(image, seed);
-  return image;
-}
-
 // --- Closing pictures ---------------------------------------------------------------
 
 // Four aces fanned on a green table.
@@ -196,7 +190,7 @@ Image DrawClosingCards() {
     Card(c, cx, cy, angle, suits[i], "A");
   }
   FarewellBanner(c, "Thanks for playing!", 330);
-  return Finish(c, 1332);
+  return DitheredPicture(c, 1332);
 }
 
 // Mahjong tiles on a wooden table.
@@ -217,7 +211,7 @@ Image DrawClosingTiles() {
   DotsTile(c, 258, 214, 2);
   DotsTile(c, 330, 214, 4);
   FarewellBanner(c, "See you again soon!", 340);
-  return Finish(c, 8144);
+  return DitheredPicture(c, 8144);
 }
 
 // A cabin in the snow under the night sky.
@@ -282,7 +276,7 @@ Image DrawClosingCabin() {
   cairo_arc(cr, 325, 262, 120, 0, 2 * kPi);
   c.FillRadial(325, 262, 10, 120, {{0, Hex(0xFFC060, 0.25)}, {1, Hex(0xFFC060, 0)}});
   FarewellBanner(c, "Come back soon!", 350);
-  return Finish(c, 8145);
+  return DitheredPicture(c, 8145);
 }
 
 // The sun setting over the sea, with a sailing boat.
@@ -331,7 +325,7 @@ Image DrawClosingSunset() {
     c.Stroke(Hex(0x2A1830), 2);
   }
   FarewellBanner(c, "Until next time!", 350);
-  return Finish(c, 8146);
+  return DitheredPicture(c, 8146);
 }
 
 // --- Intro title ---------------------------------------------------------------------
@@ -361,7 +355,7 @@ Image DrawIntroTitle() {
   c.Stroke(Hex(0xE2B65A, 0.7), 1.5);
   TextStyle sub{"DejaVu Sans", 20, false, false, kCream, TextAlign::Center};
   c.Text(sub, kWidth / 2.0, 304, "Card & Tile Games");
-  return Finish(c, 9998);
+  return DitheredPicture(c, 9998);
 }
 
 // --- Credits room --------------------------------------------------------------------
@@ -383,7 +377,7 @@ Image DrawCreditsBackdrop() {
     c.SetColor(Hex(0xFFFFFF, 0.035 + 0.03 * Unit(HashPoint(i, 13, 1047))));
     cairo_fill(cr);
   }
-  return Finish(c, 1047);
+  return DitheredPicture(c, 1047);
 }
 
 // One line of the roll: its text, style and the space above it.
@@ -466,7 +460,7 @@ Image DrawCreditsRoll() {
     c.Text(style, kWidth / 2.0, y, line.text);
     y += height;
   }
-  return Finish(c, 1027);
+  return DitheredPicture(c, 1027);
 }
 
 // The frame the credits roll under: a carved band at the top with the
@@ -518,7 +512,7 @@ Image DrawCreditsOverlay() {
   }
   TextStyle hint{"DejaVu Sans", 14, false, true, kCream, TextAlign::Center};
   c.Text(hint, kWidth / 2.0, kHeight - bottom + 12, "Click or press a key to go on");
-  return Finish(c, 1046);
+  return DitheredPicture(c, 1046);
 }
 
 // --- Stand-in rooms --------------------------------------------------------------
@@ -554,7 +548,7 @@ Image DrawStandInBackdrop() {
     c.SetColor(Hex(0xFFFFFF, 0.07));
     cairo_fill(cr);
   }
-  return Finish(c, 9991);
+  return DitheredPicture(c, 9991);
 }
 
 // The plaque naming one stand-in room, centred on the table.
