@@ -118,18 +118,20 @@ void SeasonsDialog::Build() {
   dialogs::PlaceDialogButton(cancelButton, this, kCancelView, "Cancel", 405, 214, 3);
   cancelButton->Enable();
   cancelButton->SetHotKey(kEscape);
-  helpBox = dialogs::MakeGroupBox(this, "Help / Info", 270, 48, 203, 150, 3);
+  // The options box is wider than the plain layout so the two clock labels
+  // fit in our font; the help box gives up the room.
+  helpBox = dialogs::MakeGroupBox(this, "Help / Info", 302, 48, 173, 150, 3);
   helpText = new SeasonsHelpText();
   helpText->SetPlane(this);
   helpText->SetLineHeight(12);
   helpText->SetFont(kHelpFont);
-  helpText->SetPosition(282, 68);
-  helpText->SetWidth(180);
+  helpText->SetPosition(314, 68);
+  helpText->SetWidth(150);
   helpText->SetHeight(130);
   helpText->SetText("");
   helpText->SetPriority(10);
   helpText->Init();
-  optionsBox = dialogs::MakeGroupBox(this, "Options", 30, 48, 220, 150, 3);
+  optionsBox = dialogs::MakeGroupBox(this, "Options", 30, 48, 262, 150, 3);
   group = new kivButtonGroup();
   group->SetPlane(this);
   group->Init();

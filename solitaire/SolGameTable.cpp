@@ -5,11 +5,14 @@
 #include "solitaire/Solitaire_Game.h"
 #include "solitaire/games/AcesKings.h"
 #include "solitaire/games/AcesUp.h"
+#include "solitaire/games/Alhambra.h"
 #include "solitaire/games/BakersDozen.h"
 #include "solitaire/games/BelCastle.h"
+#include "solitaire/games/Colorado.h"
 #include "solitaire/games/Bowling.h"
 #include "solitaire/games/Betsy.h"
 #include "solitaire/games/Baroness.h"
+#include "solitaire/games/Batsford.h"
 #include "solitaire/games/Bristol.h"
 #include "solitaire/games/Calculation.h"
 #include "solitaire/games/Canfield.h"
@@ -37,10 +40,12 @@
 #include "solitaire/games/Shamrock.h"
 #include "solitaire/games/TwoPkSpider.h"
 #include "solitaire/games/Slide.h"
+#include "solitaire/games/MtOlympus.h"
 #include "solitaire/games/Sultan.h"
 #include "solitaire/games/Spider.h"
 #include "solitaire/games/Strategy.h"
 #include "solitaire/games/Terrace.h"
+#include "solitaire/games/Triplets.h"
 #include "solitaire/games/Yukon.h"
 
 namespace {
@@ -80,7 +85,7 @@ const std::array<SolGameInfo, 50> kGames = {{
     {125, "Slide", "Slide", 40139, &Make<Slide>},
     {126, "Spider", "Spiderette", 40140, &Make<Spider>},
     {127, "Strategy", "Strategy", 40141, &Make<Strategy>},
-    {128, "Triplets", "Triplets", 40142, nullptr},
+    {128, "Triplets", "Triplets", 40142, &Make<Triplets>},
     {129, "Yukon", "Yukon", 40143, &Make<Yukon>},
     {130, "Zip", "Fast 21", 40172, nullptr},
     {131, "Fun", "Best 21", 40175, nullptr},
@@ -89,19 +94,19 @@ const std::array<SolGameInfo, 50> kGames = {{
     {134, "FourSeasons", "Four Seasons", 40181, &Make<FourSeasons>},
     {135, "EuchreSol", "Euchre", 40183, nullptr},
     {136, "Sultan", "Sultan", 40184, &Make<Sultan>},
-    {137, "MtOlympus", "Mount Olympus", 40186, nullptr},
+    {137, "MtOlympus", "Mount Olympus", 40186, &Make<MtOlympus>},
     {138, "TwoPkSpider", "Spider", 40198, &Make<TwoPkSpider>},
-    {139, "Colorado", "Colorado", 40199, nullptr},
+    {139, "Colorado", "Colorado", 40199, &Make<Colorado>},
     {140, "RedBlack", "Red and Black", 40202, &Make<RedBlack>},
     {141, "Terrace", "Terrace", 40205, &Make<Terrace>},
     {142, "FortyThieves", "Forty Thieves", 40207, &Make<FortyThieves>},
     {143, "AcesKings", "Aces and Kings", 40208, &Make<AcesKings>},
-    {144, "Batsford", "Batsford", 40209, nullptr},
+    {144, "Batsford", "Batsford", 40209, &Make<Batsford>},
     {145, "Clock", "Clock", 40218, &Make<Clock>},
     {146, "Tritowers", "3 Towers", 40219, nullptr},
     {147, "ElevenUp", "Sum 11", 40220, nullptr},
     {148, "TakeTwo", "Pick 2", 40221, nullptr},
-    {149, "Alhambra", "Alhambra", 40230, nullptr},
+    {149, "Alhambra", "Alhambra", 40230, &Make<Alhambra>},
 }};
 
 }  // namespace

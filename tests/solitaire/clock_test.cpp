@@ -83,6 +83,8 @@ TEST_F(ClockTest, EachPileTakesOnlyItsHour) {
       {"nothing else there", kKings, {12, kDiamonds}, false},
       {"the middle takes no dropped card", kMiddle, {5, kDiamonds}, false},
   };
+  // A fixed deal: a card already lying on its own hour is refused there.
+  Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -50,10 +50,6 @@ inline void ArrangeDealOrder(Solitaire_Deck& deck, const std::vector<CardId>& or
   for (auto it = named.rbegin(); it != named.rend(); ++it) deck.AddToEnd(*it);
 }
 
-inline void DealOrderShuffle(Solitaire_Deck& deck) {
-  if (!DealOrder().empty()) ArrangeDealOrder(deck, DealOrder());
-}
-
 // The framework's shuffle from a new deck's order (descending codes) and
 // seed 1: deck index i then holds the i-th code of SeedOneCodes().
 inline void SeedOneShuffle(Solitaire_Deck& deck) {
@@ -66,6 +62,15 @@ inline void SeedOneShuffle(Solitaire_Deck& deck) {
   deck.Gather();
   deck.GetDeckRandom().Seed(1);
   deck.Shuffle();
+}
+
+// The named deal order when a test gives one, else the seed-1 deal: a
+// test never plays a deal made from the clock.
+inline void DealOrderShuffle(Solitaire_Deck& deck) {
+  if (!DealOrder().empty())
+    ArrangeDealOrder(deck, DealOrder());
+  else
+    SeedOneShuffle(deck);
 }
 
 // The pinned deck order of seed 1 (the shuffle's own golden test pins the

@@ -158,6 +158,24 @@ TEST_F(RedBlackTest, WithTheStockFedPileEmptyTheStockTurnsACardForTheRefill) {
   EXPECT_EQ(G()->deck->moveCounter, 0);
 }
 
+TEST_F(RedBlackTest, ACardThePlayerPutsOnAnEmptyPileUndoesAlone) {
+  EnterAndDeal();
+  ClearTable();
+  G()->stock->SetCount(0);
+  Lay({1, kHearts}, kF0);
+  SolCard* two = Lay({2, kSpades}, 0);
+  Lay({9, kSpades}, 1);
+  SolCard* three = Lay({3, kHearts}, 1);
+  RightClick(two);
+  EXPECT_EQ(Pile(0)->Size(), 0);
+  ASSERT_FALSE(G()->gameOver);
+  DragToPile(three, Pile(0));
+  ASSERT_EQ(Pile(0)->GetTopCard(), three);
+  G()->UndoMove();
+  EXPECT_EQ(Pile(1)->GetTopCard(), three);
+  EXPECT_EQ(Pile(kF0)->GetTopCard(), two);
+}
+
 TEST_F(RedBlackTest, TheRedealIsOfferedOnceAndAgainWhenUndone) {
   EnterAndDeal();
   DealWholeStock();

@@ -72,9 +72,6 @@ inline bool& UseStack() {
   static bool use = false;
   return use;
 }
-inline void StackedShuffle(Solitaire_Deck& deck) {
-  if (UseStack()) ArrangeFromTop(deck, StackedTop());
-}
 
 // The codes of a deck's cards as hex, in deck order.
 inline std::string Codes(const Solitaire_Deck& deck) {
@@ -110,6 +107,15 @@ inline void SeedOneShuffle(Solitaire_Deck& deck) {
   deck.Gather();
   deck.GetDeckRandom().Seed(1);
   deck.Shuffle();
+}
+
+// A stacked deal when a test asks for one, else the seed-1 deal: a test
+// never plays a deal made from the clock.
+inline void StackedShuffle(Solitaire_Deck& deck) {
+  if (UseStack())
+    ArrangeFromTop(deck, StackedTop());
+  else
+    SeedOneShuffle(deck);
 }
 
 class TableGameWorld : public shelltest::ShellWorld {
