@@ -164,8 +164,8 @@ void Application::EmulateMouseWithJoystick() {
 
   const plat::JoystickPos& p = joy.current;
   bool centred = p.x > kAxisLow && p.x < kAxisHigh && p.y > kAxisLow && p.y < kAxisHigh;
-  joyAcceleration = centred ? 1 : (joyAcceleration < kMaxAcceleration ? joyAcceleration + 1
-                                                                       : kMaxAcceleration);
+  joyAcceleration =
+      centred ? 1 : (joyAcceleration < kMaxAcceleration ? joyAcceleration + 1 : kMaxAcceleration);
   int32_t step = joyAcceleration / 8;
   auto move = [&](int32_t dx, int32_t dy) {
     backend.SetCursorPos(x + dx, y + dy);
@@ -192,8 +192,8 @@ void Application::PaceFrame() {
   // tick instead of twice.
   uint32_t start = FramePassStart();
   uint32_t now = backend.Milliseconds();
-  uint32_t wait = std::max(PaceWait(start, now),
-                           MillisecondsUntilTickAfter(TicksFromMilliseconds(start), now));
+  uint32_t wait =
+      std::max(PaceWait(start, now), MillisecondsUntilTickAfter(TicksFromMilliseconds(start), now));
   if (wait > 0) backend.Sleep(wait);
 }
 

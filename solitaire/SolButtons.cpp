@@ -1,6 +1,7 @@
 #include "solitaire/SolButtons.h"
 
 #include "engine/MessageBox.h"
+#include "engine/controls/OwnedFeature.h"
 #include "platform/Types.h"
 #include "solitaire/Solitaire_Game.h"
 #include "solitaire/Stock.h"
@@ -42,4 +43,22 @@ void StockResetButton::DoClick(int32_t) {
 void ReDealButton::DoClick(int32_t) {
   Solitaire_Game* game = CurrentSolGame();
   if (game != nullptr && !game->dealing) game->Redeal();
+}
+
+void PlaceStockResetButton(StockResetButton*& button, int32_t gameNumber) {
+  constexpr int32_t kView = 1030;
+  constexpr int32_t kPriority = 1;
+  constexpr int32_t kOffsetX = -20;
+  constexpr int32_t kOffsetY = 40;
+  if (button == nullptr) {
+    MakeOwned(button);
+    if (button == nullptr) return;
+    button->SetButtonView(kView);
+    button->SetPriority(kPriority);
+    int32_t x = 0, y = 0;
+    GetStockSpot(gameNumber, x, y);
+    button->SetPosition(x + kOffsetX, y + kOffsetY);
+    button->InitWithSize(0, 0);
+  }
+  button->Hide();
 }

@@ -30,6 +30,11 @@ class StockResetButton : public kivButton {
   void DoClick(int32_t argument) override;
 };
 
+// Makes the game's stock redeal button once, owned through `button`: view
+// 1030 at 20 pixels left of and 40 below the stock's spot; leaves it
+// hidden (the game shows it when the stock runs out).
+void PlaceStockResetButton(StockResetButton*& button, int32_t gameNumber);
+
 class ReDealButton : public kivButton {
  public:
   // The game's redeal, unless the deal is running.

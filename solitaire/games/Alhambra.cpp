@@ -24,9 +24,6 @@ constexpr int32_t kFoundationY = 60;
 constexpr int32_t kFedX = 140;
 constexpr int32_t kWasteX = 220;
 constexpr int32_t kStockRowY = 300;
-constexpr int32_t kResetOffsetX = -20;
-constexpr int32_t kResetOffsetY = 40;
-constexpr int32_t kResetPriority = 1;
 // The foundations' base cards, dealt first to last (piles 17 down to 10).
 constexpr std::array<int32_t, 4> kKingSuits = {0, 3, 1, 2};
 constexpr std::array<int32_t, 4> kAceSuits = {3, 0, 2, 1};
@@ -144,19 +141,7 @@ void Alhambra::BuildPiles() {
   PlaceResetButton();
 }
 
-void Alhambra::PlaceResetButton() {
-  if (resetButton == nullptr) {
-    MakeOwned(resetButton);
-    if (resetButton == nullptr) return;
-    resetButton->SetButtonView(kResetButtonView);
-    resetButton->SetPriority(kResetPriority);
-    int32_t x = 0, y = 0;
-    GetStockSpot(kNumber, x, y);
-    resetButton->SetPosition(x + kResetOffsetX, y + kResetOffsetY);
-    resetButton->InitWithSize(0, 0);
-  }
-  resetButton->Hide();
-}
+void Alhambra::PlaceResetButton() { PlaceStockResetButton(resetButton, kNumber); }
 
 void Alhambra::ShowResetButton(bool show) {
   if (resetButton == nullptr) return;

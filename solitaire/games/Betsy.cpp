@@ -18,9 +18,6 @@ constexpr int32_t kWasteY = 173;
 constexpr int32_t kDeckCards = 52;
 constexpr int32_t kFoundationCapacity = 13;
 constexpr int32_t kLastDeckIndex = 51;
-constexpr int32_t kResetOffsetX = -20;
-constexpr int32_t kResetOffsetY = 40;
-constexpr int32_t kResetPriority = 1;
 constexpr std::array<int32_t, Betsy::kFoundations> kRowY = {20, 111, 202, 293};
 
 PileRow RowOf(int32_t index) {
@@ -113,19 +110,7 @@ void Betsy::BuildPiles() {
   redealCount = 0;
 }
 
-void Betsy::PlaceResetButton() {
-  if (resetButton == nullptr) {
-    MakeOwned(resetButton);
-    if (resetButton == nullptr) return;
-    resetButton->SetButtonView(kResetButtonView);
-    resetButton->SetPriority(kResetPriority);
-    int32_t x = 0, y = 0;
-    GetStockSpot(kNumber, x, y);
-    resetButton->SetPosition(x + kResetOffsetX, y + kResetOffsetY);
-    resetButton->InitWithSize(0, 0);
-  }
-  resetButton->Hide();
-}
+void Betsy::PlaceResetButton() { PlaceStockResetButton(resetButton, kNumber); }
 
 void Betsy::ShowResetButton(bool show) {
   if (resetButton == nullptr) return;

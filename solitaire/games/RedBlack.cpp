@@ -23,9 +23,6 @@ constexpr int32_t kWasteY = 173;
 constexpr int32_t kCapacity = 100;
 constexpr int32_t kFoundationCapacity = 13;
 constexpr int32_t kLastFoundation = RedBlack::kPiles - 1;
-constexpr int32_t kResetOffsetX = -20;
-constexpr int32_t kResetOffsetY = 40;
-constexpr int32_t kResetPriority = 1;
 constexpr int32_t kSoundTurn = 4020;
 constexpr int32_t kSuits = 4;
 // The order the Aces' suits are dealt in, within each of the two decks.
@@ -136,19 +133,7 @@ void RedBlack::BuildPiles() {
   PlaceResetButton();
 }
 
-void RedBlack::PlaceResetButton() {
-  if (resetButton == nullptr) {
-    MakeOwned(resetButton);
-    if (resetButton == nullptr) return;
-    resetButton->SetButtonView(kResetButtonView);
-    resetButton->SetPriority(kResetPriority);
-    int32_t x = 0, y = 0;
-    GetStockSpot(kNumber, x, y);
-    resetButton->SetPosition(x + kResetOffsetX, y + kResetOffsetY);
-    resetButton->InitWithSize(0, 0);
-  }
-  resetButton->Hide();
-}
+void RedBlack::PlaceResetButton() { PlaceStockResetButton(resetButton, kNumber); }
 
 void RedBlack::ShowResetButton(bool show) {
   if (resetButton == nullptr) return;

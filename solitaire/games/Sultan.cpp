@@ -17,9 +17,6 @@ constexpr int32_t kSuits = 4;
 constexpr int32_t kAceSuit = 3;
 constexpr int32_t kFoundationCapacity = 13;
 constexpr int32_t kWasteCapacity = 104;
-constexpr int32_t kResetOffsetX = -20;
-constexpr int32_t kResetOffsetY = 40;
-constexpr int32_t kResetPriority = 1;
 
 struct Spot {
   int32_t x, y;
@@ -122,19 +119,7 @@ void Sultan::BuildPiles() {
   PlaceResetButton();
 }
 
-void Sultan::PlaceResetButton() {
-  if (resetButton == nullptr) {
-    MakeOwned(resetButton);
-    if (resetButton == nullptr) return;
-    resetButton->SetButtonView(kResetButtonView);
-    resetButton->SetPriority(kResetPriority);
-    int32_t x = 0, y = 0;
-    GetStockSpot(kNumber, x, y);
-    resetButton->SetPosition(x + kResetOffsetX, y + kResetOffsetY);
-    resetButton->InitWithSize(0, 0);
-  }
-  resetButton->Hide();
-}
+void Sultan::PlaceResetButton() { PlaceStockResetButton(resetButton, kNumber); }
 
 void Sultan::ShowResetButton(bool show) {
   if (resetButton == nullptr) return;

@@ -12,14 +12,7 @@
 #include "solitaire/Stock.h"
 #include "solitaire/TableHand.h"
 
-namespace {
-
-constexpr int32_t kResetButtonView = 1030;
-constexpr int32_t kResetOffsetX = -20;
-constexpr int32_t kResetOffsetY = 40;
-constexpr int32_t kResetPriority = 1;
-
-}  // namespace
+namespace {}  // namespace
 
 TableGame::TableGame(int32_t number, int32_t recordSize, int32_t numberByte)
     : Solitaire_Game(number),
@@ -149,16 +142,4 @@ void TableGame::UndoRefillToo(SolCard* card) {
                   : 0;
 }
 
-void TableGame::PlaceResetButton() {
-  if (resetButton == nullptr) {
-    MakeOwned(resetButton);
-    if (resetButton == nullptr) return;
-    resetButton->SetButtonView(kResetButtonView);
-    resetButton->SetPriority(kResetPriority);
-    int32_t x = 0, y = 0;
-    GetStockSpot(gameNumber, x, y);
-    resetButton->SetPosition(x + kResetOffsetX, y + kResetOffsetY);
-    resetButton->InitWithSize(0, 0);
-  }
-  resetButton->Hide();
-}
+void TableGame::PlaceResetButton() { PlaceStockResetButton(resetButton, gameNumber); }
