@@ -67,6 +67,14 @@ SolHand* SolTable::GetPile(int32_t index) const {
 
 void SolTable::AddPile(std::unique_ptr<SolHand> pile) { piles.push_back(std::move(pile)); }
 
+void SolTable::ResetPilesForDeal() {
+  for (auto& pile : piles) {
+    pile->Empty();
+    pile->ResetForDeal();
+    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
+  }
+}
+
 void SolTable::ClearPiles() {
   // Cards belong to the deck: empty every pile first so no card keeps a
   // link to a deleted pile.

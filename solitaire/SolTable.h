@@ -124,6 +124,20 @@ class SolTable : public kivObject {
   // Takes ownership of the pile; its index is its position.
   void AddPile(std::unique_ptr<SolHand> pile);
   void ClearPiles();
+  // Makes `count` piles of the game's pile class, each laid out by its
+  // index, unless the game has its piles already.
+  template <typename Hand>
+  void AddPilesOnce(int32_t count) {
+    if (GetPileCount() != 0) return;
+    for (int32_t i = 0; i < count; ++i) {
+      auto pile = std::make_unique<Hand>();
+      pile->Layout(i);
+      AddPile(std::move(pile));
+    }
+  }
+  // Before a deal: every pile empty, its deal state reset, its stack
+  // picture hidden.
+  void ResetPilesForDeal();
 
   // The move counter kept by the deck (0 without a deck).
   int32_t GetMoveCounter() const;

@@ -126,19 +126,8 @@ void AcesKings::ReadOptions() {
 }
 
 void AcesKings::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<AcesKingsHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<AcesKingsHand>(kPiles);
+  ResetPilesForDeal();
   refillUndone = nullptr;
 }
 

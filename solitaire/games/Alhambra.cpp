@@ -124,19 +124,8 @@ void Alhambra::ReadOptions() {
 }
 
 void Alhambra::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<AlhambraHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<AlhambraHand>(kPiles);
+  ResetPilesForDeal();
   redealCount = 0;
   PlaceResetButton();
 }

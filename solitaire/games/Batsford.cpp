@@ -117,19 +117,8 @@ void Batsford::ReadOptions() {
 }
 
 void Batsford::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<BatsfordHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<BatsfordHand>(kPiles);
+  ResetPilesForDeal();
   dealRow = 0;
 }
 

@@ -93,19 +93,8 @@ void Betsy::ReadOptions() {
 }
 
 void Betsy::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<BetsyHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<BetsyHand>(kPiles);
+  ResetPilesForDeal();
   PlaceResetButton();
   redealCount = 0;
 }

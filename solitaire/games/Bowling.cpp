@@ -354,12 +354,7 @@ void Bowling::ClearHistory() {
 }
 
 void Bowling::ResetRack() {
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  ResetPilesForDeal();
   GatherAndShuffle();
   PlaceStock();
   if (stock != nullptr) stock->UpdateImage();

@@ -133,13 +133,7 @@ void Clock::ReadOptions() {
 }
 
 void Clock::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<ClockHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
+  AddPilesOnce<ClockHand>(kPiles);
   for (int32_t i = 0; i < GetPileCount(); ++i) {
     SolHand* pile = GetPile(i);
     pile->Empty();

@@ -44,8 +44,8 @@ PileRow RowOf(int32_t index) {
     row.leaveRule = SolHand::kLeaveAnywhere;
   } else {
     const bool up = index < Colorado::kFirstDownFoundation;
-    const int32_t column = up ? index - Colorado::kFirstUpFoundation
-                              : 6 + index - Colorado::kFirstDownFoundation;
+    const int32_t column =
+        up ? index - Colorado::kFirstUpFoundation : 6 + index - Colorado::kFirstDownFoundation;
     row.kind = SolHand::kFoundation;
     row.x = kColumnXs[column];
     row.y = kFoundationY;
@@ -112,19 +112,8 @@ void Colorado::ReadOptions() {
 }
 
 void Colorado::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<ColoradoHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<ColoradoHand>(kPiles);
+  ResetPilesForDeal();
 }
 
 int32_t Colorado::GetSavedGameNumber() { return record[kGameNumberByte]; }
@@ -160,8 +149,7 @@ bool Colorado::GoesHome(SolCard* card) const {
       continue;
     }
     const int32_t step = up ? 1 : -1;
-    if (top->GetSuit() == card->GetSuit() && card->GetRank() == top->GetRank() + step)
-      return true;
+    if (top->GetSuit() == card->GetSuit() && card->GetRank() == top->GetRank() + step) return true;
   }
   return false;
 }

@@ -102,19 +102,8 @@ void FortyThieves::ReadOptions() {
 }
 
 void FortyThieves::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<FortyThievesHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<FortyThievesHand>(kPiles);
+  ResetPilesForDeal();
 }
 
 int32_t FortyThieves::GetSavedGameNumber() { return record[kGameNumberByte]; }

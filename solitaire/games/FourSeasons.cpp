@@ -95,13 +95,7 @@ void FourSeasons::ReadOptions() {
 }
 
 void FourSeasons::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<FourSeasonsHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
+  AddPilesOnce<FourSeasonsHand>(kPiles);
   for (int32_t i = 0; i < GetPileCount(); ++i) {
     SolHand* pile = GetPile(i);
     pile->Empty();

@@ -43,12 +43,7 @@ void Klondike::MakePiles() {
 
 void Klondike::BuildPiles() {
   if (GetPileCount() == 0) MakePiles();
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  ResetPilesForDeal();
   if (resetButton == nullptr) {
     MakeOwned(resetButton);
     resetButton->SetButtonView(kResetButtonView);

@@ -139,19 +139,8 @@ void MtOlympus::ReadOptions() {
 }
 
 void MtOlympus::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<MtOlympusHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<MtOlympusHand>(kPiles);
+  ResetPilesForDeal();
 }
 
 int32_t MtOlympus::GetSavedGameNumber() { return record[kCommonAt]; }

@@ -158,13 +158,7 @@ void PokrSquare::ReadOptions() {
 }
 
 void PokrSquare::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<PokrSquareHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
+  AddPilesOnce<PokrSquareHand>(kPiles);
   for (int32_t i = 0; i < GetPileCount(); ++i) {
     SolHand* pile = GetPile(i);
     pile->Empty();

@@ -115,19 +115,8 @@ void RedBlack::ReadOptions() {
 }
 
 void RedBlack::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<RedBlackHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<RedBlackHand>(kPiles);
+  ResetPilesForDeal();
   redealUsed = 0;
   refillUndone = nullptr;
   PlaceResetButton();

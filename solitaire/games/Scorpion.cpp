@@ -58,20 +58,9 @@ void Scorpion::ApplyOptionsToPiles(bool dealCounts) {
 }
 
 void Scorpion::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kColumns; ++i) {
-      auto pile = std::make_unique<ScorpionHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
+  AddPilesOnce<ScorpionHand>(kColumns);
   ApplyOptionsToPiles(true);
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  ResetPilesForDeal();
   nextStockColumn = 0;
 }
 

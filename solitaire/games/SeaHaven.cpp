@@ -65,19 +65,8 @@ SeaHaven::SeaHaven() : Solitaire_Game(kNumber) {}
 SeaHaven::~SeaHaven() { ClearPiles(); }
 
 void SeaHaven::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<SeaHavenHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<SeaHavenHand>(kPiles);
+  ResetPilesForDeal();
 }
 
 int32_t SeaHaven::GetSavedGameNumber() { return record[kCommonAt]; }

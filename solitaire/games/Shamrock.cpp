@@ -87,13 +87,7 @@ void Shamrock::SetFoundationRules() {
 }
 
 void Shamrock::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<ShamrockHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
+  AddPilesOnce<ShamrockHand>(kPiles);
   for (int32_t i = 0; i < GetPileCount(); ++i) {
     SolHand* pile = GetPile(i);
     pile->Empty();

@@ -53,19 +53,8 @@ void Spider::SetDealCounts() {
 }
 
 void Spider::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kColumns; ++i) {
-      auto pile = std::make_unique<SpiderHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<SpiderHand>(kColumns);
+  ResetPilesForDeal();
   SetDealCounts();
 }
 

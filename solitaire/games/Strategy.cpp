@@ -107,20 +107,9 @@ void Strategy::ApplyColumnOption() {
 }
 
 void Strategy::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<StrategyHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
+  AddPilesOnce<StrategyHand>(kPiles);
   ApplyColumnOption();
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  ResetPilesForDeal();
 }
 
 int32_t Strategy::GetSavedGameNumber() { return record[kGameNumberByte]; }

@@ -161,13 +161,7 @@ void Terrace::ReadOptions() {
 }
 
 void Terrace::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<TerraceHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
+  AddPilesOnce<TerraceHand>(kPiles);
   for (int32_t i = 0; i < GetPileCount(); ++i) {
     SolHand* pile = GetPile(i);
     pile->Empty();

@@ -92,19 +92,8 @@ Triplets::~Triplets() {
 void Triplets::ReadOptions() { differentSuits = OptionBit(0) ? 1 : 0; }
 
 void Triplets::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      auto pile = std::make_unique<TripletsHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<TripletsHand>(kPiles);
+  ResetPilesForDeal();
 }
 
 void Triplets::MakeMarker(kivView*& marker) {

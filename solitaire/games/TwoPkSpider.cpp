@@ -70,19 +70,8 @@ void TwoPkSpider::ReadOptions() {
 }
 
 void TwoPkSpider::BuildPiles() {
-  if (GetPileCount() == 0) {
-    for (int32_t i = 0; i < kColumns; ++i) {
-      auto pile = std::make_unique<TwoPkSpiderHand>();
-      pile->Layout(i);
-      AddPile(std::move(pile));
-    }
-  }
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  AddPilesOnce<TwoPkSpiderHand>(kColumns);
+  ResetPilesForDeal();
 }
 
 int32_t TwoPkSpider::GetSavedGameNumber() { return record[kGameNumberByte]; }
