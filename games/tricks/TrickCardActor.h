@@ -1,0 +1,98 @@
+// The card pictures of the Hearts and Spades tables: `TrickCard`, the card
+// actor a player drags or right-clicks (each game derives its own with its
+// event handling), and `TrickDeck`, the 52 actors with their own Random.
+// An actor shows the card its code names; the deal recodes the actors to
+// the deck order the deal move carries, so actor i always shows deck card i.
+//
+// The actor's move ticks double as its animation switch: every move sets
+// them from the game speed first, and 0 places the card at once instead of
+// giving it a motion.
+//
+// Main thread only.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/kiv/kivActor.h"
+#include "games/tricks/CardList.h"
+#include "games/tricks/TrickCard.h"
+#include "shell/cards/Deck.h"
+
+class kivEvent;
+class kivScript;
+
+class TrickCard : public kivActor {
+ public:
+  TrickCard() = default;
+  ~TrickCard() override = default;
+
+  Card GetCard() const { return Card::Of(rank, suit); }
+  void SetCard(Card card);
+  int16_t GetRank() const { return rank; }
+  int16_t GetSuit() const { return suit; }
+
+  // The face (the player's face set; suits in the set's order spades,
+  // clubs, diamonds, hearts; the ace as rank 1) or the player's back, at
+  // cel 0, shown.
+  void ShowFace();
+  void ShowBack();
+  int32_t IsFaceUp() const { return faceUp; }
+
+  // The drag of one card at a time: the grip inside the card, the spot and
+  // priority it returns to. BeginDrag raises it to `priority`.
+  void BeginDrag(const kivEvent& event, int32_t priority);
+  void FollowDrag(const kivEvent& event);
+  // Back to the spot and priority from before the drag; the drag ends.
+  void ReturnFromDrag();
+  void EndDrag() { dragging = 0; }
+  int32_t IsDragging() const { return dragging; }
+
+  // Sends the card to (x, y): with move ticks a straight motion that wakes
+  // `caller` on arrival; without, placed there and `caller` woken at the
+  // next frame. Null caller: nobody is woken.
+  void MoveCardTo(int32_t x, int32_t y, kivScript* caller, int32_t ticks);
+
+  // The seat whose hand, tray or trick place holds the card; -1 none.
+  int32_t seat = -1;
+  // Scratch mark of a computer player's decision (Hearts' pass marks,
+  // Spades' trick plan); 0 at creation.
+  int16_t mark = 0;
+
+ protected:
+  int16_t rank = -1;
+  int16_t suit = -1;
+  int32_t dragging = 0;
+  int32_t faceUp = 0;
+};
+
+// The face picture of a trick card: face set + 13 x s + r - 1, s the suit
+// in the face set's order (diamonds 2, clubs 1, hearts 3, spades 0), r the
+// rank with the ace as 1.
+int32_t TrickCardFaceView(int32_t faceSet, Card card);
+
+class TrickDeck : public Deck {
+ public:
+  using CardMaker = std::function<TrickCard*()>;
+
+  // The 52 cards, suits 1 to 4 and in each ranks 2 to 14, each new card put
+  // at the front (index 0 the ace of spades, 51 the two of diamonds), each
+  // initialised on the current room's plane and hidden; next card 51; the
+  // Random seeded with the current time in seconds.
+  explicit TrickDeck(const CardMaker& make);
+  // Deletes every card.
+  ~TrickDeck() override;
+
+  TrickCard* CardAt(int32_t index) const;
+  // The actor that now shows `card`, or null.
+  TrickCard* Find(Card card) const;
+  // The codes of the actors in list order.
+  CardList Order() const;
+  // Actor i takes the code order.At(i).
+  void Recode(const CardList& order);
+  // Every card: hidden, no seat, no motion.
+  void HideAll();
+  void ForEach(const std::function<void(TrickCard&)>& visit) const;
+
+  // The deck's order as a fresh deck has it (index 0 the ace of spades).
+  static CardList FreshOrder();
+};

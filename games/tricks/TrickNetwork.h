@@ -1,0 +1,40 @@
+// What a trick game asks of a running network session, as one small
+// interface the network play installs (SetTrickNetwork) while a session
+// runs a trick game. A game reads a non-null TrickNetworkSession() as
+// "a network game runs"; outside network games it is null and every
+// network branch of the games stays closed.
+//
+// Main thread only.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class TrickNetwork {
+ public:
+  virtual ~TrickNetwork() = default;
+  // This machine's player index (0-7).
+  virtual int32_t LocalPlayer() const = 0;
+  // The number of people the session started with.
+  virtual int32_t PlayerCount() const = 0;
+  // The player is in the session and has not left it.
+  virtual bool IsPresent(int32_t player) const = 0;
+  virtual std::string PlayerName(int32_t player) const = 0;
+  // The next computer character a departed person is replaced by; -1
+  // while the game's set-up is not done.
+  virtual int32_t NextComputerIndex() const = 0;
+  virtual void SetNextComputerIndex(int32_t index) = 0;
+  // The number of the session's current state.
+  virtual int32_t StateNumber() const = 0;
+  // Sends a state record (numbered, with its move) to the other machines.
+  virtual void SendNewState(const uint8_t* record, size_t size) = 0;
+  // Sends the user's picture as the "GENDER" parameter (kind 129).
+  virtual void SendPicture(int32_t picture) = 0;
+  // The chat window and a seat's chat balloon.
+  virtual void OpenChat(int32_t x, int32_t y, int32_t rows) = 0;
+  virtual void PlaceChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style) = 0;
+};
+
+// The session of the running network game, or null.
+TrickNetwork* TrickNetworkSession();
+void SetTrickNetwork(TrickNetwork* session);

@@ -1,0 +1,213 @@
+#include "games/tricks/TrickTable.h"
+
+#include <cstdlib>
+
+#include "engine/controls/OwnedFeature.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivScript.h"
+#include "engine/kivSound.h"
+#include "shell/BoardRoom.h"
+#include "shell/cards/Hand.h"
+#include "shell/players/BoardCharacter.h"
+#include "shell/players/CharacterSpeech.h"
+#include "shell/players/Plaque.h"
+#include "shell/players/Plyr.h"
+
+namespace {
+
+constexpr int32_t kFullHand = trick::kRanksPerSuit;
+constexpr int32_t kSideCentring = 5;
+constexpr int32_t kBottomCentring = 9;
+constexpr int32_t kLabelOffsetX = 8, kLabelOffsetY = 23, kLabelMargin = 12;
+constexpr int32_t kCentred = 48;
+
+void Step(int32_t fan, int32_t& x, int32_t& y, int32_t direction) {
+  if (fan == Hand::kFanDown) y += direction * Hand::kFanStepDown;
+  if (fan == Hand::kFanRight) x += direction * Hand::kFanStepRight;
+}
+
+void PlaceLabel(kivText* label, BoardCharacter* character) {
+  Plaque* plaque = character ? character->GetPlaque() : nullptr;
+  if (!label || !plaque) return;
+  label->SetPosition(plaque->GetX() + kLabelOffsetX, plaque->GetY() + kLabelOffsetY);
+}
+
+}  // namespace
+
+TrickTable::TrickTable() = default;
+
+TrickTable::~TrickTable() {
+  for (SeatView& v : seatViews) {
+    DeleteOwned(v.label);
+    delete v.character;
+    v.character = nullptr;
+  }
+  deck.reset();
+}
+
+// --- The deck ----------------------------------------------------------------------
+
+void TrickTable::MakeDeck(const TrickDeck::CardMaker& make) {
+  if (!deck) deck = std::make_unique<TrickDeck>(make);
+}
+
+TrickCard* TrickTable::ActorOf(Card card) const { return deck ? deck->Find(card) : nullptr; }
+
+void TrickTable::RedrawBacks() {
+  if (!deck) return;
+  deck->ForEach([](TrickCard& c) {
+    if (c.IsShown() && !c.IsFaceUp()) c.ShowBack();
+  });
+}
+
+void TrickTable::RedrawFaces() {
+  if (!deck) return;
+  deck->ForEach([](TrickCard& c) {
+    if (c.IsShown() && c.IsFaceUp()) c.ShowFace();
+  });
+}
+
+// --- Seats -------------------------------------------------------------------------
+
+void TrickTable::MakeSeat(int32_t seat, int32_t characterNumber, const char* name,
+                          const char* labelText, int32_t labelPriority) {
+  SeatView& v = View(seat);
+  const trick::SeatGeometry& g = trick::GeometryOfSide(v.side);
+  if (!v.character) {
+    v.character = new BoardCharacter(g.characterX, g.characterY, 0, characterNumber,
+                                     g.mirrored ? kLayoutMirrored : 0, name == nullptr, name);
+    if (v.character) v.character->Show();
+  }
+  if (!v.label && v.character) {
+    Plaque* plaque = v.character->GetPlaque();
+    MakeOwned(v.label);
+    v.label->SetFont(kLabelFont);
+    v.label->SetWidth((plaque ? plaque->GetWidth() : 100) - kLabelMargin);
+    v.label->SetHeight(kLabelHeight);
+    v.label->SetJustify(kCentred);
+    v.label->SetText(labelText);
+    v.label->Init();
+    v.label->SetPriority(labelPriority);
+    PlaceLabel(v.label, v.character);
+    v.label->Show();
+  }
+}
+
+void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
+  SeatView& v = View(seat);
+  v.side = side;
+  const trick::SeatGeometry& g = trick::GeometryOfSide(side);
+  v.trickX = g.trickX;
+  v.trickY = g.trickY;
+  v.originX = g.handX;
+  v.originY = g.handY;
+  v.fan = g.fan;
+  if (BoardCharacter* c = v.character) {
+    if (g.mirrored)
+      c->SetMirrored();
+    else
+      c->ClearMirrored();
+    c->SetPosition(g.characterX, g.characterY);
+    const int32_t number = c->GetCharacterNumber();
+    if (number >= 0 && number < kComputerCharacters) c->SetCharacter(number, true);
+    c->Show();
+    PlaceLabel(v.label, c);
+  }
+  LayOutHand(seat, 0);
+}
+
+void TrickTable::SetLabel(int32_t seat, const std::string& text) {
+  if (kivText* label = View(seat).label) label->SetText(text.c_str());
+}
+
+// --- Hands -------------------------------------------------------------------------
+
+void TrickTable::LayOutHand(int32_t seat, int32_t full) {
+  SeatView& v = View(seat);
+  const CardList& hand = HandOf(seat);
+  const int32_t n = hand.Size();
+  int32_t x = v.originX, y = v.originY;
+  if (full) {
+    const int32_t shortBy = kFullHand - n;
+    if (v.side == trick::kLeft || v.side == trick::kRight) y += shortBy * kSideCentring;
+    if (v.side == trick::kBottom) x += shortBy * kBottomCentring;
+  }
+  const bool ascending = IsAscending();
+  const bool faces = ShowsFaces(seat);
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t i = ascending ? k : n - 1 - k;
+    TrickCard* card = ActorOf(hand.At(i));
+    if (!card) continue;
+    card->SetPosition(x, y);
+    card->SetPriority(ascending ? i + 1 : n - i);
+    Step(v.fan, x, y, 1);
+    if (!full) continue;
+    if (faces)
+      card->ShowFace();
+    else
+      card->ShowBack();
+  }
+}
+
+void TrickTable::LayOutAll(int32_t full) {
+  for (int32_t seat = 0; seat < trick::kSeatCount; ++seat) LayOutHand(seat, full);
+}
+
+void TrickTable::ResetNextSpot(int32_t seat) {
+  SeatView& v = View(seat);
+  v.nextX = v.originX;
+  v.nextY = v.originY;
+}
+
+// --- Moving cards ------------------------------------------------------------------
+
+void TrickTable::DealCardTo(Card card, int32_t dealer, int32_t receiver, kivScript* script,
+                            bool animate) {
+  TrickCard* actor = ActorOf(card);
+  SeatView& to = View(receiver);
+  if (!actor) {
+    if (script) script->SetTicks(0);
+    return;
+  }
+  actor->seat = receiver;
+  if (BoardCharacter* from = View(dealer).character)
+    actor->SetPosition(from->GetPlaqueAnchorX(), from->GetPlaqueAnchorY());
+  if (ShowsFaces(receiver))
+    actor->ShowFace();
+  else
+    actor->ShowBack();
+  if (to.character && to.character->IsLocalUser())
+    if (BoardRoom* room = CurrentBoardRoom(); room && room->sound) room->sound->Play(kDealSound);
+  const int32_t x = to.nextX, y = to.nextY;
+  Step(to.fan, to.nextX, to.nextY, 1);
+  actor->MoveCardTo(x, y, script, animate ? 1 : 0);
+}
+
+void TrickTable::SendToTrickPlace(Card card, int32_t seat, kivScript* caller, int32_t ticks) {
+  TrickCard* actor = ActorOf(card);
+  if (!actor) {
+    if (caller) caller->SetTicks(0);
+    return;
+  }
+  const SeatView& v = View(seat);
+  actor->ShowFace();
+  actor->SetPriority(kPlayedPriority);
+  actor->MoveCardTo(v.trickX, v.trickY, caller, ticks);
+}
+
+void TrickTable::GatherTo(const CardList& table, const int32_t (&seatOf)[trick::kSeatCount],
+                          int32_t winner, kivScript* caller, int32_t ticks) {
+  BoardCharacter* target = Character(winner);
+  const int32_t x = target ? target->GetX() : View(winner).trickX;
+  const int32_t y = target ? target->GetY() : View(winner).trickY;
+  const int32_t across = (View(winner).side + 2) % trick::kSides;
+  bool woken = false;
+  for (int32_t k = 0; k < table.Size(); ++k) {
+    TrickCard* actor = ActorOf(table.At(k));
+    if (!actor) continue;
+    const bool wakes = ticks > 0 && View(seatOf[k]).side == across;
+    woken = woken || wakes;
+    actor->MoveCardTo(x, y, wakes ? caller : nullptr, ticks);
+  }
+  if (!woken && caller) caller->SetTicks(0);
+}

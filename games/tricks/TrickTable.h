@@ -1,0 +1,112 @@
+// The pictures of a four-seat trick table that Hearts and Spades share:
+// the deck's 52 card actors, and for each seat its character (a person's
+// portrait or a computer character), the text under its name plate, the
+// side of the table it is drawn on, its trick place and where its hand
+// fans out. The game derives from it and tells it what the plain state
+// holds (which cards a hand has, whose cards show their faces, the rank
+// order); the table lays the hands out, deals the cards one by one, sends
+// played cards to their trick places and gathers a trick to its winner.
+//
+// Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/kiv/kivObject.h"
+#include "games/tricks/CardList.h"
+#include "games/tricks/TrickCardActor.h"
+#include "games/tricks/TrickState.h"
+#include "games/tricks/TrickTableLayout.h"
+
+class BoardCharacter;
+class kivScript;
+class kivText;
+
+class TrickTable : public kivObject {
+ public:
+  static constexpr int32_t kPlayedPriority = 100;
+  static constexpr int32_t kLabelFont = 4;
+  static constexpr int32_t kLabelHeight = 15;
+  static constexpr int32_t kDealSound = 4002;
+
+  // What the table keeps of a seat's pictures.
+  struct SeatView {
+    BoardCharacter* character = nullptr;  // owned
+    kivText* label = nullptr;             // owned: the text under the name plate
+    int32_t side = trick::kBottom;
+    int32_t trickX = 0, trickY = 0;
+    int32_t originX = 0, originY = 0;
+    int32_t fan = 0;
+    // The next card's spot of the fan during the deal.
+    int32_t nextX = 0, nextY = 0;
+  };
+
+  TrickTable();
+  // Deletes the characters, the labels and the deck with its cards.
+  ~TrickTable() override;
+
+  // --- What the game tells the table ---
+  virtual const CardList& HandOf(int32_t seat) const = 0;
+  // The seat's cards show their faces (the local player's hand).
+  virtual bool ShowsFaces(int32_t seat) const = 0;
+  // Hands are laid out from their first card (ascending rank order).
+  virtual bool IsAscending() const = 0;
+
+  // --- The deck ---
+  // Makes the deck of `make`'s actors (once).
+  void MakeDeck(const TrickDeck::CardMaker& make);
+  TrickDeck* GetDeck() const { return deck.get(); }
+  // The actor showing `card`, or null.
+  TrickCard* ActorOf(Card card) const;
+  // Face-down shown cards take the player's new back; face-up shown cards
+  // the new face set.
+  void RedrawBacks();
+  void RedrawFaces();
+
+  // --- Seats ---
+  // Creates the seat's character (at its side's place, mirrored on the
+  // right, changeable when no name is given) and the label under its
+  // plate once; shows the character.
+  void MakeSeat(int32_t seat, int32_t characterNumber, const char* name, const char* labelText,
+                int32_t labelPriority);
+  // Draws the seat on `side`: mirrored or not, moved, a computer seated
+  // again as its own character so its figure faces the new way, the label
+  // under the plate, the hand's origin and fan, the hand laid out (0).
+  void PlaceSeat(int32_t seat, int32_t side);
+  SeatView& View(int32_t seat) { return seatViews[TrickTableState<TrickSeatState>::Clamp(seat)]; }
+  const SeatView& View(int32_t seat) const {
+    return seatViews[TrickTableState<TrickSeatState>::Clamp(seat)];
+  }
+  BoardCharacter* Character(int32_t seat) const { return View(seat).character; }
+  void SetLabel(int32_t seat, const std::string& text);
+
+  // --- Hands ---
+  // Places the seat's cards along its fan from the origin, by the rank
+  // order: ascending from the first card (priorities 1, 2, ...), else from
+  // the last (the first card drawn last). With `full` a short hand is
+  // centred (side seats move down 5 px, the bottom seat right 9 px, per
+  // card short of 13) and each card shows its face or back.
+  virtual void LayOutHand(int32_t seat, int32_t full);
+  void LayOutAll(int32_t full);
+  // The fan's next spot back at the origin.
+  void ResetNextSpot(int32_t seat);
+
+  // --- Moving cards ---
+  // The dealt `card` to `receiver`: from the dealer's name plate, face up
+  // when the receiver's cards show faces, sound 4002 for the signed-in
+  // user, to the receiver's next spot (which steps on), flying when
+  // `animate` (waking `script`), else placed and `script` woken next frame.
+  void DealCardTo(Card card, int32_t dealer, int32_t receiver, kivScript* script, bool animate);
+  // The played card to its seat's trick place, face up, priority 100.
+  void SendToTrickPlace(Card card, int32_t seat, kivScript* caller, int32_t ticks);
+  // The table cards fly to the winner's character; only the card of the
+  // seat across from the winner (the longest flight) wakes `caller`; at 0
+  // ticks all are placed and `caller` is woken next frame.
+  void GatherTo(const CardList& table, const int32_t (&seatOf)[trick::kSeatCount], int32_t winner,
+                kivScript* caller, int32_t ticks);
+
+ protected:
+  SeatView seatViews[trick::kSeatCount];
+  std::unique_ptr<TrickDeck> deck;
+};
