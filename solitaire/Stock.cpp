@@ -126,8 +126,10 @@ void Stock::Deal() {
     }
     if (waste == nullptr) break;  // the game gave up its waste pile
     waste->AddCard(card);
-    ++dealt;
-    waste = game->GetWastePile();
+    // The game is asked for the pile of every card the click still deals
+    // (games turn their waste pile per card); after the click's last card
+    // it is not asked again.
+    if (++dealt < drawCount) waste = game->GetWastePile();
   }
   if (!game->spiderMove && !game->dealing) game->AdvanceMoveCounter();
   UpdateImage();

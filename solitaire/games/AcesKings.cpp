@@ -116,9 +116,7 @@ void AcesKingsHand::RemoveCard(SolCard* card) {
 
 // --- AcesKings ---------------------------------------------------------------------
 
-AcesKings::AcesKings() : Solitaire_Game(kNumber) {}
-
-AcesKings::~AcesKings() { ClearPiles(); }
+AcesKings::AcesKings() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void AcesKings::ReadOptions() {
   drawCount = 1;
@@ -126,12 +124,9 @@ void AcesKings::ReadOptions() {
 }
 
 void AcesKings::BuildPiles() {
-  AddPilesOnce<AcesKingsHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<AcesKingsHand>(kPiles);
   refillUndone = nullptr;
 }
-
-int32_t AcesKings::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* AcesKings::GetWastePile() { return GetPile(kWaste); }
 
@@ -150,10 +145,6 @@ int32_t AcesKings::GetNextDealPile(int32_t index) {
 }
 
 void AcesKings::AfterDeal() { ShowStockAndStartClock(); }
-
-uint8_t* AcesKings::GetSaveRecord() { return record.data(); }
-
-int32_t AcesKings::GetSaveRecordSize() { return kRecordSize; }
 
 int32_t AcesKings::IsWon() { return IsWonTwoDecks(); }
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A pile of Aces and Kings; a cell that empties is refilled from the stock.
 class AcesKingsHand : public SolHand {
@@ -25,7 +25,7 @@ class AcesKingsHand : public SolHand {
   void RemoveCard(SolCard* card) override;
 };
 
-class AcesKings : public Solitaire_Game {
+class AcesKings : public PileGame {
  public:
   static constexpr int32_t kNumber = 143;
   static constexpr int32_t kCells = 4;
@@ -41,11 +41,9 @@ class AcesKings : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 360;
 
   AcesKings();
-  ~AcesKings() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The card for the last cell ends the deal.
   int32_t IsDealDone(SolHand* pile) override;
@@ -53,8 +51,6 @@ class AcesKings : public Solitaire_Game {
   int32_t GetFirstDealPile() override;
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   int32_t IsWon() override;
   // Undoing a refill undoes the move that emptied the cell too.
@@ -65,7 +61,6 @@ class AcesKings : public Solitaire_Game {
   bool GoesOnAceFoundation(SolCard* card) const;
   bool GoesOnKingFoundation(SolCard* card) const;
 
-  std::array<uint8_t, kRecordSize> record{};
   // The refill card last undone; its return to the stock undoes on.
   SolCard* refillUndone = nullptr;
 };

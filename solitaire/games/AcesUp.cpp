@@ -10,7 +10,7 @@ constexpr int32_t kAce = 14;  // aces rank high in this game
 
 }  // namespace
 
-AcesUp::AcesUp() : TableGame(kNumber, kRecordSize, kGameNumberByte) {}
+AcesUp::AcesUp() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void AcesUp::ReadOptions() {
   LoadOptionByte();

@@ -9,9 +9,9 @@
 #pragma once
 #include <cstdint>
 
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
-class AcesUp : public TableGame {
+class AcesUp : public PileGame {
  public:
   static constexpr int32_t kNumber = 100;
   static constexpr int32_t kColumns = 4;

@@ -1,14 +1,11 @@
 #include "solitaire/games/Alhambra.h"
 
-#include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivView.h"
-#include "solitaire/SolButtons.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolLayouts.h"
 #include "solitaire/SolSaveRecord.h"
 #include "solitaire/Solitaire_Deck.h"
 #include "solitaire/Stock.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -75,19 +72,6 @@ PileRow RowOf(int32_t index) {
   return row;
 }
 
-void PutI32(std::array<uint8_t, Alhambra::kRecordSize>& bytes, size_t at, int32_t value) {
-  if (at + 4 > bytes.size()) return;
-  const auto v = static_cast<uint32_t>(value);
-  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
-}
-
-int32_t GetI32(const std::array<uint8_t, Alhambra::kRecordSize>& bytes, size_t at) {
-  if (at + 4 > bytes.size()) return 0;
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
-  return static_cast<int32_t>(v);
-}
-
 }  // namespace
 
 // --- AlhambraHand ------------------------------------------------------------------
@@ -103,20 +87,14 @@ bool AlhambraHand::CanAccept(SolCard* card) {
   if (from != nullptr && from->GetKind() == kReserve && from->GetTopCard() != card) return false;
   if (kind == kWaste && Size() > 0 && from != nullptr && from->GetKind() == kReserve) {
     SolCard* top = GetTopCard();
-    return top->GetSuit() == card->GetSuit() && pilekit::RanksApart(top, card, true);
+    return top->GetSuit() == card->GetSuit() && PileGame::RanksApart(top, card, true);
   }
   return SolHand::CanAccept(card);
 }
 
 // --- Alhambra ----------------------------------------------------------------------
 
-Alhambra::Alhambra() : Solitaire_Game(kNumber) {}
-
-Alhambra::~Alhambra() {
-  if (resetButton != nullptr) resetButton->Hide();
-  DeleteOwned(resetButton);
-  ClearPiles();
-}
+Alhambra::Alhambra() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 void Alhambra::ReadOptions() {
   drawCount = 1;
@@ -124,24 +102,10 @@ void Alhambra::ReadOptions() {
 }
 
 void Alhambra::BuildPiles() {
-  AddPilesOnce<AlhambraHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<AlhambraHand>(kPiles);
   redealCount = 0;
   PlaceResetButton();
 }
-
-void Alhambra::PlaceResetButton() { PlaceStockResetButton(resetButton, kNumber); }
-
-void Alhambra::ShowResetButton(bool show) {
-  if (resetButton == nullptr) return;
-  if (show) {
-    resetButton->Show();
-  } else {
-    resetButton->Hide();
-  }
-}
-
-int32_t Alhambra::GetSavedGameNumber() { return record[kCommonAt]; }
 
 SolHand* Alhambra::GetWastePile() { return GetPile(kFed); }
 
@@ -166,7 +130,7 @@ std::vector<SolCard*> Alhambra::BaseCards() const {
 }
 
 void Alhambra::BeforeDeal() {
-  if (deck != nullptr) pilekit::MoveToDealFirst(*deck, BaseCards());
+  if (deck != nullptr) PileGame::MoveToDealFirst(*deck, BaseCards());
   foundationCount = kBaseCards;
 }
 
@@ -206,21 +170,17 @@ int32_t Alhambra::FindTableauFor(SolCard* card) {
 
 // --- Saving ------------------------------------------------------------------------
 
-uint8_t* Alhambra::GetSaveRecord() { return record.data(); }
-
-int32_t Alhambra::GetSaveRecordSize() { return kRecordSize; }
-
 void Alhambra::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();
   record[kRedealCountAt] = static_cast<uint8_t>(redealCount & 0xFF);
-  PutI32(record, kStockSizeAt, stockSize);
+  SetRecordI32(kStockSizeAt, stockSize);
 }
 
 void Alhambra::ReadSaveRecord() {
   if (SolSaveRecord::CheckFor(*this, record.data(), record.size()) != SolSaveRecord::Error::kNone)
     return;
   const int32_t savedRedeals = record[kRedealCountAt];
-  const int32_t savedStockSize = GetI32(record, kStockSizeAt);
+  const int32_t savedStockSize = RecordI32(kStockSizeAt);
   Solitaire_Game::ReadSaveRecord();
   // A count beyond the redeals allowed means no redeal is left; a stock
   // size outside the deck falls back to the deal's.
@@ -250,7 +210,7 @@ bool Alhambra::FitsWaste(SolCard* card) const {
   SolCard* top = waste->GetTopCard();
   if (card == nullptr) return false;
   if (top == nullptr) return true;
-  return top->GetSuit() == card->GetSuit() && pilekit::RanksApart(top, card, true);
+  return top->GetSuit() == card->GetSuit() && PileGame::RanksApart(top, card, true);
 }
 
 int32_t Alhambra::HasLegalMove() {

@@ -16,9 +16,7 @@
 #include <vector>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
-
-class StockResetButton;
+#include "solitaire/games/PileGame.h"
 
 // A pile of Alhambra: reserves refuse every card, and the waste takes a
 // reserve card only next to its top card in suit.
@@ -28,7 +26,7 @@ class AlhambraHand : public SolHand {
   bool CanAccept(SolCard* card) override;
 };
 
-class Alhambra : public Solitaire_Game {
+class Alhambra : public PileGame {
  public:
   static constexpr int32_t kNumber = 149;
   static constexpr int32_t kPiles = 18;
@@ -41,19 +39,15 @@ class Alhambra : public Solitaire_Game {
   static constexpr int32_t kBaseCards = 8;
   static constexpr int32_t kStockSize = 64;
   static constexpr int32_t kMaxRedeals = 2;
-  static constexpr int32_t kResetButtonView = 1030;
   static constexpr int32_t kRecordSize = 1660;
   static constexpr int32_t kRedealCountAt = 388;
   static constexpr int32_t kStockSizeAt = 392;
   static constexpr int32_t kCommonAt = 396;
 
   Alhambra();
-  // Hides and deletes the reset button, then the piles.
-  ~Alhambra() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The eight base cards go where the deal gives them first.
   void BeforeDeal() override;
@@ -66,8 +60,6 @@ class Alhambra : public Solitaire_Game {
   // takes, flies to the waste.
   void AutoMove(SolCard* card, int32_t x, int32_t y) override;
   int32_t FindTableauFor(SolCard* card) override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -85,17 +77,12 @@ class Alhambra : public Solitaire_Game {
   // end of the deck (the last one is dealt first).
   std::vector<SolCard*> BaseCards() const;
   int32_t GetRedealCount() const { return redealCount; }
-  StockResetButton* GetResetButton() const { return resetButton; }
 
  private:
-  void PlaceResetButton();
-  void ShowResetButton(bool show);
   bool FitsFoundation(SolCard* card) const;
   bool FitsWaste(SolCard* card) const;
   // Moves a card between piles without an undo entry of its own.
   void MoveQuietly(SolCard* card, SolHand* to);
 
-  std::array<uint8_t, kRecordSize> record{};
-  StockResetButton* resetButton = nullptr;  // Owned<StockResetButton>
   int32_t redealCount = 0;
 };

@@ -11,7 +11,7 @@ constexpr int32_t kFirstPriority = 5;
 
 }  // namespace
 
-BakersDozen::BakersDozen() : TableGame(kNumber, kRecordSize, kGameNumberByte) {}
+BakersDozen::BakersDozen() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void BakersDozen::ReadOptions() {
   LoadOptionByte();

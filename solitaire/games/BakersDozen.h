@@ -8,9 +8,9 @@
 #pragma once
 #include <cstdint>
 
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
-class BakersDozen : public TableGame {
+class BakersDozen : public PileGame {
  public:
   static constexpr int32_t kNumber = 101;
   static constexpr int32_t kColumns = 13;

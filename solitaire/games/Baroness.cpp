@@ -50,8 +50,6 @@ PileRow RowOf(int32_t index) {
   return row;
 }
 
-Baroness* CurrentBaroness() { return dynamic_cast<Baroness*>(gSolTable); }
-
 }  // namespace
 
 // --- BaronessHand ------------------------------------------------------------------
@@ -61,25 +59,13 @@ void BaronessHand::Layout(int32_t index) {
   ApplyPileRow(*this, index, RowOf(index));
 }
 
-void BaronessHand::AddCard(SolCard* card) {
-  SolTable* table = gSolTable;
-  // A card with no owner that arrives outside the deal and undo comes from
-  // the stock.
-  const bool fromStock = card != nullptr && card->GetOwner() < 0 && table != nullptr &&
-                         !table->dealing && !table->undoing && GetNumber() != Baroness::kDiscard;
-  SolHand::AddCard(card);
-  if (!fromStock) return;
-  if (Baroness* game = CurrentBaroness()) game->StockCardDealt();
-}
-
 // --- Baroness ----------------------------------------------------------------------
 
-Baroness::Baroness() : Solitaire_Game(kNumber) {}
+Baroness::Baroness() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 Baroness::~Baroness() {
   if (selectionMarker != nullptr) selectionMarker->Hide();
   DeleteOwned(selectionMarker);
-  ClearPiles();
 }
 
 int32_t Baroness::GetRotation() { return gRotation; }
@@ -93,8 +79,7 @@ void Baroness::ReadOptions() {
 }
 
 void Baroness::BuildPiles() {
-  AddPilesOnce<BaronessHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<BaronessHand>(kPiles);
 }
 
 void Baroness::AfterSetUp() {
@@ -108,32 +93,16 @@ void Baroness::AfterSetUp() {
   selectionMarker->Hide();
 }
 
-int32_t Baroness::GetSavedGameNumber() { return record[kCommonAt]; }
-
 SolHand* Baroness::GetWastePile() {
   if (selectedCard != nullptr) ClearSelection();
-  // The stock asks before every card (and once more after its last card
-  // of a click); the counters move when a card has really been dealt.
-  const int32_t next = dealCounter - 1;
-  if (next == 2) return GetPile(kFirstExtra);
-  if (next == 1) return GetPile(kSecondExtra);
-  return GetPile(gRotation >= kRows ? 0 : gRotation);
-}
-
-void Baroness::StockCardDealt() {
+  // The stock asks once per card: the last two stock cards go to the two
+  // single piles, every other card to the next pile of the rotation.
   --dealCounter;
-  if (dealCounter == 2) return;
-  if (dealCounter == 1) {
-    // The stock is now empty; its ask for a pile for the next card of the
-    // click finds the counter at 0, sets it back to 1 and moves the
-    // rotation on.
-    if (gRotation >= kRows) gRotation = 0;
-    ++gRotation;
-    return;
-  }
+  if (dealCounter == 2) return GetPile(kFirstExtra);
+  if (dealCounter == 1) return GetPile(kSecondExtra);
   if (dealCounter <= 0) dealCounter = 1;
   if (gRotation >= kRows) gRotation = 0;
-  ++gRotation;
+  return GetPile(gRotation++);
 }
 
 int32_t Baroness::IsDealDone(SolHand* pile) {
@@ -202,10 +171,6 @@ void Baroness::EndDrag(SolCard* card) {
 }
 
 // --- Saving ------------------------------------------------------------------------
-
-uint8_t* Baroness::GetSaveRecord() { return record.data(); }
-
-int32_t Baroness::GetSaveRecordSize() { return kRecordSize; }
 
 void Baroness::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();

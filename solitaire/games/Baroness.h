@@ -10,20 +10,18 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 class kivView;
 
 // A pile of Baroness. Cards reach piles only through the deal, the stock
-// and the discard, never by a drop; a card the stock deals tells the game,
-// which steers where the next one goes.
+// and the discard, never by a drop.
 class BaronessHand : public SolHand {
  public:
   void Layout(int32_t index) override;
-  void AddCard(SolCard* card) override;
 };
 
-class Baroness : public Solitaire_Game {
+class Baroness : public PileGame {
  public:
   static constexpr int32_t kNumber = 132;
   static constexpr int32_t kPiles = 8;
@@ -49,7 +47,6 @@ class Baroness : public Solitaire_Game {
   void BuildPiles() override;
   // No card chosen; the selection mark made once and hidden.
   void AfterSetUp() override;
-  int32_t GetSavedGameNumber() override;
   // The pile the next stock card goes to (any choice is dropped first).
   SolHand* GetWastePile() override;
   int32_t IsDealDone(SolHand* pile) override;
@@ -59,8 +56,6 @@ class Baroness : public Solitaire_Game {
   int32_t BeginDrag(SolCard* card, int32_t x, int32_t y) override;
   void AutoMove(SolCard* card, int32_t x, int32_t y) override;
   void EndDrag(SolCard* card) override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -73,7 +68,6 @@ class Baroness : public Solitaire_Game {
   void ClearSelection() override;
 
   // The stock has just dealt a card onto one of the piles.
-  void StockCardDealt();
 
   SolCard* GetSelectedCard() const { return selectedCard; }
   kivView* GetSelectionMarker() const { return selectionMarker; }
@@ -89,7 +83,6 @@ class Baroness : public Solitaire_Game {
   void Discard(SolCard* first, SolCard* second);
   bool IsOnTop(SolCard* card) const;
 
-  std::array<uint8_t, kRecordSize> record{};
   int32_t dealCounter = kStartDealCounter;
   SolCard* selectedCard = nullptr;
   kivView* selectionMarker = nullptr;  // Owned<kivView>

@@ -107,9 +107,7 @@ void BatsfordHand::StepBack() {
 
 // --- Batsford ----------------------------------------------------------------------
 
-Batsford::Batsford() : Solitaire_Game(kNumber) {}
-
-Batsford::~Batsford() { ClearPiles(); }
+Batsford::Batsford() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 void Batsford::ReadOptions() {
   drawCount = 1;
@@ -117,12 +115,9 @@ void Batsford::ReadOptions() {
 }
 
 void Batsford::BuildPiles() {
-  AddPilesOnce<BatsfordHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<BatsfordHand>(kPiles);
   dealRow = 0;
 }
-
-int32_t Batsford::GetSavedGameNumber() { return record[kCommonAt]; }
 
 SolHand* Batsford::GetWastePile() { return GetPile(kWaste); }
 
@@ -143,10 +138,6 @@ int32_t Batsford::GetNextDealPile(int32_t index) {
 }
 
 void Batsford::AfterDeal() { ShowStockAndStartClock(); }
-
-uint8_t* Batsford::GetSaveRecord() { return record.data(); }
-
-int32_t Batsford::GetSaveRecordSize() { return kRecordSize; }
 
 int32_t Batsford::IsWon() { return IsWonTwoDecks(); }
 

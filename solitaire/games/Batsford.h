@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A pile of Batsford.
 class BatsfordHand : public SolHand {
@@ -25,7 +25,7 @@ class BatsfordHand : public SolHand {
   void StepBack() override;
 };
 
-class Batsford : public Solitaire_Game {
+class Batsford : public PileGame {
  public:
   static constexpr int32_t kNumber = 144;
   static constexpr int32_t kPiles = 20;
@@ -38,11 +38,9 @@ class Batsford : public Solitaire_Game {
   static constexpr int32_t kCommonAt = 536;
 
   Batsford();
-  ~Batsford() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // Every deal starts its staircase at row 0.
   void BeforeDeal() override;
@@ -50,8 +48,6 @@ class Batsford : public Solitaire_Game {
   // Rows 0-9, 1-9, ..., 8-9, then pile 9 alone.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   int32_t IsWon() override;
 
@@ -61,6 +57,5 @@ class Batsford : public Solitaire_Game {
   bool TableauMoves() const;
   bool ReserveMoves() const;
 
-  std::array<uint8_t, kRecordSize> record{};
   int32_t dealRow = 0;
 };

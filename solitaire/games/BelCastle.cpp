@@ -10,7 +10,7 @@ constexpr int32_t kSuits = 4;
 
 }  // namespace
 
-BelCastle::BelCastle() : TableGame(kNumber, kRecordSize, kGameNumberByte) {}
+BelCastle::BelCastle() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void BelCastle::ReadOptions() {
   LoadOptionByte();

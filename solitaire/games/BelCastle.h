@@ -8,9 +8,9 @@
 #pragma once
 #include <cstdint>
 
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
-class BelCastle : public TableGame {
+class BelCastle : public PileGame {
  public:
   static constexpr int32_t kNumber = 102;
   static constexpr int32_t kRows = 8;

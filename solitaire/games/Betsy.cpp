@@ -1,8 +1,6 @@
 #include "solitaire/games/Betsy.h"
 
-#include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivView.h"
-#include "solitaire/SolButtons.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolLayouts.h"
 #include "solitaire/SolSaveRecord.h"
@@ -79,13 +77,7 @@ bool BetsyHand::CanAccept(SolCard* card) {
 
 // --- Betsy -------------------------------------------------------------------------
 
-Betsy::Betsy() : Solitaire_Game(kNumber) {}
-
-Betsy::~Betsy() {
-  if (resetButton != nullptr) resetButton->Hide();
-  DeleteOwned(resetButton);
-  ClearPiles();
-}
+Betsy::Betsy() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 void Betsy::ReadOptions() {
   drawCount = 1;
@@ -93,24 +85,10 @@ void Betsy::ReadOptions() {
 }
 
 void Betsy::BuildPiles() {
-  AddPilesOnce<BetsyHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<BetsyHand>(kPiles);
   PlaceResetButton();
   redealCount = 0;
 }
-
-void Betsy::PlaceResetButton() { PlaceStockResetButton(resetButton, kNumber); }
-
-void Betsy::ShowResetButton(bool show) {
-  if (resetButton == nullptr) return;
-  if (show) {
-    resetButton->Show();
-  } else {
-    resetButton->Hide();
-  }
-}
-
-int32_t Betsy::GetSavedGameNumber() { return record[kCommonAt]; }
 
 SolHand* Betsy::GetWastePile() { return GetPile(kWaste); }
 
@@ -176,10 +154,6 @@ void Betsy::AutoMove(SolCard* card, int32_t x, int32_t y) {
 }
 
 // --- Saving ------------------------------------------------------------------------
-
-uint8_t* Betsy::GetSaveRecord() { return record.data(); }
-
-int32_t Betsy::GetSaveRecordSize() { return kRecordSize; }
 
 void Betsy::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();

@@ -12,9 +12,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
-
-class StockResetButton;
+#include "solitaire/games/PileGame.h"
 
 // The waste or a foundation of Betsy Ross; a foundation takes the card k
 // ranks above its top card.
@@ -26,7 +24,7 @@ class BetsyHand : public SolHand {
   bool TakesByRank(SolCard* card) const;
 };
 
-class Betsy : public Solitaire_Game {
+class Betsy : public PileGame {
  public:
   static constexpr int32_t kNumber = 133;
   static constexpr int32_t kPiles = 5;
@@ -38,20 +36,16 @@ class Betsy : public Solitaire_Game {
   static constexpr int32_t kKeyX = 540;
   static constexpr int32_t kFoundationX = 467;
   static constexpr int32_t kFixedPriority = 1;
-  static constexpr int32_t kResetButtonView = 1030;
   static constexpr int32_t kRecordSize = 1456;
   static constexpr int32_t kRedealCountAt = 188;
   static constexpr int32_t kCommonAt = 192;
 
   Betsy();
-  // Hides and deletes the reset button, then the piles.
-  ~Betsy() override;
 
   void ReadOptions() override;
   // The piles made once or emptied, the reset button made once and hidden,
   // no redeal made.
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The eight fixed cards laid out; nothing is dealt.
   void BeforeDeal() override;
@@ -59,8 +53,6 @@ class Betsy : public Solitaire_Game {
   // The eight fixed cards never move.
   int32_t BeginDrag(SolCard* card, int32_t x, int32_t y) override;
   void AutoMove(SolCard* card, int32_t x, int32_t y) override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -80,15 +72,10 @@ class Betsy : public Solitaire_Game {
   SolCard* BaseCard(int32_t k) const;
   bool IsFixedCard(SolCard* card) const;
   int32_t GetRedealCount() const { return redealCount; }
-  StockResetButton* GetResetButton() const { return resetButton; }
 
  private:
   SolCard* FindCard(int32_t rank, int32_t suit) const;
   void PlaceFixedCards();
-  void PlaceResetButton();
-  void ShowResetButton(bool show);
 
-  std::array<uint8_t, kRecordSize> record{};
-  StockResetButton* resetButton = nullptr;  // Owned<StockResetButton>
   int32_t redealCount = 0;
 };

@@ -227,7 +227,7 @@ int32_t Bowler::LastTotal() const {
 
 // --- The game ------------------------------------------------------------------------------
 
-Bowling::Bowling() : TableGame(kNumber, kRecordSize, kGameNumberByte) {
+Bowling::Bowling() : PileGame(kNumber, kRecordSize, kGameNumberByte) {
   Game* shell = TheGame();
   bowlerCount = shell != nullptr ? shell->CountSignedInPlayers() : 1;
   bowlerCount = SeatedBowlers();
@@ -264,7 +264,7 @@ void Bowling::PlaceMarker() {
 }
 
 void Bowling::BuildPiles() {
-  TableGame::BuildPiles();
+  PileGame::BuildPiles();
   for (int32_t i = 0; i < kBowlers; ++i) {
     auto& bowler = bowlers[static_cast<size_t>(i)];
     if (bowler == nullptr) bowler = std::make_unique<Bowler>(i);

@@ -14,7 +14,7 @@
 
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivView.h"
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
 class BoardCharacter;
 
@@ -94,7 +94,7 @@ class Bowler {
   void SetTotal(int32_t f, int32_t total);
 };
 
-class Bowling : public TableGame {
+class Bowling : public PileGame {
  public:
   static constexpr int32_t kNumber = 103;
   static constexpr int32_t kPins = 10;

@@ -8,23 +8,13 @@ namespace {
 
 constexpr int32_t kKing = 13;
 
-// The reserve turn of the whole program run: the reserve asked for last
-// and how many cards it held then. The stock asks once more after its last
-// card, so the turn moves on only once the reserve asked for has taken a
-// card.
-struct ReserveTurn {
-  int32_t turn = 0;
-  int32_t heldWhenAsked = -1;
-};
-
-ReserveTurn& Turn() {
-  static ReserveTurn turn;
-  return turn;
-}
+// The reserve that takes the next stock card; kept for the program's run
+// (a new deal goes on from it).
+int32_t gReserveTurn = 0;
 
 }  // namespace
 
-Bristol::Bristol() : TableGame(kNumber, kRecordSize, kGameNumberByte) {}
+Bristol::Bristol() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Bristol::ReadOptions() {
   LoadOptionByte();
@@ -35,12 +25,9 @@ void Bristol::ReadOptions() {
 }
 
 SolHand* Bristol::GetWastePile() {
-  ReserveTurn& t = Turn();
-  SolHand* asked = GetPile(kFirstReserve + t.turn);
-  if (asked != nullptr && t.heldWhenAsked >= 0 && asked->Size() > t.heldWhenAsked)
-    t.turn = (t.turn + 1) % kReserves;
-  SolHand* reserve = GetPile(kFirstReserve + t.turn);
-  t.heldWhenAsked = reserve != nullptr ? reserve->Size() : -1;
+  // The stock asks once per card: the reserves in turn.
+  SolHand* reserve = GetPile(kFirstReserve + gReserveTurn);
+  gReserveTurn = (gReserveTurn + 1) % kReserves;
   return reserve;
 }
 

@@ -8,9 +8,9 @@
 #pragma once
 #include <cstdint>
 
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
-class Bristol : public TableGame {
+class Bristol : public PileGame {
  public:
   static constexpr int32_t kNumber = 104;
   static constexpr int32_t kColumns = 8;

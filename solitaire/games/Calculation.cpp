@@ -12,7 +12,7 @@ constexpr int32_t kBaseCards = 4;
 
 }  // namespace
 
-Calculation::Calculation() : TableGame(kNumber, kRecordSize, kGameNumberByte) {}
+Calculation::Calculation() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Calculation::ReadOptions() {
   LoadOptionByte();

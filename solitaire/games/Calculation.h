@@ -10,9 +10,9 @@
 #pragma once
 #include <cstdint>
 
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
-class Calculation : public TableGame {
+class Calculation : public PileGame {
  public:
   static constexpr int32_t kNumber = 105;
   static constexpr int32_t kWastePiles = 5;

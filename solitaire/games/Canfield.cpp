@@ -1,7 +1,6 @@
 #include "solitaire/games/Canfield.h"
 
 #include "engine/DebugLog.h"
-#include "solitaire/SolButtons.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
 #include "solitaire/Solitaire_Deck.h"
@@ -15,7 +14,7 @@ constexpr int32_t kKing = 13;
 
 }  // namespace
 
-Canfield::Canfield() : TableGame(kNumber, kRecordSize, kGameNumberByte) {}
+Canfield::Canfield() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Canfield::ReadOptions() {
   LoadOptionByte();
@@ -34,7 +33,7 @@ void Canfield::SetRunRules() {
 }
 
 void Canfield::BuildPiles() {
-  TableGame::BuildPiles();
+  PileGame::BuildPiles();
   SetRunRules();
   PlaceResetButton();
 }
@@ -77,12 +76,7 @@ void Canfield::ReadSaveRecord() {
     base = 0;
   }
   for (int32_t f = kFirstFoundation; f <= kLastFoundation; ++f) GetPile(f)->baseRank = base;
-  if (resetButton == nullptr) return;
-  if ((stock != nullptr && stock->GetCount() > 0) || PileSize(kWaste) == 0) {
-    resetButton->Hide();
-  } else {
-    resetButton->Show();
-  }
+  ShowResetButton((stock == nullptr || stock->GetCount() == 0) && PileSize(kWaste) > 0);
 }
 
 // A run of `from` goes onto the top of `to`: its top card, or a card
@@ -151,9 +145,9 @@ int32_t Canfield::IsWon() { return IsWonOneDeck(); }
 void Canfield::CardUndone(SolCard* card) { UndoRefillToo(card); }
 
 void Canfield::StockEmptied() {
-  if (resetButton != nullptr && PileSize(kWaste) > 0) resetButton->Show();
+  if (PileSize(kWaste) > 0) ShowResetButton(true);
 }
 
 void Canfield::StockRefilled() {
-  if (resetButton != nullptr) resetButton->Hide();
+  ShowResetButton(false);
 }

@@ -10,9 +10,9 @@
 #pragma once
 #include <cstdint>
 
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
-class Canfield : public TableGame {
+class Canfield : public PileGame {
  public:
   static constexpr int32_t kNumber = 106;
   static constexpr int32_t kColumns = 4;
@@ -53,7 +53,6 @@ class Canfield : public TableGame {
 
   bool ThirteenCardReserve() const { return thirteenCardReserve; }
   bool MoveOnlyFullBuilds() const { return moveOnlyFullBuilds; }
-  StockResetButton* GetResetButton() const { return resetButton; }
 
  private:
   void SetRunRules();

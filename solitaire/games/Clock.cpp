@@ -119,10 +119,9 @@ void ClockHand::RemoveCard(SolCard* card) {
 
 // --- Clock ---------------------------------------------------------------------------
 
-Clock::Clock() : Solitaire_Game(kNumber) {}
+Clock::Clock() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 Clock::~Clock() {
-  ClearPiles();
   if (boardView != nullptr) boardView->Hide();
   DeleteOwned(boardView);
 }
@@ -133,13 +132,7 @@ void Clock::ReadOptions() {
 }
 
 void Clock::BuildPiles() {
-  AddPilesOnce<ClockHand>(kPiles);
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-    pile->ResetForDeal();
-  }
+  BuildOwnPiles<ClockHand>(kPiles);
 }
 
 void Clock::AfterSetUp() {
@@ -152,8 +145,6 @@ void Clock::AfterSetUp() {
   }
   boardView->Show();
 }
-
-int32_t Clock::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* Clock::GetWastePile() { return GetPile(kMiddle); }
 
@@ -200,10 +191,6 @@ void Clock::CheckGameOver() {
   }
   Solitaire_Game::CheckGameOver();
 }
-
-uint8_t* Clock::GetSaveRecord() { return record.data(); }
-
-int32_t Clock::GetSaveRecordSize() { return kRecordSize; }
 
 void Clock::ReadSaveRecord() {
   if (SolSaveRecord::CheckFor(*this, record.data(), record.size()) != SolSaveRecord::Error::kNone)

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 class kivView;
 
@@ -30,7 +30,7 @@ class ClockHand : public SolHand {
   void RemoveCard(SolCard* card) override;
 };
 
-class Clock : public Solitaire_Game {
+class Clock : public PileGame {
  public:
   static constexpr int32_t kNumber = 145;
   static constexpr int32_t kHours = 12;
@@ -55,7 +55,6 @@ class Clock : public Solitaire_Game {
   void BuildPiles() override;
   // The clock face is shown.
   void AfterSetUp() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The middle has its card.
   int32_t IsDealDone(SolHand* pile) override;
@@ -70,8 +69,6 @@ class Clock : public Solitaire_Game {
   // Takes the first card lying face up at its own hour off the table, then
   // the framework's end test.
   void CheckGameOver() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   // The framework's restore, then every card's saved face again (the
   // refill would show a lone card face up).
   void ReadSaveRecord() override;
@@ -82,6 +79,5 @@ class Clock : public Solitaire_Game {
   kivView* GetBoardView() const { return boardView; }
 
  private:
-  std::array<uint8_t, kRecordSize> record{};
   kivView* boardView = nullptr;  // Owned<kivView>
 };

@@ -102,9 +102,7 @@ void ColoradoHand::RemoveCard(SolCard* card) {
 
 // --- Colorado ----------------------------------------------------------------------
 
-Colorado::Colorado() : Solitaire_Game(kNumber) {}
-
-Colorado::~Colorado() { ClearPiles(); }
+Colorado::Colorado() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Colorado::ReadOptions() {
   drawCount = 1;
@@ -112,11 +110,8 @@ void Colorado::ReadOptions() {
 }
 
 void Colorado::BuildPiles() {
-  AddPilesOnce<ColoradoHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<ColoradoHand>(kPiles);
 }
-
-int32_t Colorado::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* Colorado::GetWastePile() {
   for (int32_t i = 0; i < kTableauPiles && i < GetPileCount(); ++i) {
@@ -130,10 +125,6 @@ int32_t Colorado::IsDealDone(SolHand* pile) {
 }
 
 void Colorado::AfterDeal() { ShowStockAndStartClock(); }
-
-uint8_t* Colorado::GetSaveRecord() { return record.data(); }
-
-int32_t Colorado::GetSaveRecordSize() { return kRecordSize; }
 
 int32_t Colorado::IsWon() { return IsWonTwoDecks(); }
 

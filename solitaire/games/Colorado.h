@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A pile of Colorado; an emptied tableau pile is refilled from the stock,
 // and an empty foundation refuses a suit another of its row already heads.
@@ -25,7 +25,7 @@ class ColoradoHand : public SolHand {
   void RemoveCard(SolCard* card) override;
 };
 
-class Colorado : public Solitaire_Game {
+class Colorado : public PileGame {
  public:
   static constexpr int32_t kNumber = 139;
   static constexpr int32_t kTableauPiles = 20;
@@ -39,17 +39,13 @@ class Colorado : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 2340;
 
   Colorado();
-  ~Colorado() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // The first empty tableau pile, else the one-card pile.
   SolHand* GetWastePile() override;
   int32_t IsDealDone(SolHand* pile) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   int32_t IsWon() override;
   // A refill undone takes back the move that emptied the pile too.
@@ -59,5 +55,4 @@ class Colorado : public Solitaire_Game {
  private:
   bool GoesHome(SolCard* card) const;
 
-  std::array<uint8_t, kRecordSize> record{};
 };

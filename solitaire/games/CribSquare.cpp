@@ -107,7 +107,7 @@ int32_t ScoreCribLine(const std::array<CribLineCard, 5>& cards, bool withStarter
   return points;
 }
 
-CribSquare::CribSquare() : TableGame(kNumber, kRecordSize, kGameNumberByte) {}
+CribSquare::CribSquare() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void CribSquare::ReadOptions() {
   LoadOptionByte();

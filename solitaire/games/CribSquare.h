@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
 // A card of a scored line: rank 1-13 (the Ace low), suit 0-3.
 struct CribLineCard {
@@ -21,7 +21,7 @@ struct CribLineCard {
 // the starter (card 4) when `withStarter` is set (the game is over).
 int32_t ScoreCribLine(const std::array<CribLineCard, 5>& cards, bool withStarter);
 
-class CribSquare : public TableGame {
+class CribSquare : public PileGame {
  public:
   static constexpr int32_t kNumber = 107;
   static constexpr int32_t kCells = 16;

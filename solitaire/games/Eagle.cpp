@@ -1,7 +1,6 @@
 #include "solitaire/games/Eagle.h"
 
 #include "engine/DebugLog.h"
-#include "solitaire/SolButtons.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
 #include "solitaire/Stock.h"
@@ -14,7 +13,7 @@ constexpr int32_t kKing = 13;
 
 }  // namespace
 
-Eagle::Eagle() : TableGame(kNumber, kRecordSize, kGameNumberByte) {}
+Eagle::Eagle() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Eagle::ReadOptions() {
   LoadOptionByte();
@@ -24,7 +23,7 @@ void Eagle::ReadOptions() {
 }
 
 void Eagle::BuildPiles() {
-  TableGame::BuildPiles();
+  PileGame::BuildPiles();
   redealUsed = false;
   PlaceResetButton();
 }
@@ -67,13 +66,8 @@ void Eagle::ReadSaveRecord() {
     base = 0;
   }
   for (int32_t f = kFirstFoundation; f <= kLastFoundation; ++f) GetPile(f)->baseRank = base;
-  if (resetButton == nullptr) return;
-  if (redealUsed || (stock != nullptr && stock->GetCount() > 0) || PileSize(kWaste) == 0) {
-    resetButton->Hide();
-  } else {
-    resetButton->Enable();
-    resetButton->Show();
-  }
+  ShowResetButton(!redealUsed && (stock == nullptr || stock->GetCount() == 0) &&
+                  PileSize(kWaste) > 0);
 }
 
 // Wing u can give wing w (holding 1 or 2 cards) its top card, or its
@@ -147,10 +141,10 @@ int32_t Eagle::IsWon() { return IsWonOneDeck(); }
 void Eagle::CardUndone(SolCard* card) { UndoRefillToo(card); }
 
 void Eagle::StockEmptied() {
-  if (!redealUsed && resetButton != nullptr) resetButton->Show();
+  if (!redealUsed) ShowResetButton(true);
 }
 
 void Eagle::StockRefilled() {
   if (!undoing) redealUsed = true;
-  if (resetButton != nullptr) resetButton->Hide();
+  ShowResetButton(false);
 }

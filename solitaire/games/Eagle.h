@@ -9,9 +9,9 @@
 #pragma once
 #include <cstdint>
 
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
-class Eagle : public TableGame {
+class Eagle : public PileGame {
  public:
   static constexpr int32_t kNumber = 108;
   static constexpr int32_t kWings = 8;
@@ -53,7 +53,6 @@ class Eagle : public TableGame {
 
   bool RedealUsed() const { return redealUsed; }
   bool SeventeenCardTrunk() const { return seventeenCardTrunk; }
-  StockResetButton* GetResetButton() const { return resetButton; }
 
  private:
   bool WingMoves() const;

@@ -12,7 +12,7 @@ constexpr int32_t kLastDealtCell = 11;
 
 }  // namespace
 
-Eight::Eight() : TableGame(kNumber, kRecordSize, kGameNumberByte) {}
+Eight::Eight() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Eight::ReadOptions() {
   LoadOptionByte();

@@ -8,9 +8,9 @@
 #pragma once
 #include <cstdint>
 
-#include "solitaire/games/TableGame.h"
+#include "solitaire/games/PileGame.h"
 
-class Eight : public TableGame {
+class Eight : public PileGame {
  public:
   static constexpr int32_t kNumber = 109;
   static constexpr int32_t kColumns = 8;

@@ -2,7 +2,6 @@
 
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -10,9 +9,7 @@ constexpr int32_t kLastColumn = Eliminator::kColumns - 1;
 
 }  // namespace
 
-Eliminator::Eliminator() : Solitaire_Game(kNumber) {}
-
-Eliminator::~Eliminator() { ClearPiles(); }
+Eliminator::Eliminator() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Eliminator::ReadOptions() {
   alternatingFoundations = OptionBit(0);
@@ -23,13 +20,11 @@ uint32_t Eliminator::OptionBits() const {
   return (alternatingFoundations ? 1u : 0u) | (oneCardReserve ? 2u : 0u);
 }
 
-void Eliminator::BuildPiles() { pilekit::BuildTablePiles(*this, OptionBits()); }
+void Eliminator::BuildPiles() { BuildTablePiles(OptionBits()); }
 
 int32_t Eliminator::GetOption(int32_t which) {
   return (which != 0 ? oneCardReserve : alternatingFoundations) ? 1 : 0;
 }
-
-int32_t Eliminator::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 int32_t Eliminator::IsDealDone(SolHand* pile) {
   return pile != nullptr && pile->GetNumber() == kLastColumn && pile->Size() == kColumnCards;
@@ -39,10 +34,6 @@ int32_t Eliminator::GetNextDealPile(int32_t index) { return index < kLastColumn 
 
 void Eliminator::AfterDeal() { StartClock(); }
 
-uint8_t* Eliminator::GetSaveRecord() { return record.data(); }
-
-int32_t Eliminator::GetSaveRecordSize() { return kRecordSize; }
-
 bool Eliminator::FitsFoundation(SolCard* card, SolHand& foundation) const {
   SolCard* top = foundation.GetTopCard();
   if (top == nullptr) return true;
@@ -51,7 +42,7 @@ bool Eliminator::FitsFoundation(SolCard* card, SolHand& foundation) const {
   if (foundation.buildRule != SolHand::kBuildUpOrDown &&
       foundation.buildRule != SolHand::kBuildUpOrDownOtherColour)
     return false;
-  return pilekit::RanksApart(top, card, true);
+  return PileGame::RanksApart(top, card, true);
 }
 
 int32_t Eliminator::HasLegalMove() {
@@ -68,10 +59,10 @@ int32_t Eliminator::HasLegalMove() {
 }
 
 void Eliminator::RefreshPiles() {
-  pilekit::RedrawPiles(*this);
+  RedrawPiles();
   if (!IsUnplayed()) return;
   ReadOptions();
-  pilekit::ApplyOptions(*this, OptionBits());
+  ApplyTableOptions(OptionBits());
 }
 
 int32_t Eliminator::IsWon() {

@@ -11,9 +11,9 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
-class Eliminator : public Solitaire_Game {
+class Eliminator : public PileGame {
  public:
   static constexpr int32_t kNumber = 110;
   static constexpr int32_t kColumns = 4;
@@ -26,20 +26,16 @@ class Eliminator : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 576;
 
   Eliminator();
-  ~Eliminator() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
   // 0: alternating foundations; any other: the one-card reserve.
   int32_t GetOption(int32_t which) override;
-  int32_t GetSavedGameNumber() override;
   // Pile 3 holds 13 cards.
   int32_t IsDealDone(SolHand* pile) override;
   // Columns 0-3 in turn.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   void RefreshPiles() override;
   // Won with every card home; at that moment each empty foundation adds 10
@@ -53,7 +49,6 @@ class Eliminator : public Solitaire_Game {
   uint32_t OptionBits() const;
   bool FitsFoundation(SolCard* card, SolHand& foundation) const;
 
-  std::array<uint8_t, kRecordSize> record{};
   bool alternatingFoundations = false;
   bool oneCardReserve = false;
 };

@@ -2,7 +2,6 @@
 
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -13,15 +12,11 @@ constexpr int32_t kFirstBouquetPriority = 6;
 
 }  // namespace
 
-Flower::Flower() : Solitaire_Game(kNumber) {}
-
-Flower::~Flower() { ClearPiles(); }
+Flower::Flower() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Flower::ReadOptions() { sixteenCardBouquet = OptionBit(0); }
 
-void Flower::BuildPiles() { pilekit::BuildTablePiles(*this, sixteenCardBouquet ? 1u : 0u); }
-
-int32_t Flower::GetSavedGameNumber() { return record[kGameNumberByte]; }
+void Flower::BuildPiles() { BuildTablePiles(sixteenCardBouquet ? 1u : 0u); }
 
 int32_t Flower::IsDealDone(SolHand* pile) {
   return pile != nullptr && pile->GetNumber() == kBouquet && pile->Size() == BouquetCards();
@@ -38,13 +33,9 @@ int32_t Flower::GetNextDealPile(int32_t index) {
 
 void Flower::AfterDeal() { StartClock(); }
 
-uint8_t* Flower::GetSaveRecord() { return record.data(); }
-
-int32_t Flower::GetSaveRecordSize() { return kRecordSize; }
-
 void Flower::ReadSaveRecord() {
   // A refused record leaves the game as it is.
-  if (!pilekit::RecordAccepted(*this)) return;
+  if (!RecordAccepted()) return;
   Solitaire_Game::ReadSaveRecord();
   // The refill adds the bouquet without stepping its spot; each card's own
   // place and drawing order come back with the record.
@@ -99,7 +90,7 @@ int32_t Flower::HasLegalMove() {
 }
 
 void Flower::RefreshPiles() {
-  pilekit::RedrawPiles(*this);
+  RedrawPiles();
   if (!IsUnplayed()) return;
   const bool before = sixteenCardBouquet;
   ReadOptions();

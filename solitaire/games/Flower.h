@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
-class Flower : public Solitaire_Game {
+class Flower : public PileGame {
  public:
   static constexpr int32_t kNumber = 111;
   static constexpr int32_t kBeds = 6;
@@ -22,18 +22,14 @@ class Flower : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 248;
 
   Flower();
-  ~Flower() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // The bouquet holds its 22 (16) cards.
   int32_t IsDealDone(SolHand* pile) override;
   // The beds in turn until each holds its cards, then the bouquet.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   // The framework's restore; the bouquet's cards remember their restored
   // places for undo.
   void ReadSaveRecord() override;
@@ -50,6 +46,5 @@ class Flower : public Solitaire_Game {
   bool FitsFoundation(SolCard* card);
   bool FitsBed(SolCard* card);
 
-  std::array<uint8_t, kRecordSize> record{};
   bool sixteenCardBouquet = false;
 };

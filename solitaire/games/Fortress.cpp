@@ -2,7 +2,6 @@
 
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -14,9 +13,7 @@ int32_t PlainRank(const SolCard* card) { return card->GetRank() == 14 ? 1 : card
 
 }  // namespace
 
-Fortress::Fortress() : Solitaire_Game(kNumber) {}
-
-Fortress::~Fortress() { ClearPiles(); }
+Fortress::Fortress() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Fortress::ReadOptions() {
   acesStartFoundations = OptionBit(0);
@@ -28,9 +25,7 @@ uint32_t Fortress::OptionBits() const {
   return (kingsOnlyInEmptyRows ? 1u : 0u) | (acesStartFoundations ? 2u : 0u);
 }
 
-void Fortress::BuildPiles() { pilekit::BuildTablePiles(*this, OptionBits()); }
-
-int32_t Fortress::GetSavedGameNumber() { return record[kGameNumberByte]; }
+void Fortress::BuildPiles() { BuildTablePiles(OptionBits()); }
 
 int32_t Fortress::IsDealDone(SolHand* pile) {
   return pile != nullptr && pile->GetNumber() == kFirstRightRow && pile->Size() == kLongRow;
@@ -43,10 +38,6 @@ int32_t Fortress::GetNextDealPile(int32_t index) {
 
 void Fortress::AfterDeal() { StartClock(); }
 
-uint8_t* Fortress::GetSaveRecord() { return record.data(); }
-
-int32_t Fortress::GetSaveRecordSize() { return kRecordSize; }
-
 void Fortress::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();
   int32_t base = 0;
@@ -58,7 +49,7 @@ void Fortress::WriteSaveRecord() {
 
 void Fortress::ReadSaveRecord() {
   // A refused record leaves the game as it is.
-  if (!pilekit::RecordAccepted(*this)) return;
+  if (!RecordAccepted()) return;
   const int32_t saved = record[kBaseRankByte];
   Solitaire_Game::ReadSaveRecord();
   // A rank outside 1-13 is no base rank.
@@ -76,7 +67,7 @@ bool Fortress::FoundationMove() {
       SolHand& foundation = *GetPile(f);
       SolCard* top = foundation.GetTopCard();
       if (top != nullptr) {
-        if (pilekit::FollowsInSuit(top, card, true)) return true;
+        if (PileGame::FollowsInSuit(top, card, true)) return true;
       } else if (acesStartFoundations) {
         if (PlainRank(card) == 1) return true;
       } else if (foundation.baseRank == 0 || foundation.baseRank == PlainRank(card)) {
@@ -92,7 +83,7 @@ bool Fortress::RowMove() {
     SolCard* top = GetPile(r)->GetTopCard();
     if (top != nullptr) {
       for (int32_t o = 0; o < kRows; ++o) {
-        if (o != r && pilekit::RanksApart(top, GetPile(o)->GetTopCard(), true)) return true;
+        if (o != r && PileGame::RanksApart(top, GetPile(o)->GetTopCard(), true)) return true;
       }
       continue;
     }
@@ -115,10 +106,10 @@ int32_t Fortress::HasLegalMove() {
 }
 
 void Fortress::RefreshPiles() {
-  pilekit::RedrawPiles(*this);
+  RedrawPiles();
   if (!IsUnplayed()) return;
   ReadOptions();
-  pilekit::ApplyOptions(*this, OptionBits());
+  ApplyTableOptions(OptionBits());
 }
 
 int32_t Fortress::IsWon() { return IsWonOneDeck(); }

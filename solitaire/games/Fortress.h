@@ -11,9 +11,9 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
-class Fortress : public Solitaire_Game {
+class Fortress : public PileGame {
  public:
   static constexpr int32_t kNumber = 112;
   static constexpr int32_t kRows = 10;
@@ -24,18 +24,14 @@ class Fortress : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 300;
 
   Fortress();
-  ~Fortress() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // Row 5 holds its sixth card.
   int32_t IsDealDone(SolHand* pile) override;
   // Rows 0-9 in turn; row 0's sixth card is followed by row 5's.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   // The framework's record, then the foundations' base rank.
   void WriteSaveRecord() override;
   // The framework's restore, then the saved base rank on every foundation.
@@ -52,7 +48,6 @@ class Fortress : public Solitaire_Game {
   bool FoundationMove();
   bool RowMove();
 
-  std::array<uint8_t, kRecordSize> record{};
   bool acesStartFoundations = false;
   bool kingsOnlyInEmptyRows = false;
 };

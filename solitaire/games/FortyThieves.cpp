@@ -92,9 +92,7 @@ bool FortyThievesHand::CanAccept(SolCard* card) {
 
 // --- FortyThieves ------------------------------------------------------------------
 
-FortyThieves::FortyThieves() : Solitaire_Game(kNumber) {}
-
-FortyThieves::~FortyThieves() { ClearPiles(); }
+FortyThieves::FortyThieves() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void FortyThieves::ReadOptions() {
   drawCount = 1;
@@ -102,11 +100,8 @@ void FortyThieves::ReadOptions() {
 }
 
 void FortyThieves::BuildPiles() {
-  AddPilesOnce<FortyThievesHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<FortyThievesHand>(kPiles);
 }
-
-int32_t FortyThieves::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* FortyThieves::GetWastePile() { return GetPile(kWaste); }
 
@@ -120,10 +115,6 @@ int32_t FortyThieves::GetNextDealPile(int32_t index) {
 }
 
 void FortyThieves::AfterDeal() { ShowStockAndStartClock(); }
-
-uint8_t* FortyThieves::GetSaveRecord() { return record.data(); }
-
-int32_t FortyThieves::GetSaveRecordSize() { return kRecordSize; }
 
 int32_t FortyThieves::IsWon() { return IsWonTwoDecks(); }
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A pile of Forty Thieves. The pile the stock feeds takes no card from a
 // tableau pile.
@@ -21,7 +21,7 @@ class FortyThievesHand : public SolHand {
   bool CanAccept(SolCard* card) override;
 };
 
-class FortyThieves : public Solitaire_Game {
+class FortyThieves : public PileGame {
  public:
   static constexpr int32_t kNumber = 142;
   static constexpr int32_t kTableau = 10;
@@ -36,19 +36,15 @@ class FortyThieves : public Solitaire_Game {
   static constexpr int32_t kTargetLimit = 13;
 
   FortyThieves();
-  ~FortyThieves() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The last tableau pile holds its four cards.
   int32_t IsDealDone(SolHand* pile) override;
   // 0-9 round and round.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   int32_t IsWon() override;
 
@@ -57,5 +53,4 @@ class FortyThieves : public Solitaire_Game {
   bool TableauMoves() const;
   bool WasteMoves() const;
 
-  std::array<uint8_t, kRecordSize> record{};
 };

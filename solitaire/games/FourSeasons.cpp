@@ -6,7 +6,6 @@
 #include "solitaire/SolSaveRecord.h"
 #include "solitaire/Solitaire_Deck.h"
 #include "solitaire/Stock.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -85,9 +84,7 @@ bool FourSeasonsHand::CanAccept(SolCard* card) {
 
 // --- FourSeasons -------------------------------------------------------------------
 
-FourSeasons::FourSeasons() : Solitaire_Game(kNumber) {}
-
-FourSeasons::~FourSeasons() { ClearPiles(); }
+FourSeasons::FourSeasons() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 void FourSeasons::ReadOptions() {
   drawCount = 1;
@@ -95,17 +92,9 @@ void FourSeasons::ReadOptions() {
 }
 
 void FourSeasons::BuildPiles() {
-  AddPilesOnce<FourSeasonsHand>(kPiles);
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    pile->baseRank = 0;
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  BuildOwnPiles<FourSeasonsHand>(kPiles);
+  ClearBaseRanks();
 }
-
-int32_t FourSeasons::GetSavedGameNumber() { return record[kCommonAt]; }
 
 SolHand* FourSeasons::GetWastePile() { return GetPile(kWaste); }
 
@@ -134,10 +123,6 @@ int32_t FourSeasons::GetBaseRank() const {
 
 // --- Saving ------------------------------------------------------------------------
 
-uint8_t* FourSeasons::GetSaveRecord() { return record.data(); }
-
-int32_t FourSeasons::GetSaveRecordSize() { return kRecordSize; }
-
 void FourSeasons::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();
   record[kBaseRankAt] = static_cast<uint8_t>(GetBaseRank());
@@ -161,7 +146,7 @@ bool FourSeasons::FitsFoundation(SolCard* card) const {
     SolHand* foundation = GetPile(i);
     SolCard* top = foundation->GetTopCard();
     if (top == nullptr ? card->GetRank() == foundation->baseRank
-                       : pilekit::FollowsInSuit(top, card, true))
+                       : PileGame::FollowsInSuit(top, card, true))
       return true;
   }
   return false;

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A pile of Four Seasons; the waste takes no card dropped on it.
 class FourSeasonsHand : public SolHand {
@@ -21,7 +21,7 @@ class FourSeasonsHand : public SolHand {
   bool CanAccept(SolCard* card) override;
 };
 
-class FourSeasons : public Solitaire_Game {
+class FourSeasons : public PileGame {
  public:
   static constexpr int32_t kNumber = 134;
   static constexpr int32_t kPiles = 10;
@@ -35,19 +35,15 @@ class FourSeasons : public Solitaire_Game {
   static constexpr int32_t kCommonAt = 324;
 
   FourSeasons();
-  ~FourSeasons() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The deal ends with the card on the first foundation.
   int32_t IsDealDone(SolHand* pile) override;
   int32_t GetNextDealPile(int32_t index) override;
   // The foundation card counts and fixes every foundation's base rank.
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -63,5 +59,4 @@ class FourSeasons : public Solitaire_Game {
   bool TableauToTableau() const;
   bool WasteToTableau(SolCard* waste) const;
 
-  std::array<uint8_t, kRecordSize> record{};
 };

@@ -2,7 +2,6 @@
 
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -12,13 +11,9 @@ constexpr int32_t kLastColumn = FreeCell::kColumns - 1;
 
 }  // namespace
 
-FreeCell::FreeCell() : Solitaire_Game(kNumber) {}
+FreeCell::FreeCell() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
-FreeCell::~FreeCell() { ClearPiles(); }
-
-void FreeCell::BuildPiles() { pilekit::BuildTablePiles(*this, 0); }
-
-int32_t FreeCell::GetSavedGameNumber() { return record[kGameNumberByte]; }
+void FreeCell::BuildPiles() { BuildTablePiles(0); }
 
 int32_t FreeCell::IsDealDone(SolHand* pile) {
   return pile != nullptr && pile->GetNumber() == kLongColumns - 1 &&
@@ -28,10 +23,6 @@ int32_t FreeCell::IsDealDone(SolHand* pile) {
 int32_t FreeCell::GetNextDealPile(int32_t index) { return index < kLastColumn ? index + 1 : 0; }
 
 void FreeCell::AfterDeal() { StartClock(); }
-
-uint8_t* FreeCell::GetSaveRecord() { return record.data(); }
-
-int32_t FreeCell::GetSaveRecordSize() { return kRecordSize; }
 
 // One rank below a column's top card in the other colour, or an empty
 // column.

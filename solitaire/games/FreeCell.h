@@ -8,9 +8,9 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
-class FreeCell : public Solitaire_Game {
+class FreeCell : public PileGame {
  public:
   static constexpr int32_t kNumber = 113;
   static constexpr int32_t kColumns = 8;
@@ -21,17 +21,13 @@ class FreeCell : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 328;
 
   FreeCell();
-  ~FreeCell() override;
 
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // Column 3 holds 7 cards.
   int32_t IsDealDone(SolHand* pile) override;
   // Columns 0-7 in turn.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   int32_t IsWon() override;
 
@@ -40,5 +36,4 @@ class FreeCell : public Solitaire_Game {
   bool ColumnMoves();
   bool FitsColumn(SolCard* card);
 
-  std::array<uint8_t, kRecordSize> record{};
 };

@@ -9,7 +9,6 @@
 #include "solitaire/SolHand.h"
 #include "solitaire/SolPiles110.h"
 #include "solitaire/Solitaire_Deck.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -33,14 +32,13 @@ void SetRowCards(SolHand& row, const std::vector<SolCard*>& cards) {
 
 }  // namespace
 
-Gaps::Gaps() : Solitaire_Game(kNumber) {}
+Gaps::Gaps() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 Gaps::~Gaps() {
   if (marker != nullptr) marker->Hide();
   if (redealButton != nullptr) redealButton->Hide();
   DeleteOwned(marker);
   DeleteOwned(redealButton);
-  ClearPiles();
 }
 
 void Gaps::ReadOptions() {
@@ -48,7 +46,7 @@ void Gaps::ReadOptions() {
   twoRedeals = OptionBit(1);
 }
 
-void Gaps::BuildPiles() { pilekit::BuildTablePiles(*this, 0); }
+void Gaps::BuildPiles() { BuildTablePiles(0); }
 
 void Gaps::AfterSetUp() {
   selected = nullptr;
@@ -81,16 +79,14 @@ void Gaps::ShowReDealButton(bool shown) {
   }
 }
 
-int32_t Gaps::GetSavedGameNumber() { return record[kGameNumberByte]; }
-
 void Gaps::BeforeDeal() {
   if (deck == nullptr) return;
-  pilekit::MoveToDealFirst(*deck, pilekit::CardsOfRank(*deck, 2));
+  PileGame::MoveToDealFirst(*deck, PileGame::CardsOfRank(*deck, 2));
   ShowGapFaces();
 }
 
 void Gaps::ShowGapFaces() {
-  for (SolCard* ace : pilekit::CardsOfRank(*deck, 1)) {
+  for (SolCard* ace : PileGame::CardsOfRank(*deck, 1)) {
     ace->SetFaceView(kGapView);
     if (ace->IsFaceUp()) ace->ShowFace();
     ace->SetCel(0);
@@ -105,13 +101,9 @@ int32_t Gaps::GetNextDealPile(int32_t index) { return index < kLastRow ? index +
 
 void Gaps::AfterDeal() { StartClock(); }
 
-uint8_t* Gaps::GetSaveRecord() { return record.data(); }
-
-int32_t Gaps::GetSaveRecordSize() { return kRecordSize; }
-
 void Gaps::ReadSaveRecord() {
   // A refused record leaves the game as it is.
-  if (!pilekit::RecordAccepted(*this)) return;
+  if (!RecordAccepted()) return;
   Solitaire_Game::ReadSaveRecord();
   ClearSelection();
   if (deck != nullptr) ShowGapFaces();
@@ -274,7 +266,7 @@ int32_t Gaps::GetScore() {
 }
 
 void Gaps::RefreshPiles() {
-  pilekit::RedrawPiles(*this);
+  RedrawPiles();
   if (!IsUnplayed()) return;
   ReadOptions();
   ShowReDealButton(twoRedeals);

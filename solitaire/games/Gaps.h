@@ -12,12 +12,12 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 class ReDealButton;
 class kivView;
 
-class Gaps : public Solitaire_Game {
+class Gaps : public PileGame {
  public:
   static constexpr int32_t kNumber = 114;
   static constexpr int32_t kRows = 4;
@@ -39,7 +39,6 @@ class Gaps : public Solitaire_Game {
   void BuildPiles() override;
   // No selection, no redeal yet; the marker and the redeal button made once.
   void AfterSetUp() override;
-  int32_t GetSavedGameNumber() override;
   // The 2s are dealt first, one to each row; the Aces show the gap face.
   void BeforeDeal() override;
   // Row 3 holds 13 cards.
@@ -50,8 +49,6 @@ class Gaps : public Solitaire_Game {
   int32_t BeginDrag(SolCard* card, int32_t x, int32_t y) override;
   // The click on the pressed card: select, deselect or move into a gap.
   void EndDrag(SolCard* card) override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   // The framework's restore; the Aces show the gap face again.
   void ReadSaveRecord() override;
   int32_t IsUnplayed() override;
@@ -83,7 +80,6 @@ class Gaps : public Solitaire_Game {
   void FillRow(int32_t row, int32_t kept);
   void ShowReDealButton(bool shown);
 
-  std::array<uint8_t, kRecordSize> record{};
   SolCard* selected = nullptr;
   kivView* marker = nullptr;             // Owned<kivView>
   ReDealButton* redealButton = nullptr;  // Owned<ReDealButton>

@@ -5,7 +5,6 @@
 #include "solitaire/SolSaveRecord.h"
 #include "solitaire/Solitaire_Deck.h"
 #include "solitaire/Stock.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -17,9 +16,7 @@ int32_t SixthCardByte(int32_t column) {
 
 }  // namespace
 
-Golf::Golf() : Solitaire_Game(kNumber) {}
-
-Golf::~Golf() { ClearPiles(); }
+Golf::Golf() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Golf::ReadOptions() {
   sixColumns = OptionBit(0);
@@ -28,11 +25,9 @@ void Golf::ReadOptions() {
   stockSize = 52 - UsedColumns() * ColumnCards();
 }
 
-void Golf::BuildPiles() { pilekit::BuildTablePiles(*this, sixColumns ? 1u : 0u); }
+void Golf::BuildPiles() { BuildTablePiles(sixColumns ? 1u : 0u); }
 
 int32_t Golf::GetOption(int32_t which) { return (which != 0 ? kingsStop : sixColumns) ? 1 : 0; }
-
-int32_t Golf::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* Golf::GetWastePile() { return GetPile(kFoundation); }
 
@@ -43,10 +38,6 @@ int32_t Golf::IsDealDone(SolHand* pile) {
 int32_t Golf::GetNextDealPile(int32_t index) { return index < UsedColumns() - 1 ? index + 1 : 0; }
 
 void Golf::AfterDeal() { ShowStockAndStartClock(); }
-
-uint8_t* Golf::GetSaveRecord() { return record.data(); }
-
-int32_t Golf::GetSaveRecordSize() { return kRecordSize; }
 
 void Golf::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();
@@ -64,7 +55,7 @@ void Golf::WriteSixthCards() {
 
 void Golf::ReadSaveRecord() {
   // A refused record leaves the game as it is.
-  if (!pilekit::RecordAccepted(*this)) return;
+  if (!RecordAccepted()) return;
   Solitaire_Game::ReadSaveRecord();
   if (sixColumns) RestoreSixthCards();
 }
@@ -101,13 +92,13 @@ int32_t Golf::HasLegalMove() {
     if (card == nullptr) continue;
     if (top == nullptr) return 1;
     if (kingsStop && top->GetRank() == 13) return 0;
-    if (pilekit::RanksApart(top, card, false)) return 1;
+    if (PileGame::RanksApart(top, card, false)) return 1;
   }
   return 0;
 }
 
 void Golf::RefreshPiles() {
-  pilekit::RedrawPiles(*this);
+  RedrawPiles();
   if (!IsUnplayed()) return;
   const bool before = sixColumns;
   ReadOptions();

@@ -10,9 +10,9 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
-class Golf : public Solitaire_Game {
+class Golf : public PileGame {
  public:
   static constexpr int32_t kNumber = 115;
   static constexpr int32_t kColumns = 7;
@@ -27,19 +27,15 @@ class Golf : public Solitaire_Game {
   static constexpr int32_t kLastSixthCardAt = 87;
 
   Golf();
-  ~Golf() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
   // 0: six columns; any other: kings stop the foundation.
   int32_t GetOption(int32_t which) override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   int32_t IsDealDone(SolHand* pile) override;
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -60,7 +56,6 @@ class Golf : public Solitaire_Game {
   void WriteSixthCards();
   void RestoreSixthCards();
 
-  std::array<uint8_t, kRecordSize> record{};
   bool sixColumns = false;
   bool kingsStop = false;
 };

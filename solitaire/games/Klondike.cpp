@@ -1,30 +1,18 @@
 #include "solitaire/games/Klondike.h"
 
-#include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivView.h"
-#include "solitaire/SolButtons.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
 #include "solitaire/Solitaire_Deck.h"
 #include "solitaire/Stock.h"
-#include "solitaire/TableHand.h"
 
 namespace {
 
-constexpr int32_t kResetOffsetX = -20;
-constexpr int32_t kResetOffsetY = 40;
-constexpr int32_t kResetPriority = 1;
 constexpr int32_t kLastColumn = Klondike::kColumns - 1;
 
 }  // namespace
 
-Klondike::Klondike() : Solitaire_Game(kNumber) {}
-
-Klondike::~Klondike() {
-  if (resetButton != nullptr) resetButton->Hide();
-  DeleteOwned(resetButton);
-  ClearPiles();
-}
+Klondike::Klondike() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Klondike::ReadOptions() {
   flipOneNoResets = OptionBit(0);
@@ -32,33 +20,12 @@ void Klondike::ReadOptions() {
   stockSize = kStockSize;
 }
 
-void Klondike::MakePiles() {
-  for (int32_t i = 0; i < kPiles; ++i) {
-    std::unique_ptr<SolHand> pile = MakeTablePile(kNumber);
-    if (pile == nullptr) return;
-    pile->Layout(i);
-    AddPile(std::move(pile));
-  }
-}
-
 void Klondike::BuildPiles() {
-  if (GetPileCount() == 0) MakePiles();
-  ResetPilesForDeal();
-  if (resetButton == nullptr) {
-    MakeOwned(resetButton);
-    resetButton->SetButtonView(kResetButtonView);
-    resetButton->SetPriority(kResetPriority);
-    int32_t x = 0, y = 0;
-    GetStockSpot(kNumber, x, y);
-    resetButton->SetPosition(x + kResetOffsetX, y + kResetOffsetY);
-    resetButton->InitWithSize(0, 0);
-  }
-  resetButton->Hide();
+  BuildTablePiles(0);
+  PlaceResetButton();
 }
 
 void Klondike::AfterSetUp() { EnableMenuItem(kUndoCommand, 0); }
-
-int32_t Klondike::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* Klondike::GetWastePile() { return GetPile(kWaste); }
 
@@ -75,10 +42,6 @@ int32_t Klondike::GetNextDealPile(int32_t index) {
 }
 
 void Klondike::AfterDeal() { ShowStockAndStartClock(); }
-
-uint8_t* Klondike::GetSaveRecord() { return record.data(); }
-
-int32_t Klondike::GetSaveRecordSize() { return kRecordSize; }
 
 void Klondike::ReadSaveRecord() {
   Solitaire_Game::ReadSaveRecord();
@@ -180,10 +143,9 @@ void Klondike::RefreshPiles() {
 
 void Klondike::StockEmptied() {
   SolHand* waste = GetWastePile();
-  if (resetButton != nullptr && drawCount == 3 && waste != nullptr && waste->Size() > 0)
-    resetButton->Show();
+  if (drawCount == 3 && waste != nullptr && waste->Size() > 0) ShowResetButton(true);
 }
 
 void Klondike::StockRefilled() {
-  if (resetButton != nullptr) resetButton->Hide();
+  ShowResetButton(false);
 }

@@ -10,11 +10,9 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
-class StockResetButton;
-
-class Klondike : public Solitaire_Game {
+class Klondike : public PileGame {
  public:
   static constexpr int32_t kNumber = 116;
   static constexpr int32_t kColumns = 7;
@@ -22,27 +20,22 @@ class Klondike : public Solitaire_Game {
   static constexpr int32_t kWaste = 11;
   static constexpr int32_t kPiles = 12;
   static constexpr int32_t kStockSize = 24;
-  static constexpr int32_t kResetButtonView = 1030;
   static constexpr int32_t kRecordSize = 1584;
   static constexpr int32_t kGameNumberByte = 320;
   // A column and a run moved onto it stay under this many cards.
   static constexpr int32_t kColumnLimit = 26;
 
   Klondike();
-  ~Klondike() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
   void AfterSetUp() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // Pile 6 holds its seven cards.
   int32_t IsDealDone(SolHand* pile) override;
   // 0-6, then 1-6, 2-6, ... 6.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   // The framework's restore; then the redeal button when the stock is out.
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -53,16 +46,12 @@ class Klondike : public Solitaire_Game {
   void StockRefilled() override;
 
   bool FlipsOne() const { return flipOneNoResets; }
-  StockResetButton* GetResetButton() const { return resetButton; }
 
  private:
-  void MakePiles();
   void UndoLastMove(int32_t move);
   bool WasteMoves();
   bool TableauMoves();
   bool ColumnMoves(SolHand& to, SolHand& from);
 
-  std::array<uint8_t, kRecordSize> record{};
-  StockResetButton* resetButton = nullptr;  // Owned<StockResetButton>
   bool flipOneNoResets = false;
 };

@@ -7,7 +7,6 @@
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
 #include "solitaire/Solitaire_Deck.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -19,18 +18,17 @@ constexpr int32_t kSuits = 4;
 
 }  // namespace
 
-LaBelleLucie::LaBelleLucie() : Solitaire_Game(kNumber) {}
+LaBelleLucie::LaBelleLucie() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 LaBelleLucie::~LaBelleLucie() {
   if (redealButton != nullptr) redealButton->Hide();
   DeleteOwned(redealButton);
-  ClearPiles();
 }
 
 void LaBelleLucie::ReadOptions() { onlyTwoRedeals = OptionBit(0); }
 
 void LaBelleLucie::BuildPiles() {
-  pilekit::BuildTablePiles(*this, 0);
+  BuildTablePiles(0);
   redealCount = 0;
   if (redealButton == nullptr) {
     MakeOwned(redealButton);
@@ -53,11 +51,9 @@ void LaBelleLucie::ShowReDealButton() {
   }
 }
 
-int32_t LaBelleLucie::GetSavedGameNumber() { return record[kGameNumberByte]; }
-
 void LaBelleLucie::BeforeDeal() {
   if (deck == nullptr) return;
-  std::vector<SolCard*> aces = pilekit::CardsOfRank(*deck, 1);
+  std::vector<SolCard*> aces = PileGame::CardsOfRank(*deck, 1);
   std::vector<SolCard*> bySuit;
   // Hearts first, spades last: the deal takes the last one first.
   for (int32_t suit = kSuits - 1; suit >= 0; --suit) {
@@ -65,7 +61,7 @@ void LaBelleLucie::BeforeDeal() {
       if (ace->GetSuit() == suit) bySuit.push_back(ace);
     }
   }
-  pilekit::MoveToDealFirst(*deck, bySuit);
+  PileGame::MoveToDealFirst(*deck, bySuit);
   foundationCount = kSuits;
 }
 
@@ -81,10 +77,6 @@ int32_t LaBelleLucie::GetNextDealPile(int32_t index) {
 
 void LaBelleLucie::AfterDeal() { StartClock(); }
 
-uint8_t* LaBelleLucie::GetSaveRecord() { return record.data(); }
-
-int32_t LaBelleLucie::GetSaveRecordSize() { return kRecordSize; }
-
 void LaBelleLucie::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();
   record[kRedealCountByte] = static_cast<uint8_t>(redealCount);
@@ -92,7 +84,7 @@ void LaBelleLucie::WriteSaveRecord() {
 
 void LaBelleLucie::ReadSaveRecord() {
   // A refused record leaves the game as it is.
-  if (!pilekit::RecordAccepted(*this)) return;
+  if (!RecordAccepted()) return;
   const int32_t saved = record[kRedealCountByte];
   Solitaire_Game::ReadSaveRecord();
   // A count beyond the allowed redeals leaves none.

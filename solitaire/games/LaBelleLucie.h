@@ -9,11 +9,11 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 class ReDealButton;
 
-class LaBelleLucie : public Solitaire_Game {
+class LaBelleLucie : public PileGame {
  public:
   static constexpr int32_t kNumber = 117;
   static constexpr int32_t kFans = 16;
@@ -34,7 +34,6 @@ class LaBelleLucie : public Solitaire_Game {
   void ReadOptions() override;
   // The piles, no redeal yet, the redeal button shown.
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // The Aces are dealt first, spades to hearts; they count as home.
   void BeforeDeal() override;
   // Fan 15 holds 3 cards.
@@ -43,8 +42,6 @@ class LaBelleLucie : public Solitaire_Game {
   int32_t GetFirstDealPile() override;
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   // The framework's record, then the redeal count.
   void WriteSaveRecord() override;
   // The framework's restore, then the redeal count and the button.
@@ -62,7 +59,6 @@ class LaBelleLucie : public Solitaire_Game {
   void ShowReDealButton();
   void DealFans(int32_t kept);
 
-  std::array<uint8_t, kRecordSize> record{};
   ReDealButton* redealButton = nullptr;  // Owned<ReDealButton>
   int32_t redealCount = 0;
   bool onlyTwoRedeals = false;

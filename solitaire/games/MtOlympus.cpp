@@ -5,7 +5,6 @@
 #include "solitaire/SolLayouts.h"
 #include "solitaire/Solitaire_Deck.h"
 #include "solitaire/Stock.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -129,9 +128,7 @@ void MtOlympusHand::StepBack() {
 
 // --- MtOlympus ---------------------------------------------------------------------
 
-MtOlympus::MtOlympus() : Solitaire_Game(kNumber) {}
-
-MtOlympus::~MtOlympus() { ClearPiles(); }
+MtOlympus::MtOlympus() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 void MtOlympus::ReadOptions() {
   drawCount = kDrawCount;
@@ -139,11 +136,8 @@ void MtOlympus::ReadOptions() {
 }
 
 void MtOlympus::BuildPiles() {
-  AddPilesOnce<MtOlympusHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<MtOlympusHand>(kPiles);
 }
-
-int32_t MtOlympus::GetSavedGameNumber() { return record[kCommonAt]; }
 
 int32_t MtOlympus::GetStockDealIndex() { return stockDealIndex; }
 
@@ -189,7 +183,7 @@ std::vector<SolCard*> MtOlympus::BaseCards() const {
 }
 
 void MtOlympus::BeforeDeal() {
-  if (deck != nullptr) pilekit::MoveToDealFirst(*deck, BaseCards());
+  if (deck != nullptr) PileGame::MoveToDealFirst(*deck, BaseCards());
   foundationCount = kBaseCards;
 }
 
@@ -209,10 +203,6 @@ int32_t MtOlympus::GetNextDealPile(int32_t index) {
 void MtOlympus::AfterDeal() { ShowStockAndStartClock(); }
 
 // --- Saving ------------------------------------------------------------------------
-
-uint8_t* MtOlympus::GetSaveRecord() { return record.data(); }
-
-int32_t MtOlympus::GetSaveRecordSize() { return kRecordSize; }
 
 // --- Undo --------------------------------------------------------------------------
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A tableau pile or foundation of Mount Olympus.
 class MtOlympusHand : public SolHand {
@@ -29,7 +29,7 @@ class MtOlympusHand : public SolHand {
   void StepBack() override;
 };
 
-class MtOlympus : public Solitaire_Game {
+class MtOlympus : public PileGame {
  public:
   static constexpr int32_t kNumber = 137;
   static constexpr int32_t kPiles = 25;
@@ -43,11 +43,9 @@ class MtOlympus : public Solitaire_Game {
   static constexpr int32_t kCommonAt = 588;
 
   MtOlympus();
-  ~MtOlympus() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   void BeforeDeal() override;
   int32_t IsDealDone(SolHand* pile) override;
@@ -55,8 +53,6 @@ class MtOlympus : public Solitaire_Game {
   // 24 down to 9, then 0 up to 8.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   int32_t IsWon() override;
   void CardReturnedToStock(SolCard* card) override;
@@ -74,5 +70,4 @@ class MtOlympus : public Solitaire_Game {
   bool GoesHome(SolCard* card) const;
   bool TableauMoves() const;
 
-  std::array<uint8_t, kRecordSize> record{};
 };

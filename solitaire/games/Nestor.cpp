@@ -6,7 +6,6 @@
 #include "engine/kiv/kivView.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -16,17 +15,16 @@ int32_t PlainRank(const SolCard* card) { return card->GetRank() == 14 ? 1 : card
 
 }  // namespace
 
-Nestor::Nestor() : Solitaire_Game(kNumber) {}
+Nestor::Nestor() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 Nestor::~Nestor() {
   if (marker != nullptr) marker->Hide();
   DeleteOwned(marker);
-  ClearPiles();
 }
 
 void Nestor::ReadOptions() { fourReserveCards = OptionBit(0); }
 
-void Nestor::BuildPiles() { pilekit::BuildTablePiles(*this, 0); }
+void Nestor::BuildPiles() { BuildTablePiles(0); }
 
 void Nestor::AfterSetUp() {
   if (marker == nullptr) {
@@ -37,8 +35,6 @@ void Nestor::AfterSetUp() {
   }
   ClearSelection();
 }
-
-int32_t Nestor::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 int32_t Nestor::IsDealDone(SolHand* pile) {
   return pile != nullptr && pile->GetNumber() == LastReserve() && pile->Size() == 1;
@@ -52,13 +48,9 @@ int32_t Nestor::GetNextDealPile(int32_t index) {
 
 void Nestor::AfterDeal() { StartClock(); }
 
-uint8_t* Nestor::GetSaveRecord() { return record.data(); }
-
-int32_t Nestor::GetSaveRecordSize() { return kRecordSize; }
-
 void Nestor::ReadSaveRecord() {
   // A refused record leaves the game as it is.
-  if (!pilekit::RecordAccepted(*this)) return;
+  if (!RecordAccepted()) return;
   ClearSelection();
   Solitaire_Game::ReadSaveRecord();
 }
@@ -146,7 +138,7 @@ void Nestor::CardUndone(SolCard* card) {
 }
 
 void Nestor::RefreshPiles() {
-  pilekit::RedrawPiles(*this);
+  RedrawPiles();
   if (!IsUnplayed()) return;
   const bool before = fourReserveCards;
   ReadOptions();

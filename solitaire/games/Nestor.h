@@ -10,11 +10,11 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 class kivView;
 
-class Nestor : public Solitaire_Game {
+class Nestor : public PileGame {
  public:
   static constexpr int32_t kNumber = 118;
   static constexpr int32_t kColumns = 6;
@@ -33,7 +33,6 @@ class Nestor : public Solitaire_Game {
   void BuildPiles() override;
   // No selection; the marker made once and hidden.
   void AfterSetUp() override;
-  int32_t GetSavedGameNumber() override;
   // The last reserve cell dealt holds its card.
   int32_t IsDealDone(SolHand* pile) override;
   // The columns in turn until each holds its cards, then the reserve cells.
@@ -44,8 +43,6 @@ class Nestor : public Solitaire_Game {
   void AutoMove(SolCard* card, int32_t x, int32_t y) override;
   // The click: select, deselect, or discard a pair.
   void EndDrag(SolCard* card) override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
   // One undo takes back both cards of the last pair.
@@ -65,7 +62,6 @@ class Nestor : public Solitaire_Game {
   void ClearSelection() override;
   void Discard(SolCard* card);
 
-  std::array<uint8_t, kRecordSize> record{};
   SolCard* selected = nullptr;
   kivView* marker = nullptr;  // Owned<kivView>
   bool fourReserveCards = false;

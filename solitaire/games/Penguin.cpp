@@ -6,7 +6,6 @@
 #include "solitaire/SolCard.h"
 #include "solitaire/SolHand.h"
 #include "solitaire/Solitaire_Deck.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -18,29 +17,25 @@ int32_t PlainRank(const SolCard* card) { return card->GetRank() == 14 ? 1 : card
 
 }  // namespace
 
-Penguin::Penguin() : Solitaire_Game(kNumber) {}
-
-Penguin::~Penguin() { ClearPiles(); }
+Penguin::Penguin() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Penguin::ReadOptions() {
   restrictedEmptyColumns = OptionBit(0);
   fourthStarterFirst = OptionBit(1);
 }
 
-void Penguin::BuildPiles() { pilekit::BuildTablePiles(*this, 0); }
+void Penguin::BuildPiles() { BuildTablePiles(0); }
 
 int32_t Penguin::GetOption(int32_t which) {
   return (which != 0 ? fourthStarterFirst : restrictedEmptyColumns) ? 1 : 0;
 }
 
-int32_t Penguin::GetSavedGameNumber() { return record[kGameNumberByte]; }
-
 void Penguin::BeforeDeal() {
   if (deck == nullptr) return;
   const int32_t rank = GetRandom(kRanks) + 1;
-  std::vector<SolCard*> starters = pilekit::CardsOfRank(*deck, rank);
+  std::vector<SolCard*> starters = PileGame::CardsOfRank(*deck, rank);
   starters.resize(fourthStarterFirst ? kStarters + 1 : kStarters);
-  pilekit::MoveToDealFirst(*deck, starters);
+  PileGame::MoveToDealFirst(*deck, starters);
   foundationCount = kStarters;
 }
 
@@ -60,10 +55,6 @@ void Penguin::AfterDeal() {
   StartClock();
 }
 
-uint8_t* Penguin::GetSaveRecord() { return record.data(); }
-
-int32_t Penguin::GetSaveRecordSize() { return kRecordSize; }
-
 void Penguin::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();
   int32_t base = 0;
@@ -75,7 +66,7 @@ void Penguin::WriteSaveRecord() {
 
 void Penguin::ReadSaveRecord() {
   // A refused record leaves the game as it is.
-  if (!pilekit::RecordAccepted(*this)) return;
+  if (!RecordAccepted()) return;
   const int32_t saved = record[kBaseRankByte];
   Solitaire_Game::ReadSaveRecord();
   const int32_t base = saved >= 1 && saved <= kRanks ? saved : 0;
@@ -152,7 +143,7 @@ int32_t Penguin::HasLegalMove() {
 }
 
 void Penguin::RefreshPiles() {
-  pilekit::RedrawPiles(*this);
+  RedrawPiles();
   if (!IsUnplayed()) return;
   const bool restricted = restrictedEmptyColumns, fourth = fourthStarterFirst;
   ReadOptions();

@@ -12,9 +12,9 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
-class Penguin : public Solitaire_Game {
+class Penguin : public PileGame {
  public:
   static constexpr int32_t kNumber = 119;
   static constexpr int32_t kColumns = 7;
@@ -28,13 +28,11 @@ class Penguin : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 336;
 
   Penguin();
-  ~Penguin() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
   // 0: restricted empty columns; any other: the fourth starter first.
   int32_t GetOption(int32_t which) override;
-  int32_t GetSavedGameNumber() override;
   // Draws the starting rank; its first three (four) cards are dealt first.
   void BeforeDeal() override;
   // Column 6 holds 7 cards.
@@ -44,8 +42,6 @@ class Penguin : public Solitaire_Game {
   int32_t GetNextDealPile(int32_t index) override;
   // Every foundation takes the starting rank; the clock starts.
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -65,7 +61,6 @@ class Penguin : public Solitaire_Game {
   bool ColumnMoves();
   bool ColumnTakesFrom(SolHand& to, SolHand& from);
 
-  std::array<uint8_t, kRecordSize> record{};
   bool restrictedEmptyColumns = false;
   bool fourthStarterFirst = false;
 };

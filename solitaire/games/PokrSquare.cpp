@@ -147,9 +147,7 @@ void PokrSquareHand::InsertByRank(SolCard* card) {
 
 // --- PokrSquare ------------------------------------------------------------------------
 
-PokrSquare::PokrSquare() : Solitaire_Game(kNumber) {}
-
-PokrSquare::~PokrSquare() { ClearPiles(); }
+PokrSquare::PokrSquare() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 void PokrSquare::ReadOptions() {
   drawCount = 1;
@@ -172,8 +170,6 @@ void PokrSquare::ApplyWasteOption() {
   if (auto* waste = dynamic_cast<PokrSquareHand*>(GetPile(kWaste)))
     waste->SetWasteUsed(noWastePile == 0);
 }
-
-int32_t PokrSquare::GetSavedGameNumber() { return record[kCommonAt]; }
 
 SolHand* PokrSquare::GetWastePile() { return GetPile(kCurrent); }
 
@@ -257,10 +253,6 @@ void PokrSquare::RefreshPiles() {
   ReadOptions();
   ApplyWasteOption();
 }
-
-uint8_t* PokrSquare::GetSaveRecord() { return record.data(); }
-
-int32_t PokrSquare::GetSaveRecordSize() { return kRecordSize; }
 
 void PokrSquare::ReadSaveRecord() {
   Solitaire_Game::ReadSaveRecord();

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A card of a scored line: rank 1-13 (the Ace low), suit 0-3.
 struct PokerLineCard {
@@ -34,7 +34,7 @@ class PokrSquareHand : public SolHand {
   void SetWasteUsed(bool used);
 };
 
-class PokrSquare : public Solitaire_Game {
+class PokrSquare : public PileGame {
  public:
   static constexpr int32_t kNumber = 120;
   static constexpr int32_t kGridSide = 5;
@@ -50,11 +50,9 @@ class PokrSquare : public Solitaire_Game {
   static constexpr int32_t kCommonAt = 248;
 
   PokrSquare();
-  ~PokrSquare() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   void BeforeDeal() override;
   // The first current card is turned (no history), the stock drawn, the
@@ -64,8 +62,6 @@ class PokrSquare : public Solitaire_Game {
   int32_t FindFoundationFor(SolCard* card) override;
   int32_t FindTableauFor(SolCard* card) override;
   void CheckGameOver() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
   void RefreshPiles() override;
@@ -82,6 +78,5 @@ class PokrSquare : public Solitaire_Game {
   int32_t WasteTarget(SolCard* card);
   void ApplyWasteOption();
 
-  std::array<uint8_t, kRecordSize> record{};
   int32_t noWastePile = 0;
 };

@@ -225,12 +225,11 @@ void PyramidHand::RemoveCard(SolCard* card) {
 
 // --- Pyramid -------------------------------------------------------------------
 
-Pyramid::Pyramid() : Solitaire_Game(kNumber) {}
+Pyramid::Pyramid() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 Pyramid::~Pyramid() {
   if (selectionMarker != nullptr) selectionMarker->Hide();
   DeleteOwned(selectionMarker);
-  ClearPiles();
 }
 
 void Pyramid::ReadOptions() {
@@ -294,8 +293,6 @@ int32_t Pyramid::GetOption(int32_t which) {
       return noWastePile;
   }
 }
-
-int32_t Pyramid::GetSavedGameNumber() { return record[kCommonAt]; }
 
 SolHand* Pyramid::GetWastePile() { return GetPile(kStockFed); }
 
@@ -535,10 +532,6 @@ void Pyramid::RefreshPiles() {
 }
 
 // --- Saving ----------------------------------------------------------------------------
-
-uint8_t* Pyramid::GetSaveRecord() { return record.data(); }
-
-int32_t Pyramid::GetSaveRecordSize() { return kRecordSize; }
 
 void Pyramid::WriteLinks() {
   for (int32_t i = 0; i < kDeckCards; ++i) {

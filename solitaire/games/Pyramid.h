@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 class kivView;
 
@@ -41,7 +41,7 @@ class PyramidHand : public SolHand {
   void StepBy(int32_t direction);
 };
 
-class Pyramid : public Solitaire_Game {
+class Pyramid : public PileGame {
  public:
   static constexpr int32_t kNumber = 121;
   static constexpr int32_t kPyramid = 0;
@@ -79,7 +79,6 @@ class Pyramid : public Solitaire_Game {
   void BuildPiles() override;
   void AfterSetUp() override;
   int32_t GetOption(int32_t which) override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   int32_t IsDealtFaceUp(SolHand* pile, SolCard* card) override;
   int32_t IsDealDone(SolHand* pile) override;
@@ -92,8 +91,6 @@ class Pyramid : public Solitaire_Game {
   // The selection step of a click.
   void EndDrag(SolCard* card) override;
   void CheckGameOver() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -122,7 +119,6 @@ class Pyramid : public Solitaire_Game {
   void WriteLinks();
   void MoveWasteUnderStockFed();
 
-  std::array<uint8_t, kRecordSize> record{};
   SolCard* selectedCard = nullptr;
   kivView* selectionMarker = nullptr;  // Owned<kivView>
   int32_t coveredFaceDown = 0;

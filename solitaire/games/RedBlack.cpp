@@ -2,15 +2,12 @@
 
 #include <vector>
 
-#include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivView.h"
-#include "solitaire/SolButtons.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolLayouts.h"
 #include "solitaire/SolSaveRecord.h"
 #include "solitaire/Solitaire_Deck.h"
 #include "solitaire/Stock.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -101,13 +98,7 @@ void RedBlackHand::RemoveCard(SolCard* card) {
 
 // --- RedBlack ----------------------------------------------------------------------
 
-RedBlack::RedBlack() : Solitaire_Game(kNumber) {}
-
-RedBlack::~RedBlack() {
-  if (resetButton != nullptr) resetButton->Hide();
-  DeleteOwned(resetButton);
-  ClearPiles();
-}
+RedBlack::RedBlack() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void RedBlack::ReadOptions() {
   drawCount = 1;
@@ -115,25 +106,11 @@ void RedBlack::ReadOptions() {
 }
 
 void RedBlack::BuildPiles() {
-  AddPilesOnce<RedBlackHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<RedBlackHand>(kPiles);
   redealUsed = 0;
   refillUndone = nullptr;
   PlaceResetButton();
 }
-
-void RedBlack::PlaceResetButton() { PlaceStockResetButton(resetButton, kNumber); }
-
-void RedBlack::ShowResetButton(bool show) {
-  if (resetButton == nullptr) return;
-  if (show) {
-    resetButton->Show();
-  } else {
-    resetButton->Hide();
-  }
-}
-
-int32_t RedBlack::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* RedBlack::GetWastePile() { return GetPile(kWaste); }
 
@@ -141,7 +118,7 @@ void RedBlack::BeforeDeal() {
   if (deck == nullptr) return;
   // Per suit the Aces in deck order: the first-found and the second-found.
   std::array<std::vector<SolCard*>, kSuits> aces;
-  for (SolCard* ace : pilekit::CardsOfRank(*deck, 1)) {
+  for (SolCard* ace : PileGame::CardsOfRank(*deck, 1)) {
     const int32_t suit = ace->GetSuit();
     if (suit >= 0 && suit < kSuits) aces[static_cast<size_t>(suit)].push_back(ace);
   }
@@ -154,7 +131,7 @@ void RedBlack::BeforeDeal() {
       if (found < ofSuit.size()) order.push_back(ofSuit[found]);
     }
   }
-  pilekit::MoveToDealFirst(*deck, order);
+  PileGame::MoveToDealFirst(*deck, order);
   foundationCount = static_cast<int32_t>(order.size());
 }
 
@@ -173,10 +150,6 @@ int32_t RedBlack::GetNextDealPile(int32_t index) {
 void RedBlack::AfterDeal() { ShowStockAndStartClock(); }
 
 // --- Saving ------------------------------------------------------------------------
-
-uint8_t* RedBlack::GetSaveRecord() { return record.data(); }
-
-int32_t RedBlack::GetSaveRecordSize() { return kRecordSize; }
 
 void RedBlack::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();

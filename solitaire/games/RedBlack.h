@@ -13,9 +13,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
-
-class StockResetButton;
+#include "solitaire/games/PileGame.h"
 
 // A pile of Red and Black; a tableau pile that empties takes the top card
 // of the stock-fed pile.
@@ -25,7 +23,7 @@ class RedBlackHand : public SolHand {
   void RemoveCard(SolCard* card) override;
 };
 
-class RedBlack : public Solitaire_Game {
+class RedBlack : public PileGame {
  public:
   static constexpr int32_t kNumber = 140;
   static constexpr int32_t kTableau = 8;
@@ -33,7 +31,6 @@ class RedBlack : public Solitaire_Game {
   static constexpr int32_t kFirstFoundation = 9;
   static constexpr int32_t kPiles = 17;
   static constexpr int32_t kStockSize = 87;
-  static constexpr int32_t kResetButtonView = 1030;
   static constexpr int32_t kRecordSize = 2408;
   static constexpr int32_t kRedealUsedAt = 1140;
   static constexpr int32_t kGameNumberByte = 1144;
@@ -41,14 +38,11 @@ class RedBlack : public Solitaire_Game {
   static constexpr int32_t kTargetLimit = 13;
 
   RedBlack();
-  // Hides and deletes the reset button, then the piles.
-  ~RedBlack() override;
 
   void ReadOptions() override;
   // The piles made once or emptied, the redeal unused, the reset button
   // made once and hidden.
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The eight Aces go on top of the deck, to be dealt to the foundations.
   void BeforeDeal() override;
@@ -58,8 +52,6 @@ class RedBlack : public Solitaire_Game {
   int32_t GetFirstDealPile() override;
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -73,17 +65,12 @@ class RedBlack : public Solitaire_Game {
   void StockRefilled() override;
 
   int32_t GetRedealUsed() const { return redealUsed; }
-  StockResetButton* GetResetButton() const { return resetButton; }
 
  private:
-  void PlaceResetButton();
-  void ShowResetButton(bool show);
   bool GoesHome(SolCard* card) const;
   bool GoesOnTableau(SolCard* card, int32_t from) const;
   bool EmptyPileUseful() const;
 
-  std::array<uint8_t, kRecordSize> record{};
-  StockResetButton* resetButton = nullptr;  // Owned<StockResetButton>
   int32_t redealUsed = 0;
   // The refill card last undone; its return to the stock undoes on.
   SolCard* refillUndone = nullptr;

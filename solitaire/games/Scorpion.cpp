@@ -36,9 +36,7 @@ void ScorpionHand::Layout(int32_t index) {
   FinishLayout(0, 1);
 }
 
-Scorpion::Scorpion() : Solitaire_Game(kNumber) {}
-
-Scorpion::~Scorpion() { ClearPiles(); }
+Scorpion::Scorpion() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 void Scorpion::ReadOptions() {
   moreFaceDown = OptionBit(0);
@@ -47,7 +45,7 @@ void Scorpion::ReadOptions() {
   stockSize = kStockSize;
 }
 
-void Scorpion::ApplyOptionsToPiles(bool dealCounts) {
+void Scorpion::ApplyOptionRules(bool dealCounts) {
   for (int32_t i = 0; i < GetPileCount(); ++i) {
     SolHand* pile = GetPile(i);
     pile->emptyRule = kingsOnly ? SolHand::kEmptyKing : SolHand::kEmptyAny;
@@ -58,13 +56,10 @@ void Scorpion::ApplyOptionsToPiles(bool dealCounts) {
 }
 
 void Scorpion::BuildPiles() {
-  AddPilesOnce<ScorpionHand>(kColumns);
-  ApplyOptionsToPiles(true);
-  ResetPilesForDeal();
+  BuildOwnPiles<ScorpionHand>(kColumns);
+  ApplyOptionRules(true);
   nextStockColumn = 0;
 }
-
-int32_t Scorpion::GetSavedGameNumber() { return record[kCommonAt]; }
 
 SolHand* Scorpion::GetWastePile() {
   SolHand* pile = GetPile(nextStockColumn);
@@ -82,14 +77,10 @@ int32_t Scorpion::GetNextDealPile(int32_t index) { return index + 1 < kColumns ?
 
 void Scorpion::AfterDeal() { ShowStockAndStartClock(); }
 
-uint8_t* Scorpion::GetSaveRecord() { return record.data(); }
-
-int32_t Scorpion::GetSaveRecordSize() { return kRecordSize; }
-
 void Scorpion::ReadSaveRecord() {
   Solitaire_Game::ReadSaveRecord();
   // The piles were rebuilt before the saved options were read.
-  ApplyOptionsToPiles(false);
+  ApplyOptionRules(false);
   nextStockColumn = 0;
 }
 
@@ -183,5 +174,5 @@ void Scorpion::RefreshPiles() {
     RestartGame();
     return;
   }
-  ApplyOptionsToPiles(false);
+  ApplyOptionRules(false);
 }

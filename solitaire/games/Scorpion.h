@@ -11,14 +11,14 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 class ScorpionHand : public SolHand {
  public:
   void Layout(int32_t index) override;
 };
 
-class Scorpion : public Solitaire_Game {
+class Scorpion : public PileGame {
  public:
   static constexpr int32_t kNumber = 122;
   static constexpr int32_t kColumns = 7;
@@ -33,19 +33,15 @@ class Scorpion : public Solitaire_Game {
   static constexpr int32_t kCommonAt = 212;
 
   Scorpion();
-  ~Scorpion() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // Each call answers the next of columns 0, 1, 2: one stock click gives a
   // card to each.
   SolHand* GetWastePile() override;
   int32_t IsDealDone(SolHand* pile) override;
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
   void RefreshPiles() override;
@@ -59,11 +55,10 @@ class Scorpion : public Solitaire_Game {
   bool KingsOnly() const { return kingsOnly; }
 
  private:
-  void ApplyOptionsToPiles(bool dealCounts);
+  void ApplyOptionRules(bool dealCounts);
   bool ColumnTakesFrom(SolHand& to, SolHand& from) const;
   bool IsWholeSuit(SolHand& column) const;
 
-  std::array<uint8_t, kRecordSize> record{};
   int32_t nextStockColumn = 0;
   bool moreFaceDown = false;
   bool kingsOnly = false;

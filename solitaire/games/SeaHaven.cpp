@@ -60,16 +60,11 @@ void SeaHavenHand::Layout(int32_t index) {
   FinishLayout(stack, 1);
 }
 
-SeaHaven::SeaHaven() : Solitaire_Game(kNumber) {}
-
-SeaHaven::~SeaHaven() { ClearPiles(); }
+SeaHaven::SeaHaven() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 void SeaHaven::BuildPiles() {
-  AddPilesOnce<SeaHavenHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<SeaHavenHand>(kPiles);
 }
-
-int32_t SeaHaven::GetSavedGameNumber() { return record[kCommonAt]; }
 
 int32_t SeaHaven::IsDealDone(SolHand* pile) {
   return pile != nullptr && pile->GetNumber() == kFirstCell + 1 && pile->Size() == 1;
@@ -84,10 +79,6 @@ int32_t SeaHaven::GetNextDealPile(int32_t index) {
 }
 
 void SeaHaven::AfterDeal() { StartClock(); }
-
-uint8_t* SeaHaven::GetSaveRecord() { return record.data(); }
-
-int32_t SeaHaven::GetSaveRecordSize() { return kRecordSize; }
 
 int32_t SeaHaven::IsWon() { return IsWonOneDeck(); }
 

@@ -10,14 +10,14 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 class SeaHavenHand : public SolHand {
  public:
   void Layout(int32_t index) override;
 };
 
-class SeaHaven : public Solitaire_Game {
+class SeaHaven : public PileGame {
  public:
   static constexpr int32_t kNumber = 123;
   static constexpr int32_t kColumns = 10;
@@ -31,17 +31,13 @@ class SeaHaven : public Solitaire_Game {
   static constexpr int32_t kCommonAt = 380;
 
   SeaHaven();
-  ~SeaHaven() override;
 
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // Cell 11 holds its card.
   int32_t IsDealDone(SolHand* pile) override;
   // Round the ten columns until each holds five, then cells 10 and 11.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   int32_t IsWon() override;
 
@@ -51,5 +47,4 @@ class SeaHaven : public Solitaire_Game {
   bool CellMoves();
   bool ColumnMoves();
 
-  std::array<uint8_t, kRecordSize> record{};
 };

@@ -75,9 +75,7 @@ void ShamrockHand::StepBack() { nextX -= Shamrock::kFanStep; }
 
 // --- Shamrock -------------------------------------------------------------------
 
-Shamrock::Shamrock() : Solitaire_Game(kNumber) {}
-
-Shamrock::~Shamrock() { ClearPiles(); }
+Shamrock::Shamrock() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Shamrock::ReadOptions() { acesStart = OptionBit(0); }
 
@@ -87,18 +85,10 @@ void Shamrock::SetFoundationRules() {
 }
 
 void Shamrock::BuildPiles() {
-  AddPilesOnce<ShamrockHand>(kPiles);
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->ResetForDeal();
-    pile->baseRank = 0;
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  BuildOwnPiles<ShamrockHand>(kPiles);
+  ClearBaseRanks();
   SetFoundationRules();
 }
-
-int32_t Shamrock::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 int32_t Shamrock::IsDealDone(SolHand* pile) {
   return pile != nullptr && pile->GetNumber() == kLastFan && pile->Size() == kFanCards;
@@ -112,10 +102,6 @@ int32_t Shamrock::GetNextDealPile(int32_t index) {
 }
 
 void Shamrock::AfterDeal() { StartClock(); }
-
-uint8_t* Shamrock::GetSaveRecord() { return record.data(); }
-
-int32_t Shamrock::GetSaveRecordSize() { return kRecordSize; }
 
 int32_t Shamrock::FoundationBaseRank() const {
   for (int32_t f = kFirstFoundation; f < GetPileCount(); ++f) {

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A fan of Shamrocks (or one of its foundations). Fans step 12 px right
 // per card; the first card on an empty foundation sets every foundation's
@@ -26,7 +26,7 @@ class ShamrockHand : public SolHand {
   void StepBack() override;
 };
 
-class Shamrock : public Solitaire_Game {
+class Shamrock : public PileGame {
  public:
   static constexpr int32_t kNumber = 124;
   static constexpr int32_t kFans = 18;
@@ -41,21 +41,17 @@ class Shamrock : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 288;
 
   Shamrock();
-  ~Shamrock() override;
 
   void ReadOptions() override;
   // The 22 piles made once, later emptied; every foundation's starting rank
   // cleared and its empty rule set by the option.
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // The last fan holds its three cards.
   int32_t IsDealDone(SolHand* pile) override;
   // Fans 0-17 round and round, the single-card fan skipped once it has its
   // card.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -75,6 +71,5 @@ class Shamrock : public Solitaire_Game {
   bool CanGoHome(SolCard* card) const;
   bool CanGoOnFan(SolCard* card, int32_t fromFan) const;
 
-  std::array<uint8_t, kRecordSize> record{};
   bool acesStart = false;
 };

@@ -116,10 +116,9 @@ void SlideButton::DoClick(int32_t) {
 
 // --- Slide: set-up and deal -----------------------------------------------------
 
-Slide::Slide() : Solitaire_Game(kNumber) {}
+Slide::Slide() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 Slide::~Slide() {
-  ClearPiles();
   for (SlideButton*& button : buttons) {
     if (button != nullptr) button->Hide();
     DeleteOwned(button);
@@ -133,8 +132,7 @@ void Slide::ReadOptions() {
 }
 
 void Slide::BuildPiles() {
-  AddPilesOnce<SlideHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<SlideHand>(kPiles);
 }
 
 void Slide::MakeButtons() {
@@ -160,8 +158,6 @@ void Slide::MakeButtons() {
 void Slide::AfterSetUp() {
   if (buttons[0] == nullptr && GetPileCount() == kPiles) MakeButtons();
 }
-
-int32_t Slide::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* Slide::GetWastePile() { return GetPile(kCurrent); }
 
@@ -429,10 +425,6 @@ void Slide::UndoMove() {
   } while (again);
   undoing = 0;
 }
-
-uint8_t* Slide::GetSaveRecord() { return record.data(); }
-
-int32_t Slide::GetSaveRecordSize() { return kRecordSize; }
 
 // The score byte of the common block holds a card count (the score itself
 // can pass 127 and would not fit it); the score is worked out from the

@@ -16,7 +16,7 @@
 
 #include "engine/controls/kivButton.h"
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A spot, the current card, the discard pile or a foundation of Slide.
 // Only the current card is ever dropped, and only on an empty spot; the
@@ -48,7 +48,7 @@ class SlideButton : public kivButton {
   int32_t row;        // 0-3
 };
 
-class Slide : public Solitaire_Game {
+class Slide : public PileGame {
  public:
   static constexpr int32_t kNumber = 125;
   static constexpr int32_t kRows = 4;
@@ -74,7 +74,6 @@ class Slide : public Solitaire_Game {
   void BuildPiles() override;
   // The eight arrow buttons, made the first time.
   void AfterSetUp() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   int32_t IsDealDone(SolHand* pile) override;
   int32_t GetNextDealPile(int32_t index) override;
@@ -83,8 +82,6 @@ class Slide : public Solitaire_Game {
   // A drop of the current card on an empty spot.
   void EndDrag(SolCard* card) override;
   void FinishAutoMove() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   // The stock or the current card is left.
   int32_t HasLegalMove() override;
@@ -115,7 +112,6 @@ class Slide : public Solitaire_Game {
   bool RankInPiles(int32_t rank, int32_t first, int32_t last) const;
   bool TakeTriple(int32_t upper, int32_t middle, int32_t lower);
 
-  std::array<uint8_t, kRecordSize> record{};
   std::array<SlideButton*, kButtons> buttons{};  // Owned<SlideButton>
   bool slidesToWaste = false;
 };

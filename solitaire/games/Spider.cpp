@@ -38,9 +38,7 @@ void SpiderHand::Layout(int32_t index) {
   ApplyPileRow(*this, index, row);
 }
 
-Spider::Spider() : Solitaire_Game(kNumber) {}
-
-Spider::~Spider() { ClearPiles(); }
+Spider::Spider() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Spider::ReadOptions() {
   smallStock = OptionBit(0);
@@ -53,12 +51,9 @@ void Spider::SetDealCounts() {
 }
 
 void Spider::BuildPiles() {
-  AddPilesOnce<SpiderHand>(kColumns);
-  ResetPilesForDeal();
+  BuildOwnPiles<SpiderHand>(kColumns);
   SetDealCounts();
 }
-
-int32_t Spider::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 int32_t Spider::NextWasteColumn() {
   return gLastWasteColumn >= kLastColumn ? 0 : gLastWasteColumn + 1;
@@ -77,10 +72,6 @@ int32_t Spider::IsDealDone(SolHand* pile) {
 int32_t Spider::GetNextDealPile(int32_t index) { return index >= kLastColumn ? 0 : index + 1; }
 
 void Spider::AfterDeal() { ShowStockAndStartClock(); }
-
-uint8_t* Spider::GetSaveRecord() { return record.data(); }
-
-int32_t Spider::GetSaveRecordSize() { return kRecordSize; }
 
 // --- Completed columns and the score --------------------------------------------
 

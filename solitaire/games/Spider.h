@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A column of Spiderette: only its layout is its own.
 class SpiderHand : public SolHand {
@@ -21,7 +21,7 @@ class SpiderHand : public SolHand {
   void Layout(int32_t index) override;
 };
 
-class Spider : public Solitaire_Game {
+class Spider : public PileGame {
  public:
   static constexpr int32_t kNumber = 126;
   static constexpr int32_t kColumns = 7;
@@ -34,19 +34,15 @@ class Spider : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 232;
 
   Spider();
-  ~Spider() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // The columns in turn, one per call; the turn carries over from one
   // click, and one game, to the next.
   SolHand* GetWastePile() override;
   int32_t IsDealDone(SolHand* pile) override;
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   // One undo after a column was taken off puts its 13 cards back, undoes
   // the move that completed it and takes the 13 points off.
@@ -70,7 +66,6 @@ class Spider : public Solitaire_Game {
   void UndoNested();
   bool MarkedEntryNext() const;
 
-  std::array<uint8_t, kRecordSize> record{};
   bool smallStock = false;
   int32_t markedUndone = 0;
 };

@@ -82,9 +82,7 @@ void StrategyHand::RemoveCard(SolCard* card) {
 
 // --- Strategy -------------------------------------------------------------------
 
-Strategy::Strategy() : Solitaire_Game(kNumber) {}
-
-Strategy::~Strategy() { ClearPiles(); }
+Strategy::Strategy() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Strategy::ReadOptions() {
   drawCount = 1;
@@ -107,12 +105,9 @@ void Strategy::ApplyColumnOption() {
 }
 
 void Strategy::BuildPiles() {
-  AddPilesOnce<StrategyHand>(kPiles);
+  BuildOwnPiles<StrategyHand>(kPiles);
   ApplyColumnOption();
-  ResetPilesForDeal();
 }
-
-int32_t Strategy::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* Strategy::GetWastePile() { return GetPile(kCurrent); }
 
@@ -155,10 +150,6 @@ void Strategy::AfterDeal() {
   dealing = 0;
   StartClock();
 }
-
-uint8_t* Strategy::GetSaveRecord() { return record.data(); }
-
-int32_t Strategy::GetSaveRecordSize() { return kRecordSize; }
 
 void Strategy::ReadSaveRecord() {
   Solitaire_Game::ReadSaveRecord();

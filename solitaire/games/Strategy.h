@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A column, the current card or a foundation of Strategy. Foundations, and
 // columns offered a column's card, refuse while the placing goes on; the
@@ -23,7 +23,7 @@ class StrategyHand : public SolHand {
   void RemoveCard(SolCard* card) override;
 };
 
-class Strategy : public Solitaire_Game {
+class Strategy : public PileGame {
  public:
   static constexpr int32_t kNumber = 127;
   static constexpr int32_t kColumns = 8;
@@ -37,11 +37,9 @@ class Strategy : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 264;
 
   Strategy();
-  ~Strategy() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The four Aces go to the deck's top, that of suit 0 dealt first.
   void BeforeDeal() override;
@@ -50,8 +48,6 @@ class Strategy : public Solitaire_Game {
   int32_t GetNextDealPile(int32_t index) override;
   // The first current card from the stock.
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
   void RefreshPiles() override;
@@ -67,6 +63,5 @@ class Strategy : public Solitaire_Game {
  private:
   void ApplyColumnOption();
 
-  std::array<uint8_t, kRecordSize> record{};
   bool sixColumns = false;
 };

@@ -1,14 +1,11 @@
 #include "solitaire/games/Sultan.h"
 
-#include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivView.h"
-#include "solitaire/SolButtons.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolLayouts.h"
 #include "solitaire/SolSaveRecord.h"
 #include "solitaire/Solitaire_Deck.h"
 #include "solitaire/Stock.h"
-#include "solitaire/games/PileGameKit.h"
 
 namespace {
 
@@ -88,13 +85,7 @@ void SultanHand::Layout(int32_t index) {
 
 // --- Sultan ------------------------------------------------------------------------
 
-Sultan::Sultan() : Solitaire_Game(kNumber) {}
-
-Sultan::~Sultan() {
-  if (resetButton != nullptr) resetButton->Hide();
-  DeleteOwned(resetButton);
-  ClearPiles();
-}
+Sultan::Sultan() : PileGame(kNumber, kRecordSize, kCommonAt) {}
 
 void Sultan::ReadOptions() {
   drawCount = 1;
@@ -102,24 +93,10 @@ void Sultan::ReadOptions() {
 }
 
 void Sultan::BuildPiles() {
-  AddPilesOnce<SultanHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<SultanHand>(kPiles);
   redealCount = 0;
   PlaceResetButton();
 }
-
-void Sultan::PlaceResetButton() { PlaceStockResetButton(resetButton, kNumber); }
-
-void Sultan::ShowResetButton(bool show) {
-  if (resetButton == nullptr) return;
-  if (show) {
-    resetButton->Show();
-  } else {
-    resetButton->Hide();
-  }
-}
-
-int32_t Sultan::GetSavedGameNumber() { return record[kCommonAt]; }
 
 SolHand* Sultan::GetWastePile() { return GetPile(kWaste); }
 
@@ -148,7 +125,7 @@ std::vector<SolCard*> Sultan::BaseCards() const {
 }
 
 void Sultan::BeforeDeal() {
-  if (deck != nullptr) pilekit::MoveToDealFirst(*deck, BaseCards());
+  if (deck != nullptr) PileGame::MoveToDealFirst(*deck, BaseCards());
   foundationCount = kBaseCards;
 }
 
@@ -167,10 +144,6 @@ int32_t Sultan::GetNextDealPile(int32_t index) {
 void Sultan::AfterDeal() { EndDealAndStartClock(); }
 
 // --- Saving ------------------------------------------------------------------------
-
-uint8_t* Sultan::GetSaveRecord() { return record.data(); }
-
-int32_t Sultan::GetSaveRecordSize() { return kRecordSize; }
 
 void Sultan::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();
@@ -196,7 +169,7 @@ bool Sultan::FitsStartedFoundation(SolCard* card) const {
     SolHand* foundation = GetPile(i);
     SolCard* top = foundation->GetTopCard();
     if (top != nullptr && foundation->Size() < foundation->capacity &&
-        pilekit::FollowsInSuit(top, card, true))
+        PileGame::FollowsInSuit(top, card, true))
       return true;
   }
   return false;

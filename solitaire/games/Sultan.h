@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
-
-class StockResetButton;
+#include "solitaire/games/PileGame.h"
 
 // A reserve, the waste or a foundation of Sultan; only its layout is its
 // own.
@@ -25,7 +23,7 @@ class SultanHand : public SolHand {
   void Layout(int32_t index) override;
 };
 
-class Sultan : public Solitaire_Game {
+class Sultan : public PileGame {
  public:
   static constexpr int32_t kNumber = 136;
   static constexpr int32_t kPiles = 18;
@@ -36,18 +34,14 @@ class Sultan : public Solitaire_Game {
   static constexpr int32_t kBaseCards = 9;
   static constexpr int32_t kStockSize = 87;
   static constexpr int32_t kMaxRedeals = 2;
-  static constexpr int32_t kResetButtonView = 1030;
   static constexpr int32_t kRecordSize = 1632;
   static constexpr int32_t kRedealCountAt = 364;
   static constexpr int32_t kCommonAt = 368;
 
   Sultan();
-  // Hides and deletes the reset button, then the piles.
-  ~Sultan() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The nine base cards go to the end of the deck, so the deal gives them
   // first; they count as nine foundation cards.
@@ -57,8 +51,6 @@ class Sultan : public Solitaire_Game {
   // Piles 17 down to 9 (the base cards), then the reserves 0-7.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -72,14 +64,9 @@ class Sultan : public Solitaire_Game {
   // end of the deck (the last one is dealt first).
   std::vector<SolCard*> BaseCards() const;
   int32_t GetRedealCount() const { return redealCount; }
-  StockResetButton* GetResetButton() const { return resetButton; }
 
  private:
-  void PlaceResetButton();
-  void ShowResetButton(bool show);
   bool FitsStartedFoundation(SolCard* card) const;
 
-  std::array<uint8_t, kRecordSize> record{};
-  StockResetButton* resetButton = nullptr;  // Owned<StockResetButton>
   int32_t redealCount = 0;
 };

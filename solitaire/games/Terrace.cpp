@@ -151,9 +151,7 @@ void TerraceHand::StepBack() {
 
 // --- Terrace -----------------------------------------------------------------------
 
-Terrace::Terrace() : Solitaire_Game(kNumber) {}
-
-Terrace::~Terrace() { ClearPiles(); }
+Terrace::Terrace() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Terrace::ReadOptions() {
   drawCount = 1;
@@ -161,18 +159,10 @@ void Terrace::ReadOptions() {
 }
 
 void Terrace::BuildPiles() {
-  AddPilesOnce<TerraceHand>(kPiles);
-  for (int32_t i = 0; i < GetPileCount(); ++i) {
-    SolHand* pile = GetPile(i);
-    pile->Empty();
-    pile->baseRank = 0;
-    pile->ResetForDeal();
-    if (pile->GetStackView() != nullptr) pile->GetStackView()->Hide();
-  }
+  BuildOwnPiles<TerraceHand>(kPiles);
+  ClearBaseRanks();
   refillUndone = nullptr;
 }
-
-int32_t Terrace::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* Terrace::GetWastePile() { return GetPile(kWaste); }
 
@@ -207,10 +197,6 @@ bool Terrace::FoundationsEmpty() const {
 }
 
 // --- Saving ------------------------------------------------------------------------
-
-uint8_t* Terrace::GetSaveRecord() { return record.data(); }
-
-int32_t Terrace::GetSaveRecordSize() { return kRecordSize; }
 
 void Terrace::WriteSaveRecord() {
   Solitaire_Game::WriteSaveRecord();

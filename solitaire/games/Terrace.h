@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A pile of Terrace. Tableau piles step 16 px down for their first ten
 // cards and 3 px after that.
@@ -36,7 +36,7 @@ class TerraceHand : public SolHand {
   void StepBack() override;
 };
 
-class Terrace : public Solitaire_Game {
+class Terrace : public PileGame {
  public:
   static constexpr int32_t kNumber = 141;
   static constexpr int32_t kTableau = 9;
@@ -54,12 +54,10 @@ class Terrace : public Solitaire_Game {
   static constexpr int32_t kTargetLimit = 13;
 
   Terrace();
-  ~Terrace() override;
 
   void ReadOptions() override;
   // The piles made once, or emptied with their base rank cleared.
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   SolHand* GetWastePile() override;
   // The card for pile 2 ends the deal.
   int32_t IsDealDone(SolHand* pile) override;
@@ -67,8 +65,6 @@ class Terrace : public Solitaire_Game {
   int32_t GetFirstDealPile() override;
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
@@ -86,7 +82,6 @@ class Terrace : public Solitaire_Game {
   bool GoesHome(SolCard* card) const;
   bool GoesOnTableau(SolCard* card, int32_t from) const;
 
-  std::array<uint8_t, kRecordSize> record{};
   // The refill card last undone; its return to the stock undoes on.
   SolCard* refillUndone = nullptr;
 };

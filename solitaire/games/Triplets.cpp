@@ -79,21 +79,19 @@ void TripletsHand::StepBack() { nextX -= Triplets::kFanStep; }
 
 // --- Triplets ------------------------------------------------------------------------
 
-Triplets::Triplets() : Solitaire_Game(kNumber) {}
+Triplets::Triplets() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 Triplets::~Triplets() {
   for (kivView** marker : {&selectionMarker, &secondSelectionMarker}) {
     if (*marker != nullptr) (*marker)->Hide();
     DeleteOwned(*marker);
   }
-  ClearPiles();
 }
 
 void Triplets::ReadOptions() { differentSuits = OptionBit(0) ? 1 : 0; }
 
 void Triplets::BuildPiles() {
-  AddPilesOnce<TripletsHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<TripletsHand>(kPiles);
 }
 
 void Triplets::MakeMarker(kivView*& marker) {
@@ -111,8 +109,6 @@ void Triplets::AfterSetUp() {
   MakeMarker(secondSelectionMarker);
   ClearSelection();
 }
-
-int32_t Triplets::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 int32_t Triplets::IsDealDone(SolHand* pile) {
   return pile != nullptr && pile->GetNumber() == kLastDealt && pile->Size() == kPileCards;
@@ -289,10 +285,6 @@ void Triplets::CardUndone(SolCard* card) {
 }
 
 // --- Saving --------------------------------------------------------------------------------
-
-uint8_t* Triplets::GetSaveRecord() { return record.data(); }
-
-int32_t Triplets::GetSaveRecordSize() { return kRecordSize; }
 
 void Triplets::ReadSaveRecord() {
   if (SolSaveRecord::CheckFor(*this, record.data(), record.size()) != SolSaveRecord::Error::kNone)

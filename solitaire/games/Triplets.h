@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 class kivView;
 
@@ -28,7 +28,7 @@ class TripletsHand : public SolHand {
   void StepBack() override;
 };
 
-class Triplets : public Solitaire_Game {
+class Triplets : public PileGame {
  public:
   static constexpr int32_t kNumber = 128;
   static constexpr int32_t kTableauPiles = 18;
@@ -54,7 +54,6 @@ class Triplets : public Solitaire_Game {
   void ReadOptions() override;
   void BuildPiles() override;
   void AfterSetUp() override;
-  int32_t GetSavedGameNumber() override;
   int32_t IsDealDone(SolHand* pile) override;
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
@@ -63,8 +62,6 @@ class Triplets : public Solitaire_Game {
   void AutoMove(SolCard* card, int32_t x, int32_t y) override;
   // The selection step of a click.
   void EndDrag(SolCard* card) override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   void ReadSaveRecord() override;
   int32_t HasLegalMove() override;
   // The choices cleared, then the undo; a triplet comes back whole.
@@ -91,7 +88,6 @@ class Triplets : public Solitaire_Game {
   void ToFoundation(SolCard* first, SolCard* second, SolCard* third);
   bool IsChoosable(SolCard* card) const;
 
-  std::array<uint8_t, kRecordSize> record{};
   SolCard* selectedCard = nullptr;
   SolCard* secondSelectedCard = nullptr;
   kivView* selectionMarker = nullptr;        // Owned<kivView>

@@ -46,19 +46,9 @@ void TwoPkSpiderHand::Layout(int32_t index) {
   ApplyPileRow(*this, index, ColumnRow(index));
 }
 
-void TwoPkSpiderHand::AddCard(SolCard* card) {
-  SolTable* game = gSolTable;
-  const bool fromStock = card != nullptr && game != nullptr && !game->dealing && !game->undoing &&
-                         card->GetPile() == nullptr && card->GetOwner() == -1;
-  SolHand::AddCard(card);
-  if (fromStock) gStockColumn = (gStockColumn + 1) % TwoPkSpider::kColumns;
-}
-
 // --- TwoPkSpider -------------------------------------------------------------------
 
-TwoPkSpider::TwoPkSpider() : Solitaire_Game(kNumber) {}
-
-TwoPkSpider::~TwoPkSpider() { ClearPiles(); }
+TwoPkSpider::TwoPkSpider() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 int32_t TwoPkSpider::StockColumn() { return gStockColumn; }
 
@@ -70,21 +60,22 @@ void TwoPkSpider::ReadOptions() {
 }
 
 void TwoPkSpider::BuildPiles() {
-  AddPilesOnce<TwoPkSpiderHand>(kColumns);
-  ResetPilesForDeal();
+  BuildOwnPiles<TwoPkSpiderHand>(kColumns);
 }
-
-int32_t TwoPkSpider::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 SolHand* TwoPkSpider::GetWastePile() {
   // A column of 25 would pass its capacity (and its 25 saved slots): the
   // click's first card is offered to it, which the stock's deal refuses.
+  // A click deals ten cards, one per ask, so the rotation stands at 0
+  // before every click.
   if (gStockColumn == 0) {
     for (int32_t i = 0; i < GetPileCount(); ++i) {
       if (GetPile(i)->Size() >= kColumnCapacity) return GetPile(i);
     }
   }
-  return GetPile(gStockColumn);
+  SolHand* column = GetPile(gStockColumn);
+  gStockColumn = (gStockColumn + 1) % kColumns;
+  return column;
 }
 
 int32_t TwoPkSpider::IsDealDone(SolHand*) {
@@ -96,10 +87,6 @@ int32_t TwoPkSpider::IsDealDone(SolHand*) {
 int32_t TwoPkSpider::GetNextDealPile(int32_t index) { return (index + 1) % kColumns; }
 
 void TwoPkSpider::AfterDeal() { ShowStockAndStartClock(); }
-
-uint8_t* TwoPkSpider::GetSaveRecord() { return record.data(); }
-
-int32_t TwoPkSpider::GetSaveRecordSize() { return kRecordSize; }
 
 // --- Completed columns ---------------------------------------------------------------
 

@@ -12,17 +12,15 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
-// A column of Spider. A card the stock deals to it moves the stock's
-// rotation on to the next column.
+// A column of Spider.
 class TwoPkSpiderHand : public SolHand {
  public:
   void Layout(int32_t index) override;
-  void AddCard(SolCard* card) override;
 };
 
-class TwoPkSpider : public Solitaire_Game {
+class TwoPkSpider : public PileGame {
  public:
   static constexpr int32_t kNumber = 138;
   static constexpr int32_t kColumns = 10;
@@ -33,11 +31,9 @@ class TwoPkSpider : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 332;
 
   TwoPkSpider();
-  ~TwoPkSpider() override;
 
   void ReadOptions() override;
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // The column the stock's next card goes to. A click deals nothing while
   // any column holds 25 cards: its first card is offered to a full column.
   SolHand* GetWastePile() override;
@@ -46,8 +42,6 @@ class TwoPkSpider : public Solitaire_Game {
   // 0-9 round and round.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   // One undo after a column was taken off puts its thirteen cards back,
   // undoes the move that completed it and takes the 13 points off.
@@ -71,5 +65,4 @@ class TwoPkSpider : public Solitaire_Game {
   void TakeOff(SolHand& column);
   bool RunFitsOn(SolHand& to, SolHand& from) const;
 
-  std::array<uint8_t, kRecordSize> record{};
 };

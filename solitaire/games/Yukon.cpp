@@ -67,9 +67,7 @@ void YukonHand::Layout(int32_t index) {
 
 // --- Yukon -----------------------------------------------------------------------
 
-Yukon::Yukon() : Solitaire_Game(kNumber) {}
-
-Yukon::~Yukon() { ClearPiles(); }
+Yukon::Yukon() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 void Yukon::ReadOptions() { alternateColours = OptionBit(0); }
 
@@ -81,12 +79,9 @@ void Yukon::SetColumnRule() {
 }
 
 void Yukon::BuildPiles() {
-  AddPilesOnce<YukonHand>(kPiles);
-  ResetPilesForDeal();
+  BuildOwnPiles<YukonHand>(kPiles);
   SetColumnRule();
 }
-
-int32_t Yukon::GetSavedGameNumber() { return record[kGameNumberByte]; }
 
 int32_t Yukon::IsDealDone(SolHand*) {
   SolHand* last = GetPile(kLastColumn);
@@ -102,10 +97,6 @@ int32_t Yukon::GetNextDealPile(int32_t index) {
 }
 
 void Yukon::AfterDeal() { StartClock(); }
-
-uint8_t* Yukon::GetSaveRecord() { return record.data(); }
-
-int32_t Yukon::GetSaveRecordSize() { return kRecordSize; }
 
 int32_t Yukon::IsWon() { return IsWonOneDeck(); }
 

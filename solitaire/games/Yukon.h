@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "solitaire/SolHand.h"
-#include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/PileGame.h"
 
 // A column or foundation of Yukon; only its layout is its own.
 class YukonHand : public SolHand {
@@ -20,7 +20,7 @@ class YukonHand : public SolHand {
   void Layout(int32_t index) override;
 };
 
-class Yukon : public Solitaire_Game {
+class Yukon : public PileGame {
  public:
   static constexpr int32_t kNumber = 129;
   static constexpr int32_t kColumns = 7;
@@ -32,20 +32,16 @@ class Yukon : public Solitaire_Game {
   static constexpr int32_t kGameNumberByte = 296;
 
   Yukon();
-  ~Yukon() override;
 
   void ReadOptions() override;
   // The eleven piles made once, later emptied; the columns' building rule
   // follows the option.
   void BuildPiles() override;
-  int32_t GetSavedGameNumber() override;
   // The last column holds its eleven cards.
   int32_t IsDealDone(SolHand* pile) override;
   // Round after round over the columns not yet complete, left to right.
   int32_t GetNextDealPile(int32_t index) override;
   void AfterDeal() override;
-  uint8_t* GetSaveRecord() override;
-  int32_t GetSaveRecordSize() override;
   int32_t HasLegalMove() override;
   // Before the first move a changed option changes the columns' rule.
   void RefreshPiles() override;
@@ -60,6 +56,5 @@ class Yukon : public Solitaire_Game {
   bool ColumnToColumn() const;
   bool KingToEmptyColumn() const;
 
-  std::array<uint8_t, kRecordSize> record{};
   bool alternateColours = false;
 };

@@ -270,6 +270,37 @@ TEST_F(StockWorld, DealSkipsCardsOnPilesAndStopsAtZero) {
   EXPECT_FALSE(stock->CanDeal());
 }
 
+// Games that turn their waste pile per card count on one ask per card the
+// click deals, plus one when the deck runs out before the click is done;
+// never an ask after the click's last card.
+TEST_F(StockWorld, TheGameIsAskedForTheWastePileOncePerCard) {
+  struct Case {
+    const char* what;
+    int32_t drawCount;
+    int32_t nextCard;  // the deck's deal index before the click
+    int32_t dealt;
+    int32_t asks;
+  };
+  const Case cases[] = {
+      {"a click of three", 3, 51, 3, 3},
+      {"a click of one", 1, 51, 1, 1},
+      {"two cards left for a click of three", 3, 1, 2, 3},
+      {"the last card for a click of three", 3, 0, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    deck->Gather();
+    waste->Empty();
+    deck->SetNextCard(c.nextCard);
+    stock->SetDrawCount(c.drawCount);
+    stock->SetCount(24);
+    table->wasteAsks = 0;
+    stock->Deal();
+    EXPECT_EQ(waste->Size(), c.dealt);
+    EXPECT_EQ(table->wasteAsks, c.asks);
+  }
+}
+
 TEST_F(StockWorld, ResetBringsTheWasteBackAndOneUndoReturnsIt) {
   stock->Deal();
   stock->Deal();

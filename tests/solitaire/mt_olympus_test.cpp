@@ -217,16 +217,18 @@ TEST_F(MtOlympusGame, TheStockDealsRoundThePiles) {
   ClickStock();
   for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(P(i)->Size(), 2) << i;
   EXPECT_EQ(G()->stock->GetCount(), 70);
-  // The stock asks for a pile once more after its ninth card: the next
-  // click starts one pile further on.
-  EXPECT_EQ(MtOlympus::GetStockDealIndex(), 1);
+  // The stock asks for a pile once per card: every full click starts at
+  // the pile where the one before started (the index past pile 8 starts
+  // again at 0 on the next ask).
+  EXPECT_EQ(MtOlympus::GetStockDealIndex(), 9);
   ClickStock();
   for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(P(i)->Size(), 3) << i;
-  EXPECT_EQ(MtOlympus::GetStockDealIndex(), 2);
+  EXPECT_EQ(MtOlympus::GetStockDealIndex(), 9);
   while (G()->stock->GetCount() > 0) ClickStock();
-  // Eight clicks of nine, then seven from pile 8 round to pile 5.
-  for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(P(i)->Size(), i == 6 || i == 7 ? 9 : 10) << i;
-  EXPECT_EQ(MtOlympus::GetStockDealIndex(), 7);
+  // Eight clicks of nine, then seven cards to piles 0-6; the deck runs out
+  // after the ask for the eighth card's pile.
+  for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(P(i)->Size(), i < 7 ? 10 : 9) << i;
+  EXPECT_EQ(MtOlympus::GetStockDealIndex(), 8);
 }
 
 TEST_F(MtOlympusGame, TheFanTightensAsAPileGrows) {

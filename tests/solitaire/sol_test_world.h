@@ -24,7 +24,10 @@ class TestTable : public SolTable {
   int32_t GetOption(int32_t which) override {
     return static_cast<int32_t>((options >> which) & 1u);
   }
-  SolHand* GetWastePile() override { return GetPile(wastePile); }
+  SolHand* GetWastePile() override {
+    ++wasteAsks;
+    return GetPile(wastePile);
+  }
   void StockEmptied() override { ++stockEmptied; }
   void StockRefilled() override { ++stockRefilled; }
   void CardReturnedToStock(SolCard*) override { ++returnedToStock; }
@@ -51,6 +54,7 @@ class TestTable : public SolTable {
   int32_t HasLegalMove() override { return legalMove; }
   uint32_t options = 0;
   int32_t wastePile = -1;
+  int32_t wasteAsks = 0;
   int32_t stockEmptied = 0;
   int32_t stockRefilled = 0;
   int32_t returnedToStock = 0;
