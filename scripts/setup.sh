@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtk-3-dev libsdl2-dev libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-  libespeak-ng-dev espeak-ng-data
+  libespeak-ng-dev espeak-ng-data libenet-dev
   xvfb xauth
 )
 

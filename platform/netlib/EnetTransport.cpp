@@ -1,0 +1,164 @@
+#include "platform/netlib/EnetTransport.h"
+
+#include <enet/enet.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/netlib/NetPeer.h"
+
+namespace plat {
+namespace {
+
+// ENet's global set-up, shared by every transport of the process.
+int gEnetUsers = 0;
+
+bool AcquireEnet() {
+  if (gEnetUsers == 0 && enet_initialize() != 0) return false;
+  ++gEnetUsers;
+  return true;
+}
+
+void ReleaseEnet() {
+  if (gEnetUsers > 0 && --gEnetUsers == 0) enet_deinitialize();
+}
+
+constexpr intptr_t kNoId = -1;
+
+}  // namespace
+
+EnetTransport::EnetTransport() { initialised = AcquireEnet(); }
+
+EnetTransport::~EnetTransport() {
+  if (host) {
+    for (auto& [id, peer] : peers) enet_peer_disconnect(peer, 0);
+    enet_host_flush(host);
+    enet_host_destroy(host);
+  }
+  if (initialised) ReleaseEnet();
+}
+
+bool EnetTransport::MakeHost(bool listening, uint16_t port, int32_t maxPeers,
+                             std::string& error) {
+  if (!initialised) {
+    error = "the network could not be started";
+    return false;
+  }
+  ENetAddress address{};
+  address.host = ENET_HOST_ANY;
+  address.port = port;
+  host = enet_host_create(listening ? &address : nullptr, static_cast<size_t>(maxPeers), 1, 0, 0);
+  if (!host) {
+    error = listening ? "the port is in use or cannot be opened" : "no network connection could be made";
+    return false;
+  }
+  host->maximumPacketSize = kMaximumPacket;
+  host->maximumWaitingData = kMaximumWaitingData;
+  return true;
+}
+
+bool EnetTransport::Listen(uint16_t port, int32_t maxPeers, std::string& error) {
+  return MakeHost(true, port, maxPeers, error);
+}
+
+bool EnetTransport::Connect(const std::string& name, uint16_t port, std::string& error) {
+  if (!MakeHost(false, 0, 1, error)) return false;
+  ENetAddress address{};
+  if (enet_address_set_host(&address, name.c_str()) != 0) {
+    error = "the host name is not known";
+    return false;
+  }
+  address.port = port;
+  ENetPeer* peer = enet_host_connect(host, &address, 1, 0);
+  if (!peer) {
+    error = "no network connection could be made";
+    return false;
+  }
+  enet_peer_timeout(peer, 0, kTimeoutMinimumMs, kTimeoutMaximumMs);
+  IdOf(peer);
+  enet_host_flush(host);
+  return true;
+}
+
+int32_t EnetTransport::IdOf(ENetPeer* peer) {
+  const auto id = reinterpret_cast<intptr_t>(peer->data);
+  if (peer->data && id != kNoId) return static_cast<int32_t>(id - 1);
+  const int32_t fresh = nextId++;
+  peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(fresh) + 1);
+  peers[fresh] = peer;
+  return fresh;
+}
+
+bool EnetTransport::Poll(NetTransportEvent& out) {
+  if (!host) return false;
+  ENetEvent event;
+  while (enet_host_service(host, &event, 0) > 0) {
+    // A connection this side ended says nothing more.
+    const bool dropped = reinterpret_cast<intptr_t>(event.peer->data) == kNoId;
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT:
+        // A new connection, though its slot may have served a dropped one.
+        if (dropped) event.peer->data = nullptr;
+        enet_peer_timeout(event.peer, 0, kTimeoutMinimumMs, kTimeoutMaximumMs);
+        out = {NetTransportEvent::Kind::Connected, IdOf(event.peer), {}};
+        return true;
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        if (dropped || !event.peer->data) {
+          event.peer->data = nullptr;
+          break;
+        }
+        const int32_t id = IdOf(event.peer);
+        peers.erase(id);
+        event.peer->data = nullptr;
+        out = {NetTransportEvent::Kind::Disconnected, id, {}};
+        return true;
+      }
+      case ENET_EVENT_TYPE_RECEIVE: {
+        ENetPacket* packet = event.packet;
+        if (dropped || !event.peer->data) {
+          enet_packet_destroy(packet);
+          break;
+        }
+        out.kind = NetTransportEvent::Kind::Received;
+        out.peer = IdOf(event.peer);
+        out.bytes.assign(packet->data, packet->data + packet->dataLength);
+        enet_packet_destroy(packet);
+        return true;
+      }
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+void EnetTransport::Send(int32_t id, const std::vector<uint8_t>& bytes) {
+  auto found = peers.find(id);
+  if (found == peers.end()) return;
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (packet && enet_peer_send(found->second, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+void EnetTransport::Disconnect(int32_t id) {
+  auto found = peers.find(id);
+  if (found == peers.end()) return;
+  ENetPeer* peer = found->second;
+  peer->data = reinterpret_cast<void*>(kNoId);
+  peers.erase(found);
+  enet_peer_disconnect_later(peer, 0);
+  enet_host_flush(host);
+}
+
+void EnetTransport::Flush() {
+  if (host) enet_host_flush(host);
+}
+
+}  // namespace plat
+
+namespace plat {
+
+std::unique_ptr<NetLibrary> MakeEnetLibrary(NetEnvironment& environment) {
+  return std::make_unique<NetPeer>(environment, [] { return std::make_unique<EnetTransport>(); });
+}
+
+}  // namespace plat

@@ -1,0 +1,49 @@
+// The network library's transport between machines: ENet's reliable,
+// ordered packets on one channel. Its connect, disconnect and time-out
+// events give the connection statuses; a peer that stops answering is
+// reported gone within kTimeoutMaximumMs. Everything is serviced without
+// blocking (enet_host_service with time-out 0) on the game's thread.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/netlib/NetTransport.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace plat {
+
+class EnetTransport : public NetTransport {
+ public:
+  static constexpr uint32_t kTimeoutMinimumMs = 3000;
+  static constexpr uint32_t kTimeoutMaximumMs = 8000;
+  // Larger packets are refused by ENet before it gathers them.
+  static constexpr size_t kMaximumPacket = 65536 + 64;
+  // What a peer may have waiting undelivered here; beyond it ENet stops
+  // acknowledging, so the sender has to slow down.
+  static constexpr size_t kMaximumWaitingData = 4u << 20;
+
+  EnetTransport();
+  ~EnetTransport() override;
+
+  bool Listen(uint16_t port, int32_t maxPeers, std::string& error) override;
+  bool Connect(const std::string& host, uint16_t port, std::string& error) override;
+  bool Poll(NetTransportEvent& out) override;
+  void Send(int32_t peer, const std::vector<uint8_t>& bytes) override;
+  void Disconnect(int32_t peer) override;
+  void Flush() override;
+
+ private:
+  bool MakeHost(bool listening, uint16_t port, int32_t maxPeers, std::string& error);
+  int32_t IdOf(_ENetPeer* peer);
+
+  bool initialised = false;
+  _ENetHost* host = nullptr;
+  std::map<int32_t, _ENetPeer*> peers;
+  int32_t nextId = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,43 @@
+// How the network library's peers reach each other: a host listens and
+// joiners connect; packets go whole and in order on each connection; the
+// transport reports connections made and lost. ENet carries them between
+// machines (EnetTransport), the in-process hub between libraries of one
+// process (NetHub).
+//
+// Main thread only.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct NetTransportEvent {
+  enum class Kind : uint8_t { Connected, Disconnected, Received };
+  Kind kind = Kind::Received;
+  int32_t peer = -1;  // the transport's number for the connection
+  std::vector<uint8_t> bytes;
+};
+
+class NetTransport {
+ public:
+  virtual ~NetTransport() = default;
+  // Hosting: accepts up to `maxPeers` connections on `port`. False (with
+  // `error` saying why) when it cannot.
+  virtual bool Listen(uint16_t port, int32_t maxPeers, std::string& error) = 0;
+  // Joining: starts connecting to `host`:`port`; a Connected or
+  // Disconnected event tells how it went. False when the host name cannot
+  // be resolved or nothing can be set up.
+  virtual bool Connect(const std::string& host, uint16_t port, std::string& error) = 0;
+  // Services the connections without waiting and gives the next event;
+  // false when there is none.
+  virtual bool Poll(NetTransportEvent& out) = 0;
+  virtual void Send(int32_t peer, const std::vector<uint8_t>& bytes) = 0;
+  // Ends a connection once what was sent on it has gone out; no event
+  // follows for it.
+  virtual void Disconnect(int32_t peer) = 0;
+  // Sends what is waiting now.
+  virtual void Flush() = 0;
+};
+
+}  // namespace plat
