@@ -42,5 +42,6 @@ void AddDialogResources(ResourceSet& set);
 void AddCustomizeResources(ResourceSet& set);
 void AddSavedGameResources(ResourceSet& set);
 void AddStandingsResources(ResourceSet& set);
+void AddMahjongResources(ResourceSet& set);
 
 }  // namespace resgen

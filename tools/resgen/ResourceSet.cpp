@@ -1,6 +1,7 @@
 #include "tools/resgen/ResourceSet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tools/resgen/PalWriter.h"
 #include "tools/resgen/TexEncoder.h"
@@ -72,13 +73,17 @@ void ResourceSet::AddPalette(ArchiveId archive, uint32_t number, const std::stri
 }
 
 void ResourceSet::AddProgramFile(const std::string& name, const std::string& text) {
+  AddProgramFile(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void ResourceSet::AddProgramFile(const std::string& name, std::vector<uint8_t> bytes) {
   for (const ProgramFile& f : files_) {
     if (f.name == name) {
       Fail("program file " + name + " made twice");
       return;
     }
   }
-  files_.push_back(ProgramFile{name, std::vector<uint8_t>(text.begin(), text.end())});
+  files_.push_back(ProgramFile{name, std::move(bytes)});
 }
 
 bool ResourceSet::BuildArchive(ArchiveId archive, std::vector<uint8_t>& out) {

@@ -51,6 +51,7 @@ class ResourceSet {
                    std::vector<uint8_t> data);
   // A file of the program folder (such as the version file).
   void AddProgramFile(const std::string& name, const std::string& text);
+  void AddProgramFile(const std::string& name, std::vector<uint8_t> bytes);
   // Records a failure; only the first one is kept.
   void Fail(const std::string& reason);
 

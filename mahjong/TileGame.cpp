@@ -1,0 +1,6 @@
+#include "mahjong/TileGame.h"
+
+TileGame& TileGame::None() {
+  static TileGame none;
+  return none;
+}

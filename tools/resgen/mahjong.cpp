@@ -1,0 +1,340 @@
+// The Mahjong tile games' resources: the tile faces and marks, the removal
+// animations, the sounds of the tiles, and the provided layout files
+// ("Mahjong Layouts\mjl%d.grd"), each with a thumbnail of its table drawn
+// here from the same tile pictures.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mahjong/LayoutFormat.h"
+#include "mahjong/MahjongArt.h"
+#include "tools/resgen/Canvas.h"
+#include "tools/resgen/ImageEffects.h"
+#include "tools/resgen/MahjongLayouts.h"
+#include "tools/resgen/MahjongTiles.h"
+#include "tools/resgen/Recipes.h"
+#include "tools/resgen/SoundSynth.h"
+#include "tools/resgen/SoundWriter.h"
+#include "tools/resgen/TexDecoder.h"
+
+namespace resgen {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSoundPeak = 0.8;
+constexpr int kRemovalCels = 8;
+
+Sprite OneLoop(std::vector<SpriteCel> cels) {
+  Sprite sprite;
+  sprite.loops.push_back(std::move(cels));
+  return sprite;
+}
+
+SpriteCel Dithered(Image image, int x, int y, uint32_t seed) {
+  DitherTo15Bit(image, seed);
+  return SpriteCel{std::move(image), x, y};
+}
+
+// --- Tiles -----------------------------------------------------------------------
+
+void AddTiles(ResourceSet& set) {
+  std::vector<SpriteCel> faces;
+  for (int cel = 0; cel < mjart::kFaceCels; ++cel)
+    faces.push_back(Dithered(MahjongTileFace(cel), 0, 0, 4100 + cel));
+  set.AddSprite(ArchiveId::Main, mjart::kChineseFaces, "Mahjong tile faces", OneLoop(faces));
+  std::vector<SpriteCel> marks;
+  marks.push_back(SpriteCel{MahjongTileHighlight(), 0, 0});
+  marks.push_back(Dithered(MahjongTilePlaceholder(), 0, 0, 4150));
+  marks.push_back(Dithered(MahjongTileBack(), 0, 0, 4151));
+  set.AddSprite(ArchiveId::Main, mjart::kTileMarks, "Mahjong tile highlight, placeholder, back",
+                OneLoop(marks));
+}
+
+// --- Removal animations ----------------------------------------------------------
+
+enum class Burst { Sparks, Wind, Flame, Petals, Flakes };
+
+// A removal: the tile glows, shrinks and fades while particles fly out.
+// (tileX, tileY) is the tile's top-left corner relative to the view's
+// origin, where the game places the animation.
+Sprite Removal(int tileX, int tileY, Burst kind, Color a, Color b, uint32_t seed) {
+  constexpr int kSize = 96;
+  std::vector<SpriteCel> cels;
+  const double cx = kSize / 2.0, cy = kSize / 2.0;
+  for (int i = 0; i < kRemovalCels; ++i) {
+    const double t = (i + 1.0) / kRemovalCels;
+    Canvas c(kSize, kSize);
+    cairo_t* cr = c.Cr();
+    // The tile: a glowing plate that shrinks and fades.
+    const double scale = 1.0 - 0.7 * t, alpha = 1.0 - t;
+    const double w = 26 * scale, h = 36 * scale;
+    c.RoundedRectPath(cx - w / 2, cy - h / 2, w, h, 3 * scale + 0.5);
+    c.FillRadial(cx, cy, 1, 22, {{0, Hex(0xFFFFF0, alpha)}, {1, Shade(a, 0.4)}}, true);
+    c.Stroke(Shade(a, -0.2), 1.0);
+    // The particles.
+    const int count = kind == Burst::Wind ? 6 : 10;
+    for (int p = 0; p < count; ++p) {
+      const double angle = 2 * kPi * p / count + 0.3 * (seed % 7) + (kind == Burst::Wind ? t : 0);
+      const double r = 8 + 34 * t;
+      const double x = cx + r * std::cos(angle), y = cy + r * std::sin(angle) * 0.9;
+      const Color col = p % 2 ? a : b;
+      const Color faded{col.r, col.g, col.b, 1.0 - 0.85 * t};
+      switch (kind) {
+        case Burst::Wind:
+          cairo_arc(cr, cx, cy, r, angle, angle + 0.7);
+          c.Stroke(faded, 2.0);
+          break;
+        case Burst::Flame:
+          cairo_move_to(cr, x, y - 5);
+          cairo_curve_to(cr, x + 4, y, x + 2, y + 4, x, y + 4);
+          cairo_curve_to(cr, x - 2, y + 4, x - 4, y, x, y - 5);
+          c.SetColor(faded);
+          cairo_fill(cr);
+          break;
+        case Burst::Petals:
+          cairo_save(cr);
+          cairo_translate(cr, x, y);
+          cairo_rotate(cr, angle + t * 3);
+          cairo_scale(cr, 1.0, 0.55);
+          cairo_arc(cr, 0, 0, 3.6, 0, 2 * kPi);
+          cairo_restore(cr);
+          c.SetColor(faded);
+          cairo_fill(cr);
+          break;
+        case Burst::Flakes:
+          for (int k = 0; k < 3; ++k) {
+            const double d = kPi * k / 3;
+            cairo_move_to(cr, x - 3 * std::cos(d), y - 3 * std::sin(d));
+            cairo_line_to(cr, x + 3 * std::cos(d), y + 3 * std::sin(d));
+          }
+          c.Stroke(faded, 1.2);
+          break;
+        case Burst::Sparks:
+          cairo_move_to(cr, x, y - 3.5);
+          cairo_line_to(cr, x + 1, y - 1);
+          cairo_line_to(cr, x + 3.5, y);
+          cairo_line_to(cr, x + 1, y + 1);
+          cairo_line_to(cr, x, y + 3.5);
+          cairo_line_to(cr, x - 1, y + 1);
+          cairo_line_to(cr, x - 3.5, y);
+          cairo_line_to(cr, x - 1, y - 1);
+          cairo_close_path(cr);
+          c.SetColor(faded);
+          cairo_fill(cr);
+          break;
+      }
+    }
+    // Centre the picture on the tile's face.
+    const int faceX = tileX + mjart::kLevelShift + mjart::kFaceWidth / 2;
+    const int faceY = tileY + mjart::kFaceHeight / 2;
+    cels.push_back(SpriteCel{c.ToImage(), faceX - kSize / 2, faceY - kSize / 2});
+  }
+  return OneLoop(std::move(cels));
+}
+
+void AddRemovals(ResourceSet& set) {
+  // The tile's top-left corner relative to where the game places each view.
+  set.AddSprite(ArchiveId::Main, mjart::kChineseSuitRemoval, "Mahjong removal: suits",
+                Removal(0, 15, Burst::Sparks, Hex(0xF2C230), Hex(0xFFFFFF), 1));
+  const int windOffsets[4][2] = {{17, 35}, {10, 54}, {17, 35}, {19, 36}};
+  for (int w = 0; w < 4; ++w)
+    set.AddSprite(ArchiveId::Main, mjart::kChineseWindRemoval + w, "Mahjong removal: a wind",
+                  Removal(windOffsets[w][0], windOffsets[w][1], Burst::Wind, Hex(0x6FA8E0),
+                          Hex(0xCFE4F8), 2 + w));
+  const uint32_t dragonColors[3] = {0xD83A2A, 0x2A9A4A, 0x7A9AD0};
+  for (int d = 0; d < 3; ++d)
+    set.AddSprite(ArchiveId::Main, mjart::kChineseDragonRemoval + 31 + d,
+                  "Mahjong removal: a dragon",
+                  Removal(0, 50, Burst::Flame, Hex(dragonColors[d]), Hex(0xF2C230), 6 + d));
+  const uint32_t flowerColors[4] = {0xE26A8C, 0x8A52B8, 0xE8A21C, 0x3C9A4C};
+  for (int f = 0; f < 4; ++f) {
+    const int face = 136 + f;
+    int x = 64, y = 63;
+    if (face == 138) x = 14, y = 50;
+    if (face == 139) x = 9, y = 52;
+    set.AddSprite(ArchiveId::Main, mjart::kChineseBonusRemoval + face, "Mahjong removal: a flower",
+                  Removal(x, y, Burst::Petals, Hex(flowerColors[f]), Hex(0xFFF0F4), 10 + f));
+  }
+  const uint32_t seasonColors[4] = {0xF08AA8, 0xF0A020, 0xC85A1A, 0x6AA8E8};
+  for (int s = 0; s < 4; ++s)
+    set.AddSprite(ArchiveId::Main, mjart::kChineseBonusRemoval + 140 + s,
+                  "Mahjong removal: a season",
+                  Removal(0, 19, s == 3 ? Burst::Flakes : Burst::Petals, Hex(seasonColors[s]),
+                          Hex(0xFFFFFF), 14 + s));
+}
+
+// --- Sounds ------------------------------------------------------------------------
+
+void AddSound(ResourceSet& set, int32_t number, const char* name, synth::Buffer b) {
+  synth::Normalize(b, kSoundPeak);
+  set.AddResource(ArchiveId::Main, ResourceType::Wave, static_cast<uint32_t>(number), name,
+                  EncodeWave16(synth::ToPcm16(b)));
+}
+
+// Two tiles knocked together: a short wooden clack.
+synth::Buffer Clack(uint32_t seed, double pitch) {
+  synth::Buffer b = synth::Silence(0.16);
+  synth::Noise noise(seed);
+  synth::NoiseShape shape;
+  shape.decay = 0.018;
+  shape.lowCut = 900 * pitch;
+  shape.highCut = 5200 * pitch;
+  synth::AddNoise(b, noise, 0, 0.08, 0.9, shape);
+  synth::Timbre wood;
+  wood.partials = {{1, 1, 0}, {2.7, 0.5, 3}};
+  wood.attack = 0.001;
+  wood.decay = 0.03;
+  synth::AddNote(b, 0, 0.05, 720 * pitch, 0.6, wood);
+  return b;
+}
+
+void AddSounds(ResourceSet& set) {
+  // A pair removed: two clacks and a small bright chime.
+  synth::Buffer pair = synth::Silence(0.6);
+  synth::Mix(pair, Clack(31, 1.0), 0, 1.0);
+  synth::Mix(pair, Clack(32, 1.08), 0.07, 0.9);
+  synth::Mix(pair, synth::Chime({88, 95}, 0.05, 0.35), 0.1, 0.35);
+  AddSound(set, mjart::kSoundRemoveSuit, "Mahjong pair removed", pair);
+  // Winds: a soft gust.
+  synth::Buffer wind = synth::Silence(0.9);
+  synth::Noise gust(33);
+  synth::NoiseShape airy;
+  airy.attack = 0.25;
+  airy.decay = 0.3;
+  airy.lowCut = 300;
+  airy.highCut = 1800;
+  airy.sweepTo = 4200;
+  synth::AddNoise(wind, gust, 0, 0.8, 0.8, airy);
+  synth::Mix(wind, Clack(34, 1.0), 0, 0.7);
+  AddSound(set, mjart::kSoundRemoveWind, "Mahjong winds removed", wind);
+  // Dragons: a small gong.
+  synth::Buffer gong = synth::Silence(1.4);
+  synth::Timbre metal;
+  metal.partials = {{1, 1, 0}, {1.48, 0.6, 1}, {2.3, 0.4, 2}, {3.1, 0.2, 3}};
+  metal.attack = 0.004;
+  metal.decay = 0.45;
+  synth::AddNote(gong, 0.02, 1.2, 196, 0.8, metal);
+  synth::Mix(gong, Clack(35, 0.9), 0, 0.6);
+  AddSound(set, mjart::kSoundRemoveDragon, "Mahjong dragons removed", gong);
+  AddSound(set, mjart::kSoundRemoveFlower, "Mahjong flowers removed",
+           synth::Chime({79, 83, 86, 91}, 0.07, 0.5));
+  AddSound(set, mjart::kSoundRemoveSeason, "Mahjong seasons removed",
+           synth::Chime({84, 88, 91}, 0.09, 0.6));
+  // The deal: a rattle of tiles.
+  synth::Buffer deal = synth::Silence(1.1);
+  for (int i = 0; i < 14; ++i)
+    synth::Mix(deal, Clack(40 + i, 0.9 + 0.02 * (i % 5)), 0.06 * i + 0.01 * (i % 3), 0.5);
+  AddSound(set, mjart::kSoundDeal, "Mahjong tiles dealt", deal);
+  // The turn's time ran out: a low double buzz.
+  synth::Buffer buzz = synth::Silence(0.7);
+  synth::Timbre reed;
+  reed.partials = {{1, 1, 0}, {2, 0.5, 0}, {3, 0.33, 0}};
+  reed.attack = 0.01;
+  synth::AddNote(buzz, 0, 0.22, 130, 0.7, reed);
+  synth::AddNote(buzz, 0.3, 0.3, 110, 0.7, reed);
+  AddSound(set, mjart::kSoundTimeOut, "Mahjong time ran out", buzz);
+  AddSound(set, mjart::kSoundClearedAfterHint, "Mahjong table cleared",
+           synth::Chime({72, 76, 79, 84}, 0.12, 0.8));
+  AddSound(set, mjart::kSoundNoMoves, "Mahjong no more matches",
+           synth::Chime({76, 72, 67}, 0.16, 0.6));
+}
+
+// --- Layout files ------------------------------------------------------------------
+
+// The first cel of a sprite an earlier recipe made (empty when missing).
+Image ProducedPicture(const ResourceSet& set, uint32_t number) {
+  for (const ProducedResource& r : set.Resources()) {
+    if (r.type != ResourceType::Tex || r.number != number) continue;
+    DecodedSprite sprite;
+    std::string error;
+    if (!DecodeTex(r.data, sprite, error) || sprite.loops.empty() || sprite.loops[0].empty())
+      return Image();
+    return sprite.CelImage(0, 0);
+  }
+  return Image();
+}
+
+// The layout on the green table, each tile with a face of a fixed deal,
+// drawn in the game's order (lower levels first, then by diagonal).
+Image TablePicture(const Image& felt, const std::vector<mjlayout::Anchor>& tiles,
+                   const std::vector<Image>& faces) {
+  Canvas c(640, 480);
+  if (!felt.Empty()) c.DrawImage(felt, 0, 0);
+  std::vector<size_t> order(tiles.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&tiles](size_t a, size_t b) {
+    const auto& p = tiles[a];
+    const auto& q = tiles[b];
+    if (p.z != q.z) return p.z > q.z;
+    const int dp = (30 - p.x) + p.y, dq = (30 - q.x) + q.y;
+    if (dp != dq) return dp < dq;
+    return p.y < q.y;
+  });
+  for (size_t k = 0; k < order.size(); ++k) {
+    const auto& t = tiles[order[k]];
+    const Image& face = faces[(order[k] * 37 + 11) % faces.size()];
+    c.DrawImage(face, 16 * t.x + 95 - 6 * t.z, 21 * t.y + 30 + 6 * t.z);
+  }
+  return c.ToImage();
+}
+
+// The table scaled to a third (each target pixel the mean of its 3 x 3
+// source pixels), in the game's 15-bit pixels: 156 rows of 312 pixels, of
+// which the first 213 hold the picture.
+std::vector<uint8_t> Thumbnail(const Image& table) {
+  std::vector<uint8_t> rows(mjlayout::kThumbnailBytes, 0);
+  for (int y = 0; y < static_cast<int>(mjlayout::kThumbnailRows); ++y) {
+    for (int x = 0; x < 640 / 3; ++x) {
+      int r = 0, g = 0, b = 0;
+      for (int dy = 0; dy < 3; ++dy)
+        for (int dx = 0; dx < 3; ++dx) {
+          const Rgba& p = table.At(3 * x + dx, 3 * y + dy);
+          r += p.r, g += p.g, b += p.b;
+        }
+      const uint16_t pixel =
+          static_cast<uint16_t>(((r / 9) >> 3) << 10 | ((g / 9) >> 3) << 5 | ((b / 9) >> 3));
+      const size_t at = static_cast<size_t>(y) * mjlayout::kThumbnailRowBytes + 2 * x;
+      rows[at] = static_cast<uint8_t>(pixel);
+      rows[at + 1] = static_cast<uint8_t>(pixel >> 8);
+    }
+  }
+  return rows;
+}
+
+void AddLayouts(ResourceSet& set) {
+  const Image felt = ProducedPicture(set, mjart::kMakerBackground);
+  std::vector<Image> faces;
+  for (int cel = 0; cel < mjart::kFaceCels; ++cel) faces.push_back(MahjongTileFace(cel));
+  const std::vector<ProvidedLayout> layouts = ProvidedLayouts();
+  for (size_t n = 0; n < layouts.size(); ++n) {
+    const ProvidedLayout& l = layouts[n];
+    const auto count = static_cast<int>(l.tiles.size());
+    if (count == 0 || count % 4 != 0 || count > mjlayout::kMaxTiles ||
+        !mjlayout::IsSupported(l.tiles)) {
+      set.Fail("Mahjong layout " + l.name + " has " + std::to_string(count) +
+               " tiles or a tile without support");
+      return;
+    }
+    const std::vector<uint8_t> thumbnail = Thumbnail(TablePicture(felt, l.tiles, faces));
+    set.AddProgramFile("Mahjong Layouts/mjl" + std::to_string(n) + ".grd",
+                       mjlayout::EncodeFile(l.name, false, mjlayout::GridOf(l.tiles), thumbnail));
+  }
+}
+
+}  // namespace
+
+void AddMahjongResources(ResourceSet& set) {
+  AddTiles(set);
+  if (!set.Ok()) return;
+  AddRemovals(set);
+  if (!set.Ok()) return;
+  AddSounds(set);
+  if (!set.Ok()) return;
+  AddLayouts(set);
+}
+
+}  // namespace resgen
