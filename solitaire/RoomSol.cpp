@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/BoardSave.h"
 #include "engine/DebugLog.h"
 #include "engine/MenuBar.h"
 #include "engine/MessageBox.h"
@@ -162,6 +163,12 @@ void RoomSol::SetCardFaceSet(int32_t view) {
 
 void RoomSol::SaveRestore(int32_t mode) {
   if (!game || !boardSave) return;
+  // A game whose record would lose cards is not saved; the player is told.
+  const bool saving = mode == BoardSave::kSave || mode == BoardSave::kSaveAs;
+  if (const char* refusal = saving ? game->SaveRefusal() : nullptr) {
+    BoardSave::Message(refusal, solfw::kSaveCaption, plat::MB_OK);
+    return;
+  }
   SavedGameBlock block;
   block.data = game->GetSaveRecord();
   block.size = static_cast<size_t>(game->GetSaveRecordSize());

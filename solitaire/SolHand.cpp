@@ -237,6 +237,11 @@ void SolHand::AddCardNormally(SolCard* card) {
     if (game != nullptr && solgame::HasUndo(gameNumber)) game->EnableMenuItem(kUndoCommand, 1);
     if (gameNumber == solgame::kSlide && kind == kFoundation)
       card->History().Newest().spiderRun = 1;
+    // The count follows the cards on foundations: a card moved from one
+    // foundation to another counts once.
+    SolHand* from = card->GetPile();
+    if (game != nullptr && from != nullptr && from != this && from->GetKind() == kFoundation)
+      --game->foundationCount;
     if (game != nullptr && kind == kFoundation) ++game->foundationCount;
   } else if (gameNumber == solgame::kFlowerGarden && number == 6) {
     card->flowerX = nextX;
@@ -274,7 +279,8 @@ void SolHand::AddCardUndoing(SolCard* card) {
   const SolHistoryEntry& entry = card->History().Newest();
   SolHand* from = card->GetPile();
   card->SetPlaced(1);
-  if (from != nullptr && from->GetKind() == kFoundation) --game->foundationCount;
+  if (from != nullptr && from != this && from->GetKind() == kFoundation) --game->foundationCount;
+  if (from != this && kind == kFoundation) ++game->foundationCount;
   SolCard* below = GetTopCard();
   AddToEnd(card);
   if (entry.belowFaceDown && below != nullptr) below->ShowBack();
@@ -302,17 +308,21 @@ void SolHand::AddCardUndoing(SolCard* card) {
 }
 
 void SolHand::RemoveCard(SolCard* card) {
-  if (card == nullptr || Remove(card) < 0) return;
-  // A card that no pile took keeps no link to this one.
-  if (card->GetPile() == this) card->SetPile(nullptr);
+  if (card == nullptr || IndexOf(card) < 0) return;
+  // The cards leave from the top down, the spot stepping back after each:
+  // a pile whose fan step depends on its count steps back by the amount it
+  // stepped forward for that card.
   kivList* carried = card->GetCarried();
-  for (int32_t i = 0; carried != nullptr && i < carried->Size(); ++i) {
+  for (int32_t i = carried != nullptr ? carried->Size() - 1 : -1; i >= 0; --i) {
     auto* above = static_cast<SolCard*>(carried->At(i));
     if (Remove(above) < 0) continue;
     if (above->GetPile() == this) above->SetPile(nullptr);
     if (spread) StepBack();
   }
   card->DeleteCarried();
+  Remove(card);
+  // A card that no pile took keeps no link to this one.
+  if (card->GetPile() == this) card->SetPile(nullptr);
   if (spread) StepBack();
   SolCard* top = GetTopCard();
   if (top != nullptr) top->ShowFace();

@@ -131,10 +131,19 @@ Error CheckCards(const uint8_t* common, const std::vector<uint8_t>& deckCodes) {
   return Error::kNone;
 }
 
+// The highest foundation count a game keeps in the score byte: the deck's
+// size, but Triplets' lone King scores 156.
+int32_t MaxScoreByte(int32_t game, int32_t cards) {
+  constexpr int32_t kTriplets = 128;
+  constexpr int32_t kLoneKingScore = 156;
+  return game == kTriplets ? kLoneKingScore : cards;
+}
+
 Error CheckCounts(const Layout& layout, const uint8_t* common, int32_t cards) {
   if (!IsFlag(common[SolSaveRecord::kUnplayedAt])) return Error::kFlag;
-  const auto score = static_cast<int8_t>(common[SolSaveRecord::kScoreAt]);
-  if (score < 0 || score > cards) return Error::kScore;
+  // The score byte is unsigned: a score above 127 is no negative number.
+  const int32_t score = common[SolSaveRecord::kScoreAt];
+  if (score > MaxScoreByte(layout.game, cards)) return Error::kScore;
   const auto next = static_cast<int8_t>(common[SolSaveRecord::kNextCardAt]);
   if (next < -1 || next >= cards) return Error::kNextCard;
   const auto stock = static_cast<int8_t>(common[SolSaveRecord::kStockCountAt]);
@@ -316,6 +325,18 @@ std::function<bool(const uint8_t*, size_t)> SolSaveRecord::BlockCheck() {
 
 // --- Saving ------------------------------------------------------------------------
 
+bool SolSaveRecord::FitsRecord(Solitaire_Game& game) {
+  const Layout* layout = FindLayout(game.GetGameNumber());
+  if (layout == nullptr) return true;
+  for (const PileBytes& group : layout->groups) {
+    for (int32_t k = 0; k < group.pileCount; ++k) {
+      SolHand* pile = game.GetPile(group.firstPile + k);
+      if (pile != nullptr && pile->Size() > group.bytesPerPile) return false;
+    }
+  }
+  return true;
+}
+
 void SolSaveRecord::Write(Solitaire_Game& game) {
   const Layout* layout = FindLayout(game.GetGameNumber());
   uint8_t* record = game.GetSaveRecord();
@@ -348,7 +369,7 @@ void SolSaveRecord::WriteCommonSaveBlock(Solitaire_Game& game, uint8_t* block) {
   }
   writer.Seek(kUnplayedAt);
   writer.WriteU8(game.IsUnplayed() ? 1 : 0);
-  writer.WriteI8(static_cast<int8_t>(game.foundationCount));
+  writer.WriteU8(static_cast<uint8_t>(game.foundationCount));
   writer.WriteI8(static_cast<int8_t>(deck.GetNextCard()));
   writer.WriteI8(static_cast<int8_t>(game.stock != nullptr ? game.stock->GetCount() : 0));
   writer.WriteU8(static_cast<uint8_t>(game.ReadOptionWord() >> 24));
@@ -367,7 +388,7 @@ void SolSaveRecord::ReadCommonSaveBlock(Solitaire_Game& game, const uint8_t* blo
   game.ReadOptions();
   game.freshDeal = block[kUnplayedAt];
   game.savedElapsed = ReadI32(block + kElapsedAt);
-  game.foundationCount = static_cast<int8_t>(block[kScoreAt]);
+  game.foundationCount = block[kScoreAt];
   Solitaire_Deck& deck = *game.deck;
   deck.moveCounter = 0;
   deck.SetNextCard(static_cast<int8_t>(block[kNextCardAt]));

@@ -79,7 +79,7 @@ class SolSaveRecord {
     kCardTwice,   // a card in two places
     kNextCard,    // a deal index outside the deck
     kStockCount,  // a stock count outside 0 .. deck size (0 without a stock)
-    kScore,       // a foundation count outside 0 .. deck size
+    kScore,       // a foundation count above the deck size (156 in Triplets)
     kElapsed,     // negative time
     kSpot,        // a next-card spot out of range
   };
@@ -97,6 +97,10 @@ class SolSaveRecord {
   // The check the solitaire room hands the saved-game controller: a record
   // for the current game.
   static std::function<bool(const uint8_t*, size_t)> BlockCheck();
+
+  // Every pile of the game's layout holds no more cards than its bytes in
+  // the record keep (a game without a layout: true).
+  static bool FitsRecord(Solitaire_Game& game);
 
   // The game's part of its record (the piles and their spots) from its
   // layout, then the common block. Nothing for a game without a layout.

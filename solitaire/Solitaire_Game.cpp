@@ -403,6 +403,10 @@ uint8_t* Solitaire_Game::GetSaveRecord() { return nullptr; }
 int32_t Solitaire_Game::GetSaveRecordSize() { return 0; }
 void Solitaire_Game::WriteSaveRecord() { SolSaveRecord::Write(*this); }
 
+const char* Solitaire_Game::SaveRefusal() {
+  return SolSaveRecord::FitsRecord(*this) ? nullptr : solfw::kPileTooLongToSave;
+}
+
 void Solitaire_Game::ReadSaveRecord() {
   // A record that fails its check leaves the game as it is.
   if (SolSaveRecord::FindLayout(gameNumber) != nullptr &&

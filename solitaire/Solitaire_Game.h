@@ -60,6 +60,10 @@ constexpr int32_t kSolitaireBlock = 0;
 constexpr int32_t kBlockBytes = 404;
 constexpr int32_t kLastGameOffset = 400;
 constexpr int32_t kSeats = 4;
+constexpr const char* kPileTooLongToSave =
+    "A pile holds more cards than a saved game can keep, so this game cannot be saved "
+    "now. Move some of its cards and save again.";
+constexpr const char* kSaveCaption = "Save Game";
 
 // Games 130, 131, 135, 145-148 have no undo.
 bool HasUndoButton(int32_t game);
@@ -111,6 +115,9 @@ class Solitaire_Game : public SolTable {
   virtual int32_t GetSaveRecordSize();
   virtual void WriteSaveRecord();
   virtual void ReadSaveRecord();
+  // Why the game cannot be saved as it stands (a pile holds more cards
+  // than its record keeps), or null when it can.
+  virtual const char* SaveRefusal();
   // No card has a history entry and the deal is fresh.
   virtual int32_t IsUnplayed();
   // A new deal: the deal script goes, every card stops, the room script

@@ -183,6 +183,11 @@ int32_t AcesKings::HasLegalMove() {
   for (int32_t c = 0; c < kCells && cardsToPlace; ++c) {
     if (GetPile(c)->Size() == 0) return 1;
   }
+  // A card moved between foundations counts only while some card waits to
+  // go home (with every card home it would only go back and forth).
+  bool cardsWaiting = cardsToPlace;
+  for (int32_t c = 0; c < kCells; ++c) cardsWaiting = cardsWaiting || GetPile(c)->Size() > 0;
+  if (!cardsWaiting) return 0;
   for (int32_t f = kFirstAceFoundation; f < kFirstKingFoundation; ++f) {
     SolCard* card = GetPile(f)->GetTopCard();
     if (card != nullptr && GoesOnKingFoundation(card)) return 1;

@@ -215,8 +215,11 @@ bool Alhambra::FitsWaste(SolCard* card) const {
 
 int32_t Alhambra::HasLegalMove() {
   if (GetPileCount() < kPiles) return 0;
-  if ((stock != nullptr && stock->GetCount() > 0) || redealCount < kMaxRedeals) return 1;
+  if (stock != nullptr && stock->GetCount() > 0) return 1;
+  // The single card can always be played; a redeal is left only while the
+  // single card or the waste holds cards to turn again.
   if (GetPile(kFed)->Size() > 0) return 1;
+  if (redealCount < kMaxRedeals && GetPile(kWaste)->Size() > 0) return 1;
   for (int32_t p = 0; p <= kWaste; ++p) {
     if (FitsFoundation(GetPile(p)->GetTopCard())) return 1;
   }

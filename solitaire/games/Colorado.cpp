@@ -130,17 +130,11 @@ int32_t Colorado::IsWon() { return IsWonTwoDecks(); }
 
 // --- The end of a game -------------------------------------------------------------
 
-// Rank and suit only: the one-suit-per-row rule is no part of this test.
+// A foundation takes the card by its own test (which also refuses a suit
+// another foundation of its row already heads).
 bool Colorado::GoesHome(SolCard* card) const {
   for (int32_t f = kFirstUpFoundation; f < kPiles && f < GetPileCount(); ++f) {
-    const bool up = f < kFirstDownFoundation;
-    SolCard* top = GetPile(f)->GetTopCard();
-    if (top == nullptr) {
-      if (card->GetRank() == (up ? kAce : kKing)) return true;
-      continue;
-    }
-    const int32_t step = up ? 1 : -1;
-    if (top->GetSuit() == card->GetSuit() && card->GetRank() == top->GetRank() + step) return true;
+    if (GetPile(f)->CanAccept(card)) return true;
   }
   return false;
 }

@@ -66,10 +66,6 @@ int32_t NextFoundationRank(int32_t rank) {
   return next > kKing ? rank - 11 : next;
 }
 
-bool IsTableauPile(const SolHand* pile) {
-  return pile != nullptr && pile->GetNumber() >= 0 && pile->GetNumber() < MtOlympus::kTableau;
-}
-
 }  // namespace
 
 // --- MtOlympusHand -----------------------------------------------------------------
@@ -213,10 +209,10 @@ void MtOlympus::CardReturnedToStock(SolCard*) {
   }
 }
 
-void MtOlympus::CardUndone(SolCard* card) {
-  SolHand* pile = card != nullptr ? card->GetPile() : nullptr;
-  undoAgain = IsTableauPile(pile) && pile->Size() == 1 && pile->GetTopCard() == card ? 1 : 0;
-}
+// A card undone from its pile ends the undo: only a refill going back to
+// the stock takes the move before along (a card moved onto an empty pile
+// once the stock is out undoes alone).
+void MtOlympus::CardUndone(SolCard*) { undoAgain = 0; }
 
 // --- The end of a game -------------------------------------------------------------
 

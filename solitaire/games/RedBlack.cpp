@@ -203,8 +203,9 @@ bool RedBlack::EmptyPileUseful() const {
 
 int32_t RedBlack::HasLegalMove() {
   if (stock != nullptr && stock->GetCount() > 0) return 1;
-  if (redealUsed == 0) return 1;
   if (GetPileCount() < kPiles) return 0;
+  // The redeal is left only while the waste holds cards to turn again.
+  if (redealUsed == 0 && GetPile(kWaste)->Size() > 0) return 1;
   for (int32_t p = 0; p <= kWaste; ++p) {
     SolCard* card = GetPile(p)->GetTopCard();
     if (card != nullptr && (GoesHome(card) || GoesOnTableau(card, p))) return 1;

@@ -328,6 +328,9 @@ void Slide::SlideRow(int32_t direction, int32_t row) {
   AdvanceMoveCounter();
   CollectTriples();
   spiderMove = 0;
+  // The room script's idle state runs the end test, as after a drop: the
+  // last card pushed in with an arrow ends the game.
+  SetScriptState(SolScriptState::kIdle);
 }
 
 // --- Triples and score -------------------------------------------------------------

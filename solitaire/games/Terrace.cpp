@@ -110,7 +110,15 @@ void TerraceHand::AddCard(SolCard* card) {
 void TerraceHand::RemoveCard(SolCard* card) {
   SolHand::RemoveCard(card);
   SolTable* game = gSolTable;
-  if (game == nullptr || game->undoing || kind != kTableau || Size() > 0) return;
+  if (game == nullptr) return;
+  // Undoing the card that chose the base rank leaves no rank chosen: the
+  // next first foundation card chooses again.
+  Terrace* terrace = CurrentTerrace();
+  if (game->undoing && kind == kFoundation && terrace != nullptr && terrace->FoundationsEmpty()) {
+    for (int32_t f = Terrace::kFirstFoundation; f < game->GetPileCount(); ++f)
+      game->GetPile(f)->baseRank = 0;
+  }
+  if (game->undoing || kind != kTableau || Size() > 0) return;
   SolHand* waste = game->GetPile(Terrace::kWaste);
   if (waste == nullptr) return;
   for (int32_t t = 0; t < Terrace::kTableau; ++t) {
@@ -247,7 +255,19 @@ int32_t Terrace::HasLegalMove() {
     if (card != nullptr && (GoesHome(card) || GoesOnTableau(card, p))) return 1;
   }
   SolCard* last = GetPile(kReserve)->GetTopCard();
-  return last != nullptr && GoesHome(last) ? 1 : 0;
+  if (last != nullptr && GoesHome(last)) return 1;
+  return EmptyPileMoves() ? 1 : 0;
+}
+
+// An empty tableau pile takes any card: a move when that uncovers another
+// card (from pile 9, or from a tableau pile of two or more cards).
+bool Terrace::EmptyPileMoves() const {
+  bool empty = false, uncovers = GetPile(kWaste)->Size() > 0;
+  for (int32_t t = 0; t < kTableau; ++t) {
+    empty = empty || GetPile(t)->Size() == 0;
+    uncovers = uncovers || GetPile(t)->Size() >= 2;
+  }
+  return empty && uncovers;
 }
 
 int32_t Terrace::IsWon() { return IsWonTwoDecks(); }

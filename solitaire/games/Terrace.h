@@ -81,6 +81,7 @@ class Terrace : public PileGame {
  private:
   bool GoesHome(SolCard* card) const;
   bool GoesOnTableau(SolCard* card, int32_t from) const;
+  bool EmptyPileMoves() const;
 
   // The refill card last undone; its return to the stock undoes on.
   SolCard* refillUndone = nullptr;

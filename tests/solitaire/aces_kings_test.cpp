@@ -209,6 +209,29 @@ TEST_F(AcesKingsTest, TheNoMoveTest) {
   EXPECT_EQ(A()->HasLegalMove(), 1);
 }
 
+// A card moved from one foundation to another stays one card on the
+// foundations: the count (the score and the win test) does not grow.
+TEST_F(AcesKingsTest, AMoveBetweenFoundationsKeepsTheFoundationCount) {
+  EnterAndDeal();
+  ClearTable();
+  G()->stock->SetCount(0);
+  Lay({1, kHearts}, kA0);
+  SolCard* two = Lay({2, kClubs}, kA0);
+  Lay({3, kSpades}, kK0);  // a King foundation whose top takes the Two
+  Lay({5, kSpades}, 0);
+  G()->foundationCount = 3;
+  DragToPile(two, Pile(kK0));
+  ASSERT_EQ(two->GetPile(), Pile(kK0));
+  EXPECT_EQ(G()->foundationCount, 3);
+  DragToPile(two, Pile(kA0));
+  ASSERT_EQ(two->GetPile(), Pile(kA0));
+  EXPECT_EQ(G()->foundationCount, 3);
+  // Undone, the moves keep the count as well.
+  G()->UndoMove();
+  EXPECT_EQ(two->GetPile(), Pile(kK0));
+  EXPECT_EQ(G()->foundationCount, 3);
+}
+
 TEST_F(AcesKingsTest, TheLastCardHomeWinsTheGame) {
   EnterAndDeal();
   ClearTable();

@@ -179,6 +179,21 @@ TEST_F(ColoradoGame, TheStockTurnsOneCardAndWaitsWhileItLies) {
   EXPECT_EQ(P(kWaste)->Size(), 1);
 }
 
+// A second Ace of a suit that already heads an up foundation goes nowhere,
+// even with an up foundation still empty: no move is left.
+TEST_F(ColoradoGame, TheEndTestCountsNoCardEveryFoundationRefuses) {
+  EnterAndDeal();
+  ClearTable();
+  G()->stock->SetCount(0);
+  Put({1, kHearts}, kUp);
+  Put({1, kClubs}, kUp + 1);
+  Put({1, kSpades}, kUp + 2);
+  PutCard(FindSecond({1, kHearts}), 0);
+  EXPECT_FALSE(G()->HasLegalMove());
+  Put({1, kDiamonds}, 1);
+  EXPECT_TRUE(G()->HasLegalMove());
+}
+
 TEST_F(ColoradoGame, TheEndTestLooksAtRankAndSuitOnly) {
   EnterAndDeal();
   ClearTable();

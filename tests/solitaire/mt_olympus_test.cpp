@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/BoardSave.h"
 #include "solitaire/SolSaveRecord.h"
 #include "tests/solitaire/table_games_world.h"
 
@@ -210,6 +211,74 @@ TEST_F(MtOlympusGame, AnEmptiedPileIsRefilledAndOneUndoTakesBothBack) {
   EXPECT_EQ(P(0)->Size(), 1);
   EXPECT_EQ(G()->stock->GetCount(), stockBefore);
   EXPECT_EQ(G()->GetScore(), 16);
+}
+
+// With the stock out an emptied pile stays empty; a move onto it is one
+// move, and one Undo takes back only that move.
+TEST_F(MtOlympusGame, OneUndoOfAMoveOntoAnEmptyPileUndoesOnlyIt) {
+  EnterAndDeal();
+  while (G()->stock->GetCount() > 0) ClickStock();
+  ClearTableau();
+  Lay(0, {{11, kClubs}, {5, kHearts}});
+  Lay(1, {{9, kClubs}, {7, kClubs}});
+  Lay(2, {{7, kHearts}});
+  for (int32_t i = 3; i < 9; ++i) Lay(i, {{13, kDiamonds}});
+  SolCard* seven = P(1)->GetTopCard();
+  SolCard* nine = P(1)->CardAt(0);
+  DragToPile(P(0)->GetTopCard(), P(2));  // a first move: the 5 onto the 7
+  ASSERT_EQ(P(0)->Size(), 1);
+  DragToPile(nine, P(0));  // the run 9, 7 onto the Jack
+  ASSERT_EQ(P(0)->Size(), 3);
+  ASSERT_EQ(P(1)->Size(), 0);
+  DragToPile(P(0)->GetTopCard(), P(1));  // the 7 onto the empty pile 1
+  ASSERT_EQ(seven->GetPile(), P(1));
+  Undo();
+  EXPECT_EQ(seven->GetPile(), P(0));
+  EXPECT_EQ(nine->GetPile(), P(0));
+  EXPECT_EQ(P(1)->Size(), 0);
+}
+
+// A pile's fan tightens after nine cards; taking a run of two off a pile
+// of ten steps back by what the two cards stepped forward, so the next
+// card lies 16 px below the eighth card again.
+TEST_F(MtOlympusGame, TakingARunOffALongPileStepsBackByItsOwnSteps) {
+  EnterAndDeal();
+  ClearTableau();
+  for (int32_t n = 0; n < 8; ++n) PutCard(Loose({13 - n % 6, n % 4}), 4);
+  Lay(4, {{9, kSpades}, {7, kSpades}});
+  Lay(5, {{11, kSpades}});
+  ASSERT_EQ(P(4)->Size(), 10);
+  SolCard* eighth = P(4)->CardAt(7);
+  DragToPile(P(4)->CardAt(8), P(5));
+  ASSERT_EQ(P(4)->Size(), 8);
+  ASSERT_EQ(P(5)->Size(), 3);
+  EXPECT_EQ(P(4)->GetNextY(), eighth->GetY() + 16);
+}
+
+// A pile longer than the 20 slots the record keeps for it is not saved:
+// the player is told and no card is lost.
+TEST_F(MtOlympusGame, APileLongerThanItsRecordIsNotSaved) {
+  InstallBoardSave();
+  EnterAndDeal();
+  EXPECT_EQ(G()->SaveRefusal(), nullptr);
+  ClearTableau();
+  for (int32_t n = 0; n < 21; ++n) PutCard(Loose({13 - n % 10, n % 4}), 4);
+  ASSERT_EQ(P(4)->Size(), 21);
+  EXPECT_NE(G()->SaveRefusal(), nullptr);
+  static std::vector<std::string> told;
+  told.clear();
+  BoardSave::SetMessageFunction([](const char* text, const char*, uint32_t) -> int32_t {
+    told.push_back(text);
+    return plat::IDOK;
+  });
+  Room()->RunFileCommand(BoardSave::kSaveAs);
+  BoardSave::SetMessageFunction(nullptr);
+  BoardRoom::SetBoardSaveFactory(nullptr);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], solfw::kPileTooLongToSave);
+  auto* save = dynamic_cast<BoardSave*>(Room()->boardSave.get());
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->GetDialog(), nullptr);
 }
 
 TEST_F(MtOlympusGame, TheStockDealsRoundThePiles) {

@@ -242,6 +242,19 @@ TEST_F(RedBlackTest, TheNoMoveTest) {
   EXPECT_EQ(R()->HasLegalMove(), 1);
 }
 
+// An unused redeal is a move only while the waste has cards to turn again.
+TEST_F(RedBlackTest, AnUnusedRedealWithNothingToRedealIsNoMove) {
+  EnterAndDeal();
+  ClearTable();
+  G()->stock->SetCount(0);
+  for (int32_t p = 0; p < 8; ++p) Lay({13, p % 4}, p);
+  Lay({1, kHearts}, kF0);
+  ASSERT_EQ(Pile(kWaste)->Size(), 0);
+  EXPECT_EQ(R()->HasLegalMove(), 0);
+  Lay({12, kClubs}, kWaste);
+  EXPECT_EQ(R()->HasLegalMove(), 1);
+}
+
 TEST_F(RedBlackTest, ASavedGameComesBackWithItsRedeal) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();

@@ -382,6 +382,21 @@ TEST_F(SlideGame, TheGameEndsWhenStockAndCurrentCardAreGone) {
   EXPECT_EQ(Standings(), std::vector<int32_t>{0});
 }
 
+// The last card pushed into a row with an arrow button runs the end test:
+// the game ends and its standings open.
+TEST_F(SlideGame, PushingTheLastCardInWithAnArrowEndsTheGame) {
+  EnterAndDeal();
+  ClearAll();
+  G()->stock->SetCount(0);
+  G()->stock->UpdateImage();
+  Put({7, kHearts}, kCurrent);
+  ASSERT_TRUE(RunUntilIdle(60));
+  S()->GetButton(1)->DoClick(0);
+  EXPECT_EQ(P(kCurrent)->Size(), 0);
+  EXPECT_LT(RunUntilStandings(400), 400);
+  EXPECT_EQ(G()->gameOver, 1);
+}
+
 TEST_F(SlideGame, ASavedGameComesBack) {
   Solitaire_Game::SetShuffleHook(&tabletest::SeedOneShuffle);
   EnterAndDeal();

@@ -243,6 +243,51 @@ TEST_F(TerraceTest, TheNoMoveTest) {
   EXPECT_EQ(T()->HasLegalMove(), 1);
 }
 
+// An empty tableau pile takes any card: with the stock out that is a move
+// whenever it uncovers another card.
+TEST_F(TerraceTest, AMoveToAnEmptyPileIsAMoveLeft) {
+  EnterAndDeal();
+  struct Case {
+    const char* what;
+    std::vector<std::pair<CardId, int32_t>> cards;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"a pile of two beside empty piles", {{{5, kSpades}, 0}, {{12, kSpades}, 0}}, 1},
+      {"pile 9's card onto an empty pile", {{{5, kSpades}, 0}, {{12, kSpades}, kWaste}}, 1},
+      {"a lone card uncovers nothing", {{{12, kSpades}, 0}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearTable();
+    SetBase(9);
+    Lay({9, kDiamonds}, kF0);
+    G()->stock->SetCount(0);
+    for (const auto& [id, pile] : c.cards) Lay(id, pile);
+    EXPECT_EQ(T()->HasLegalMove(), c.expected);
+  }
+}
+
+// Undoing the first foundation card leaves the base rank unchosen again:
+// the stock waits and any rank may start the foundations.
+TEST_F(TerraceTest, UndoingTheFirstFoundationCardUnchoosesTheBase) {
+  Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
+  EnterAndDeal();
+  SolCard* first = Pile(0)->GetTopCard();
+  RightClick(first);
+  ASSERT_EQ(T()->GetBaseRank(), first->GetRank());
+  G()->UndoMove();
+  ASSERT_EQ(Pile(0)->GetTopCard(), first);
+  EXPECT_EQ(T()->GetBaseRank(), 0);
+  for (int32_t f = kF0; f < Terrace::kPiles; ++f) EXPECT_EQ(Pile(f)->baseRank, 0) << f;
+  EXPECT_FALSE(G()->stock->CanDeal());
+  SolCard* other = Pile(1)->GetTopCard();
+  ASSERT_NE(other->GetRank(), first->GetRank());
+  RightClick(other);
+  EXPECT_EQ(other->GetPile(), Pile(kF0));
+  EXPECT_EQ(T()->GetBaseRank(), other->GetRank());
+}
+
 TEST_F(TerraceTest, ASavedGameKeepsTheBaseRank) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/kiv/kivView.h"
+#include "solitaire/SolSaveRecord.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -313,6 +314,22 @@ TEST_F(TripletsGame, ASavedGameComesBack) {
   std::string kept;
   for (int32_t p = 0; p < 19; ++p) kept += tabletest::PileCodes(P(p)) + "|";
   EXPECT_EQ(kept, piles);
+}
+
+// The score byte is unsigned: a game won with the lone King's 156 comes
+// back with its score, while a count no game reaches is still refused.
+TEST_F(TripletsGame, AScoreOf156IsRestored) {
+  Solitaire_Game::SetShuffleHook(&tabletest::SeedOneShuffle);
+  EnterAndDeal();
+  std::vector<uint8_t> saved = SaveRecord();
+  constexpr size_t kScoreByte = 260 + 1253;
+  saved[kScoreByte] = 156;
+  LoadRecord(saved);
+  EXPECT_EQ(G()->foundationCount, 156);
+  EXPECT_EQ(SaveRecord()[kScoreByte], 156);
+  saved[kScoreByte] = 157;
+  EXPECT_NE(SolSaveRecord::CheckFor(*G(), saved.data(), saved.size()),
+            SolSaveRecord::Error::kNone);
 }
 
 }  // namespace
