@@ -41,9 +41,14 @@ TEST(NetlibProcesses, TenThousandMessagesEachReachEveryOtherPlayerOnceInOrder) {
     ASSERT_TRUE(p->WaitForLine("READY", line, kMeetMs)) << (p->seen.empty() ? "" : p->seen.back());
     ready.push_back(line);
   }
-  EXPECT_EQ(ready[0], "READY 0|Ann|Ann 2|Cy");
-  EXPECT_EQ(ready[1], "READY 1|Ann|Ann 2|Cy");
-  EXPECT_EQ(ready[2], "READY 2|Ann|Ann 2|Cy");
+  // The two joiners race to the host, so either may take seat 1; the host
+  // is 0, the second "Ann" is renamed, and all three see the same table.
+  EXPECT_EQ(ready[0].substr(0, 8), "READY 0|");
+  const std::string table = ready[0].substr(7);
+  EXPECT_TRUE(table == "|Ann|Ann 2|Cy" || table == "|Ann|Cy|Ann 2") << table;
+  const size_t annTwo = table == "|Ann|Ann 2|Cy" ? 1 : 2;
+  EXPECT_EQ(ready[1], "READY " + std::to_string(annTwo) + table);
+  EXPECT_EQ(ready[2], "READY " + std::to_string(3 - annTwo) + table);
   for (auto& p : peers) p->WriteLine("go");
   for (auto& p : peers) {
     std::string line;
