@@ -68,8 +68,20 @@ bool FillScreenOn() {
 
 }  // namespace
 
+static std::vector<int32_t>& UnavailableCommands() {
+  static std::vector<int32_t> commands;
+  return commands;
+}
+
+void SetMenuCommandUnavailable(int32_t command, bool unavailable) {
+  std::vector<int32_t>& commands = UnavailableCommands();
+  std::erase(commands, command);
+  if (unavailable) commands.push_back(command);
+}
+
 bool PrepareMenuBar(int32_t number, plat::MenuBar& out) {
   if (!BuildMenuBar(number, out)) return false;
+  for (int32_t command : UnavailableCommands()) Grey(out, command);
   if (number == 101) ApplyLobbyRules(out);
   if (Startup().win32s) Grey(out, kCmdWin32sOnly);
   if (InNetworkGame()) ApplyNetworkRules(out);

@@ -50,3 +50,7 @@ bool PrepareMenuBar(int32_t number, plat::MenuBar& out);
 // Makes bar `number` the main window's menu, replacing the one shown; a
 // number without a bar leaves the window without a menu bar.
 void LoadMenuBar(int32_t number);
+
+// Marks a command whose part of the program is not built yet: every bar
+// shows its item greyed (false takes the mark away).
+void SetMenuCommandUnavailable(int32_t command, bool unavailable);

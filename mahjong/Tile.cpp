@@ -208,7 +208,10 @@ bool Tile::IsFree() const {
 
 int32_t Tile::Replace() {
   if (layout == nullptr) return 0;
-  return layout->PlaceTile(this, homeCellX, homeCellY, homeCellZ, game->IsFaceDown() ? 0 : 1);
+  if (!layout->PlaceTile(this, homeCellX, homeCellY, homeCellZ, game->IsFaceDown() ? 0 : 1))
+    return 0;
+  layout->MoveInList(this, listIndex);
+  return 1;
 }
 
 // --- Removal -------------------------------------------------------------------------

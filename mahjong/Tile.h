@@ -120,6 +120,9 @@ class Tile : public kivActor {
   int32_t snapped = 0;
   int32_t cellX = 0, cellY = 0, cellZ = 0;
   int32_t homeCellX = 0, homeCellY = 0, homeCellZ = 0;
+  // Where the tile stood in the grid's list when it was taken off, so an
+  // undo puts it back in the same place of the list.
+  int32_t listIndex = -1;
 
  protected:
   // The picture of the tile's set: face, back, placeholder.

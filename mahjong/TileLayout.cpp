@@ -43,6 +43,15 @@ Tile* TileLayout::TileAt(int32_t x, int32_t y, int32_t z) const {
 
 Tile* TileLayout::TileOfList(int32_t index) const { return static_cast<Tile*>(At(index)); }
 
+void TileLayout::MoveInList(Tile* tile, int32_t index) {
+  if (tile == nullptr || index < 0 || index >= Size() || !Contains(tile)) return;
+  Remove(tile);
+  if (index == 0)
+    AddToFront(tile);
+  else
+    AddAfter(At(index - 1), tile);
+}
+
 bool TileLayout::CanPlace(int32_t x, int32_t y, int32_t z) const {
   if (x < 0 || x > Tile::kAnchorColumns - 1 || y < 0 || y > Tile::kAnchorRows - 1 || z < 0 ||
       z >= kLevels)
@@ -91,7 +100,7 @@ void TileLayout::RemoveTile(Tile* tile, int32_t record) {
       for (int32_t dy = 0; dy < 2; ++dy)
         if (InGrid(x + dx, y + dy, z)) cells[x + dx][y + dy][z].tile = nullptr;
   }
-  Remove(tile);
+  tile->listIndex = Remove(tile);
   if (!record) return;
   game->NoteRemoval(tile);
   if (busy) {

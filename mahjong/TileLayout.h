@@ -67,6 +67,8 @@ class TileLayout : public kivList {
   int32_t ReadLayoutFile(const std::string& path, int32_t countOnly);
 
   Tile* TileOfList(int32_t index) const;
+  // Moves a tile of the list to `index` (nothing for an index outside it).
+  void MoveInList(Tile* tile, int32_t index);
   Tile* GetShownFirst() const { return shownFirst; }
   Tile* GetShownSecond() const { return shownSecond; }
   int32_t IsBusy() const { return busy; }

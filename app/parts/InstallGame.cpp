@@ -1,6 +1,7 @@
 #include "app/parts/InstallGame.h"
 
 #include "dialogs/DialogHooks.h"
+#include "mahjong/MahjongRooms.h"
 #include "shell/ShellHooks.h"
 #include "solitaire/SolitaireRooms.h"
 
@@ -8,4 +9,5 @@ void InstallGame() {
   InstallShellHooks();
   InstallDialogs();
   InstallSolitaireRooms();
+  InstallMahjongRooms();
 }

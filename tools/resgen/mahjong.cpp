@@ -13,6 +13,7 @@
 #include "mahjong/LayoutFormat.h"
 #include "mahjong/MahjongArt.h"
 #include "tools/resgen/Canvas.h"
+#include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
 #include "tools/resgen/MahjongLayouts.h"
 #include "tools/resgen/MahjongTiles.h"
@@ -52,6 +53,109 @@ void AddTiles(ResourceSet& set) {
   marks.push_back(Dithered(MahjongTileBack(), 0, 0, 4151));
   set.AddSprite(ArchiveId::Main, mjart::kTileMarks, "Mahjong tile highlight, placeholder, back",
                 OneLoop(marks));
+}
+
+// --- Dialogs, the players' panel and its digits -----------------------------------
+
+// A dialog of the tile games: the common frame and title strip, and three
+// tiles as an emblem at (x, y).
+Image TileDialog(int w, int h, int titleHeight, int x, int y, uint32_t seed) {
+  Image backdrop = TitledDialogBackdrop(w, h, kDialogOutline, titleHeight, seed);
+  Canvas c(w, h);
+  c.DrawImage(backdrop, 0, 0);
+  c.DrawImage(MahjongTileFace(31), x, y);
+  c.DrawImage(MahjongTileFace(0), x + 30, y);
+  Image image = c.ToImage();
+  DitherTo15Bit(image, seed + 1);
+  return image;
+}
+
+void AddDialogPictures(ResourceSet& set) {
+  // "Final Score": OK at (406, 140), the group box at (22, 50) 453 x 77.
+  set.AddSprite(ArchiveId::Main, mjart::kScorePicture, "tile games score dialog",
+                Sprite::Single(TileDialog(497, 185, 30, 30, 136, 4170)));
+  // "Play Again?": choices from (43, 47), OK and Leave at y 129.
+  set.AddSprite(ArchiveId::Main, mjart::kPlayAgainPicture, "tile games play-again dialog",
+                Sprite::Single(TileDialog(402, 170, 20, 320, 118, 4172)));
+}
+
+constexpr int kDigitW = 13, kDigitH = 18;
+
+// A digit window showing the roll from digit `from` to digit `to`,
+// `progress` of the way (0 shows `from`, 1 shows `to`).
+Image DigitCel(int from, int to, double progress, Color ink) {
+  Canvas c(kDigitW, kDigitH);
+  c.RoundedRectPath(0.5, 0.5, kDigitW - 1, kDigitH - 1, 2);
+  c.FillLinear(0, 0, 0, kDigitH, {{0, Hex(0x0E1216)}, {0.5, Hex(0x1E252C)}, {1, Hex(0x0E1216)}});
+  cairo_t* cr = c.Cr();
+  cairo_save(cr);
+  c.RoundedRectPath(1, 1, kDigitW - 2, kDigitH - 2, 2);
+  cairo_clip(cr);
+  TextStyle style{"DejaVu Sans Mono", 15, true, false, ink, TextAlign::Center};
+  const double shift = progress * kDigitH;
+  c.Text(style, kDigitW / 2.0, -1 - shift, std::to_string(from));
+  if (progress > 0) c.Text(style, kDigitW / 2.0, -1 - shift + kDigitH, std::to_string(to));
+  cairo_restore(cr);
+  // The hinge line of a flip counter.
+  FillRect(c, 1, kDigitH / 2, kDigitW - 2, 1, Hex(0x000000, 0.6));
+  return c.ToImage();
+}
+
+// Cels 0-29: the countdown digits, 3d at rest and 3d + 2, 3d + 1 rolling
+// down from d + 1; cels 30-57: the matches digits, 3d + 30 at rest and
+// 3d + 28, 3d + 29 rolling up from d - 1; 58-60: the matches units rolling
+// from 9 to 0.
+Sprite PanelDigits() {
+  const Color time = Hex(0xFFC23A), count = Hex(0x7CE07C);
+  std::vector<SpriteCel> cels;
+  uint32_t seed = 4200;
+  for (int d = 0; d < 10; ++d) {
+    cels.push_back(Dithered(DigitCel(d, d, 0, time), 0, 0, seed++));
+    cels.push_back(Dithered(DigitCel((d + 1) % 10, d, 2.0 / 3, time), 0, 0, seed++));
+    cels.push_back(Dithered(DigitCel((d + 1) % 10, d, 1.0 / 3, time), 0, 0, seed++));
+  }
+  for (int d = 0; d < 10; ++d) {
+    cels.push_back(Dithered(DigitCel(d, d, 0, count), 0, 0, seed++));
+    if (d == 9) break;
+    cels.push_back(Dithered(DigitCel(d, d + 1, 1.0 / 3, count), 0, 0, seed++));
+    cels.push_back(Dithered(DigitCel(d, d + 1, 2.0 / 3, count), 0, 0, seed++));
+  }
+  cels.push_back(Dithered(DigitCel(9, 0, 1.0 / 3, count), 0, 0, seed++));
+  cels.push_back(Dithered(DigitCel(9, 0, 2.0 / 3, count), 0, 0, seed++));
+  cels.push_back(Dithered(DigitCel(0, 0, 0, count), 0, 0, seed++));
+  return OneLoop(std::move(cels));
+}
+
+// Cel 0: a player's panel (the name, "Matches" and its two digits, "Time
+// Left" with three); cel 1: the layout maker's panel for its two lines.
+Sprite Panels() {
+  std::vector<SpriteCel> cels;
+  const int sizes[2][2] = {{276, 52}, {275, 46}};
+  for (int i = 0; i < 2; ++i) {
+    const int w = sizes[i][0], h = sizes[i][1];
+    Canvas c(w, h);
+    c.RoundedRectPath(0.5, 0.5, w - 1, h - 1, 6);
+    c.FillLinear(0, 0, 0, h, {{0, Hex(0x5A3A22)}, {1, Hex(0x2E1C10)}}, true);
+    c.Stroke(Hex(0xD8B46A), 1.5);
+    c.RoundedRectPath(3.5, 3.5, w - 7, h - 7, 4);
+    c.Stroke(Hex(0x8A6A3A), 1);
+    if (i == 0) {
+      // Wells behind the digits and a plate behind the name.
+      c.RoundedRectPath(25, 25, 30, 22, 3);
+      c.RoundedRectPath(212, 25, 50, 22, 3);
+      c.SetColor(Hex(0x120C08));
+      cairo_fill(c.Cr());
+      c.RoundedRectPath(68, 13, 137, 26, 4);
+      c.FillLinear(0, 13, 0, 39, {{0, Hex(0xF4E6C4)}, {1, Hex(0xD8C49A)}});
+    }
+    cels.push_back(Dithered(c.ToImage(), 0, 0, 4300 + i));
+  }
+  return OneLoop(std::move(cels));
+}
+
+void AddPanel(ResourceSet& set) {
+  set.AddSprite(ArchiveId::Main, mjart::kPanelDigits, "tile games panel digits", PanelDigits());
+  set.AddSprite(ArchiveId::Main, mjart::kPanel, "tile games panels", Panels());
 }
 
 // --- Removal animations ----------------------------------------------------------
@@ -330,6 +434,8 @@ void AddLayouts(ResourceSet& set) {
 void AddMahjongResources(ResourceSet& set) {
   AddTiles(set);
   if (!set.Ok()) return;
+  AddDialogPictures(set);
+  AddPanel(set);
   AddRemovals(set);
   if (!set.Ok()) return;
   AddSounds(set);

@@ -1,0 +1,40 @@
+#include "mahjong/MahjongRooms.h"
+
+#include "engine/MenuBar.h"
+#include "mahjong/RoomMJClassic.h"
+#include "mahjong/TileLayout.h"
+#include "mahjong/TilematchTable.h"
+#include "shell/MenuCommands.h"
+#include "shell/RoomFactory.h"
+#include "shell/RoomNumbers.h"
+
+namespace {
+
+constexpr int32_t kFindMatch = 50001;
+constexpr int32_t kUndo = 50003;
+// The layout maker's menu command; the maker is not part of the program yet.
+constexpr int32_t kLayoutMakerCommand = 40238;
+
+kivRoom* MakeRoomMJClassic(int32_t, int32_t) { return new RoomMJClassic(); }
+
+void TableCommand(int32_t command) {
+  TilematchTable* table = CurrentTilematchTable();
+  if (table == nullptr) return;
+  if (command == kFindMatch) table->FindMatch();
+  if (command == kUndo) table->UndoLastMove();
+}
+
+void RemovePair(int32_t) {
+  TilematchTable* table = CurrentTilematchTable();
+  if (table == nullptr || table->GetMode() != TileGame::kPlay) return;
+  table->GetLayout()->RemoveFoundPair(table->GetLayout()->FirstHighlightedTile());
+}
+
+}  // namespace
+
+void InstallMahjongRooms() {
+  SetRoomMaker(kRoomDavivudAveze, &MakeRoomMJClassic);
+  SetCommandReceiver(CommandReceiver::kDavivudTable, &TableCommand);
+  SetCommandReceiver(CommandReceiver::kDavivudLayout, &RemovePair);
+  SetMenuCommandUnavailable(kLayoutMakerCommand, true);
+}

@@ -1,0 +1,180 @@
+// The game object of Davivud Aveze (room 15): it reads the player's
+// options, deals and places a layout, handles the selection and matching
+// of free tiles and the removal of a matched pair, shows hints (Find
+// Match), undoes moves, runs the turns and countdown of timed and
+// two-player games, decides how a game ended, records the statistics, and
+// saves and restores the game for the saved-game files.
+//
+// It owns the tile pool, the layout grid, the removed list, the two player
+// panels, the two invisible key buttons and the Mahjong dialogs (each
+// dialog has this one owner: the room only asks the table to delete the
+// dialogs that are done).
+//
+// The room's script drives it (RoomMJClassic.h). Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/controls/kivButton.h"
+#include "engine/kiv/kivList.h"
+#include "engine/kiv/kivObject.h"
+#include "mahjong/TileGame.h"
+#include "mahjong/TilematchState.h"
+
+class LoadLayoutDialog;
+class PlayAgainDialog;
+class Tile;
+class TileLayout;
+class TilePlayer;
+class TileShuffler;
+class ZBScoreDialog;
+class kivText;
+
+// Key "m" finds a match, Enter removes the shown pair.
+class TileFindMatchButton : public kivButton {
+ public:
+  void DoClick(int32_t argument) override;
+  void DoRightClick() override;
+};
+
+// Ctrl+Z and Backspace undo the last pair.
+class TileUndoButton : public kivButton {
+ public:
+  void DoClick(int32_t argument) override;
+};
+
+class TilematchTable : public kivObject, public TileGame {
+ public:
+  enum Result : int32_t {
+    kNoResult = 0,
+    kCleared = 1,
+    kNoMoreMatches = 2,
+    kNewGameAsked = 3,
+    kTimeUp = 4
+  };
+  // Block 15 of the profile.
+  static constexpr int32_t kGame = 15;
+  static constexpr size_t kGameTypeOffset = 0;
+  static constexpr size_t kTimerOffset = 4;
+  static constexpr size_t kMatchTimeOffset = 8;
+  static constexpr size_t kFaceDownOffset = 12;
+  static constexpr size_t kLayoutNameOffset = 16;
+  static constexpr size_t kTileSetOffset = 32;
+  static constexpr size_t kLayoutMakerOffset = 36;
+  static constexpr size_t kSoloPlayedOffset = 40;
+  static constexpr size_t kSoloWonOffset = 44;
+  static constexpr size_t kSoloAverageOffset = 48;
+  static constexpr size_t kSoloStreakOffset = 56;
+  static constexpr size_t kChallengePlayedOffset = 60;
+  static constexpr size_t kChallengeWonOffset = 64;
+  static constexpr size_t kChallengeTiedOffset = 68;
+
+  // The pool (and so the 144 tiles), the grid, both players (player 1
+  // current); mode set-up. Writes the game type into player 1's block:
+  // 1 (and saved) when seat 2 is empty, else 2.
+  TilematchTable();
+  ~TilematchTable() override;
+
+  // --- TileGame ---
+  int32_t GetMode() const override { return mode; }
+  int32_t IsFaceDown() const override { return facesDown; }
+  int32_t GetTileSet() const override { return tileSet; }
+  TileLayout* GetLayout() override { return layout.get(); }
+  TileShuffler* GetPool() override { return pool.get(); }
+  kivList* GetRemoved() override { return &removed; }
+  const char* GetLayoutName() const override { return layoutName.c_str(); }
+  kivScript* GetRoomScript() override;
+  void SelectTile(Tile* tile) override;
+  void ClearSelection() override;
+  void NoteRemoval(Tile* tile) override;
+  void CountMatch() override;
+  void ClearNoPairRemovedYet() override { noPairRemovedYet = 0; }
+  void ClearTimeOut() override { timeRanOut = 0; }
+  void DisableUndo() override;
+  void TilePeeked(Tile* tile) override;
+  Tile* GetPeekedTile() override;
+
+  // --- Options ---
+  void LoadOptions();
+  void SetMode(int32_t m) { mode = m; }
+  int32_t TimeRanOut() const { return timeRanOut; }
+  bool IsTimed() const { return gameType == 2 || timerOn != 0; }
+  bool IsChallenge() const { return gameType == 2; }
+  int32_t GetMatchTime() const { return matchTime; }
+  TilePlayer* GetCurrentPlayer() const { return currentPlayer; }
+  TilePlayer* GetPlayer(int32_t number) const;
+
+  // --- The game (the room script's states) ---
+  void NewGame(int32_t replay);
+  void StartTimers();
+  void EndRemoval();
+  void NextTurn();
+  void TimeTick();
+  void FindMatch();
+  void UndoLastMove();
+  int32_t Undo();
+  void ShowAll(int32_t picture);
+  void StopAnimations();
+  void GameOver();
+  void RecordStatistics();
+  // Undo's button and menu item.
+  void EnableUndo(bool on);
+
+  // --- Saved games ---
+  void SaveGameState();
+  void RestoreGameState(int32_t withSeats);
+  void WriteSavePlayers();
+  uint8_t* StateBlock() { return state; }
+
+  // --- Dialogs ---
+  void ShowScoreDialog(int32_t atGameEnd);
+  // 0 when no layout exists.
+  int32_t OpenLoadLayoutDialog();
+  // The dialogs that closed are deleted (the room's frame asks).
+  void DeleteDoneDialogs();
+  PlayAgainDialog* GetPlayAgainDialog() const { return playAgainDialog.get(); }
+  ZBScoreDialog* GetScoreDialog() const { return scoreDialog.get(); }
+  LoadLayoutDialog* GetLoadDialog() const { return loadDialog.get(); }
+
+  // The layout's tile count, and the result of the game.
+  int32_t GetResult() const { return result; }
+  void SetResult(int32_t r) { result = r; }
+  int32_t NoPairRemovedYet() const { return noPairRemovedYet; }
+  int32_t GetStartTick() const { return startTick; }
+  Tile* GetSelected() const { return selected; }
+
+ private:
+  void MakeKeyButtons();
+  void EnableFindMatch(bool on);
+  void WriteGameType(int32_t type, bool save);
+  void ApplyRecord(const mjstate::TileRecord& record);
+  std::string ChooseLayout();
+  void ReportCorruptLayout(const std::string& path);
+
+  uint8_t state[mjstate::kBlockSize] = {};
+  std::unique_ptr<TileShuffler> pool;
+  std::unique_ptr<TileLayout> layout;
+  kivList removed;
+  std::unique_ptr<TilePlayer> player1;
+  std::unique_ptr<TilePlayer> player2;
+  TilePlayer* currentPlayer = nullptr;
+  std::unique_ptr<ZBScoreDialog> scoreDialog;
+  std::unique_ptr<LoadLayoutDialog> loadDialog;
+  std::unique_ptr<PlayAgainDialog> playAgainDialog;
+  int32_t result = kNoResult;
+  int32_t noPairRemovedYet = 1;
+  int32_t startTick = 0;
+  TileUndoButton* undoButton = nullptr;  // owned
+  int32_t tileSet = 0, gameType = 1, timerOn = 0, matchTime = 30, facesDown = 0;
+  int32_t timeRanOut = 0;
+  std::string layoutName = "Classic";
+  Tile* selected = nullptr;
+  int32_t mode = kSetUp;
+  Tile* removingFirst = nullptr;
+  Tile* removingSecond = nullptr;
+  TileFindMatchButton* findMatchButton = nullptr;  // owned
+};
+
+// The Davivud Aveze table while its room exists, else null.
+TilematchTable* CurrentTilematchTable();

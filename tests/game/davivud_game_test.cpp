@@ -1,0 +1,206 @@
+// A whole game of Davivud Aveze through the real program: WinMain on the
+// headless backend with every part installed, a signed-in player, the Go
+// To menu's "Davivud Aveze" from the lobby, OK in "Select Layout", then
+// every pair picked with the mouse (two left clicks on free tiles of one
+// kind) until no pair is left, the score dialog's OK, and "Leave" in the
+// play-again dialog back to the lobby. The player's file then counts the
+// game in block 15.
+//
+// Set VARDEK_SHOTS to a folder to keep pictures of the table and dialogs.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Application.h"
+#include "mahjong/MahjongDialogs.h"
+#include "mahjong/RoomMJClassic.h"
+#include "mahjong/Tile.h"
+#include "mahjong/TileLayout.h"
+#include "mahjong/TilePlayer.h"
+#include "mahjong/TilematchTable.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/Game.h"
+#include "shell/RoomNumbers.h"
+#include "shell/UserProfile.h"
+#include "tests/game/GameRun.h"
+#include "tests/mahjong/mahjong_world.h"
+#include "tests/shell/ScenarioRun.h"
+
+namespace {
+
+plat::HeadlessBackend* gBackend = nullptr;
+
+struct Seen {
+  bool selectLayoutShown = false;
+  int32_t pairsClicked = 0;
+  int32_t mostRemoved = 0;
+  bool scoreShown = false;
+  std::string scoreTitle;
+  bool playAgainShown = false;
+  bool backInLobby = false;
+  bool invariantBroken = false;
+  int32_t tilesAtStart = 0;
+};
+Seen gSeen;
+
+void Shot(const char* name) {
+  const char* folder = std::getenv("VARDEK_SHOTS");
+  if (folder != nullptr && gBackend != nullptr)
+    gBackend->WritePng(std::string(folder) + "/" + name + ".png");
+}
+
+// Where a click lands on a tile's face.
+int32_t FaceX(const Tile* t) { return t->cellX * 16 + 95 - 6 * t->cellZ + 19; }
+int32_t FaceY(const Tile* t) { return t->cellY * 21 + 30 + 6 * t->cellZ + 18; }
+
+enum class Step { kToTable, kSelectLayout, kPlay, kScore, kPlayAgain, kLobby, kDone };
+
+class DavivudGame : public Game {
+ public:
+  bool DoFrame() override {
+    const bool worked = Game::DoFrame();
+    if (!worked || gBackend == nullptr) return worked;
+    const uint64_t now = gBackend->Clock();
+    if (now < until) return worked;
+    TilematchTable* table = CurrentTilematchTable();
+    switch (step) {
+      case Step::kToTable:
+        if (GetRoomNumber() == kRoomMainLobby) {
+          gametest::QueueCommand(*gBackend, now + 100, 40240);
+          Next(Step::kSelectLayout, now + 1500);
+        }
+        break;
+      case Step::kSelectLayout:
+        if (table != nullptr && table->GetLoadDialog() != nullptr &&
+            table->GetLoadDialog()->IsShown()) {
+          gSeen.selectLayoutShown = true;
+          Shot("davivud_select_layout");
+          LoadLayoutDialog* d = table->GetLoadDialog();
+          gBackend->QueueClick(now + 300, d->left + 350, d->top + 325);
+          Next(Step::kPlay, now + 2500);
+        }
+        break;
+      case Step::kPlay:
+        Play(table, now);
+        break;
+      case Step::kScore:
+        if (table != nullptr && table->GetScoreDialog() != nullptr) {
+          ZBScoreDialog* d = table->GetScoreDialog();
+          gSeen.scoreShown = true;
+          gSeen.scoreTitle = d->GetTitle() ? d->GetTitle()->GetText() : "";
+          Shot("davivud_score");
+          gBackend->QueueClick(now + 300, d->left + 426, d->top + 150);
+          Next(Step::kPlayAgain, now + 1500);
+        }
+        break;
+      case Step::kPlayAgain:
+        if (table != nullptr && table->GetPlayAgainDialog() != nullptr &&
+            table->GetPlayAgainDialog()->IsShown()) {
+          gSeen.playAgainShown = true;
+          Shot("davivud_play_again");
+          PlayAgainDialog* d = table->GetPlayAgainDialog();
+          gBackend->QueueClick(now + 300, d->left + 209, d->top + 139);
+          Next(Step::kLobby, now + 1500);
+        }
+        break;
+      case Step::kLobby:
+        if (GetRoomNumber() == kRoomMainLobby) {
+          gSeen.backInLobby = true;
+          RequestQuit(1);
+          Next(Step::kDone, now);
+        }
+        break;
+      default:
+        break;
+    }
+    return worked;
+  }
+
+ private:
+  void Next(Step s, uint64_t t) {
+    step = s;
+    until = t;
+  }
+  // Between two pairs: both clicks of the first free pair found.
+  void Play(TilematchTable* table, uint64_t now) {
+    if (table != nullptr && table->GetScoreDialog() != nullptr) {
+      Next(Step::kScore, now + 500);
+      return;
+    }
+    if (table == nullptr || table->GetMode() != TileGame::kPlay) return;
+    TileLayout* grid = table->GetLayout();
+    const int32_t total = grid->Size() + table->GetRemoved()->Size() + table->GetPool()->Size();
+    if (total != 144) gSeen.invariantBroken = true;
+    if (gSeen.tilesAtStart == 0) {
+      gSeen.tilesAtStart = grid->Size();
+      Shot("davivud_table");
+    }
+    if (grid->IsBusy() || table->GetScoreDialog() != nullptr) return;
+    if (table->GetRemoved()->Size() > gSeen.mostRemoved)
+      gSeen.mostRemoved = table->GetRemoved()->Size();
+    for (int32_t i = 0; i < grid->Size(); ++i) {
+      Tile* a = grid->TileOfList(i);
+      if (!a->IsFree()) continue;
+      for (int32_t j = i + 1; j < grid->Size(); ++j) {
+        Tile* b = grid->TileOfList(j);
+        if (!b->IsFree() || b->GetKind() != a->GetKind()) continue;
+        gBackend->QueueClick(now + 50, FaceX(a), FaceY(a));
+        gBackend->QueueClick(now + 150, FaceX(b), FaceY(b));
+        ++gSeen.pairsClicked;
+        Next(Step::kPlay, now + 400);
+        return;
+      }
+    }
+  }
+  Step step = Step::kToTable;
+  uint64_t until = 0;
+};
+
+class DavivudAvezeGame : public gametest::GameRun {
+ protected:
+  void SetUp() override {
+    StartWholeGame(hooks, -1, false,
+                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
+    mjtest::CopyProvidedLayouts(folders);
+    UserProfile ann;
+    InitProfileDefaults(ann, kRoomMainLobby);
+    for (int32_t g = 0; g < kGameCount; ++g) InitProfileGameBlock(ann, g, -1);
+    ann.SetUserName("Ann");
+    ann.picture = 3;
+    ann.gameSpeed = 1;
+    ann.SetFileName("user0.log");
+    shelltest::WriteProfileFile(folders, ann);
+    gSeen = Seen();
+    gBackend = &Backend();
+    gametest::QueueQuit(*gBackend, 900000);  // a safety net
+  }
+  void TearDown() override {
+    GameRun::TearDown();
+    gBackend = nullptr;
+  }
+  UserProfile StoredProfile() const {
+    UserProfile stored;
+    std::string bytes = folders.ReadUserFile("user0.log");
+    stored.FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return stored;
+  }
+  gametest::GameHooks<DavivudGame> hooks;
+};
+
+TEST_F(DavivudAvezeGame, AWholeGameWithTheMouseFromTheLobbyToTheLobby) {
+  EXPECT_EQ(WinMain("-relogin"), 0);
+  EXPECT_TRUE(gSeen.selectLayoutShown);
+  EXPECT_EQ(gSeen.tilesAtStart, 144);
+  EXPECT_FALSE(gSeen.invariantBroken);
+  EXPECT_GT(gSeen.pairsClicked, 5);
+  EXPECT_TRUE(gSeen.scoreShown);
+  EXPECT_EQ(gSeen.scoreTitle, "Final Score");
+  EXPECT_TRUE(gSeen.playAgainShown);
+  EXPECT_TRUE(gSeen.backInLobby);
+  const UserProfile stored = StoredProfile();
+  EXPECT_EQ(GameBlockI32(stored, kRoomDavivudAveze, 40), 1);  // solo games played
+}
+
+}  // namespace
