@@ -1,5 +1,6 @@
 // The platform layer: what the engine needs of a windowing system, a clock,
-// a message queue, message boxes, cursors, menus and joysticks. Two backends
+// a message queue, message boxes, cursors, menus, joysticks and a film
+// player. Two backends
 // implement it: the desktop one (a real window) and the headless one (for
 // tests: virtual clock, scripted input, picture kept in memory).
 //
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Film.h"
 #include "platform/Menu.h"
 #include "platform/Types.h"
 
@@ -120,6 +122,13 @@ class Backend {
   virtual void ShowHelp(const std::string& path, HelpRequest request, int32_t context) {
     (void)request, (void)context;
     OpenHelp(path);
+  }
+
+  // Opens a video device by type (kFilmDeviceType plays the intro film);
+  // null when the backend has no such device or it cannot start.
+  virtual std::unique_ptr<FilmDevice> OpenFilmDevice(const std::string& type) {
+    (void)type;
+    return nullptr;
   }
 };
 

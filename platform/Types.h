@@ -10,6 +10,7 @@ struct Rect {
   int32_t Width() const { return right - left; }
   int32_t Height() const { return bottom - top; }
   bool Empty() const { return right <= left || bottom <= top; }
+  bool operator==(const Rect&) const = default;
 };
 
 // Modifier state carried by every input message (the state of the keys and
@@ -66,6 +67,7 @@ enum class MsgKind : uint8_t {
   DeviceRemoveComplete,
   MenuLoop,
   NonClientHit,    // param1 = 0 client, 1 caption, 2 maximise box, 3 other frame
+  FilmNotify,      // param1 = FilmNotice (platform/Film.h)
 };
 
 struct Message {

@@ -13,7 +13,6 @@
 #include "engine/kiv/kivPlane.h"
 #include "platform/Backend.h"
 #include "platform/Files.h"
-#include "shell/FilmPlayer.h"
 #include "shell/RoomNumbers.h"
 
 namespace {
@@ -28,8 +27,11 @@ const char* const kFilmName = "VARDEK.AVI";
 Window* MainWindow() { return gApplication ? gApplication->window : nullptr; }
 
 bool EndsFilm(int32_t mode) {
-  return mode == FilmPlayer::kModeNotReady || mode == FilmPlayer::kModeStopped ||
-         mode == FilmPlayer::kModeOpen;
+  return mode == plat::kFilmNotReady || mode == plat::kFilmStopped || mode == plat::kFilmOpen;
+}
+
+std::unique_ptr<plat::FilmDevice> OpenFilmDevice() {
+  return plat::HasBackend() ? plat::Get().OpenFilmDevice(plat::kFilmDeviceType) : nullptr;
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ void RoomIntroScript::OpenFilm(RoomIntro& room) {
   }
   room.device->Show();
   CentreFilm(room);
-  room.device->Play();
+  room.device->Play(true);
   room.filmLength = room.device->GetLength();
   SetTicks(0);
 }
@@ -143,5 +145,6 @@ void RoomIntroScript::CentreFilm(RoomIntro& room) {
   room.device->GetSourceSize(width, height);
   plat::Rect client{0, 0, 640, 480};
   if (plat::HasBackend()) client = plat::Get().ClientRect();
-  room.device->Place((client.Width() - width) / 2, (client.Height() - height) / 2, width, height);
+  int32_t x = (client.Width() - width) / 2, y = (client.Height() - height) / 2;
+  room.device->Place({x, y, x + width, y + height});
 }

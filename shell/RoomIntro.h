@@ -1,7 +1,8 @@
 // The intro room (9002): plays the intro film VARDEK.AVI centred in the
 // main window, then goes on to the start room (the "Room" setting). A click
 // or a key skips the film; without a video device or a film file the room
-// goes on at once. No sound plays while it is up.
+// goes on at once. No sound of the game plays while it is up (the film has
+// its own).
 //
 // Main thread only.
 #pragma once
@@ -11,8 +12,7 @@
 
 #include "engine/kiv/kivRoom.h"
 #include "engine/kiv/kivScript.h"
-
-class FilmPlayer;
+#include "platform/Film.h"
 
 class RoomIntro : public kivRoom {
  public:
@@ -33,7 +33,7 @@ class RoomIntro : public kivRoom {
   static int32_t StartRoomNumber();
 
   int32_t skip = 0;
-  std::unique_ptr<FilmPlayer> device;  // the open film, null when none
+  std::unique_ptr<plat::FilmDevice> device;  // the open film, null when none
   int32_t filmLength = 0;
   int32_t filmPosition = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 namespace plat {
 namespace {
@@ -105,6 +106,7 @@ void HeadlessBackend::MixToClock() {
 }
 
 bool HeadlessBackend::PeekMessage(Message& out) {
+  if (liveFilm) liveFilm->Poll();
   DeliverDue();
   if (!queue.Take(out)) {
     now += idleStep;
@@ -497,6 +499,11 @@ void HeadlessBackend::CloseHelp() {
 // ---------------------------------------------------------------------------
 
 std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+std::unique_ptr<FilmDevice> HeadlessBackend::OpenFilmDevice(const std::string& type) {
+  if (type != kFilmDeviceType || !filmScript.available) return nullptr;
+  return std::make_unique<HeadlessFilm>();
+}
 
 HeadlessBackend* Headless() {
   return HasBackend() ? dynamic_cast<HeadlessBackend*>(&Get()) : nullptr;

@@ -31,6 +31,7 @@
 #include "platform/common/MessageQueue.h"
 #include "platform/Mixer.h"
 #include "platform/Png.h"
+#include "platform/headless/HeadlessFilm.h"
 
 namespace plat {
 
@@ -96,6 +97,9 @@ class HeadlessBackend : public Backend {
   void OpenHelp(const std::string& path) override;
   void CloseHelp() override;
   void ShowHelp(const std::string& path, HelpRequest request, int32_t context) override;
+  // A HeadlessFilm for kFilmDeviceType while the film script makes one
+  // available; null otherwise.
+  std::unique_ptr<FilmDevice> OpenFilmDevice(const std::string& type) override;
 
   // --- Clock ---
   // The full 64-bit time; Milliseconds gives its low 32 bits.
@@ -178,6 +182,17 @@ class HeadlessBackend : public Backend {
   void AnswerMessageBoxes(const std::vector<int>& answers);
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes; }
   void ClearMessageBoxes() { boxes.clear(); }
+
+  // --- Film ---
+  // How the video device behaves (see HeadlessFilm.h) and what was done
+  // with it.
+  HeadlessFilmScript& Film() { return filmScript; }
+  HeadlessFilmRecord& FilmLog() { return filmLog; }
+  // The device that is open now (at most one is polled); for HeadlessFilm.
+  void SetLiveFilm(HeadlessFilm* film) { liveFilm = film; }
+  void DropLiveFilm(HeadlessFilm* film) {
+    if (liveFilm == film) liveFilm = nullptr;
+  }
 
   // --- Menus, cursor and the rest ---
   const MenuBar* Menu() const { return hasMenu ? &menu : nullptr; }
@@ -262,6 +277,10 @@ class HeadlessBackend : public Backend {
 
   int joystickCount = 0;
   std::vector<Stick> sticks;
+
+  HeadlessFilmScript filmScript;
+  HeadlessFilmRecord filmLog;
+  HeadlessFilm* liveFilm = nullptr;
 
   bool helpOpen = false;
   std::string helpPath;

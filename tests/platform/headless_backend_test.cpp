@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -419,6 +420,85 @@ TEST_F(HeadlessTest, ScreenMemoryAndWaveDeviceAreSettable) {
   b.CreateWindow("Vardek", 640, 480, false);
   b.ShowWindow(true);
   EXPECT_EQ(b.ClientRect().bottom, 452 - small.captionHeight);
+}
+
+// --- Film ---------------------------------------------------------------------
+
+// The film's notices among the messages waiting now.
+std::vector<uint32_t> FilmNotices(std::vector<Message> messages) {
+  std::vector<uint32_t> notices;
+  for (const Message& m : messages)
+    if (m.kind == MsgKind::FilmNotify) notices.push_back(m.param1);
+  return notices;
+}
+
+TEST_F(HeadlessTest, AFilmPlaysOnTheVirtualClockAndPostsItsEndOnce) {
+  TestFolders folders;
+  folders.WriteDataFile("disc/VARDEK.AVI", "film");
+  b.Film().length = 2500;
+  b.Film().width = 320;
+  b.Film().height = 200;
+  EXPECT_EQ(b.OpenFilmDevice("cdaudio"), nullptr);
+  std::unique_ptr<plat::FilmDevice> film = b.OpenFilmDevice(plat::kFilmDeviceType);
+  ASSERT_NE(film, nullptr);
+  EXPECT_EQ(film->GetMode(), plat::kFilmNotReady);
+  EXPECT_FALSE(film->Open("D:\\MISSING.AVI"));
+  ASSERT_TRUE(film->Open("D:\\vardek.avi"));
+  EXPECT_FALSE(film->Open("D:\\VARDEK.AVI"));  // one film at a time
+  int32_t w = 0, h = 0;
+  EXPECT_TRUE(film->GetSourceSize(w, h));
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 200);
+  EXPECT_EQ(film->GetMode(), plat::kFilmStopped);
+  EXPECT_EQ(film->GetLength(), 2500);
+  b.AdvanceClock(400);
+  EXPECT_EQ(film->GetPosition(), 0);  // not playing yet
+  ASSERT_TRUE(film->Play(true));
+  b.AdvanceClock(1000);
+  EXPECT_EQ(film->GetPosition(), 1000);
+  EXPECT_EQ(film->GetMode(), plat::kFilmPlaying);
+  EXPECT_TRUE(FilmNotices(Drain()).empty());
+  b.AdvanceClock(2000);
+  EXPECT_EQ(film->GetPosition(), 2500);
+  EXPECT_EQ(film->GetMode(), plat::kFilmStopped);
+  EXPECT_EQ(FilmNotices(Drain()), std::vector<uint32_t>{plat::kFilmNoticeEnded});
+  film->Close();
+  EXPECT_TRUE(FilmNotices(Drain()).empty());
+  EXPECT_EQ(film->GetMode(), plat::kFilmNotReady);
+  EXPECT_EQ(b.FilmLog().opened, "D:\\vardek.avi");
+  EXPECT_EQ(b.FilmLog().closes, 1);
+}
+
+TEST_F(HeadlessTest, AFilmClosedWhilePlayingSaysSoAndOneWithoutNoticeSaysNothing) {
+  TestFolders folders;
+  folders.WriteUserFile("VARDEK.AVI", "film");
+  for (bool notify : {true, false}) {
+    SCOPED_TRACE(notify);
+    std::unique_ptr<plat::FilmDevice> film = b.OpenFilmDevice(plat::kFilmDeviceType);
+    ASSERT_TRUE(film->Open("VARDEK.AVI"));
+    film->Play(notify);
+    b.AdvanceClock(100);
+    film.reset();
+    std::vector<uint32_t> expected;
+    if (notify) expected.push_back(plat::kFilmNoticeAborted);
+    EXPECT_EQ(FilmNotices(Drain()), expected);
+  }
+}
+
+TEST(HeadlessFilmAlone, ADeviceLeftAfterItsBackendWentDoesNothing) {
+  std::unique_ptr<plat::FilmDevice> film;
+  {
+    HeadlessScope scope;
+    TestFolders folders;
+    folders.WriteUserFile("VARDEK.AVI", "film");
+    film = scope.Backend().OpenFilmDevice(plat::kFilmDeviceType);
+    ASSERT_TRUE(film->Open("VARDEK.AVI"));
+    film->Play(true);
+  }
+  EXPECT_EQ(film->GetMode(), plat::kFilmNotReady);
+  EXPECT_EQ(film->GetPosition(), 0);
+  film->Close();
+  film.reset();
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "engine/StartupChecks.h"
 #include "engine/Window.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/FilmPlayer.h"
 #include "shell/Game.h"
 #include "shell/RoomFactory.h"
 #include "shell/ShellHooks.h"
@@ -33,7 +32,6 @@ inline void ResetShellGlobals() {
   Game::SetProfileWriter(nullptr);
   Game::SetTooManyLoginsOpener(nullptr);
   Game::SetGettingStartedOpener(nullptr);
-  SetFilmPlayerFactory(nullptr);
   SetSolitaireLink(SolitaireLink());
   gZARN = nullptr;
   SetHooks(nullptr);

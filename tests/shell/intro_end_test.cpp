@@ -1,7 +1,7 @@
 // The rooms that frame a run: the intro film room and the end room.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,59 +86,19 @@ TEST_F(EndRoomTest, EveryEventIsClaimed) {
 
 // --- Intro room --------------------------------------------------------------------
 
-// A video device that plays a film of `length` positions, advancing by
-// `step` each time it is asked.
-struct FilmRecord {
-  std::string opened;
-  int32_t length = 1000;
-  int32_t step = 100;
-  int32_t position = 0;
-  int32_t mode = 526;
-  int32_t placedX = -1, placedY = -1;
-  bool shown = false, playing = false, closed = false;
-  bool openFails = false;
-};
-FilmRecord* gFilm = nullptr;
-
-class FakeFilm : public FilmPlayer {
- public:
-  bool Open(const std::string& path) override {
-    gFilm->opened = path;
-    return !gFilm->openFails;
-  }
-  void GetSourceSize(int32_t& width, int32_t& height) override {
-    width = 320;
-    height = 240;
-  }
-  void Place(int32_t x, int32_t y, int32_t, int32_t) override {
-    gFilm->placedX = x;
-    gFilm->placedY = y;
-  }
-  void Show() override { gFilm->shown = true; }
-  void Play() override { gFilm->playing = true; }
-  int32_t GetLength() override { return gFilm->length; }
-  int32_t GetPosition() override { return gFilm->position += gFilm->step; }
-  int32_t GetMode() override { return gFilm->mode; }
-  void Close() override { gFilm->closed = true; }
-};
-
-std::unique_ptr<FilmPlayer> MakeFakeFilm() { return std::make_unique<FakeFilm>(); }
-
+// The intro on the headless backend's video device, which plays a film of
+// the length the test sets on the virtual clock.
 class IntroTest : public ShellWorld {
  protected:
   void SetUp() override {
     ShellWorld::SetUp();
-    film = FilmRecord();
-    gFilm = &film;
+    Film().width = 320;
+    Film().height = 240;
+    Film().length = 1000;
   }
-  void TearDown() override {
-    ShellWorld::TearDown();
-    gFilm = nullptr;
-  }
-  void WithFilm() {
-    SetFilmPlayerFactory(&MakeFakeFilm);
-    folders.WriteUserFile("VARDEK.AVI", "film");
-  }
+  plat::HeadlessFilmScript& Film() { return Backend().Film(); }
+  const plat::HeadlessFilmRecord& Log() { return Backend().FilmLog(); }
+  void WithFilm() { folders.WriteUserFile("VARDEK.AVI", "film"); }
   // Passes until the intro has gone on to another room (at most `limit`).
   int32_t RunIntro(int32_t limit) {
     int32_t passes = 0;
@@ -148,72 +108,127 @@ class IntroTest : public ShellWorld {
     }
     return passes;
   }
-  FilmRecord film;
+  plat::Rect Centred(int32_t width, int32_t height) {
+    plat::Rect client = Backend().ClientRect();
+    int32_t x = (client.Width() - width) / 2, y = (client.Height() - height) / 2;
+    return {x, y, x + width, y + height};
+  }
 };
 
 TEST_F(IntroTest, WithoutAVideoDeviceTheStartRoomFollowsAtOnce) {
-  folders.WriteUserFile("VARDEK.AVI", "film");
+  WithFilm();
+  Film().available = false;
   Enter(9002);
   EXPECT_EQ(app->sounder, nullptr);  // no sound during the intro
   EXPECT_LE(RunIntro(5), 3);
   EXPECT_EQ(game->GetRoomNumber(), 9000);
   EXPECT_NE(app->sounder, nullptr);  // the sound player is back
+  EXPECT_EQ(Log().devices, 0);
 }
 
 TEST_F(IntroTest, WithoutAFilmFileTheStartRoomFollowsAtOnce) {
-  SetFilmPlayerFactory(&MakeFakeFilm);
   Enter(9002);
   EXPECT_LE(RunIntro(5), 3);
   EXPECT_EQ(game->GetRoomNumber(), 9000);
-  EXPECT_EQ(film.opened, "");
+  EXPECT_EQ(Log().devices, 1);
+  EXPECT_EQ(Log().opened, "");
+  EXPECT_NE(app->sounder, nullptr);
 }
 
 TEST_F(IntroTest, TheFilmPlaysCentredToItsEnd) {
   WithFilm();
   Enter(9002);
-  EXPECT_EQ(film.opened, "VARDEK.AVI");
-  EXPECT_TRUE(film.shown);
-  EXPECT_TRUE(film.playing);
-  plat::Rect client = Backend().ClientRect();
-  EXPECT_EQ(film.placedX, (client.Width() - 320) / 2);
-  EXPECT_EQ(film.placedY, (client.Height() - 240) / 2);
-  // Ten looks at the position, six ticks apart.
+  EXPECT_EQ(app->sounder, nullptr);
+  EXPECT_EQ(Log().opened, "VARDEK.AVI");
+  EXPECT_TRUE(Log().shown);
+  EXPECT_TRUE(Log().played);
+  EXPECT_TRUE(Log().notify);
+  EXPECT_EQ(Log().placed, Centred(320, 240));
+  // A second of film, looked at every six ticks (100 ms).
+  uint64_t start = Now();
   int32_t passes = RunIntro(200);
   EXPECT_GE(passes, 9 * 6);
   EXPECT_LE(passes, 10 * 6 + 3);
+  EXPECT_GE(Now() - start, 1000u);
   EXPECT_EQ(game->GetRoomNumber(), 9000);
-  EXPECT_TRUE(film.closed);
-}
-
-TEST_F(IntroTest, AKeySkipsTheFilm) {
-  WithFilm();
-  film.step = 1;
-  Enter(9002);
-  Frames(20);
-  Backend().QueueKey(Now() + 1, plat::VK_ESCAPE, 27);
-  EXPECT_LE(RunIntro(200), 8);
-  EXPECT_EQ(game->GetRoomNumber(), 9000);
+  EXPECT_FALSE(Log().open);
+  EXPECT_EQ(Log().closes, 1);
   EXPECT_NE(app->sounder, nullptr);
 }
 
-TEST_F(IntroTest, AStoppedDeviceEndsTheFilmAndTracesItsMode) {
+TEST_F(IntroTest, TheFilmIsCentredAgainEverySixTicks) {
   WithFilm();
-  film.step = 1;
-  film.mode = 525;
-  StartDebugCapture();
+  Film().length = 60000;
   Enter(9002);
-  EXPECT_LE(RunIntro(20), 3);
-  std::vector<std::string> lines = StopDebugCapture();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "525\n"), lines.end());
-  EXPECT_EQ(game->GetRoomNumber(), 9000);
+  int32_t before = Log().places;
+  Frames(6 * 5);
+  EXPECT_GE(Log().places - before, 4);
+  EXPECT_LE(Log().places - before, 6);
+  // The window grows: the next look puts the film in the new middle.
+  plat::Rect outer = Backend().WindowRect();
+  Backend().MoveWindow(outer.left, outer.top, outer.Width() + 200, outer.Height() + 100);
+  Frames(7);
+  EXPECT_EQ(Log().placed, Centred(320, 240));
+  EXPECT_NE(Log().placed.left, (640 - 320) / 2);
+  EXPECT_EQ(game->GetRoomNumber(), 9002);
+}
+
+TEST_F(IntroTest, AKeyOrAClickSkipsTheFilm) {
+  for (bool key : {true, false}) {
+    SCOPED_TRACE(key ? "key" : "click");
+    WithFilm();
+    Film().length = 60000;
+    Enter(9002);
+    Frames(20);
+    if (key)
+      Backend().QueueKey(Now() + 1, plat::VK_ESCAPE, 27);
+    else
+      Backend().QueueClick(Now() + 1, 320, 240);
+    EXPECT_LE(RunIntro(200), 8);
+    EXPECT_EQ(game->GetRoomNumber(), 9000);
+    EXPECT_FALSE(Log().open);
+    EXPECT_NE(app->sounder, nullptr);
+  }
+}
+
+TEST_F(IntroTest, ADeviceThatStopsEndsTheFilmAndTracesItsMode) {
+  struct Case {
+    int32_t mode;
+    bool ends;
+  };
+  const Case cases[] = {{524, true}, {525, true}, {529, true}, {528, false}, {526, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    WithFilm();
+    Film().length = 60000;
+    Film().mode = c.mode;
+    Film().modeAt = 300;
+    StartDebugCapture();
+    Enter(9002);
+    int32_t passes = RunIntro(120);
+    std::vector<std::string> lines = StopDebugCapture();
+    std::string traced = std::to_string(c.mode) + "\n";
+    bool tracedMode = std::find(lines.begin(), lines.end(), traced) != lines.end();
+    EXPECT_EQ(tracedMode, c.ends);
+    if (c.ends) {
+      EXPECT_GE(passes, 18);  // it played until the device stopped
+      EXPECT_LE(passes, 30);
+      EXPECT_EQ(game->GetRoomNumber(), 9000);
+    } else {
+      EXPECT_EQ(game->GetRoomNumber(), 9002);
+      Enter(9000);
+    }
+  }
 }
 
 TEST_F(IntroTest, AFilmThatDoesNotOpenIsSkipped) {
   WithFilm();
-  film.openFails = true;
+  Film().opens = false;
   Enter(9002);
   EXPECT_LE(RunIntro(5), 3);
   EXPECT_EQ(game->GetRoomNumber(), 9000);
+  EXPECT_FALSE(Log().played);
+  EXPECT_NE(app->sounder, nullptr);
 }
 
 TEST_F(IntroTest, TheFilmIsLookedForBesideTheProgramThenOnTheDisc) {
