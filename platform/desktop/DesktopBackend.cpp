@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "platform/Png.h"
+#include "platform/desktop/DesktopFilm.h"
 #include "platform/desktop/DesktopMessageBox.h"
 #include "platform/desktop/DesktopSystem.h"
 
@@ -50,6 +51,7 @@ DesktopBackend::DesktopBackend()
 }
 
 DesktopBackend::~DesktopBackend() {
+  DesktopFilm::DetachAll();
   audio.Close();
   DestroyWindow();
   signals.Remove();
@@ -171,6 +173,11 @@ void DesktopBackend::SetMenuBar(const MenuBar* bar) {
     gtk_widget_destroy(old);
     g_object_unref(old);
   }
+}
+
+std::unique_ptr<FilmDevice> DesktopBackend::OpenFilmDevice(const std::string& type) {
+  if (type != kFilmDeviceType || !window.Exists()) return nullptr;
+  return DesktopFilm::Make(window, [this](const Message& m) { queue.Post(m); });
 }
 
 void DesktopBackend::OpenHelp(const std::string& path) {

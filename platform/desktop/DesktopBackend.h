@@ -1,7 +1,8 @@
 // The desktop backend: a GTK 3 window with its menu bar, the system
 // message box, cursors, mouse and keyboard input and fill-screen mode;
 // SDL 2 (its joystick and audio subsystems, no SDL window) for joysticks
-// and sound output (DesktopAudio).
+// and sound output (DesktopAudio); GStreamer for the intro film
+// (DesktopFilm).
 //
 // Messages: PeekMessage first runs the toolkit's pending events without
 // waiting (they become platform messages in a MessageQueue), polls the
@@ -100,6 +101,8 @@ class DesktopBackend : public Backend {
   bool ReadJoystick(int device, JoystickPos& pos) override { return joystick.Read(device, pos); }
   void OpenHelp(const std::string& path) override;
   void CloseHelp() override {}
+  // A GStreamer film player (DesktopFilm) for kFilmDeviceType.
+  std::unique_ptr<FilmDevice> OpenFilmDevice(const std::string& type) override;
 
  private:
   DesktopBackend();

@@ -67,11 +67,13 @@ bool DesktopWindow::Create(const std::string& title, int32_t width, int32_t heig
   gtk_window_set_default_size(GTK_WINDOW(window), requestedWidth, requestedHeight);
   box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   gtk_container_add(GTK_CONTAINER(window), box);
+  overlay = gtk_overlay_new();
+  gtk_box_pack_end(GTK_BOX(box), overlay, TRUE, TRUE, 0);
   area = gtk_drawing_area_new();
   gtk_widget_set_hexpand(area, TRUE);
   gtk_widget_set_vexpand(area, TRUE);
   gtk_widget_set_size_request(area, 1, 1);
-  gtk_box_pack_end(GTK_BOX(box), area, TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(overlay), area);
   gtk_widget_add_events(area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
                                   GDK_BUTTON_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK);
   gtk_widget_add_events(window, GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_FOCUS_CHANGE_MASK |
@@ -79,6 +81,7 @@ bool DesktopWindow::Create(const std::string& title, int32_t width, int32_t heig
   compose = gtk_im_context_simple_new();
   ConnectSignals();
   gtk_widget_show(area);
+  gtk_widget_show(overlay);
   gtk_widget_show(box);
   image.Reshape(requestedWidth, requestedHeight);
   ApplyClientSizeRequest();
@@ -103,6 +106,7 @@ void DesktopWindow::ConnectSignals() {
   g_signal_connect(area, "button-press-event", G_CALLBACK(OnButton), this);
   g_signal_connect(area, "button-release-event", G_CALLBACK(OnButton), this);
   g_signal_connect(area, "enter-notify-event", G_CALLBACK(OnEnter), this);
+  g_signal_connect(overlay, "get-child-position", G_CALLBACK(OnChildPosition), this);
 }
 
 void DesktopWindow::Destroy() {
@@ -115,6 +119,10 @@ void DesktopWindow::Destroy() {
   // Nothing the teardown emits reaches the game.
   g_signal_handlers_disconnect_by_data(window, this);
   g_signal_handlers_disconnect_by_data(area, this);
+  g_signal_handlers_disconnect_by_data(overlay, this);
+  for (auto& [child, where] : children)
+    if (gtk_widget_get_parent(child) == overlay) gtk_container_remove(GTK_CONTAINER(overlay), child);
+  children.clear();
   if (compose) {
     g_signal_handlers_disconnect_by_data(compose, this);
     gtk_im_context_set_client_window(compose, nullptr);
@@ -122,7 +130,7 @@ void DesktopWindow::Destroy() {
     compose = nullptr;
   }
   GtkWidget* doomed = window;
-  window = box = area = nullptr;
+  window = box = overlay = area = nullptr;
   gtk_widget_destroy(doomed);
   for (int n = 0; gtk_events_pending() && n < kMaxEventsPerPass; ++n) gtk_main_iteration_do(FALSE);
   image.Reshape(0, 0);
@@ -415,6 +423,7 @@ bool DesktopWindow::EnterFullScreen(int32_t areaWidth, int32_t areaHeight) {
   PostSize();
   PostPaintAll();
   gtk_widget_queue_draw(area);
+  for (auto& [child, where] : children) gtk_widget_queue_resize(child);
   return true;
 }
 
@@ -446,6 +455,40 @@ void DesktopWindow::LeaveFullScreen() {
   PostSize();
   PostPaintAll();
   gtk_widget_queue_draw(area);
+  for (auto& [child, where] : children) gtk_widget_queue_resize(child);
+}
+
+// --- Child areas --------------------------------------------------------------------
+
+void DesktopWindow::AddChild(GtkWidget* child, const Rect& client) {
+  if (!overlay || !child || children.count(child)) return;
+  children[child] = client;
+  gtk_overlay_add_overlay(GTK_OVERLAY(overlay), child);
+  gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), child, TRUE);
+}
+
+void DesktopWindow::PlaceChild(GtkWidget* child, const Rect& client) {
+  auto found = children.find(child);
+  if (found == children.end()) return;
+  if (found->second == client) return;
+  found->second = client;
+  gtk_widget_queue_resize(child);
+}
+
+void DesktopWindow::RemoveChild(GtkWidget* child) {
+  if (!children.erase(child)) return;
+  if (overlay && gtk_widget_get_parent(child) == overlay)
+    gtk_container_remove(GTK_CONTAINER(overlay), child);
+}
+
+gboolean DesktopWindow::OnChildPosition(GtkOverlay*, GtkWidget* child, GdkRectangle* at,
+                                        gpointer self) {
+  auto* w = static_cast<DesktopWindow*>(self);
+  auto found = w->children.find(child);
+  if (found == w->children.end()) return FALSE;
+  Rect shown = w->mode == Mode::FullScreen ? w->Fit().OuterRect(found->second) : found->second;
+  *at = {shown.left, shown.top, std::max(1, shown.Width()), std::max(1, shown.Height())};
+  return TRUE;
 }
 
 // --- Cursor and pointer -------------------------------------------------------------

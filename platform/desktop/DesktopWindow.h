@@ -1,6 +1,6 @@
 // The desktop backend's one top-level window: a toolkit window holding a
 // vertical box with the menu bar (when there is one) above a drawing area,
-// the client area. The client picture is kept in a DesktopImage that the
+// the client area, with room above it for child areas (the film's). The client picture is kept in a DesktopImage that the
 // game's blits write into and the drawing area paints from, so exposes
 // never need the game.
 //
@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -78,6 +79,14 @@ class DesktopWindow {
   // While a message box of ours is up, the program counts as active.
   void SetMessageBoxOpen(bool open);
 
+  // Child areas over the client area: the pointer's events pass through
+  // them to the client area. A child is placed in client coordinates (in
+  // fill-screen mode it is scaled and moved with the picture). The caller
+  // keeps its own reference to the widget and removes it before it goes.
+  void AddChild(GtkWidget* child, const Rect& client);
+  void PlaceChild(GtkWidget* child, const Rect& client);
+  void RemoveChild(GtkWidget* child);
+
  private:
   enum class Mode : uint8_t { Normal, FullScreen };
 
@@ -111,11 +120,14 @@ class DesktopWindow {
   static gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
   static gboolean OnButton(GtkWidget*, GdkEventButton* event, gpointer self);
   static gboolean OnEnter(GtkWidget*, GdkEventCrossing*, gpointer self);
+  static gboolean OnChildPosition(GtkOverlay*, GtkWidget* child, GdkRectangle* at, gpointer self);
 
   PostFunction post;
   GtkWidget* window = nullptr;
   GtkWidget* box = nullptr;
+  GtkWidget* overlay = nullptr;  // holds the area and the child areas over it
   GtkWidget* area = nullptr;
+  std::map<GtkWidget*, Rect> children;  // child areas and where they lie (client)
   GtkWidget* menuBar = nullptr;
   DesktopImage image;
   bool resizable = true;

@@ -20,6 +20,7 @@ struct Song {
   Buffer out;
   double beat = 0.5;  // seconds
   int bars = 8;
+  bool loop = true;  // notes ringing past the end sound at the start
   synth::Noise noise;
 
   Song(const Style& s, uint32_t seed) : style(s), noise(seed) {}
@@ -50,7 +51,7 @@ struct Song {
     return false;
   }
   void Note(double at, double length, int midi, double level, const Timbre& t) {
-    AddNote(out, at, length, NoteHz(midi), level, t, true);
+    AddNote(out, at, length, NoteHz(midi), level, t, loop);
   }
 };
 
@@ -192,10 +193,10 @@ void AddDrums(Song& s) {
   for (int bar = 0; bar < s.bars; ++bar) {
     for (int b = 0; b < beats; ++b) {
       double at = s.Bar(bar) + b * s.beat;
-      if (b == 0 || (beats == 4 && b == 2)) AddNote(s.out, at, 0.12, 95, 0.32, kick, true, 48);
+      if (b == 0 || (beats == 4 && b == 2)) AddNote(s.out, at, 0.12, 95, 0.32, kick, s.loop, 48);
       // A soft brushed hat on the off-beats.
       AddNoise(s.out, s.noise, at + s.beat / 2 + s.style.swing * s.beat / 2, 0.06, 0.05,
-               {0.002, 0.02, 5000, 0, 0}, true);
+               {0.002, 0.02, 5000, 0, 0}, s.loop);
     }
   }
 }
@@ -205,7 +206,7 @@ void AddShaker(Song& s) {
   for (int bar = 0; bar < s.bars; ++bar)
     for (int e = 0; e < eighths; ++e)
       AddNoise(s.out, s.noise, s.Bar(bar) + Eighth(s, e), 0.05, e % 2 ? 0.022 : 0.032,
-               {0.004, 0.018, 3000, 9000, 0}, true);
+               {0.004, 0.018, 3000, 9000, 0}, s.loop);
 }
 
 void AddDrone(Song& s) {
@@ -294,6 +295,31 @@ void AddMelody(Song& s, int fromBar) {
   }
 }
 
+// The close of a cue: on the tonic, the chord held in the pads and the
+// bass, the lead running up the chord to the octave, and a bell on top,
+// all ringing on for `ring` seconds.
+void AddClosing(Song& s, double ring) {
+  double at = s.Bar(s.bars);
+  double hold = s.beat * s.style.beatsPerBar + ring;
+  Timbre pad = PadTimbre();
+  pad.release = ring;
+  for (int step : {0, 2, 4}) s.Note(at, hold * 0.8, s.Step(step, -1), 0.06, pad);
+  Timbre bass = BassTimbre();
+  bass.decay = 1.6;
+  s.Note(at, hold * 0.6, s.Step(0, -2), 0.3, bass);
+  LeadVoice lead = LeadFor(s.style.lead);
+  int n = static_cast<int>(s.style.scale.size());
+  std::vector<int> run = {0, 2, 4, n};
+  for (size_t i = 0; i < run.size(); ++i) {
+    double noteAt = at + static_cast<double>(i) * s.beat / 2;
+    double length = i + 1 == run.size() ? hold - noteAt + at : s.beat * 0.45;
+    s.Note(noteAt, length * 0.9, s.Step(run[i]), lead.level, lead.timbre);
+  }
+  Timbre bell = LeadFor(Lead::Bell).timbre;
+  bell.decay = 1.4;
+  s.Note(at + 1.5 * s.beat, hold * 0.5, s.Step(n, 1), 0.07, bell);
+}
+
 }  // namespace
 
 const std::vector<int>& MajorScale() {
@@ -340,6 +366,30 @@ std::vector<uint8_t> Compose(const Style& style, double seconds) {
   synth::Reverb(s.out, style.reverb, 1.0, true);
   synth::Normalize(s.out, 0.85);
   return synth::ToPcm8(s.out);
+}
+
+Cue ComposeCue(const Style& style, int bars, double ring) {
+  Song s(style, style.seed);
+  s.loop = false;
+  s.bars = std::max(2, bars - bars % 2);
+  s.beat = 60.0 / style.bpm;
+  ring = std::max(0.0, ring);
+  s.out = synth::Silence(s.Bar(s.bars + 1) + ring);
+  AddPads(s);
+  AddBass(s);
+  if (style.drone) AddDrone(s);
+  if (style.arpeggio) AddArpeggio(s, 0);
+  if (style.drums) AddDrums(s);
+  if (style.shaker) AddShaker(s);
+  AddMelody(s, 0);
+  AddClosing(s, ring);
+  synth::Reverb(s.out, style.reverb, 1.0, false);
+  // The last moments fade to silence.
+  size_t fade = std::min(s.out.size(), synth::Frames(std::min(ring, 0.8)));
+  for (size_t i = 0; i < fade; ++i)
+    s.out[s.out.size() - fade + i] *= static_cast<float>(1.0 - static_cast<double>(i + 1) / fade);
+  synth::Normalize(s.out, 0.85);
+  return {std::move(s.out), s.Bar(1)};
 }
 
 }  // namespace resgen::music

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/resgen/SoundSynth.h"
+
 namespace resgen::music {
 
 enum class Lead : uint8_t { Flute, Bell, Marimba, Pluck, Muted, Glass };
@@ -40,5 +42,15 @@ const std::vector<int>& InScale();          // a five-note mode with half steps
 // One loop of the song: a whole number of bars (a multiple of eight) at
 // about the style's tempo, lasting `seconds`.
 std::vector<uint8_t> Compose(const Style& style, double seconds = 60);
+
+// A piece that plays once (the intro film's music): the tune over `bars`
+// bars (an even number, at least two) at the style's tempo, then a closing
+// bar on the tonic chord that rings on for `ring` seconds and fades out.
+// Nothing wraps round to the start.
+struct Cue {
+  synth::Buffer samples;  // at synth::kRate
+  double barSeconds = 0;
+};
+Cue ComposeCue(const Style& style, int bars, double ring);
 
 }  // namespace resgen::music

@@ -27,6 +27,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"saves", &AddSavedGameResources},
       {"standings", &AddStandingsResources},
       {"mahjong", &AddMahjongResources},
+      {"film", &AddFilmResources},
   };
   return recipes;
 }

@@ -43,5 +43,6 @@ void AddCustomizeResources(ResourceSet& set);
 void AddSavedGameResources(ResourceSet& set);
 void AddStandingsResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
+void AddFilmResources(ResourceSet& set);
 
 }  // namespace resgen

@@ -75,4 +75,25 @@ Image FeltImage(int width, int height, const FeltLook& look) {
   return image;
 }
 
+// Grain from stretched noise, darker seams between the planks.
+Image WoodImage(int width, int height, Color base, int plankHeight, uint32_t seed) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    int plank = y / plankHeight;
+    double seam = (y % plankHeight == 0) ? 0.55 : (y % plankHeight == 1 ? 0.8 : 1.0);
+    for (int x = 0; x < width; ++x) {
+      double grain = FractalNoise(x / 60.0 + plank * 7.3, y / 3.2, 3, seed + plank);
+      double rings = std::sin((x / 23.0 + grain * 6.0) + plank * 1.7) * 0.5 + 0.5;
+      double f = (0.82 + 0.22 * rings + 0.1 * (grain - 0.5)) * seam;
+      auto channel = [f](double c) {
+        return static_cast<uint8_t>(std::clamp(c * f * 255 + 0.5, 0.0, 255.0));
+      };
+      image.At(x, y) = Rgba{channel(base.r), channel(base.g), channel(base.b), 255};
+    }
+  }
+  DitherTo15Bit(image, seed + 5);
+  return image;
+}
+
+
 }  // namespace resgen

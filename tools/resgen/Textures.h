@@ -29,4 +29,8 @@ struct FeltLook {
 // the game shows.
 Image FeltImage(int width, int height, const FeltLook& look);
 
+// Wood planks `plankHeight` pixels high running across, in the base
+// colour, dithered like the felt.
+Image WoodImage(int width, int height, Color base, int plankHeight, uint32_t seed);
+
 }  // namespace resgen

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/resgen/CardArt.h"
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
@@ -14,8 +15,8 @@
 namespace resgen {
 namespace {
 
-constexpr int kCardW = 54;
-constexpr int kCardH = 76;
+constexpr int kCardW = kCardWidth;
+constexpr int kCardH = kCardHeight;
 constexpr double kRadius = 4;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -314,8 +315,18 @@ void CourtFace(Canvas& c, const FaceStyle& s, int rank, int suit) {
   c.Stroke(s.ink[suit], 1);
 }
 
-Image CardFace(const FaceStyle& s, int rank, int suit) {
-  Canvas c(kCardW, kCardH);
+// A canvas of the card's size at `scale`, drawn on in the card's own pixels.
+struct CardCanvas {
+  explicit CardCanvas(double scale)
+      : c(static_cast<int>(std::ceil(kCardW * scale)), static_cast<int>(std::ceil(kCardH * scale))) {
+    cairo_scale(c.Cr(), scale, scale);
+  }
+  Canvas c;
+};
+
+Image CardFace(const FaceStyle& s, int rank, int suit, double scale = 1) {
+  CardCanvas card(scale);
+  Canvas& c = card.c;
   Paper(c, s);
   if (rank == 1) {
     AceFace(c, s, suit);
@@ -457,8 +468,9 @@ void BackPatternPath(Canvas& c, const BackStyle& b, double x0, double y0, double
   }
 }
 
-Image CardBack(const BackStyle& b, int index) {
-  Canvas c(kCardW, kCardH);
+Image CardBack(const BackStyle& b, int index, double scale = 1) {
+  CardCanvas card(scale);
+  Canvas& c = card.c;
   cairo_t* cr = c.Cr();
   c.RoundedRectPath(0.5, 0.5, kCardW - 1, kCardH - 1, kRadius);
   c.SetColor(Hex(b.frame));
@@ -586,6 +598,16 @@ void AddPilePictures(ResourceSet& set) {
 }
 
 }  // namespace
+
+Image DrawCardFace(int faceSet, int rank, int suit, double scale) {
+  if (faceSet < 0 || faceSet > 3 || rank < 1 || rank > 13 || suit < 0 || suit > 3) return Image();
+  return CardFace(kStyles[faceSet], rank, suit, scale);
+}
+
+Image DrawCardBack(int back, double scale) {
+  if (back < 0 || back > kPlainBacks) return Image();
+  return CardBack(kBacks[back], back, scale);
+}
 
 void AddCardResources(ResourceSet& set) {
   AddPilePictures(set);

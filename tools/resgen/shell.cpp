@@ -16,6 +16,7 @@
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
 #include "tools/resgen/Textures.h"
+#include "tools/resgen/TileArt.h"
 
 namespace resgen {
 
@@ -48,26 +49,6 @@ double Unit(uint32_t h) { return (h & 0xFFFFFF) / 16777215.0; }
 
 // --- Shared drawing ---------------------------------------------------------------
 
-// Wood planks running across: grain from stretched noise, darker seams.
-Image WoodImage(int width, int height, Color base, int plankHeight, uint32_t seed) {
-  Image image(width, height);
-  for (int y = 0; y < height; ++y) {
-    int plank = y / plankHeight;
-    double seam = (y % plankHeight == 0) ? 0.55 : (y % plankHeight == 1 ? 0.8 : 1.0);
-    for (int x = 0; x < width; ++x) {
-      double grain = FractalNoise(x / 60.0 + plank * 7.3, y / 3.2, 3, seed + plank);
-      double rings = std::sin((x / 23.0 + grain * 6.0) + plank * 1.7) * 0.5 + 0.5;
-      double f = (0.82 + 0.22 * rings + 0.1 * (grain - 0.5)) * seam;
-      auto channel = [f](double c) {
-        return static_cast<uint8_t>(std::clamp(c * f * 255 + 0.5, 0.0, 255.0));
-      };
-      image.At(x, y) = Rgba{channel(base.r), channel(base.g), channel(base.b), 255};
-    }
-  }
-  DitherTo15Bit(image, seed + 5);
-  return image;
-}
-
 // A playing card, centred at (cx, cy) and turned by `angle`.
 void Card(Canvas& c, double cx, double cy, double angle, Suit suit, const char* rank) {
   constexpr double w = 92, h = 130;
@@ -99,65 +80,6 @@ void Card(Canvas& c, double cx, double cy, double angle, Suit suit, const char* 
   SuitPath(cr, suit, 0, 0, 52);
   cairo_fill(cr);
   cairo_restore(cr);
-}
-
-// A Mahjong tile standing at (x, y) (top-left of its face), `depth` thick.
-void TileBody(Canvas& c, double x, double y, double w, double h, double depth) {
-  cairo_t* cr = c.Cr();
-  c.RoundedRectPath(x + depth + 2, y + depth + 3, w, h, 6);
-  c.SetColor(Hex(0x000000, 0.3));
-  cairo_fill(cr);
-  c.RoundedRectPath(x + depth * 0.5, y + depth, w, h, 6);
-  c.FillLinear(0, y, 0, y + h + depth, {{0, Hex(0x3F9A6A)}, {1, Hex(0x1F6040)}});
-  c.RoundedRectPath(x, y, w, h, 6);
-  c.FillLinear(x, y, x + w, y + h, {{0, Hex(0xFFFDF4)}, {1, Hex(0xE9E0C8)}}, true);
-  c.Stroke(Hex(0x8C8470), 1);
-}
-
-void DotsTile(Canvas& c, double x, double y, int count) {
-  constexpr double w = 62, h = 84;
-  TileBody(c, x, y, w, h, 8);
-  cairo_t* cr = c.Cr();
-  // Dot places for one to five dots.
-  static const double kPlaces[5][5][2] = {
-      {{0.5, 0.5}},
-      {{0.5, 0.28}, {0.5, 0.72}},
-      {{0.28, 0.25}, {0.5, 0.5}, {0.72, 0.75}},
-      {{0.3, 0.28}, {0.7, 0.28}, {0.3, 0.72}, {0.7, 0.72}},
-      {{0.28, 0.24}, {0.72, 0.24}, {0.5, 0.5}, {0.28, 0.76}, {0.72, 0.76}},
-  };
-  double r = count == 1 ? 19 : 10.5;
-  for (int i = 0; i < count; ++i) {
-    double px = x + kPlaces[count - 1][i][0] * w, py = y + kPlaces[count - 1][i][1] * h;
-    Color outer = (i % 2 == 0) ? Hex(0x1D4E9E) : Hex(0xB3202A);
-    cairo_arc(cr, px, py, r, 0, 2 * kPi);
-    c.SetColor(outer);
-    cairo_fill(cr);
-    cairo_arc(cr, px, py, r * 0.62, 0, 2 * kPi);
-    c.SetColor(Hex(0xFFFDF4));
-    cairo_fill(cr);
-    cairo_arc(cr, px, py, r * 0.34, 0, 2 * kPi);
-    c.SetColor(outer);
-    cairo_fill(cr);
-  }
-}
-
-void BambooTile(Canvas& c, double x, double y, int count) {
-  constexpr double w = 62, h = 84;
-  TileBody(c, x, y, w, h, 8);
-  cairo_t* cr = c.Cr();
-  double spacing = w / (count + 1);
-  for (int i = 0; i < count; ++i) {
-    double px = x + spacing * (i + 1);
-    cairo_move_to(cr, px, y + 14);
-    cairo_line_to(cr, px, y + h - 14);
-    c.Stroke(i == count / 2 ? Hex(0xB3202A) : Hex(0x1E7A3E), 7);
-    for (double ny : {y + 30.0, y + h - 30.0}) {
-      cairo_move_to(cr, px - 4.5, ny);
-      cairo_line_to(cr, px + 4.5, ny);
-      c.Stroke(Hex(0xFFFDF4), 1.6);
-    }
-  }
 }
 
 // A farewell banner across the lower part of a closing picture.
@@ -383,29 +305,57 @@ Image DrawCreditsBackdrop() {
 // One line of the roll: its text, style and the space above it.
 struct RollLine {
   const char* text;
-  int kind;  // 0 title, 1 subtitle, 2 heading, 3 entry, 4 ornament
+  int kind;  // 0 title, 1 subtitle, 2 heading, 3 entry, 4 ornament, 5 licence
   double gap;
 };
 
+// The parts of the program, then what it is built with and under which
+// licence.
 const RollLine kRollLines[] = {
     {"Vardek", 0, 20},
     {"Card & Tile Games", 1, 6},
     {"", 4, 26},
-    {"Written by", 2, 34},
+    {"Solitaire Games", 2, 34},
     {"the Vardek developers", 3, 8},
-    {"Game Design", 2, 44},
+    {"Mahjong Tile Games", 2, 40},
     {"the Vardek developers", 3, 8},
-    {"Programming", 2, 44},
+    {"Card Games and Computer Players", 2, 40},
     {"the Vardek developers", 3, 8},
-    {"Pictures and Animation", 2, 44},
+    {"Characters and Voices", 2, 40},
     {"the Vardek developers", 3, 8},
-    {"Music and Sound", 2, 44},
+    {"Pictures and Animation", 2, 40},
     {"the Vardek developers", 3, 8},
-    {"Characters and Voices", 2, 44},
+    {"Music and Sound", 2, 40},
     {"the Vardek developers", 3, 8},
-    {"Testing", 2, 44},
+    {"The Intro Film", 2, 40},
     {"the Vardek developers", 3, 8},
-    {"", 4, 40},
+    {"Game Engine and Programming", 2, 40},
+    {"the Vardek developers", 3, 8},
+    {"Testing", 2, 40},
+    {"the Vardek developers", 3, 8},
+    {"", 4, 44},
+    {"Built With", 1, 30},
+    {"GTK", 3, 22},
+    {"GNU Lesser General Public License 2 or later", 5, 4},
+    {"SDL", 3, 20},
+    {"zlib License", 5, 4},
+    {"cairo", 3, 20},
+    {"GNU LGPL 2.1 or Mozilla Public License 1.1", 5, 4},
+    {"Pango", 3, 20},
+    {"GNU Lesser General Public License 2 or later", 5, 4},
+    {"GStreamer", 3, 20},
+    {"GNU Lesser General Public License 2 or later", 5, 4},
+    {"Ogg, Vorbis and Theora", 3, 20},
+    {"BSD License (Xiph.Org Foundation)", 5, 4},
+    {"libpng", 3, 20},
+    {"libpng License", 5, 4},
+    {"ENet", 3, 20},
+    {"MIT License", 5, 4},
+    {"eSpeak NG and its voices", 3, 20},
+    {"GNU General Public License 3 or later", 5, 4},
+    {"The DejaVu fonts", 3, 20},
+    {"Bitstream Vera Fonts License, changes in the public domain", 5, 4},
+    {"", 4, 44},
     {"Thanks for playing!", 1, 34},
 };
 
@@ -417,6 +367,8 @@ TextStyle RollStyle(int kind) {
       return {"DejaVu Serif", 24, false, true, kCream, TextAlign::Center};
     case 2:
       return {"DejaVu Sans", 17, true, false, kGold, TextAlign::Center};
+    case 5:
+      return {"DejaVu Sans", 14, false, true, Hex(0xD8C9A4), TextAlign::Center};
     default:
       return {"DejaVu Serif", 22, false, false, kCream, TextAlign::Center};
   }
@@ -438,28 +390,38 @@ void SuitOrnament(Canvas& c, double cx, double cy) {
   }
 }
 
-// The credits text, light on transparent, as wide as the screen; the room
-// rolls it up from the bottom.
-Image DrawCreditsRoll() {
-  constexpr int kRollHeight = 1010;
-  Canvas c(kWidth, kRollHeight);
+// The credits text, light on transparent, as wide as the screen and as
+// tall as its lines; the room rolls it up from the bottom.
+// Lays the roll out from the top; with `c` it also draws it. Returns the
+// height it takes.
+double LayOutRoll(Canvas* c, Canvas& measure) {
   double y = 0;
   for (const RollLine& line : kRollLines) {
     y += line.gap;
     if (line.kind == 4) {
-      SuitOrnament(c, kWidth / 2.0, y + 8);
+      if (c) SuitOrnament(*c, kWidth / 2.0, y + 8);
       y += 16;
       continue;
     }
     TextStyle style = RollStyle(line.kind);
-    TextStyle shadow = style;
-    shadow.color = Hex(0x000000, 0.6);
     double height = 0;
-    c.MeasureText(style, line.text, nullptr, &height);
-    c.Text(shadow, kWidth / 2.0 + 2, y + 2, line.text);
-    c.Text(style, kWidth / 2.0, y, line.text);
+    measure.MeasureText(style, line.text, nullptr, &height);
+    if (c) {
+      TextStyle shadow = style;
+      shadow.color = Hex(0x000000, 0.6);
+      c->Text(shadow, kWidth / 2.0 + 2, y + 2, line.text);
+      c->Text(style, kWidth / 2.0, y, line.text);
+    }
     y += height;
   }
+  return y;
+}
+
+Image DrawCreditsRoll() {
+  Canvas measure(4, 4);
+  int height = static_cast<int>(std::ceil(LayOutRoll(nullptr, measure))) + 8;
+  Canvas c(kWidth, height);
+  LayOutRoll(&c, measure);
   return DitheredPicture(c, 1027);
 }
 

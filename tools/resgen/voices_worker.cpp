@@ -133,7 +133,13 @@ bool SpeakAllLines(const VoiceScript& script, SpokenCast& out, std::string& erro
   for (int32_t c = 0; c < kCastSize; ++c) {
     files[static_cast<size_t>(c)] = folder + "/" + std::to_string(c) + ".spoken";
     pid_t pid = fork();
-    if (pid == 0) _exit(SpeakCharacter(script, c, files[static_cast<size_t>(c)]));
+    if (pid == 0) {
+      // espeak-ng draws on the C library's random numbers, whose state the
+      // child inherits: start it where a fresh process starts, whatever the
+      // builder (or a library it used, such as the film's encoders) drew.
+      std::srand(1);
+      _exit(SpeakCharacter(script, c, files[static_cast<size_t>(c)]));
+    }
     children[static_cast<size_t>(c)] = pid;
   }
   bool ok = true;
