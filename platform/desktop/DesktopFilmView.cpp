@@ -11,6 +11,15 @@ DesktopFilmView::DesktopFilmView() {
   g_object_ref_sink(area);
   gtk_widget_set_no_show_all(area, TRUE);  // shown when the film is
   g_signal_connect(area, "draw", G_CALLBACK(OnDraw), this);
+  g_signal_connect(area, "realize", G_CALLBACK(OnRealize), this);
+}
+
+void DesktopFilmView::OnRealize(GtkWidget* widget, gpointer) {
+  // The pointer keeps its everyday arrow over the film.
+  GdkWindow* window = gtk_widget_get_window(widget);
+  GdkCursor* arrow = gdk_cursor_new_for_display(gdk_window_get_display(window), GDK_LEFT_PTR);
+  gdk_window_set_cursor(window, arrow);
+  if (arrow) g_object_unref(arrow);
 }
 
 DesktopFilmView::~DesktopFilmView() {

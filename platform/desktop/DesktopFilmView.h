@@ -27,6 +27,7 @@ class DesktopFilmView {
 
  private:
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
+  static void OnRealize(GtkWidget* widget, gpointer self);
 
   GtkWidget* area = nullptr;  // our reference keeps it while it moves between parents
   cairo_surface_t* picture = nullptr;

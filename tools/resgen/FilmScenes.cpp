@@ -152,23 +152,13 @@ Image NightGround(uint32_t seed) {
   cairo_rectangle(cr, 0, 0, kWidth, kHeight);
   c.FillRadial(kWidth / 2.0, 200, 30, 440,
                {{0, Hex(0x23407A)}, {0.55, Hex(0x0E1B3C)}, {1, Hex(0x03060E)}});
-  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
-  for (int i = 0; i < 40; ++i) {
-    double x = Unit(HashPoint(i, 3, seed)) * kWidth, y = Unit(HashPoint(i, 7, seed)) * kHeight;
-    SuitPath(cr, suits[i % 4], x, y, 14 + 22 * Unit(HashPoint(i, 11, seed)));
-    c.SetColor(Hex(0xFFFFFF, 0.03 + 0.03 * Unit(HashPoint(i, 13, seed))));
-    cairo_fill(cr);
-  }
+  StrewFaintSuits(c, 40, seed);
   return DitheredPicture(c, seed);
 }
 
 Image TableOfWood() {
   Canvas c(kWidth, kHeight);
-  c.DrawImage(WoodImage(kWidth, kHeight, Hex(0x8A5A32), 48, 9311), 0, 0);
-  cairo_t* cr = c.Cr();
-  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-  c.FillRadial(kWidth / 2.0, 200, 40, 440,
-               {{0, Hex(0xFFE8C0, 0.22)}, {0.6, Hex(0x000000, 0)}, {1, Hex(0x000000, 0.5)}});
+  DrawLitWood(c, 9311);
   return DitheredPicture(c, 9312);
 }
 

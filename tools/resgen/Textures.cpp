@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/resgen/ImageEffects.h"
+#include "tools/resgen/SuitShapes.h"
 
 namespace resgen {
 
@@ -95,5 +96,26 @@ Image WoodImage(int width, int height, Color base, int plankHeight, uint32_t see
   return image;
 }
 
+
+void StrewFaintSuits(Canvas& c, int count, uint32_t seed) {
+  auto unit = [](uint32_t h) { return (h & 0xFFFFFF) / 16777215.0; };
+  cairo_t* cr = c.Cr();
+  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+  for (int i = 0; i < count; ++i) {
+    double x = unit(HashPoint(i, 3, seed)) * c.Width();
+    double y = unit(HashPoint(i, 7, seed)) * c.Height();
+    double size = 14 + 22 * unit(HashPoint(i, 11, seed));
+    SuitPath(cr, suits[i % 4], x, y, size);
+    c.SetColor(Hex(0xFFFFFF, 0.035 + 0.03 * unit(HashPoint(i, 13, seed))));
+    cairo_fill(cr);
+  }
+}
+
+void DrawLitWood(Canvas& c, uint32_t seed) {
+  c.DrawImage(WoodImage(c.Width(), c.Height(), Hex(0x8A5A32), 48, seed), 0, 0);
+  cairo_rectangle(c.Cr(), 0, 0, c.Width(), c.Height());
+  c.FillRadial(c.Width() / 2.0, 190, 40, 420,
+               {{0, Hex(0xFFE8C0, 0.22)}, {0.6, Hex(0x000000, 0)}, {1, Hex(0x000000, 0.45)}});
+}
 
 }  // namespace resgen

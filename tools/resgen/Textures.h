@@ -29,6 +29,14 @@ struct FeltLook {
 // the game shows.
 Image FeltImage(int width, int height, const FeltLook& look);
 
+// `count` card suits strewn over the canvas, white and faint (0.035-0.065
+// opaque), 14-36 pixels tall, at places hashed from `seed`.
+void StrewFaintSuits(Canvas& c, int count, uint32_t seed);
+
+// The wooden table of the tile pictures (seeded planks) with a soft light
+// over its middle, drawn over the whole canvas.
+void DrawLitWood(Canvas& c, uint32_t seed);
+
 // Wood planks `plankHeight` pixels high running across, in the base
 // colour, dithered like the felt.
 Image WoodImage(int width, int height, Color base, int plankHeight, uint32_t seed);

@@ -118,12 +118,7 @@ Image DrawClosingCards() {
 // Mahjong tiles on a wooden table.
 Image DrawClosingTiles() {
   Canvas c(kWidth, kHeight);
-  c.DrawImage(WoodImage(kWidth, kHeight, Hex(0x8A5A32), 48, 8144), 0, 0);
-  cairo_t* cr = c.Cr();
-  // A soft light over the middle of the table.
-  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-  c.FillRadial(kWidth / 2.0, 190, 40, 420,
-               {{0, Hex(0xFFE8C0, 0.22)}, {0.6, Hex(0x000000, 0)}, {1, Hex(0x000000, 0.45)}});
+  DrawLitWood(c, 8144);
   DotsTile(c, 150, 120, 1);
   BambooTile(c, 222, 108, 3);
   DotsTile(c, 294, 100, 5);
@@ -290,15 +285,7 @@ Image DrawCreditsBackdrop() {
   cairo_rectangle(cr, 0, 0, kWidth, kHeight);
   c.FillRadial(kWidth / 2.0, kHeight / 2.0, 20, 430,
                {{0, Hex(0x24306A)}, {0.6, Hex(0x121A3E)}, {1, Hex(0x060914)}});
-  const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
-  for (int i = 0; i < 46; ++i) {
-    uint32_t h = HashPoint(i, 3, 1047);
-    double x = Unit(h) * kWidth, y = Unit(HashPoint(i, 7, 1047)) * kHeight;
-    double size = 14 + 22 * Unit(HashPoint(i, 11, 1047));
-    SuitPath(cr, suits[i % 4], x, y, size);
-    c.SetColor(Hex(0xFFFFFF, 0.035 + 0.03 * Unit(HashPoint(i, 13, 1047))));
-    cairo_fill(cr);
-  }
+  StrewFaintSuits(c, 46, 1047);
   return DitheredPicture(c, 1047);
 }
 
