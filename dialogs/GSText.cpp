@@ -25,17 +25,17 @@ const std::string kText =
     "open the Players dialog.#600#"
     "#601#Choose the rule variations of the current game.#601#"
     "#602#Welcome to Solitaire!\n\n"
-    "Fifty solitaire games are waiting for you. Pick one from the Games "
-    "menu, or start with Klondike, the classic shown on the right.#602#"
-    "#603#How to play Klondike:\n"
-    "Build the four foundations up by suit, from ace to king. On the seven "
-    "columns, build down in alternating colors: a red six on a black "
-    "seven.#603#"
-    "#604#Click the stock to turn cards onto the waste pile. Drag a card, or "
-    "a run of face-up cards, onto another column. Only a king, or a run "
-    "headed by one, fills an empty column.#604#"
-    "#605#Double-click a card to send it to its foundation. You win when all "
-    "fifty-two cards are on the foundations.#605#";
+    "Fifty solitaire games are waiting for you. Choose one from the "
+    "Solitaire menu; the window's title names the game you play. Klondike, "
+    "the classic, is shown on the right.#602#"
+    "#603#How to play:\n"
+    "Every game has rules of its own. To read them, choose About and the "
+    "game's name on the Help menu.#603#"
+    "#604#Drag a card, or a run of cards, onto the pile you want it on; in "
+    "some games you click cards to choose them instead. Click the stock to "
+    "turn up more cards.#604#"
+    "#605#Right-click a card to send it to a foundation, or to another pile "
+    "that takes it. Undo takes a move back where the game allows.#605#";
 
 using R = GSLayoutRecord;
 

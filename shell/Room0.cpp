@@ -88,15 +88,5 @@ void Room0::MakeButtons() {
 int32_t Room0::SignInLastUser() {
   Game* game = TheGame();
   if (!game || !gApplication) return 0;
-  std::string name = players::ReadLastLogin(gApplication->settings);
-  if (name.empty()) return 0;
-  UserProfile record;
-  int32_t n = players::FindPlayerFile(name, &record);
-  if (n < 0 || !game->SignInProfile(record, ProfileFileName(n))) return 0;
-  SignedInPlayer& slot = game->players[0];
-  slot.kind = SignedInPlayer::kPerson;
-  slot.picture = record.picture;
-  slot.index = 0;
-  slot.SetName(name);
-  return 1;
+  return players::SignInLastPlayer(*game, gApplication->settings) ? 1 : 0;
 }

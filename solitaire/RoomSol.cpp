@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "dialogs/BoardSave.h"
+#include "engine/Application.h"
 #include "engine/DebugLog.h"
+#include "engine/IniFile.h"
 #include "engine/MenuBar.h"
 #include "engine/MessageBox.h"
+#include "engine/Startup.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivGame.h"
 #include "platform/Backend.h"
@@ -16,6 +19,7 @@
 #include "shell/UserProfile.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/players/BoardCharacter.h"
+#include "shell/players/PlayerFiles.h"
 #include "solitaire/SolCard.h"
 #include "solitaire/SolGameTable.h"
 #include "solitaire/SolSaveRecord.h"
@@ -77,11 +81,24 @@ RoomSol::~RoomSol() {
 
 void RoomSol::Init() {
   BoardRoom::Init();
+  Game* shell = TheGame();
+  // "-relogin" signs the last player in again, as in the lobby.
+  StartupValues& start = Startup();
+  if (start.relogin && shell != nullptr && gApplication != nullptr) {
+    players::SignInLastPlayer(*shell, gApplication->settings);
+    start.relogin = 0;
+  }
   CreateGame(gGameNumber);
   MakeBoardSave();
   auto* script = new RoomSolScript();
   SetScript(script);
   if (game) game->AttachRoomScript(script);
+  // Started straight into this room with nobody signed in (the "Room"
+  // setting), it asks for a player as the lobbies do; the room is built
+  // again once somebody has signed in.
+  if (shell != nullptr && !shell->signInDialog &&
+      shell->profile.picture == SignedInPlayer::kNoPicture)
+    shell->OpenSignIn();
 }
 
 void RoomSol::DoFrame() {
@@ -109,11 +126,20 @@ void RoomSol::CreateGame(int32_t number) {
   if (GetScript() != nullptr) game->AttachRoomScript(GetScript());
   SetTitle(info->name);
   LoadMenuBar(solfw::kSolitaireMenuBar);
+  GreyGamesNotBuilt();
   WriteLastGame(gGameNumber);
   if (plat::HasBackend()) {
     char about[kAboutTextSize];
     std::snprintf(about, sizeof about, "&About %s ", info->name);
     plat::Get().SetMenuItemText(solfw::kAboutCommand, about);
+  }
+}
+
+void RoomSol::GreyGamesNotBuilt() {
+  if (!plat::HasBackend()) return;
+  for (int32_t number = solfw::kFirstGame; number <= solfw::kLastGame; ++number) {
+    const SolGameInfo* info = FindSolGame(number);
+    if (info != nullptr && info->make == nullptr) plat::Get().EnableMenuItem(info->command, false);
   }
 }
 

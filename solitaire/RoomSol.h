@@ -68,6 +68,8 @@ class RoomSol : public BoardRoom {
 
  private:
   void WriteLastGame(int32_t number);
+  // Nothing in the solitaire menu offers a game the program cannot play.
+  void GreyGamesNotBuilt();
 
   std::unique_ptr<Solitaire_Game> game;
 };

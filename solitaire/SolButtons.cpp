@@ -34,7 +34,9 @@ void SolResignButton::DoClick(int32_t) {
 
 void StockResetButton::DoClick(int32_t) {
   Solitaire_Game* game = CurrentSolGame();
-  if (game == nullptr || game->stock == nullptr) return;
+  // No redeal while a card is dragged or flies: it would land on piles
+  // that have changed under it.
+  if (game == nullptr || game->stock == nullptr || game->cardInMotion) return;
   if (game->GetGameNumber() == kAlhambra) game->BeforeStockReset();
   game->stock->Reset();
   game->StockRefilled();
@@ -42,7 +44,7 @@ void StockResetButton::DoClick(int32_t) {
 
 void ReDealButton::DoClick(int32_t) {
   Solitaire_Game* game = CurrentSolGame();
-  if (game != nullptr && !game->dealing) game->Redeal();
+  if (game != nullptr && !game->dealing && !game->cardInMotion) game->Redeal();
 }
 
 void PlaceStockResetButton(StockResetButton*& button, int32_t gameNumber) {

@@ -417,6 +417,14 @@ void SolSaveRecord::ReadCommonSaveBlock(Solitaire_Game& game, const uint8_t* blo
   game.EnableMenuItem(kUndoCommand, 0);
 }
 
+void SolSaveRecord::ReadSavedOptions(Solitaire_Game& game) {
+  const Layout* layout = FindLayout(game.GetGameNumber());
+  const uint8_t* record = game.GetSaveRecord();
+  if (layout == nullptr || record == nullptr) return;
+  StoreOptionByte(game.GetGameNumber(), record[layout->commonOffset + kOptionByteAt]);
+  game.ReadOptions();
+}
+
 void SolSaveRecord::Restore(Solitaire_Game& game) {
   const Layout* layout = FindLayout(game.GetGameNumber());
   uint8_t* record = game.GetSaveRecord();
@@ -425,7 +433,11 @@ void SolSaveRecord::Restore(Solitaire_Game& game) {
   SolStandingsDialog::DeleteFor(game);
   game.standingsRecorded = 0;
   ReadCommonSaveBlock(game, record + layout->commonOffset);
-  if (BoardCharacter* player = game.GetPlayer(0)) player->RestoreSeat(0, true);
+  // The player's seat is only a spot to click in solitaire: no portrait.
+  if (BoardCharacter* player = game.GetPlayer(0)) {
+    player->RestoreSeat(0, true);
+    player->HideFigure();
+  }
   RefillPiles(game, *layout, record);
   RestoreSpots(game, *layout, record);
   game.startTick = Now();

@@ -113,6 +113,10 @@ class SolSaveRecord {
   // count, deal index and stock, and every deck card's code, place, lock
   // and face; histories emptied, undo greyed.
   static void ReadCommonSaveBlock(Solitaire_Game& game, const uint8_t* block);
+  // The saved option byte into the profile and the game's options read
+  // again, before the restore rebuilds the piles (so they are built under
+  // the options the game was saved with).
+  static void ReadSavedOptions(Solitaire_Game& game);
   // The restore after the framework's reset (ReadSaveRecord): the common
   // block, the player's seat, the piles refilled in the layout's order,
   // their spots, the clock restarted, the room script idle.

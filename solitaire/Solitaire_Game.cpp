@@ -419,6 +419,7 @@ void Solitaire_Game::ReadSaveRecord() {
     SolCard* card = deck->SolCardAt(i);
     if (card != nullptr) card->Reset();
   }
+  SolSaveRecord::ReadSavedOptions(*this);
   BuildPiles();
   cardInMotion = batchMove = gameOver = undoing = undoAgain = 0;
   autoMoveCard = nullptr;

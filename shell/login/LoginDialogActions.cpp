@@ -116,9 +116,9 @@ void LoginDialog::OkayClicked() {
   bool first = signInMode != 0;
   okButton->SetState(kivButton::kNormal);
   Close();
-  // The lobby comes back with somebody signed in.
+  // The lobby (or the solitaire room) comes back with somebody signed in.
   Game* game = TheGame();
-  if (first && game && players::IsSignInLobby(game->GetRoomNumber()))
+  if (first && game && players::IsFirstSignInRoom(game->GetRoomNumber()))
     game->RequestRoom(game->GetRoomNumber());
 }
 

@@ -372,6 +372,16 @@ void BoardCharacter::Hide(bool withPlaque) {
   changer->Hide();
 }
 
+void BoardCharacter::HideFigure() {
+  Hide(true);
+  parts.accessory->Hide();
+  changer->Show();
+}
+
+bool BoardCharacter::IsFigureShown() const {
+  return parts.body->IsShown() || parts.head->IsShown();
+}
+
 void BoardCharacter::SetPosition(int32_t px, int32_t py) {
   x = px;
   y = py;

@@ -69,6 +69,10 @@ class BoardCharacter : public Character {
   void SetCharacter(int32_t characterNumber, bool keepName);
   void Show();
   void Hide(bool withPlaque);
+  // The figure and its plaque hidden while the seat's click spot stays (a
+  // seat that is only a spot to click, as in the solitaire room).
+  void HideFigure();
+  bool IsFigureShown() const;
   void SetPosition(int32_t x, int32_t y);
   void LoadCharacter(int32_t characterNumber);
   int32_t PickComputerCharacter() const;

@@ -173,13 +173,29 @@ bool IsSignInLobby(int32_t room) {
          room == kRoomSolitaireLobby;
 }
 
+bool SignInLastPlayer(Game& game, VIniFile* settings) {
+  const std::string name = ReadLastLogin(settings);
+  if (name.empty()) return false;
+  UserProfile record;
+  const int32_t n = FindPlayerFile(name, &record);
+  if (n < 0 || !game.SignInProfile(record, ProfileFileName(n))) return false;
+  SignedInPlayer& slot = game.players[0];
+  slot.kind = SignedInPlayer::kPerson;
+  slot.picture = record.picture;
+  slot.index = 0;
+  slot.SetName(name);
+  return true;
+}
+
+bool IsFirstSignInRoom(int32_t room) { return IsSignInLobby(room) || room == kRoomSolitaire; }
+
 void InstallFirstSignIn(Game& game, const UserProfile& record, int32_t n, int32_t picture,
                         VIniFile* settings, bool save) {
   SignedInPlayer& slot = game.players[0];
   slot.SetName(record.UserName());
   slot.picture = static_cast<uint8_t>(ValidPicture(picture) ? picture : 0);
   slot.kind = SignedInPlayer::kPerson;
-  if (!IsSignInLobby(game.GetRoomNumber())) return;
+  if (!IsFirstSignInRoom(game.GetRoomNumber())) return;
   if (!game.SignInProfile(record, ProfileFileName(n))) return;
   WriteLastLogin(settings, record.UserName());
   if (save) game.SaveUserProfile();

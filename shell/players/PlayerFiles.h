@@ -86,9 +86,17 @@ void WriteLastLogin(VIniFile* settings, const std::string& name);
 // The lobbies whose sign-in installs the profile as the game's user:
 // the main, space, cabin and solitaire lobbies.
 bool IsSignInLobby(int32_t room);
+// The rooms that ask for a player when nobody is signed in, and whose first
+// sign-in installs the profile: the sign-in lobbies and the solitaire room
+// (which the "Room" setting can start in).
+bool IsFirstSignInRoom(int32_t room);
+// Signs in the player the settings name as the last one ("LastLogin"),
+// from that player's profile file: true when a player was signed in. A file
+// that is short or damaged counts as no player.
+bool SignInLastPlayer(Game& game, VIniFile* settings);
 // First sign-in of profile n: slot 0 holds the person with `picture`; in a
-// sign-in lobby the record becomes the game's profile, "LastLogin" its name,
-// and (when `save`) the profile is written back.
+// first sign-in room the record becomes the game's profile, "LastLogin" its
+// name, and (when `save`) the profile is written back.
 void InstallFirstSignIn(Game& game, const UserProfile& record, int32_t n, int32_t picture,
                         VIniFile* settings, bool save);
 

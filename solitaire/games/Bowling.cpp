@@ -430,7 +430,10 @@ void Bowling::ReadSaveRecord() {
     bowlerCount = 1;
   }
   for (int32_t seat = 1; seat < bowlerCount; ++seat) {
-    if (BoardCharacter* player = GetPlayer(seat)) player->RestoreSeat(seat, true);
+    if (BoardCharacter* player = GetPlayer(seat)) {
+      player->RestoreSeat(seat, true);
+      player->HideFigure();
+    }
   }
   for (int32_t i = 0; i < kBowlers; ++i)
     bowlers[static_cast<size_t>(i)]->Reset(i < bowlerCount ? GetPlayer(i) : nullptr);

@@ -46,7 +46,7 @@ void Bristol::ReadSaveRecord() {
   ApplyOptionsToPiles();
 }
 
-// Onto another column's top one rank higher (below kBuildLimit cards), or
+// Onto another column's top one rank higher (while it has room), or
 // a King into an empty column when Kings may fill them.
 bool Bristol::FitsAColumn(SolCard* card, int32_t own) {
   for (int32_t u = 0; u < kColumns; ++u) {
@@ -54,7 +54,7 @@ bool Bristol::FitsAColumn(SolCard* card, int32_t own) {
     SolCard* top = TopOf(u);
     if (top == nullptr) {
       if (kingsFillColumns && card->GetRank() == kKing) return true;
-    } else if (PileSize(u) < kBuildLimit && top->GetRank() == card->GetRank() + 1) {
+    } else if (PileSize(u) < GetPile(u)->capacity && top->GetRank() == card->GetRank() + 1) {
       return true;
     }
   }

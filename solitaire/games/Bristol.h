@@ -21,8 +21,6 @@ class Bristol : public PileGame {
   static constexpr int32_t kDealtPerColumn = 3;
   static constexpr int32_t kStockSize = 28;
   static constexpr int32_t kDrawCount = 3;
-  // The no-move test builds only on columns below this many cards.
-  static constexpr int32_t kBuildLimit = 13;
   static constexpr int32_t kRecordSize = 1596;
   static constexpr int32_t kGameNumberByte = 332;
 

@@ -144,6 +144,8 @@ int32_t Canfield::IsWon() { return IsWonOneDeck(); }
 
 void Canfield::CardUndone(SolCard* card) { UndoRefillToo(card); }
 
+void Canfield::UndoMove() { UndoBackwards(); }
+
 void Canfield::StockEmptied() {
   if (PileSize(kWaste) > 0) ShowResetButton(true);
 }

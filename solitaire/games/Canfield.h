@@ -48,6 +48,9 @@ class Canfield : public PileGame {
   int32_t IsWon() override;
   // Undoing the refill of an emptied column undoes what emptied it too.
   void CardUndone(SolCard* card) override;
+  // Undone from the deck's last card to its first, so that a redeal's
+  // cards go back onto the waste in their old order.
+  void UndoMove() override;
   void StockEmptied() override;
   void StockRefilled() override;
 

@@ -10,6 +10,14 @@ constexpr int32_t kLastBed = Flower::kBeds - 1;
 // one); each card lies one above the one before.
 constexpr int32_t kFirstBouquetPriority = 6;
 
+int32_t ByRememberedPriority(Object* a, Object* b) {
+  return static_cast<SolCard*>(a)->flowerPriority - static_cast<SolCard*>(b)->flowerPriority;
+}
+
+int32_t ByPosition(Object* a, Object* b) {
+  return static_cast<SolCard*>(a)->GetX() - static_cast<SolCard*>(b)->GetX();
+}
+
 }  // namespace
 
 Flower::Flower() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
@@ -38,8 +46,11 @@ void Flower::ReadSaveRecord() {
   if (!RecordAccepted()) return;
   Solitaire_Game::ReadSaveRecord();
   // The refill adds the bouquet without stepping its spot; each card's own
-  // place and drawing order come back with the record.
+  // place comes back with the record, and its drawing order follows its
+  // place from the left (a saved game may list a card that came back by
+  // an undo last).
   SolHand* bouquet = GetPile(kBouquet);
+  if (bouquet != nullptr) bouquet->Sort(&ByPosition);
   for (int32_t i = 0; bouquet != nullptr && i < bouquet->Size(); ++i) {
     SolCard* card = bouquet->CardAt(i);
     card->flowerX = card->GetX();
@@ -47,6 +58,11 @@ void Flower::ReadSaveRecord() {
     card->flowerPriority = kFirstBouquetPriority + i;
     card->SetPriority(card->flowerPriority);
   }
+}
+
+void Flower::UndoMove() {
+  PileGame::UndoMove();
+  if (SolHand* bouquet = GetPile(kBouquet)) bouquet->Sort(&ByRememberedPriority);
 }
 
 bool Flower::FitsFoundation(SolCard* card) { return FindFoundationFor(card) >= 0; }

@@ -33,6 +33,9 @@ class Flower : public PileGame {
   // The framework's restore; the bouquet's cards remember their restored
   // places for undo.
   void ReadSaveRecord() override;
+  // The framework's undo; a bouquet card that came back takes its place in
+  // the bouquet's order again (its neighbours draw over it as before).
+  void UndoMove() override;
   int32_t HasLegalMove() override;
   // While unplayed a change of the bouquet size deals again.
   void RefreshPiles() override;

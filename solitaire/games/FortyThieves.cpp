@@ -145,7 +145,7 @@ bool FortyThieves::TableauMoves() const {
       if (u == t) continue;
       if (other->Size() == 0) return true;
       SolCard* q = other->GetTopCard();
-      if (other->Size() < kTargetLimit && IsSameSuit(p, q) &&
+      if (other->Size() < other->capacity && IsSameSuit(p, q) &&
           (other->IsRankUp(p, q) || other->IsRankDown(p, q)))
         return true;
     }
@@ -162,7 +162,7 @@ bool FortyThieves::WasteMoves() const {
     // An empty pile takes the waste card: the card below it comes free.
     if (pile->Size() == 0) return true;
     SolCard* q = pile->GetTopCard();
-    if (pile->Size() < kTargetLimit && IsSameSuit(p, q) && pile->IsRankUp(p, q)) return true;
+    if (pile->Size() < pile->capacity && IsSameSuit(p, q) && pile->IsRankUp(p, q)) return true;
   }
   return false;
 }

@@ -32,8 +32,6 @@ class FortyThieves : public PileGame {
   static constexpr int32_t kStockSize = 64;
   static constexpr int32_t kRecordSize = 1776;
   static constexpr int32_t kGameNumberByte = 512;
-  // The no-move test tries a tableau pile as a target only below this size.
-  static constexpr int32_t kTargetLimit = 13;
 
   FortyThieves();
 

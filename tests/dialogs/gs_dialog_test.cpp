@@ -3,6 +3,9 @@
 // from, the slideshow and the blinking frame.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include <string>
 
 #include "dialogs/ControlsDialog.h"
@@ -78,6 +81,19 @@ TEST_F(GSDialogTest, SolitaireHasOneTopicAndItsPages) {
   EXPECT_TRUE(d->playersFrame->IsShown());
   EXPECT_TRUE(d->texts[2]->IsShown());  // the first page's text
   EXPECT_STREQ(d->texts[2]->GetText(), GetPiece(602).c_str());
+  // The pages fit every game and its controls: the right button sends a
+  // card home (there is no double-click), and each game's rules are on
+  // its help page.
+  std::string pages;
+  for (int32_t n = 602; n <= 605; ++n) pages += GetPiece(n);
+  EXPECT_EQ(pages.find("ouble-click"), std::string::npos);
+  EXPECT_NE(pages.find("Right-click"), std::string::npos);
+  EXPECT_EQ(pages.find("How to play Klondike"), std::string::npos);
+  EXPECT_NE(pages.find("Help menu"), std::string::npos);
+  if (std::getenv("VARDEK_SHOTS") != nullptr) {
+    Frames(2);
+    Backend().WritePng(std::string(std::getenv("VARDEK_SHOTS")) + "/gs_solitaire.png");
+  }
 }
 
 TEST_F(GSDialogTest, CribbageTabsFollowEachOther) {

@@ -17,15 +17,16 @@
 #include "shell/RoomNumbers.h"
 #include "shell/ShellHooks.h"
 #include "solitaire/RoomSol.h"
+#include "tests/shell/ScenarioRun.h"
 #include "tests/support/EngineApp.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace gametest {
 
-// Starts in room 0 (the solitaire room with a game number set) and quits
-// without asking.
+// Starts in room 0 (the solitaire room with a game number set) with the
+// player "Ann" signed in again, and quits without asking.
 inline constexpr const char* kSolitaireRoomIni =
-    "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nRoom=0\r\n";
+    "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nRoom=0\r\nLastLogin=Ann\r\n";
 
 // Shell hooks whose game is a new `ScriptedGame`.
 template <class ScriptedGame>
@@ -56,7 +57,8 @@ class GameRun : public ::testing::Test {
   // archive and `ini` as VARDEK.INI, every part installed, `hooks` making
   // the game, and solitaire game `solitaireGame` (-1: none) for the
   // solitaire room. Without `gettingStarted` the Getting Started dialog
-  // never opens, so nothing covers the table.
+  // never opens, so nothing covers the table. The player "Ann" has a
+  // profile (user0.log) and the start signs the last player in again.
   void StartWholeGame(ShellHooks& hooks, int32_t solitaireGame, bool gettingStarted,
                       const std::string& ini = kSolitaireRoomIni) {
     Startup() = StartupValues();
@@ -66,6 +68,14 @@ class GameRun : public ::testing::Test {
     SetHooks(&hooks);
     if (!gettingStarted) Game::SetGettingStartedOpener(nullptr);
     RoomSol::SetGameNumber(solitaireGame);
+    UserProfile ann;
+    InitProfileDefaults(ann, kRoomSolitaire);
+    for (int32_t g = 0; g < kGameCount; ++g) InitProfileGameBlock(ann, g, solitaireGame);
+    ann.SetUserName("Ann");
+    ann.picture = 3;
+    ann.SetFileName("user0.log");
+    shelltest::WriteProfileFile(folders, ann);
+    Startup().relogin = 1;
   }
   void TearDown() override {
     RoomSol::SetGameNumber(-1);

@@ -17,7 +17,12 @@
 #include "engine/Window.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivRoom.h"
+#include "dialogs/BoardSave.h"
+#include "dialogs/SaveRestoreDialog.h"
+#include "engine/controls/EditBox.h"
 #include "shell/Game.h"
+#include "solitaire/RoomSol.h"
+#include "solitaire/Solitaire_Game.h"
 #include "shell/MenuCommands.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/login/MultiPlayerBox.h"
@@ -144,6 +149,35 @@ TEST_F(LoginScenarioTest, FirstSignInCreatesThePlayerFileFolderAndLastLogin) {
   EXPECT_EQ(game->players[0].Name(), "Ann");
   EXPECT_EQ(game->players[0].kind, SignedInPlayer::kPerson);
   EXPECT_EQ(game->GetRoomNumber(), kRoomMainLobby);
+}
+
+// Started straight into the solitaire room ("Room=0") from an empty user
+// folder, the room asks for a player as the lobby does; once signed in the
+// room comes back with the player's profile, and the game can be saved.
+TEST_F(LoginScenarioTest, TheSolitaireRoomAsksForAPlayerAndThenSaves) {
+  RoomSol::SetGameNumber(116);
+  Enter(kRoomSolitaire);
+  Frames(2);
+  ASSERT_NE(gLoginDialog, nullptr);
+  EXPECT_TRUE(gLoginDialog->IsFirstSignIn());
+  Type("Ann");
+  Click(gLoginDialog->GetOkButton(), "y");
+  Frames(30);
+  EXPECT_EQ(gLoginDialog, nullptr);
+  EXPECT_EQ(game->GetUserFileName(), "user0.log");
+  EXPECT_EQ(game->GetRoomNumber(), kRoomSolitaire);
+  ASSERT_NE(CurrentRoomSol(), nullptr);
+  ASSERT_NE(CurrentSolGame(), nullptr);
+  EXPECT_EQ(CurrentSolGame()->GetGameNumber(), 116);
+  auto* save = dynamic_cast<BoardSave*>(CurrentRoomSol()->boardSave.get());
+  ASSERT_NE(save, nullptr);
+  CurrentRoomSol()->RunFileCommand(BoardSave::kSaveAs);
+  ASSERT_NE(save->GetDialog(), nullptr);
+  save->GetDialog()->fileNameBox->SetText("First");
+  save->GetDialog()->OkClicked();
+  Frames(2);
+  EXPECT_TRUE(UserFileExists("user0/sol0.sav"));
+  RoomSol::SetGameNumber(-1);
 }
 
 TEST_F(LoginScenarioTest, ReloginSignsTheLastPlayerInDirectly) {

@@ -24,6 +24,7 @@
 #include "engine/controls/EditBox.h"
 #include "engine/controls/kivText.h"
 #include "shell/UserProfile.h"
+#include "shell/players/BoardCharacter.h"
 #include "solitaire/SolStandings.h"
 #include "tests/solitaire/klondike_world.h"
 
@@ -125,6 +126,28 @@ class SolitaireEndAndSaveTest : public soltest::KlondikeWorld {
     }
   }
 };
+
+// The player's seat is only a spot to click in solitaire: a saved game
+// brought back shows no portrait at the bottom right, and the spot still
+// opens the Players dialog.
+TEST_F(SolitaireEndAndSaveTest, AnOpenedGameShowsNoPortrait) {
+  BoardCharacter* player = K()->GetPlayer(0);
+  ASSERT_NE(player, nullptr);
+  EXPECT_FALSE(player->IsFigureShown());
+  Command(kCmdSaveGameAs);
+  ASSERT_NE(Controller(), nullptr);
+  SaveRestoreDialog* dialog = Controller()->GetDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->fileNameBox->SetText("Seat");
+  dialog->OkClicked();
+  Frames(2);
+  RightClick(P(3)->GetTopCard());
+  Command(kCmdRevertGame, 1);
+  ASSERT_TRUE(RunUntilIdle(60));
+  Frames(30);
+  EXPECT_FALSE(K()->GetPlayer(0)->IsFigureShown());
+  EXPECT_TRUE(K()->GetPlayer(0)->GetChanger()->IsShown());
+}
 
 TEST_F(SolitaireEndAndSaveTest, SaveRevertARefusedFileAndTheWinCountedOnce) {
   // The clubs go home, then Save As names the game.

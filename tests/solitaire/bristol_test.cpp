@@ -120,7 +120,7 @@ TEST_F(BristolGame, TheEndTestAndALostGame) {
     G()->stock->SetCount(c.stockLeft);
     EXPECT_EQ(G()->HasLegalMove(), c.expected);
   }
-  // A column of thirteen takes no more in the end test.
+  // A column takes more in the end test until it holds its fifteen.
   SetOptions(0);
   ClearTable();
   G()->stock->SetCount(0);
@@ -128,6 +128,14 @@ TEST_F(BristolGame, TheEndTestAndALostGame) {
   Put({3, kClubs}, 0);
   Put({2, kClubs}, 1);
   ASSERT_EQ(P(0)->Size(), 13);
+  EXPECT_EQ(G()->HasLegalMove(), 1);
+  ClearTable();
+  for (int32_t r = 13; r >= 2; --r) Put({r, r % 2 == 0 ? kSpades : kHearts}, 0);
+  Put({13, kDiamonds}, 0);
+  Put({12, kDiamonds}, 0);
+  Put({3, kClubs}, 0);
+  Put({2, kClubs}, 1);
+  ASSERT_EQ(P(0)->Size(), 15);
   EXPECT_EQ(G()->HasLegalMove(), 0);
   G()->CheckGameOver();
   EXPECT_EQ(G()->gameOver, 1);

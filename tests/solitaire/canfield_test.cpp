@@ -129,6 +129,33 @@ TEST_F(CanfieldGame, TheRedealButtonShowsOnlyWhenTheStockIsOutAndTheWasteHoldsCa
   }
 }
 
+// One undo of a redeal puts the whole waste back in its old order.
+TEST_F(CanfieldGame, UndoingARedealRestoresTheWasteInOrder) {
+  EnterAndDeal();
+  while (G()->stock->GetCount() > 0) ClickStock();
+  const std::string waste = tabletest::PileCodes(P(4));
+  ASSERT_GT(P(4)->Size(), 3);
+  C()->GetResetButton()->DoClick(0);
+  ASSERT_EQ(P(4)->Size(), 0);
+  Undo();
+  EXPECT_EQ(tabletest::PileCodes(P(4)), waste);
+  EXPECT_EQ(G()->stock->GetCount(), 0);
+  EXPECT_TRUE(P(4)->GetTopCard()->IsFaceUp());
+}
+
+// The redeal button does nothing while a card is dragged or flies.
+TEST_F(CanfieldGame, NoRedealWhileACardMoves) {
+  EnterAndDeal();
+  while (G()->stock->GetCount() > 0) ClickStock();
+  const int32_t waste = P(4)->Size();
+  G()->cardInMotion = 1;
+  C()->GetResetButton()->DoClick(0);
+  EXPECT_EQ(P(4)->Size(), waste);
+  G()->cardInMotion = 0;
+  C()->GetResetButton()->DoClick(0);
+  EXPECT_EQ(P(4)->Size(), 0);
+}
+
 TEST_F(CanfieldGame, TheEndTestFindsEveryKindOfMove) {
   EnterAndDeal();
   struct Case {

@@ -204,3 +204,41 @@ TEST_F(FlowerTest, ASavedGameComesBackWithItsBouquetGaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bouquet card that came back by an undo keeps its place in the drawing
+// order through a save and an open: its right neighbour still draws over
+// it and takes the clicks on the part it covers.
+TEST_F(FlowerTest, AReturnedBouquetCardStaysUnderItsNeighbourAfterOpen) {
+  soltest::DealOrder() = AceInTheBouquet();
+  EnterAndDeal();
+  SolHand* bouquet = Pile(Flower::kBouquet);
+  const int32_t aceCode = bouquet->CardAt(10)->GetCode();
+  const int32_t rightCode = bouquet->CardAt(11)->GetCode();
+  RightClick(bouquet->CardAt(10));
+  F()->UndoMove();
+  // The bouquet card of a code (the open gives the deck's cards their
+  // saved codes, so cards are found by code).
+  auto at = [bouquet](int32_t code) {
+    for (int32_t i = 0; i < bouquet->Size(); ++i) {
+      if (bouquet->CardAt(i)->GetCode() == code) return i;
+    }
+    return -1;
+  };
+  ASSERT_EQ(at(aceCode), 10);
+  EXPECT_LT(bouquet->CardAt(10)->GetPriority(), bouquet->CardAt(11)->GetPriority());
+  G()->WriteSaveRecord();
+  const std::vector<uint8_t> saved(G()->GetSaveRecord(),
+                                   G()->GetSaveRecord() + G()->GetSaveRecordSize());
+  G()->RestartGame();
+  ASSERT_TRUE(RunUntilIdle(3000));
+  std::copy(saved.begin(), saved.end(), G()->GetSaveRecord());
+  G()->ReadSaveRecord();
+  ASSERT_TRUE(RunUntilIdle(600));
+  ASSERT_EQ(at(aceCode), 10);
+  ASSERT_EQ(at(rightCode), 11);
+  EXPECT_LT(bouquet->CardAt(10)->GetPriority(), bouquet->CardAt(11)->GetPriority());
+}
+
+}  // namespace

@@ -179,13 +179,20 @@ TEST_F(FortyThievesTest, TheNoMoveTest) {
   ClearTable();
   Lay({9, kSpades}, 0);
   EXPECT_EQ(F()->HasLegalMove(), 1);
-  // A target pile of 13 cards is not tried.
+  // A target pile is tried until it holds its fifteen cards.
   ClearTable();
   for (const auto& [id, pile] : stuck) Lay(id, pile);
   for (int32_t n = 0; n < 12; ++n) Lay({13 - n, kDiamonds}, 9);
   Lay({7, kHearts}, 9);  // pile 9 ends in 7 of hearts on 13 cards
   Lay({6, kHearts}, kWaste);
   EXPECT_EQ(Pile(9)->Size(), 14);
+  EXPECT_EQ(F()->HasLegalMove(), 1);
+  ClearTable();
+  for (const auto& [id, pile] : stuck) Lay(id, pile);
+  for (int32_t n = 0; n < 13; ++n) Lay({13 - n, kDiamonds}, 9);
+  Lay({7, kHearts}, 9);
+  Lay({6, kHearts}, kWaste);
+  EXPECT_EQ(Pile(9)->Size(), 15);
   EXPECT_EQ(F()->HasLegalMove(), 0);
 }
 

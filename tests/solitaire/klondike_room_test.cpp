@@ -358,3 +358,20 @@ TEST(SolGameTableTest, NamesAndCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+// The solitaire menu offers only the games the program can play: a game
+// whose class is not built is greyed, every other one enabled.
+TEST_F(KlondikeRoom, TheSolitaireMenuOffersOnlyPlayableGames) {
+  EnterAndDeal();
+  for (int32_t number = 100; number <= 149; ++number) {
+    const SolGameInfo* info = FindSolGame(number);
+    ASSERT_NE(info, nullptr);
+    const plat::MenuItem* item = Backend().MenuItemFor(info->command);
+    ASSERT_NE(item, nullptr) << info->name;
+    EXPECT_EQ(item->grayed, info->make == nullptr) << info->name;
+  }
+}
+
+}  // namespace

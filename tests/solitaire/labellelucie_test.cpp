@@ -117,6 +117,17 @@ TEST_F(LaBelleTest, ARedealOfTenCardsFillsFansThreeThreeTwoTwo) {
   EXPECT_EQ(Pile(0)->Size(), 3);
 }
 
+// The redeal button does nothing while a card is dragged or flies.
+TEST_F(LaBelleTest, NoRedealWhileACardMoves) {
+  EnterAndDeal();
+  G()->cardInMotion = 1;
+  L()->GetReDealButton()->DoClick(0);
+  EXPECT_EQ(L()->GetRedealCount(), 0);
+  G()->cardInMotion = 0;
+  L()->GetReDealButton()->DoClick(0);
+  EXPECT_EQ(L()->GetRedealCount(), 1);
+}
+
 TEST_F(LaBelleTest, AfterTheLastRedealTheButtonGoesAndTheGameCanEnd) {
   struct Case {
     bool onlyTwo;
