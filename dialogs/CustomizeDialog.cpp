@@ -203,6 +203,7 @@ void CustomizeDialog::Build() {
 void CustomizeDialog::BuildFrame() {
   closeButton = new CustomCloseButton();
   dialogs::PlaceDialogButton(closeButton, this, kButtonView, "Close", 512, 327, 5);
+  closeButton->SetHotKey(kivButton::kEscapeKey);
   closeButton->Enable();
   helpText = new CustomHelpText();
   helpText->SetPlane(this);

@@ -162,6 +162,8 @@ void GSDialog::BuildControls() {
   playButton = new GSCloseButton();
   dialogs::PlaceDialogButton(playButton, this, kPlayView, "Play!", 512, 390, kItemPriority);
   playButton->SetHotKey(kEnter);
+  // The dialog's only way out, so Escape closes it too.
+  playButton->SetAltHotKey(kivButton::kEscapeKey);
   greenFrame = dialogs::MakeRect(this, PackRgb(0, 200, 0), 509, 387, playButton->GetWidth() + 6,
                                  playButton->GetHeight() + 6, 5);
   title = dialogs::MakeText(this, name.c_str(), 2, 435, 3, 150, 20, 8);

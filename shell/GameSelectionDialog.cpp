@@ -63,6 +63,7 @@ void GameSelectionDialog::Build() {
   if (!cancel) {
     MakeOwned(cancel);
     PlaceButton(cancel, this, list.cancelView, list.cancelX, list.cancelY);
+    cancel->SetHotKey(kivButton::kEscapeKey);
   }
 }
 

@@ -205,6 +205,8 @@ void SolStandingsDialog::MakeFrame(Solitaire_Game& game) {
     okButton = new SolDialogOkayButton();
     dialogs::PlaceButton(okButton, this, kOkView, "OK", 2, 3, -1, 325, 140, 3);
     okButton->SetHotKey(kEnter);
+    // OK is the dialog's only way out, so Escape does what it does.
+    okButton->SetAltHotKey(kivButton::kEscapeKey);
   }
   okButton->Enable();
   if (playerBox == nullptr) {

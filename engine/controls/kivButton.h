@@ -26,6 +26,9 @@ class kivButton : public kivProp {
   enum State : int32_t { kNormal = 0, kPressed = 1, kDisabled = 2, kHighlighted = 3 };
   // How long a hot key shows the pressed cel.
   static constexpr uint32_t kFlashMilliseconds = 100;
+  // The hot keys of a dialog's default and closing buttons.
+  static constexpr uint8_t kEnterKey = 13;
+  static constexpr uint8_t kEscapeKey = 27;
 
   // No label, normal state, cels 0-3, label fonts 2, no auto-repeat,
   // enabled, no hot keys, label centred both ways.

@@ -121,6 +121,9 @@ void kivPlane::RaiseInRoom() {
 }
 
 void kivPlane::Show() {
+  // A disposed plane is on its way out: shown again, a modal one would hold
+  // the modal role, and the room deletes nothing while a modal plane is up.
+  if (disposed) return;
   Window* w = MainWindow();
   if (w && !w->IsDrawing() && plat::HasBackend()) w->Show();
   RaiseInRoom();

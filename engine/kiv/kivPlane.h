@@ -62,7 +62,7 @@ class kivPlane : public kivObject {
   const kivList& Cast() const { return cast; }
 
   // Raises the plane to the top of the room and shows it; a modal plane
-  // takes the room's modal role.
+  // takes the room's modal role. A disposed plane stays hidden.
   void Show();
   void Hide();
   // Hides the plane; the room deletes it at the end of its next frame.

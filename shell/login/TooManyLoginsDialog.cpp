@@ -96,6 +96,7 @@ void TooManyLoginsDialog::Build() {
     b->SetPriority(4);
     b->InitWithSize(0, 0);
     b->SetPosition(s.x, 120);
+    if (s.id == TMLButton::kCancel) b->SetHotKey(kivButton::kEscapeKey);
     b->Enable();
   }
 }

@@ -3,6 +3,10 @@
 // drawing, focus, and planes deleted from inside their own handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/controls/kivText.h"
@@ -208,6 +212,53 @@ TEST_F(PlaneTest, ModalStackingSurvivesOutOfOrderHidesAndDeletes) {
     delete b;
     delete cc;
     EXPECT_EQ(room->GetModalPlane(), nullptr) << c.name;
+  }
+}
+
+// Long seeded runs of shows, hides, disposals and deletions of four modal
+// planes against a plain model: the planes that are up, in the order they
+// came up. The room's modal plane is always the newest of them (never a
+// hidden or disposed one), and a disposed plane never comes back.
+TEST_F(PlaneTest, TheModalPlaneIsAlwaysTheNewestPlaneStillUp) {
+  constexpr int32_t kPlanes = 4;
+  std::mt19937 random(30);
+  for (int32_t run = 0; run < 20; ++run) {
+    std::array<kivPlane*, kPlanes> planes{};
+    std::array<bool, kPlanes> disposed{};
+    std::vector<int32_t> up;  // the model, oldest first
+    for (int32_t step = 0; step < 400; ++step) {
+      const auto i = static_cast<size_t>(random() % kPlanes);
+      const uint32_t op = random() % 8;
+      auto drop = [&] { up.erase(std::remove(up.begin(), up.end(), i), up.end()); };
+      if (planes[i] == nullptr) {
+        planes[i] = new kivPlane(1);
+        disposed[i] = false;
+      }
+      if (op < 3) {
+        planes[i]->Show();
+        if (!disposed[i] && std::find(up.begin(), up.end(), i) == up.end())
+          up.push_back(static_cast<int32_t>(i));
+      } else if (op < 6) {
+        planes[i]->Hide();
+        drop();
+      } else if (op == 6) {
+        planes[i]->Dispose();
+        disposed[i] = true;
+        drop();
+      } else {
+        delete planes[i];
+        planes[i] = nullptr;
+        drop();
+      }
+      kivPlane* expected = up.empty() ? nullptr : planes[static_cast<size_t>(up.back())];
+      ASSERT_EQ(room->GetModalPlane(), expected) << "run " << run << " step " << step;
+      if (expected != nullptr) {
+        EXPECT_TRUE(expected->IsShown());
+        EXPECT_FALSE(expected->IsDisposed());
+      }
+    }
+    for (kivPlane*& p : planes) delete std::exchange(p, nullptr);
+    EXPECT_EQ(room->GetModalPlane(), nullptr);
   }
 }
 
