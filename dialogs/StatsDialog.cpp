@@ -408,8 +408,8 @@ void StatsDialog::FillPlayerList() {
     if (!plat::ReadWholeFile(ProfileFileName(n), bytes) || bytes.size() < UserProfile::kSize)
       continue;
     UserProfile record;
-    if (!record.FromBytes(bytes.data(), bytes.size())) continue;
-    auto* line = new PlayerListText(record.UserName(), bytes[16]);
+    if (AcceptProfileBytes(bytes.data(), bytes.size(), record) != ProfileCheck::kAccepted) continue;
+    auto* line = new PlayerListText(record.UserName(), record.picture);
     playerList->AddItem(line);
     line->Init();
     line->SetText(line->name.c_str());

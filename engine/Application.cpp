@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "engine/DebugLog.h"
 #include "engine/EngineHooks.h"
@@ -20,6 +21,7 @@
 #include "engine/Window.h"
 #include "engine/kiv/kivGame.h"
 #include "platform/Backend.h"
+#include "platform/Files.h"
 #include "platform/Instance.h"
 
 VApplication* gApplication = nullptr;
@@ -207,14 +209,37 @@ void Application::EndBusy() {
   if (window) window->SetGameCursor(window->GetGameCursor());
 }
 
-int WinMain(const char* commandLine) {
-  if (!plat::AcquireInstanceLock()) {
-    char text[256];
-    std::snprintf(text, sizeof text, "%s is already running.", kProductTitle);
-    ShowSystemMessageBox(text, kProductTitle,
-                         plat::MB_OK | plat::MB_ICONERROR | plat::MB_TASKMODAL);
-    return 0;
+namespace {
+
+// Takes the instance lock; false (after saying why) when the game must not
+// run: another copy runs on this folder, or nothing can tell whether one
+// does (two copies would overwrite each other's profiles and saved games).
+bool LockUserFolder() {
+  plat::InstanceLock lock = plat::TakeInstanceLock();
+  if (lock == plat::InstanceLock::kHeld) {
+    // Nothing else of the game writes here now: what a killed write left
+    // behind can go.
+    int32_t stale = plat::RemoveStaleTemporaryFiles();
+    if (stale > 0) DebugPrint("Removed %d unfinished temporary files\n", stale);
+    return true;
   }
+  std::string text;
+  if (lock == plat::InstanceLock::kRunning) {
+    text = std::string(kProductTitle) + " is already running.";
+  } else {
+    text = std::string(kProductTitle) + " cannot lock its folder\n" + plat::UserFolder() +
+           "\nso it cannot tell whether another copy of the game is using it.  Two copies would "
+           "overwrite each other's players and saved games, so the game does not start.";
+  }
+  ShowSystemMessageBox(text.c_str(), kProductTitle,
+                       plat::MB_OK | plat::MB_ICONERROR | plat::MB_TASKMODAL);
+  return false;
+}
+
+}  // namespace
+
+int WinMain(const char* commandLine) {
+  if (!LockUserFolder()) return 0;
   const char* line = commandLine ? commandLine : "";
   if (std::strstr(line, "-startNetGame")) Startup().netReturnRoom = 9000;
   if (std::strstr(line, "-relogin")) Startup().relogin = 1;

@@ -41,6 +41,10 @@ std::FILE* OpenFile(const std::string& path, const char* mode);
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// True when anything at all stands under that name in either layer (a
+// file, a folder, a file that cannot be read, a link, a device): a name
+// that is taken, whether or not the game could use what holds it.
+bool NameTaken(const std::string& path);
 bool RemoveFile(const std::string& path);            // user layer only
 bool MakeFolder(const std::string& path);            // parent must exist
 bool RemoveFolder(const std::string& path);          // must be empty
@@ -48,8 +52,15 @@ bool RenameFile(const std::string& from, const std::string& to);   // replaces `
 bool CopyFile(const std::string& from, const std::string& to);
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 // Writes through a temporary file renamed over the old one, so a failed
-// write leaves the previous file as it was.
+// write leaves the previous file as it was. A new file gets the usual
+// mode (0666 less the process's umask); a replaced one keeps its mode,
+// readable and writable by its owner so that the game can read it back.
 bool WriteWholeFileSafely(const std::string& path, const std::vector<uint8_t>& data);
+// Removes the temporary files that safe writes interrupted by a kill left
+// behind, in the user folder and the folders right below it; returns how
+// many went. Only while this process holds the instance lock: then no
+// other write of the game can be under way.
+int32_t RemoveStaleTemporaryFiles();
 // Modification time in seconds since 1970, or -1.
 int64_t FileTime(const std::string& path);
 

@@ -18,16 +18,13 @@
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
 #include "platform/Backend.h"
+#include "shell/ProfileTables.h"
 #include "shell/RoomNumbers.h"
 #include "shell/players/BoardCharacter.h"
 #include "shell/players/Plaque.h"
 
 namespace {
 
-// The table backgrounds a random choice draws from, in draw order.
-constexpr int32_t kTableBackgrounds[] = {4006, 4002, 4004, 4010, 4008, 4013, 4001, 4009, 4015,
-                                         4011, 4003, 4019, 4005, 4021, 4007, 4012, 4014, 4016,
-                                         4020, 4043, 4045, 4046, 4047, 4033, 4038, 4053, 4054};
 constexpr int32_t kSpaceBackground = 4025;
 // The cabin's backgrounds by season: winter, spring, summer, fall.
 constexpr int32_t kCabinBackgrounds[] = {4052, 4050, 4051, 4049};

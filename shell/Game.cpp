@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/Application.h"
+#include "engine/DebugLog.h"
 #include "engine/EngineHooks.h"
 #include "engine/IniFile.h"
 #include "engine/MessageBox.h"
@@ -319,9 +320,18 @@ int32_t Game::SaveUserProfile() {
   UserProfile stored = profile;
   stored.SetFileName(profileFile);
   std::vector<uint8_t> bytes = stored.ToBytes();
-  for (int32_t attempt = 0; attempt < kSaveAttempts; ++attempt)
-    if (WriteProfileFile(profileFile, bytes)) return 1;
-  ShowMessageBox("Unable to save settings.", "File Error", plat::MB_TASKMODAL | plat::MB_OK);
+  for (int32_t attempt = 0; attempt < kSaveAttempts; ++attempt) {
+    if (WriteProfileFile(profileFile, bytes)) {
+      saveFailureShown = false;
+      return 1;
+    }
+  }
+  // A folder that cannot be written fails every save until it can: the
+  // player hears of it once, not at every sign-in step and room change.
+  DebugPrint("Unable to save settings to %s\n", profileFile.c_str());
+  if (!saveFailureShown)
+    ShowMessageBox("Unable to save settings.", "File Error", plat::MB_TASKMODAL | plat::MB_OK);
+  saveFailureShown = true;
   return 0;
 }
 
@@ -332,7 +342,8 @@ std::unique_ptr<UserProfile> Game::LoadProfileByName(const std::string& name,
     std::vector<uint8_t> bytes;
     if (!plat::ReadWholeFile(file, bytes)) continue;
     auto record = std::make_unique<UserProfile>();
-    if (!record->FromBytes(bytes.data(), bytes.size())) continue;
+    if (AcceptProfileBytes(bytes.data(), bytes.size(), *record) != ProfileCheck::kAccepted)
+      continue;
     if (record->UserName() != name) continue;
     if (fileName) *fileName = file;
     return record;
@@ -345,6 +356,7 @@ bool Game::SignInProfile(const UserProfile& record, const std::string& fileOpene
   profile = record;
   profile.SetFileName(fileOpened);
   profileFile = fileOpened;
+  saveFailureShown = false;
   // The cabin follows the signed-in player's season.
   ApplyCabinSeason();
   return true;

@@ -115,7 +115,8 @@ class Game : public kivGame {
   void ClearGameStats(int32_t game, uint8_t* block) const;
   // Writes the profile to the file it was opened from: 1 when written, 0
   // when nobody is signed in or the file cannot be written ("Unable to
-  // save settings."; the previous file stays as it was).
+  // save settings.", once until a save works again or another profile is
+  // signed in; the previous file stays as it was).
   int32_t SaveUserProfile();
   // The first profile file "user0.log" ... "user99.log" whose name is
   // `name`, with the name of that file; null when none matches.
@@ -165,6 +166,8 @@ class Game : public kivGame {
   void BuildRoom(int32_t number);
 
   std::string profileFile;
+  // "Unable to save settings." was shown and no save has worked since.
+  bool saveFailureShown = false;
   int32_t gettingStartedShown = 0;
 };
 

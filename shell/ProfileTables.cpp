@@ -74,3 +74,5 @@ int32_t PortraitCel(int32_t face, int32_t layout) { return layout == 0 ? face : 
 int32_t CardBackIndex(int32_t cardBack) { return IndexOf(kCardBackOrder, cardBack); }
 
 int32_t CardFaceIndex(int32_t cardFaceSet) { return IndexOf(kFaceSetOrder, cardFaceSet); }
+
+bool IsTableBackground(int32_t picture) { return IndexOf(kTableBackgrounds, picture) >= 0; }

@@ -28,3 +28,11 @@ int32_t PortraitCel(int32_t face, int32_t layout);
 int32_t CardBackIndex(int32_t cardBack);
 // Position of a face set's base view in 2800, 27023, 27075, 27127, or -1.
 int32_t CardFaceIndex(int32_t cardFaceSet);
+
+// The table backgrounds a player can choose (and a random choice draws
+// from), in draw order; a profile's background is one of them or -3.
+constexpr int32_t kTableBackgrounds[] = {4006, 4002, 4004, 4010, 4008, 4013, 4001, 4009, 4015,
+                                         4011, 4003, 4019, 4005, 4021, 4007, 4012, 4014, 4016,
+                                         4020, 4043, 4045, 4046, 4047, 4033, 4038, 4053, 4054};
+constexpr int32_t kRandomTableBackground = -3;
+bool IsTableBackground(int32_t picture);

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "engine/ByteReader.h"
+#include "engine/Sounder.h"
 #include "shell/BlockWriter.h"
+#include "shell/ProfileTables.h"
 
 namespace {
 
@@ -319,6 +321,123 @@ uint8_t* UserProfile::GameBlock(int32_t game) {
 
 const uint8_t* UserProfile::GameBlock(int32_t game) const {
   return IsGameRoom(game) ? gameBlocks[game] : nullptr;
+}
+
+// --- Checks of a record read from disk -------------------------------------------
+
+namespace {
+
+constexpr int32_t kMaxGameSpeed = 10;
+constexpr int32_t kMaxChatterLevel = 16;
+constexpr int32_t kSeasons = 6;
+constexpr int32_t kSkills = 3;
+constexpr int32_t kDefaultSkill = 1;
+constexpr int32_t kPictures = 15;
+constexpr uint8_t kNoPicture = 255;
+constexpr int32_t kAreaWidth = 640;
+constexpr int32_t kAreaHeight = 480;
+
+// Counts the fields a check had to change.
+class FieldClamp {
+ public:
+  template <typename T>
+  void Flag(T& v) {
+    Set(v, v != 0 ? T{1} : T{0});
+  }
+  template <typename T>
+  void Range(T& v, T low, T high) {
+    Set(v, std::clamp(v, low, high));
+  }
+  template <typename T>
+  void Choice(T& v, bool valid, T fallback) {
+    if (!valid) Set(v, fallback);
+  }
+  int32_t Changed() const { return changed; }
+
+ private:
+  template <typename T>
+  void Set(T& v, T value) {
+    if (v == value) return;
+    v = value;
+    ++changed;
+  }
+  int32_t changed = 0;
+};
+
+bool IsSong(int32_t n) {
+  return std::find(std::begin(kRandomSongs), std::end(kRandomSongs), n) != std::end(kRandomSongs);
+}
+
+bool IsLobby(int32_t n) {
+  return n == kRoomMainLobby || n == kRoomSpaceLobby || n == kRoomCabinLobby;
+}
+
+void ClampChat(ChatSettings& c, FieldClamp& f) {
+  const ChatSettings defaults;
+  f.Flag(c.logShown);
+  f.Flag(c.balloonsShown);
+  f.Flag(c.fade);
+  f.Choice(c.logScrollDelay, c.logScrollDelay >= 0, defaults.logScrollDelay);
+  f.Choice(c.balloonHoldTime, c.balloonHoldTime >= 0, defaults.balloonHoldTime);
+  for (ChatSettings::Position& p : c.positions) {
+    // A window that could not be seen starts unplaced.
+    bool onScreen = p.x >= -1 && p.x < kAreaWidth && p.y >= -1 && p.y < kAreaHeight;
+    f.Choice(p.x, onScreen, -1);
+    f.Choice(p.y, onScreen, -1);
+  }
+  for (size_t g = 0; g < c.logLines.size(); ++g)
+    f.Choice(c.logLines[g], c.logLines[g] >= 0, defaults.logLines[g]);
+}
+
+}  // namespace
+
+const char* ProfileCheckText(ProfileCheck check) {
+  switch (check) {
+    case ProfileCheck::kAccepted:
+      return "ok";
+    case ProfileCheck::kShort:
+      return "shorter than a profile";
+    case ProfileCheck::kNoName:
+      return "no player name";
+    case ProfileCheck::kBadPicture:
+      return "a picture number no portrait has";
+  }
+  return "damaged";
+}
+
+int32_t ClampProfileFields(UserProfile& p) {
+  FieldClamp f;
+  for (int32_t* flag : {&p.animations, &p.musicOn, &p.soundEffects, &p.characterSpeech})
+    f.Flag(*flag);
+  f.Range(p.gameSpeed, 0, kMaxGameSpeed);
+  f.Range(p.chatterLevel, 0, kMaxChatterLevel);
+  f.Choice(p.musicSelection, p.musicSelection == -1 || IsSong(p.musicSelection), -1);
+  f.Choice(p.background, p.background == kRandomTableBackground || IsTableBackground(p.background),
+           kRandomTableBackground);
+  f.Choice(p.cardBack, CardBackIndex(p.cardBack) >= 0, 27001);
+  f.Choice(p.cardFaceSet, CardFaceIndex(p.cardFaceSet) >= 0, 2800);
+  f.Choice(p.locationRoom, IsLobby(p.locationRoom), static_cast<int32_t>(kRoomMainLobby));
+  f.Choice(p.cabinSeason, p.cabinSeason >= 0 && p.cabinSeason < kSeasons, int8_t{0});
+  for (auto& game : p.computerSkill)
+    for (uint8_t& skill : game) f.Choice(skill, skill < kSkills, uint8_t{kDefaultSkill});
+  for (int32_t& same : p.sameSkillForAll) f.Flag(same);
+  for (uint8_t& favorite : p.favoriteComputer) f.Flag(favorite);
+  for (uint8_t& show : p.showGettingStarted) f.Flag(show);
+  ClampChat(p.chatSettings, f);
+  f.Choice(p.lastGame, p.lastGame >= 0 && p.lastGame <= kLastProfileGame, 0);
+  return f.Changed();
+}
+
+ProfileCheck AcceptProfileBytes(const uint8_t* data, size_t size, UserProfile& out,
+                                int32_t* clamped) {
+  UserProfile record;
+  if (!record.FromBytes(data, size)) return ProfileCheck::kShort;
+  if (record.UserName().empty()) return ProfileCheck::kNoName;
+  if (record.picture >= kPictures && record.picture != kNoPicture) return ProfileCheck::kBadPicture;
+  int32_t changed = ClampProfileFields(record);
+  if (clamped) *clamped = changed;
+  out = record;
+  return ProfileCheck::kAccepted;
 }
 
 // --- Defaults ------------------------------------------------------------------

@@ -91,6 +91,28 @@ class UserProfile {
   uint8_t gameBlocks[kGameCount][kGameBlockSize] = {};
 };
 
+// Why the bytes of a profile file were not taken as a player's record.
+enum class ProfileCheck : uint8_t {
+  kAccepted,
+  kShort,       // fewer than the record's 10,240 bytes
+  kNoName,      // an empty name
+  kBadPicture,  // a picture the portraits cannot show (0-14 or 255 none)
+};
+// The trace text of a reason.
+const char* ProfileCheckText(ProfileCheck check);
+
+// The acceptance check of every profile file read from disk: the whole
+// record, with a name and a picture the portraits can show; every header
+// field then comes back into its range (ClampProfileFields; how many were
+// out of range goes to `clamped`). On refusal `out` is left as it was.
+ProfileCheck AcceptProfileBytes(const uint8_t* data, size_t size, UserProfile& out,
+                                int32_t* clamped = nullptr);
+// Brings every header field outside the range the record allows back to a
+// value the game can use (flags to 0 or 1, numbers clamped, unknown
+// choices to their defaults); returns how many fields changed. The game
+// blocks are each game's own and are checked where they are read.
+int32_t ClampProfileFields(UserProfile& record);
+
 // Fills the header with the defaults (the blocks are left as they are).
 // The lobby field takes the current room when that is the space or the
 // cabin lobby.

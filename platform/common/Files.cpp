@@ -180,6 +180,16 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
+// The mode a new file gets: what open() would give it.
+mode_t NewFileMode() {
+  static const mode_t mask = [] {
+    mode_t m = umask(0);
+    umask(m);
+    return m;
+  }();
+  return 0666 & ~mask;
+}
+
 // Writes data to hostTarget through a temporary file in the same folder,
 // flushed to disc and renamed over the target.
 bool ReplaceHostFile(const std::string& hostTarget, const uint8_t* data, size_t size) {
@@ -189,7 +199,8 @@ bool ReplaceHostFile(const std::string& hostTarget, const uint8_t* data, size_t 
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   struct stat old;
-  mode_t mode = stat(hostTarget.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  mode_t mode = stat(hostTarget.c_str(), &old) == 0 ? ((old.st_mode & 07777) | S_IRUSR | S_IWUSR)
+                                                    : NewFileMode();
   bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, data, size) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   if (ok && rename(temp.c_str(), hostTarget.c_str()) == 0) {
@@ -257,6 +268,26 @@ struct CaseBlindLess {
   }
 };
 
+// A temporary file of a safe write: the prefix and mkostemp's six letters.
+bool IsTemporaryName(const std::string& name) {
+  const size_t prefix = std::strlen(kTempPrefix);
+  return name.size() == prefix + 6 && name.compare(0, prefix, kTempPrefix) == 0;
+}
+
+// Unlinks the temporary files of one host folder (regular files only;
+// links and anything else are left alone).
+int32_t RemoveTemporaryFilesIn(const std::string& hostFolder) {
+  int32_t removed = 0;
+  for (const detail::HostEntry& e : detail::ListHostFolder(hostFolder)) {
+    if (!IsTemporaryName(e.name)) continue;
+    std::string host = detail::JoinHost(hostFolder, e.name);
+    struct stat st;
+    if (lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(host.c_str()) == 0)
+      ++removed;
+  }
+  return removed;
+}
+
 bool IsEmptyFolder(const std::string& path) {
   return ListFolder(path, "*", false).empty() && ListFolder(path, "*", true).empty();
 }
@@ -308,6 +339,14 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
 bool FileExists(const std::string& path) { return !Find(path, EntryKind::File).empty(); }
 
 bool FolderExists(const std::string& path) { return !Find(path, EntryKind::Folder).empty(); }
+
+bool NameTaken(const std::string& path) {
+  GamePath p;
+  if (!detail::ParseGamePath(path, p) || p.parts.empty()) return false;
+  for (const std::string& root : ReadRoots(p))
+    if (!detail::ResolveUnder(root, p.parts, p.parts.size()).empty()) return true;
+  return false;
+}
 
 bool RemoveFile(const std::string& path) {
   GamePath p;
@@ -373,6 +412,19 @@ bool WriteWholeFileSafely(const std::string& path, const std::vector<uint8_t>& d
   if (!detail::ParseGamePath(path, p) || p.parts.empty() || p.folderOnly) return false;
   std::string target = UserTarget(p, true);
   return !target.empty() && ReplaceHostFile(target, data.data(), data.size());
+}
+
+int32_t RemoveStaleTemporaryFiles() {
+  const std::string& top = UserFolder();
+  int32_t removed = RemoveTemporaryFilesIn(top);
+  for (const detail::HostEntry& e : detail::ListHostFolder(top)) {
+    if (e.kind != EntryKind::Folder) continue;
+    struct stat st;
+    std::string host = detail::JoinHost(top, e.name);
+    // A linked folder may lead anywhere: only real folders of the user's.
+    if (lstat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) removed += RemoveTemporaryFilesIn(host);
+  }
+  return removed;
 }
 
 int64_t FileTime(const std::string& path) {

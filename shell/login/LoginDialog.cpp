@@ -372,6 +372,7 @@ void LoginDialog::ShowPage() {
   BoardRoom* room = CurrentBoardRoom();
   bool fromPlayers = gMultiPlayerDialog && !signInMode;
   if (room && fromPlayers && (settings || !personPage)) room->ShowSeatSettings(CurrentSeatIndex());
+  if (personPage && !settings) ReportUnusableFiles();
 }
 
 void LoginDialog::PlacePortraitScroller(int32_t x, int32_t y) {

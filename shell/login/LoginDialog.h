@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/controls/EditBox.h"
 #include "engine/controls/kivButton.h"
@@ -150,6 +151,13 @@ class LoginDialog : public kivDialogBox {
       "create a new one.";
   static constexpr const char* kDeleteQuestion =
       "Are you sure you want to delete this player, including all\nof his/her game statistics?";
+  static constexpr const char* kUnusableCaption = "Damaged Players";
+  static constexpr const char* kUnusableNotice =
+      "These player files could not be read, so their players are not in the list:\n\n%s\n"
+      "The files are left as they are.";
+  static constexpr const char* kDamagedNameQuestion =
+      "The profile of %s (%s) is damaged and cannot be read.  Create a new player of that "
+      "name anyway?";
 
   // Every part null until SetMode builds them.
   LoginDialog(int32_t unused, int32_t isModal);
@@ -173,7 +181,12 @@ class LoginDialog : public kivDialogBox {
   int32_t SignInSelected();
   void SetPlayerPicture(const std::string& name, int32_t picture);
   int32_t DeleteSelectedPlayer();
+  // Fills the list; the profile files that hold no usable player are kept
+  // for the notice and for the new-name question.
   void ListPlayers();
+  // Tells once per run of the program which profile files could not be
+  // read (the files listed earlier in this run are not told again).
+  void ReportUnusableFiles();
   void ListComputerCharacters();
   int32_t PickFreeComputer() const;
   void ApplySkillLevels();
@@ -226,6 +239,9 @@ class LoginDialog : public kivDialogBox {
   void BuildComputerParts();
   void BuildGroups();
   void ShowPlayerPage();
+  // The question before a new player is made: the usual one, or one that
+  // names a damaged profile of the same name.
+  std::string CreateQuestion(const std::string& name) const;
   void ShowPersonSettingsPage();
   void ShowComputerPage();
   void SelectComputerEntry(int32_t index);
@@ -282,6 +298,7 @@ class LoginDialog : public kivDialogBox {
   int8_t cabinSeason = 0;
   std::array<uint8_t, players::kComputerCount> favorites{};
   std::string lastSignInName;
+  std::vector<players::UnusablePlayerFile> unusableFiles;
 };
 
 // The open sign-in dialog, or null.

@@ -1,5 +1,8 @@
 // What the sign-in dialog's buttons, list, name box and boxes do.
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/MessageBox.h"
 #include "engine/controls/kivButtonGroup.h"
@@ -61,6 +64,18 @@ void LoginFavoriteCheckBox::DoClick(int32_t) {
 
 // --- OK --------------------------------------------------------------------------------
 
+std::string LoginDialog::CreateQuestion(const std::string& name) const {
+  // A damaged profile of that name is not in the list: a new player of the
+  // same name is made only when the player says so.
+  std::vector<players::UnusablePlayerFile> same = players::UnusableFilesNamed(unusableFiles, name);
+  if (same.empty()) return "Create this new player?";
+  std::vector<char> text(std::strlen(kDamagedNameQuestion) + same[0].name.size() +
+                         same[0].file.size() + 1);
+  std::snprintf(text.data(), text.size(), kDamagedNameQuestion, same[0].name.c_str(),
+                same[0].file.c_str());
+  return text.data();
+}
+
 bool LoginDialog::RunOkayOnPlayerPage() {
   std::string text = nameBox->GetText();
   LoginListText* entry = SelectedEntry();
@@ -88,7 +103,7 @@ bool LoginDialog::RunOkayOnPlayerPage() {
     LoginMessage(kTooManyPlayers, "New Player", kOkBox);
     return false;
   }
-  if (LoginMessage("Create this new player?", "New Player!", kQuestionBox) != plat::IDYES)
+  if (LoginMessage(CreateQuestion(text).c_str(), "New Player!", kQuestionBox) != plat::IDYES)
     return false;
   if (CreatePlayer()) return true;
   LoginMessage("Unable to create the new player.", "Error", kOkBox);

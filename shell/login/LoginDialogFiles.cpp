@@ -1,14 +1,19 @@
 // The sign-in dialog's work on the profile files: creating, signing in,
 // pictures, deleting, and the lists of players and computer characters.
+#include <cstdio>
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/IniFile.h"
 #include "engine/controls/kivText.h"
+#include "platform/Files.h"
 #include "shell/Game.h"
 #include "shell/RoomNumbers.h"
 #include "shell/login/LoginDialog.h"
+#include "shell/login/LoginMessage.h"
 #include "shell/login/MultiPlayerDialog.h"
 #include "shell/players/PlayerFiles.h"
 #include "shell/players/UserScroll.h"
@@ -143,11 +148,26 @@ int32_t LoginDialog::DeleteSelectedPlayer() {
 void LoginDialog::ListPlayers() {
   namesList->RemoveAll();
   listedPlayers = 0;
-  for (const players::ListedPlayer& p : players::ListPlayerFiles(SeatedNames())) {
+  unusableFiles.clear();
+  for (const players::ListedPlayer& p : players::ListPlayerFiles(SeatedNames(), &unusableFiles)) {
     AddEntry(p.name, p.picture, -1);
     ++listedPlayers;
   }
   namesList->SetTopIndex(0);
+}
+
+void LoginDialog::ReportUnusableFiles() {
+  // Profile files told about in this run of the program.
+  static std::set<std::string> told;
+  std::string lines;
+  for (const players::UnusablePlayerFile& f : unusableFiles) {
+    if (!told.insert(plat::UserFolder() + "/" + f.file).second) continue;
+    lines += f.name.empty() ? f.file + "\n" : f.file + " (" + f.name + ")\n";
+  }
+  if (lines.empty()) return;
+  std::vector<char> text(std::strlen(kUnusableNotice) + lines.size() + 1);
+  std::snprintf(text.data(), text.size(), kUnusableNotice, lines.c_str());
+  LoginMessage(text.data(), kUnusableCaption, plat::MB_TASKMODAL | plat::MB_OK);
 }
 
 void LoginDialog::ListComputerCharacters() {

@@ -8,6 +8,7 @@
 #include "engine/IniFile.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
+#include "shell/players/SeatData.h"
 
 namespace players {
 
@@ -19,27 +20,63 @@ bool ValidPicture(int32_t picture) {
   return (picture >= 0 && picture < kPictures) || picture == kNoPicture;
 }
 
-// A record is taken only when it is whole and names a player with a
-// picture the portraits can show.
+// A record is taken only when it passes the profile's acceptance check.
 bool LooksComplete(const std::string& file, const std::vector<uint8_t>& bytes, UserProfile& out) {
-  UserProfile record;
-  if (!record.FromBytes(bytes.data(), bytes.size())) {
+  int32_t clamped = 0;
+  ProfileCheck check = AcceptProfileBytes(bytes.data(), bytes.size(), out, &clamped);
+  if (check == ProfileCheck::kShort) {
     DebugPrint("Profile %s is short (%zu bytes): skipped", file.c_str(), bytes.size());
     return false;
   }
-  if (record.UserName().empty() || !ValidPicture(record.picture)) {
-    DebugPrint("Profile %s is damaged: skipped", file.c_str());
+  if (check != ProfileCheck::kAccepted) {
+    DebugPrint("Profile %s is damaged (%s): skipped", file.c_str(), ProfileCheckText(check));
     return false;
   }
-  out = record;
+  if (clamped > 0)
+    DebugPrint("Profile %s: %d fields out of range, brought back", file.c_str(), clamped);
   return true;
 }
 
-bool RemoveSavedGames(const std::string& folder) {
+// The name a damaged file's first bytes carry, when they end in time.
+std::string NameInBytes(const std::vector<uint8_t>& bytes) {
+  size_t size = std::min(bytes.size(), UserProfile::kNameSize);
+  auto last = bytes.begin() + static_cast<std::ptrdiff_t>(size);
+  auto end = std::find(bytes.begin(), last, uint8_t{0});
+  if (end == last) return "";
+  return std::string(bytes.begin(), end);
+}
+
+// The saved games of the player's folder that seat the player; the others
+// (an earlier player's, unreadable ones) are kept. False when a file of
+// the player's stayed.
+bool RemoveSavedGames(const std::string& folder, const std::string& player) {
   bool all = true;
-  for (const std::string& name : plat::ListFolder(folder, "*.sav"))
-    all = plat::RemoveFile(folder + "\\" + name) && all;
+  for (const std::string& name : plat::ListFolder(folder, "*.sav")) {
+    std::string path = folder + "\\" + name;
+    std::vector<uint8_t> head;
+    if (!ReadSavedGameSeats(path, head) || !SavedGameSeatsPerson(head.data(), head.size(), player)) {
+      DebugPrint("Saved game %s does not seat %s: kept", path.c_str(), player.c_str());
+      continue;
+    }
+    all = plat::RemoveFile(path) && all;
+  }
   return all;
+}
+
+// ReadPlayerFileState, with the name a damaged file carries.
+PlayerFileState ReadPlayerFileNamed(int32_t n, UserProfile& out, std::string& damagedName) {
+  damagedName.clear();
+  if (n < 0 || n >= kMaxPlayers) return PlayerFileState::kMissing;
+  std::string file = ProfileFileName(n);
+  if (!plat::NameTaken(file)) return PlayerFileState::kMissing;
+  std::vector<uint8_t> bytes;
+  if (!plat::ReadWholeFile(file, bytes)) {
+    DebugPrint("Profile %s cannot be read: skipped", file.c_str());
+    return PlayerFileState::kUnreadable;
+  }
+  if (LooksComplete(file, bytes, out)) return PlayerFileState::kRead;
+  damagedName = NameInBytes(bytes);
+  return PlayerFileState::kDamaged;
 }
 
 }  // namespace
@@ -49,12 +86,13 @@ std::string PlayerFolderName(int32_t n) {
   return "user" + std::to_string(n);
 }
 
+PlayerFileState ReadPlayerFileState(int32_t n, UserProfile& out) {
+  std::string name;
+  return ReadPlayerFileNamed(n, out, name);
+}
+
 bool ReadPlayerFile(int32_t n, UserProfile& out) {
-  std::string file = ProfileFileName(n);
-  if (file.empty()) return false;
-  std::vector<uint8_t> bytes;
-  if (!plat::ReadWholeFile(file, bytes)) return false;
-  return LooksComplete(file, bytes, out);
+  return ReadPlayerFileState(n, out) == PlayerFileState::kRead;
 }
 
 int32_t FindPlayerFile(const std::string& name, UserProfile* out) {
@@ -68,11 +106,8 @@ int32_t FindPlayerFile(const std::string& name, UserProfile* out) {
 }
 
 int32_t FirstFreePlayerNumber() {
-  for (int32_t n = 0; n < kMaxPlayers; ++n) {
-    std::FILE* f = plat::OpenFile(ProfileFileName(n), "rb");
-    if (!f) return n;
-    std::fclose(f);
-  }
+  for (int32_t n = 0; n < kMaxPlayers; ++n)
+    if (!plat::NameTaken(ProfileFileName(n))) return n;
   return -1;
 }
 
@@ -88,7 +123,11 @@ int32_t CreatePlayerFile(UserProfile& record) {
   int32_t n = FirstFreePlayerNumber();
   if (n < 0) return -1;
   std::string folder = PlayerFolderName(n);
-  if (!plat::FolderExists(folder)) plat::MakeFolder(folder);
+  if (!plat::FolderExists(folder))
+    plat::MakeFolder(folder);
+  else
+    DebugPrint("Player folder %s is there already: its saved games stay whose seats are others'",
+               folder.c_str());
   record.SetFileName(ProfileFileName(n));
   if (!WritePlayerFile(n, record)) return -1;
   return n;
@@ -117,17 +156,22 @@ bool DeletePlayerFiles(const std::string& name, VIniFile* settings) {
   if (ReadLastLogin(settings) == name) WriteLastLogin(settings, "");
   std::string folder = PlayerFolderName(n);
   if (plat::FolderExists(folder)) {
-    if (!RemoveSavedGames(folder) || !plat::RemoveFolder(folder))
+    if (!RemoveSavedGames(folder, name) || !plat::RemoveFolder(folder))
       DebugPrint("Unable to remove all of folder %s", folder.c_str());
   }
   return true;
 }
 
-std::vector<ListedPlayer> ListPlayerFiles(const std::vector<std::string>& seated) {
+std::vector<ListedPlayer> ListPlayerFiles(const std::vector<std::string>& seated,
+                                          std::vector<UnusablePlayerFile>* unusable) {
   std::vector<ListedPlayer> list;
   for (int32_t n = 0; n < kMaxPlayers; ++n) {
     UserProfile record;
-    if (!ReadPlayerFile(n, record)) continue;
+    std::string damagedName;
+    PlayerFileState state = ReadPlayerFileNamed(n, record, damagedName);
+    if ((state == PlayerFileState::kUnreadable || state == PlayerFileState::kDamaged) && unusable)
+      unusable->push_back({ProfileFileName(n), damagedName});
+    if (state != PlayerFileState::kRead) continue;
     std::string name = record.UserName();
     if (std::find(seated.begin(), seated.end(), name) != seated.end()) continue;
     list.push_back({name, record.picture});
@@ -135,6 +179,14 @@ std::vector<ListedPlayer> ListPlayerFiles(const std::vector<std::string>& seated
   std::sort(list.begin(), list.end(),
             [](const ListedPlayer& a, const ListedPlayer& b) { return a.name < b.name; });
   return list;
+}
+
+std::vector<UnusablePlayerFile> UnusableFilesNamed(const std::vector<UnusablePlayerFile>& files,
+                                                   const std::string& name) {
+  std::vector<UnusablePlayerFile> named;
+  for (const UnusablePlayerFile& f : files)
+    if (!f.name.empty() && SameNameIgnoringCase(f.name, name)) named.push_back(f);
+  return named;
 }
 
 // --- Names ---------------------------------------------------------------------

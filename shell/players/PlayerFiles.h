@@ -33,14 +33,30 @@ constexpr size_t kLastLoginMax = 15;  // the longest name a profile holds
 // "user%d" for n 0-99 (the player's saved-games folder), else "".
 std::string PlayerFolderName(int32_t n);
 
-// Reads profile n. False when the file does not open, and (with a trace
-// line) when it is short or damaged: nothing is taken from such a file.
+// What stands under the name of profile n.
+enum class PlayerFileState : uint8_t {
+  kMissing,     // nothing of that name: the number is free
+  kRead,        // a whole player's record
+  kUnreadable,  // something that cannot be read (no permission, a folder, ...)
+  kDamaged,     // a file that fails the profile's acceptance check
+};
+// Reads profile n through the profile's acceptance check (fields outside
+// their ranges come back into them). Nothing is taken from a file that is
+// not kRead; unreadable and damaged files get a trace line.
+PlayerFileState ReadPlayerFileState(int32_t n, UserProfile& out);
+// ReadPlayerFileState(n, out) == kRead.
 bool ReadPlayerFile(int32_t n, UserProfile& out);
+
+// A profile file that holds a number but no usable player.
+struct UnusablePlayerFile {
+  std::string file;  // "user%d.log"
+  std::string name;  // the name its first bytes carry, "" when unknown
+};
 // The number of the first profile whose name is exactly `name` (filled
 // into `out` when given), or -1.
 int32_t FindPlayerFile(const std::string& name, UserProfile* out);
-// The first number whose profile file does not exist, or -1 when all
-// hundred do.
+// The first number under whose profile name nothing stands (a file the
+// game cannot read, or a folder of that name, keeps its number), or -1.
 int32_t FirstFreePlayerNumber();
 // Writes the record as profile n (a failed write leaves the old file).
 bool WritePlayerFile(int32_t n, const UserProfile& record);
@@ -56,10 +72,13 @@ int32_t CreatePlayerFile(UserProfile& record);
 // afterwards; `changed` (when given) receives the record.
 bool SetPlayerFilePicture(const std::string& name, int32_t picture, UserProfile* changed);
 
-// Deletes the named player (exact name): the profile file, every ".sav"
-// file of the player's folder and the folder. "LastLogin" is emptied when
-// it names the player. False (nothing changed) when no profile carries the
-// name or the profile file cannot be removed.
+// Deletes the named player (exact name): the profile file, the player's
+// saved games in the player's folder, and the folder when nothing else is
+// left in it. A saved game is the player's when one of its seats is a
+// person of that name: files of an earlier player of the same number (or
+// files that cannot be read) stay. "LastLogin" is emptied when it names
+// the player. False (nothing changed) when no profile carries the name or
+// the profile file cannot be removed.
 bool DeletePlayerFiles(const std::string& name, VIniFile* settings);
 
 // A registered player as the names list shows it.
@@ -68,8 +87,13 @@ struct ListedPlayer {
   int32_t picture = 0;
 };
 // The complete profiles, except those named (exactly) in `seated`, sorted
-// by name in byte order.
-std::vector<ListedPlayer> ListPlayerFiles(const std::vector<std::string>& seated);
+// by name in byte order; the profile files that hold a number but no
+// usable player go to `unusable` (when given), in number order.
+std::vector<ListedPlayer> ListPlayerFiles(const std::vector<std::string>& seated,
+                                          std::vector<UnusablePlayerFile>* unusable = nullptr);
+// The unusable profile files whose name is `name` ignoring case.
+std::vector<UnusablePlayerFile> UnusableFilesNamed(const std::vector<UnusablePlayerFile>& files,
+                                                   const std::string& name);
 
 // --- Names ---------------------------------------------------------------------
 

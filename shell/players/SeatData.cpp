@@ -1,6 +1,7 @@
 #include "shell/players/SeatData.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/Files.h"
@@ -79,6 +80,27 @@ bool ReadSeatRecord(const uint8_t* bytes, size_t size, SeatRecord& out) {
   r.name.assign(name, length);
   out = r;
   return true;
+}
+
+bool ReadSavedGameSeats(const std::string& path, std::vector<uint8_t>& out) {
+  out.clear();
+  std::FILE* f = plat::OpenFile(path, "rb");
+  if (f == nullptr) return false;
+  out.resize(kSavedSeatsEnd);
+  out.resize(std::fread(out.data(), 1, out.size(), f));
+  std::fclose(f);
+  return true;
+}
+
+bool SavedGameSeatsPerson(const uint8_t* bytes, size_t size, const std::string& name) {
+  if (bytes == nullptr || size < kSavedSeatsEnd || name.empty()) return false;
+  for (size_t s = 0; s < kSavedSeats; ++s) {
+    SeatRecord r;
+    if (ReadSeatRecord(bytes + kSavedSeatsOffset + s * kSeatRecordSize, kSeatRecordSize, r) &&
+        r.kind == SeatRecord::kPerson && r.name == name)
+      return true;
+  }
+  return false;
 }
 
 void StoreRestoredSkill(UserProfile& user, int32_t room, int32_t character, int32_t skill) {

@@ -65,6 +65,17 @@ struct SeatRecord {
 };
 // False for fewer than 20 bytes.
 bool ReadSeatRecord(const uint8_t* bytes, size_t size, SeatRecord& out);
+
+// A saved game's ten seat records follow its game id byte.
+constexpr size_t kSavedSeatsOffset = 1;
+constexpr size_t kSavedSeats = 10;
+constexpr size_t kSavedSeatsEnd = kSavedSeatsOffset + kSavedSeats * kSeatRecordSize;
+// The start of a saved-game file, up to the end of its seat records; false
+// when it cannot be read.
+bool ReadSavedGameSeats(const std::string& path, std::vector<uint8_t>& out);
+// True when one of the seat records in `bytes` (a saved game's start) is a
+// person named exactly `name`.
+bool SavedGameSeatsPerson(const uint8_t* bytes, size_t size, const std::string& name);
 // Stores a restored skill in the user's table for game `room`; nothing for
 // a room or character outside the table.
 void StoreRestoredSkill(UserProfile& user, int32_t room, int32_t character, int32_t skill);

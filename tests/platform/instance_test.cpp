@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -77,3 +78,67 @@ TEST_F(InstanceTest, AnotherUserFolderIsAnotherInstance) {
 }
 
 }  // namespace
+
+// Folders that cannot be written, as an unprivileged user sees them: a lock
+// file already there is still used; a folder without one locks in the
+// user's runtime folder instead; with no lock to be had anywhere the game
+// does not run at all (two copies would lose each other's files).
+class ReadOnlyInstanceTest : public InstanceTest {
+ protected:
+  void SetUp() override {
+    runtime = std::filesystem::path(folders.User()) / "runtime";
+    std::filesystem::create_directories(runtime);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  }
+  void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
+  static void ReadOnly(const std::filesystem::path& p) {
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read |
+                                        std::filesystem::perms::owner_exec);
+  }
+  std::filesystem::path runtime;
+};
+
+TEST_F(ReadOnlyInstanceTest, TwoCopiesOnAReadOnlyFolderStillMeet) {
+  struct Case {
+    const char* name;
+    bool lockFileThere;
+  } cases[] = {{"the folder's lock file", true}, {"the runtime folder's lock", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolders own;
+    runtime = std::filesystem::path(own.User()) / "runtime";
+    std::filesystem::create_directories(runtime);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    if (c.lockFileThere) own.WriteUserFile("vardek.lock", "");
+    std::string failures = testsupport::RunUnprivileged(own.User(), [&] {
+      std::string f;
+      ReadOnly(own.User());
+      {
+        LockHolder other;
+        testsupport::Expect(other.holding, "the first copy runs", f);
+        testsupport::Expect(plat::TakeInstanceLock() == plat::InstanceLock::kRunning,
+                            "the second copy is refused", f);
+      }
+      testsupport::Expect(plat::TakeInstanceLock() == plat::InstanceLock::kHeld,
+                          "once the first has gone, the second runs", f);
+      plat::ReleaseInstanceLock();
+      return f;
+    });
+    EXPECT_EQ(failures, "");
+    std::filesystem::permissions(own.User(), std::filesystem::perms::owner_all);
+  }
+}
+
+TEST_F(ReadOnlyInstanceTest, NoLockAnywhereMeansNoStart) {
+  std::string failures = testsupport::RunUnprivileged(folders.User(), [&] {
+    std::string f;
+    ReadOnly(runtime);
+    ReadOnly(folders.User());
+    testsupport::Expect(plat::TakeInstanceLock() == plat::InstanceLock::kUnavailable,
+                        "no lock can be taken", f);
+    testsupport::Expect(!plat::AcquireInstanceLock(), "and the game may not run", f);
+    return f;
+  });
+  EXPECT_EQ(failures, "");
+  std::filesystem::permissions(folders.User(), std::filesystem::perms::owner_all);
+}

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/Application.h"
@@ -15,6 +18,7 @@
 #include "platform/Instance.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -113,6 +117,55 @@ TEST_F(AppRunTest, CloseButtonAsksBeforeQuitting) {
   ASSERT_EQ(b.MessageBoxes().size(), 2u);
   EXPECT_EQ(b.MessageBoxes()[0].text, "Are you sure you want to quit\nVardek?");
   EXPECT_EQ(b.MessageBoxes()[0].caption, "Quitting");
+}
+
+}  // namespace
+
+namespace {
+
+// A program folder no lock can be taken for (the folder and the user's
+// runtime folder read-only, as an unprivileged user sees them): the game
+// says why and does not start, instead of running unlocked beside another
+// copy. Temporary files that killed writes left behind go at a start that
+// holds the lock.
+TEST_F(AppRunTest, WithoutALockTheGameSaysWhyAndDoesNotStart) {
+  namespace fs = std::filesystem;
+  const fs::path runtime = fs::path(folders.User()) / "runtime";
+  fs::create_directories(runtime);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  std::string failures = testsupport::RunUnprivileged(folders.User(), [&] {
+    std::string f;
+    fs::permissions(runtime, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folders.User(), fs::perms::owner_read | fs::perms::owner_exec);
+    testsupport::Expect(WinMain("") == 0, "WinMain ends", f);
+    testsupport::Expect(hooks.calls == 0, "the game never ran", f);
+    const auto& boxes = headless.Backend().MessageBoxes();
+    testsupport::Expect(boxes.size() == 1 &&
+                            boxes[0].text.find("cannot lock its folder") != std::string::npos,
+                        "one message says why", f);
+    fs::permissions(folders.User(), fs::perms::owner_all);
+    return f;
+  });
+  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(failures, "");
+}
+
+TEST_F(AppRunTest, AStartRemovesTheTemporaryFilesOfKilledWrites) {
+  folders.WriteUserFile(".vardek-tmp-a1B2c3", std::string(99 * 1024, 'p'));
+  folders.WriteUserFile("user3/.vardek-tmp-Zz9900", "saved game");
+  folders.WriteUserFile("user3/.vardek-tmp-kept-longer-name", "not ours");
+  folders.WriteUserFile("user3/hearts0.sav", "kept");
+  plat::Message quit;
+  quit.kind = plat::MsgKind::Quit;
+  quit.param1 = 1;
+  headless.Backend().QueueAt(200, quit);
+  EXPECT_EQ(WinMain(""), 0);
+  namespace fs = std::filesystem;
+  const fs::path user = folders.User();
+  EXPECT_FALSE(fs::exists(user / ".vardek-tmp-a1B2c3"));
+  EXPECT_FALSE(fs::exists(user / "user3/.vardek-tmp-Zz9900"));
+  EXPECT_TRUE(fs::exists(user / "user3/.vardek-tmp-kept-longer-name"));
+  EXPECT_TRUE(fs::exists(user / "user3/hearts0.sav"));
 }
 
 }  // namespace

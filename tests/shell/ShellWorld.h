@@ -37,6 +37,18 @@ inline void ResetShellGlobals() {
   SetHooks(nullptr);
 }
 
+// The start of a saved game (game id, the ten seat records and some bytes
+// after them) whose first seat is the person `name`: enough for the file
+// to count as that player's.
+inline std::string SavedGameSeating(const std::string& name) {
+  std::string bytes(400, '\0');
+  bytes[0] = 2;      // Hearts
+  bytes[1] = 1;      // seat 0: a person
+  bytes[3] = 3;      // the picture
+  bytes.replace(5, name.size(), name);
+  return bytes;
+}
+
 class ShellWorld : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -2,6 +2,7 @@
 // the room factory, the player counts and the profile saved on room changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "shell/RoomIntro.h"
 #include "shell/StandInRooms.h"
 #include "tests/shell/ShellWorld.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -457,6 +459,43 @@ TEST_F(GameTest, AFailedSaveKeepsThePreviousFileAndSaysSo) {
   std::string bytes = folders.ReadUserFile("user8.log");
   ASSERT_TRUE(saved.FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   EXPECT_EQ(saved.gameSpeed, 10);
+}
+
+// A folder that cannot be written (read-only, or full) fails every save: a
+// sign-in saves more than once and every room change saves again, yet the
+// player is told once, until a save works again. Run as an unprivileged
+// user, so that the read-only folder means what it says.
+TEST_F(GameTest, SavesThatKeepFailingAreToldOnceUntilOneWorks) {
+  namespace fs = std::filesystem;
+  folders.WriteUserFile("user8.log", RecordBytes(SignedInRecord("Dora")));
+  std::string failures = testsupport::RunUnprivileged(folders.User(), [&] {
+    std::string f;
+    auto told = [this] {
+      int32_t n = 0;
+      for (const auto& box : Backend().MessageBoxes())
+        if (box.text == "Unable to save settings.") ++n;
+      return n;
+    };
+    const fs::path user = folders.User();
+    fs::permissions(user, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(user / "user8.log", fs::perms::owner_read);
+    testsupport::Expect(game->SignInProfile(SignedInRecord("Dora"), "user8.log"), "signed in", f);
+    testsupport::Expect(game->SaveUserProfile() == 0, "the first save fails", f);
+    game->SaveUserProfile();
+    Enter(4);
+    Enter(kRoomMainLobby);
+    testsupport::Expect(told() == 1, "told once, not " + std::to_string(told()), f);
+    fs::permissions(user, fs::perms::owner_all);
+    fs::permissions(user / "user8.log", fs::perms::owner_read | fs::perms::owner_write);
+    testsupport::Expect(game->SaveUserProfile() == 1, "a save works again", f);
+    fs::permissions(user, fs::perms::owner_read | fs::perms::owner_exec);
+    Enter(4);
+    Enter(5);
+    testsupport::Expect(told() == 2, "a new failure is told once more", f);
+    fs::permissions(user, fs::perms::owner_all);
+    return f;
+  });
+  EXPECT_EQ(failures, "");
 }
 
 TEST_F(GameTest, StoreGameBlockForPlayer) {

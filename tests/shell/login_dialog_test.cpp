@@ -153,7 +153,7 @@ TEST_F(LoginDialogTest, DeletingAnUnknownNameIsRefusedAndTheLastDeletionDisables
   Messages().clear();
   gLoginDialog->GetNameBox()->SetText("");
   TypeName("ann");
-  folders.WriteUserFile("user0/game.sav", "x");
+  folders.WriteUserFile("user0/game.sav", shelltest::SavedGameSeating("Ann"));
   players::WriteLastLogin(app->settings, "Ann");
   gLoginDialog->DeleteClicked();
   ASSERT_EQ(Messages().size(), 1u);
@@ -185,6 +185,52 @@ TEST_F(LoginDialogTest, ShortOrDamagedProfilesAreNotListed) {
   ASSERT_EQ(gLoginDialog->GetNamesList()->GetCount(), 1);
   EXPECT_STREQ(gLoginDialog->GetNamesList()->GetItemText(0), "Ann");
   EXPECT_EQ(gLoginDialog->GetListedPlayers(), 1);
+}
+
+TEST_F(LoginDialogTest, DamagedProfilesAreToldOnceAndTheirNameIsNeverTakenSilently) {
+  WritePlayer(0, "Ann");
+  // Bea's profile cut short: her name still stands in its first bytes.
+  UserProfile bea;
+  game->InitUserProfile(bea);
+  bea.SetUserName("Bea");
+  const std::vector<uint8_t> whole = bea.ToBytes();
+  const std::string cut(whole.begin(), whole.begin() + 3000);
+  folders.WriteUserFile("user1.log", cut);
+  folders.WriteUserFile("user2.log", std::string(100, 'x'));  // no name at all
+  Enter(kRoomMainLobby);
+  Frames(1);
+  ASSERT_NE(gLoginDialog, nullptr);
+  EXPECT_EQ(gLoginDialog->GetNamesList()->GetCount(), 1);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].caption, LoginDialog::kUnusableCaption);
+  EXPECT_NE(Messages()[0].text.find("user1.log (Bea)\nuser2.log\n"), std::string::npos)
+      << Messages()[0].text;
+
+  // Typing her name again: the question names the damaged file, and No
+  // makes nothing.
+  Messages().clear();
+  TypeName("bea");
+  logintest::Answers() = {plat::IDNO};
+  gLoginDialog->OkayClicked();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text,
+            "The profile of Bea (user1.log) is damaged and cannot be read.  Create a new player "
+            "of that name anyway?");
+  EXPECT_FALSE(UserFileExists("user3.log"));
+  // Yes makes her anew under a free number; the damaged file stays as it was.
+  gLoginDialog->OkayClicked();
+  EXPECT_TRUE(UserFileExists("user3.log"));
+  EXPECT_EQ(folders.ReadUserFile("user1.log"), cut);
+  EXPECT_EQ(folders.ReadUserFile("user2.log"), std::string(100, 'x'));
+
+  // Opened again in this run, the dialog does not tell the same files again.
+  game->SignOutProfile();
+  game->players[0].Empty(0);
+  Messages().clear();
+  Enter(kRoomMainLobby);
+  Frames(1);
+  ASSERT_NE(gLoginDialog, nullptr);
+  EXPECT_TRUE(Messages().empty());
 }
 
 // --- Pages reached from the Players dialog -------------------------------------------

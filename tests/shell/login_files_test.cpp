@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "shell/players/PlayerFiles.h"
 #include "tests/shell/ShellWorld.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -84,6 +85,64 @@ TEST_F(LoginFilesTest, ListingIsSortedInByteOrderAndSkipsSeatedShortAndDamagedFi
   EXPECT_EQ(FirstFreePlayerNumber(), 6);
 }
 
+// Whatever stands under a profile's name keeps its number: a folder of that
+// name (it made every creation fail) and a file the game may not read (it
+// was taken for a free number, overwritten, and the new file kept its mode
+// 000). The permission case runs as an unprivileged user.
+TEST_F(LoginFilesTest, NothingStandingUnderAProfileNameIsTakenForAFreeNumber) {
+  const fs::path user = folders.User();
+  fs::create_directories(user / "user0.log");
+  WritePlayer(1, "Ann");
+  const std::string ann = folders.ReadUserFile("user1.log");
+  fs::permissions(user / "user1.log", fs::perms::none);
+  std::string failures = testsupport::RunUnprivileged(folders.User(), [&] {
+    std::string f;
+    UserProfile read;
+    testsupport::Expect(ReadPlayerFileState(0, read) == PlayerFileState::kUnreadable,
+                        "the folder user0.log reads as unreadable", f);
+    testsupport::Expect(ReadPlayerFileState(1, read) == PlayerFileState::kUnreadable,
+                        "the file user1.log reads as unreadable", f);
+    testsupport::Expect(FirstFreePlayerNumber() == 2, "2 is the first free number", f);
+    UserProfile bea;
+    game->InitUserProfile(bea);
+    bea.SetUserName("Bea");
+    testsupport::Expect(CreatePlayerFile(bea) == 2, "Bea becomes user2", f);
+    testsupport::Expect(ReadPlayerFile(2, read) && read.UserName() == "Bea",
+                        "Bea's new file reads back", f);
+    std::vector<UnusablePlayerFile> unusable;
+    ListPlayerFiles({}, &unusable);
+    testsupport::Expect(unusable.size() == 2 && unusable[0].file == "user0.log" &&
+                            unusable[1].file == "user1.log",
+                        "both unusable entries are reported", f);
+    return f;
+  });
+  EXPECT_EQ(failures, "");
+  EXPECT_TRUE(fs::is_directory(user / "user0.log"));
+  EXPECT_EQ(folders.ReadUserFile("user1.log"), ann);
+  // A new file gets the usual mode, not the mode of a file it replaced.
+  const fs::perms mode = fs::status(user / "user2.log").permissions();
+  EXPECT_NE(mode & fs::perms::owner_read, fs::perms::none);
+  EXPECT_NE(mode & fs::perms::owner_write, fs::perms::none);
+}
+
+// A player folder left by an earlier player of the same number: the new
+// player's deletion takes only the new player's saved games with it.
+TEST_F(LoginFilesTest, DeletingAPlayerLeavesAnEarlierPlayersSavedGames) {
+  fs::create_directories(fs::path(folders.User()) / "user0");
+  folders.WriteUserFile("user0/hearts0.sav", shelltest::SavedGameSeating("Old"));
+  folders.WriteUserFile("user0/hearts1.sav", "cannot tell whose");
+  UserProfile bea;
+  game->InitUserProfile(bea);
+  bea.SetUserName("Bea");
+  ASSERT_EQ(CreatePlayerFile(bea), 0);
+  folders.WriteUserFile("user0/hearts2.sav", shelltest::SavedGameSeating("Bea"));
+  EXPECT_TRUE(DeletePlayerFiles("Bea", app->settings));
+  EXPECT_FALSE(UserFileExists("user0.log"));
+  EXPECT_FALSE(UserFileExists("user0/hearts2.sav"));
+  EXPECT_TRUE(UserFileExists("user0/hearts0.sav"));
+  EXPECT_TRUE(UserFileExists("user0/hearts1.sav"));
+}
+
 TEST_F(LoginFilesTest, ProfileNamesAreMatchedExactlyWhenFilesAreScanned) {
   WritePlayer(0, "Ann");
   EXPECT_EQ(FindPlayerFile("Ann", nullptr), 0);
@@ -96,8 +155,8 @@ TEST_F(LoginFilesTest, DeleteRemovesTheFileTheSavedGamesTheFolderAndLastLogin) {
   WritePlayer(0, "Ann");
   WritePlayer(1, "Bea");
   fs::create_directories(fs::path(folders.User()) / "user1");
-  folders.WriteUserFile("user1/hearts.sav", "game");
-  folders.WriteUserFile("user1/bridge.SAV", "game");
+  folders.WriteUserFile("user1/hearts.sav", shelltest::SavedGameSeating("Bea"));
+  folders.WriteUserFile("user1/bridge.SAV", shelltest::SavedGameSeating("Bea"));
   WriteLastLogin(app->settings, "Bea");
   EXPECT_TRUE(DeletePlayerFiles("Bea", app->settings));
   EXPECT_FALSE(UserFileExists("user1.log"));
@@ -114,7 +173,7 @@ TEST_F(LoginFilesTest, DeleteRemovesTheFileTheSavedGamesTheFolderAndLastLogin) {
 TEST_F(LoginFilesTest, AFolderHoldingOtherFilesIsKeptButThePlayerIsGone) {
   WritePlayer(0, "Ann");
   fs::create_directories(fs::path(folders.User()) / "user0");
-  folders.WriteUserFile("user0/g.sav", "game");
+  folders.WriteUserFile("user0/g.sav", shelltest::SavedGameSeating("Ann"));
   folders.WriteUserFile("user0/notes.txt", "keep");
   StartDebugCapture();
   EXPECT_TRUE(DeletePlayerFiles("Ann", app->settings));

@@ -2,6 +2,7 @@
 // blocks, and the lookup tables beside it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -150,6 +151,61 @@ TEST(UserProfileTest, ShortRecordIsRefusedAndNamesAreKeptInsideTheirFields) {
   EXPECT_EQ(p.FileName(), std::string(14, 'A'));
   p.SetUserName(std::string(40, 'z'));
   EXPECT_EQ(p.UserName().size(), 15u);
+}
+
+// A profile file with every header field at an extreme (the largest or the
+// smallest value its width holds): the acceptance check brings each back
+// into the range the record allows, and keeps what is already in range.
+TEST(UserProfileTest, FieldsOutOfRangeComeBackWhenAFileIsRead) {
+  struct Field {
+    size_t offset;
+    int width;
+    int64_t stored;
+    int64_t read;  // what the record holds afterwards
+  } fields[] = {
+      {32, 4, INT32_MAX, 1},     {36, 4, -1, 1},          {40, 4, INT32_MIN, 1},
+      {44, 4, 0, 0},             {52, 4, INT32_MAX, 10},  {52, 4, -5, 0},
+      {56, 4, 17, 16},           {56, 4, 16, 16},         {60, 4, 3507, -1},
+      {60, 4, 3511, 3511},       {64, 4, 9999, -3},       {64, 4, 4045, 4045},
+      {68, 4, 27023, 27001},     {68, 4, 27757, 27757},   {72, 4, 27024, 2800},
+      {76, 4, 18, 9000},         {76, 4, 9012, 9012},     {80, 1, 0x7F, 0},
+      {80, 1, 0xFF, 0},          {81 + 20 * 5 + 3, 1, 255, 1},
+      {484 + 4 * 7, 4, INT32_MAX, 1}, {564 + 2, 1, 200, 1}, {584 + 3, 1, 255, 1},
+      {604, 4, 9, 1},            {616, 2, -30, 30},       {620 + 8 * 4, 4, 900, -1},
+      {772, 4, INT32_MAX, 0},    {772, 4, 18, 18},
+  };
+  for (const Field& f : fields) {
+    SCOPED_TRACE(testing::Message() << "offset " << f.offset << " stored " << f.stored);
+    Bytes b;
+    b.b = NewPlayerRecord(9000);
+    const char* name = "Max";
+    for (size_t i = 0; name[i]; ++i) b.Put(i, 1, name[i]);
+    b.Put(f.offset, f.width, f.stored);
+    UserProfile read;
+    int32_t clamped = -1;
+    ASSERT_EQ(AcceptProfileBytes(b.b.data(), b.b.size(), read, &clamped), ProfileCheck::kAccepted);
+    Bytes expected;
+    expected.b = read.ToBytes();
+    int64_t v = 0;
+    for (int i = 0; i < f.width; ++i) v |= int64_t{expected.b[f.offset + i]} << (8 * i);
+    if (f.width < 8 && (v >> (8 * f.width - 1)) & 1) v -= int64_t{1} << (8 * f.width);
+    EXPECT_EQ(v, f.read);
+    EXPECT_EQ(clamped, f.stored == f.read ? 0 : 1);
+    // A chat window placed off the screen starts unplaced, both ways.
+    if (f.offset == 620 + 8 * 4) {
+      EXPECT_EQ(read.chatSettings.positions[4].y, -1);
+    }
+  }
+  // Refused outright: no name, a picture no portrait has, a short file.
+  Bytes nameless;
+  nameless.b = NewPlayerRecord(9000);
+  UserProfile out;
+  EXPECT_EQ(AcceptProfileBytes(nameless.b.data(), nameless.b.size(), out), ProfileCheck::kNoName);
+  nameless.Put(0, 1, 'A');
+  nameless.Put(16, 1, 15);
+  EXPECT_EQ(AcceptProfileBytes(nameless.b.data(), nameless.b.size(), out),
+            ProfileCheck::kBadPicture);
+  EXPECT_EQ(AcceptProfileBytes(nameless.b.data(), 10239, out), ProfileCheck::kShort);
 }
 
 TEST(UserProfileTest, InitGameBlockKeepsTheFieldsTheDefaultsDoNotName) {
