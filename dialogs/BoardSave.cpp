@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <utility>
 
 #include "dialogs/BitmapFeature.h"
@@ -42,6 +43,9 @@ constexpr const char* kReplaceQuestion =
 constexpr const char* kTooManyGames =
     "You have too many saved games to save another.  Delete an old saved game to make room for "
     "a new one.";
+constexpr const char* kUnreadableNotice =
+    "These saved games could not be read, so they are not in the list (the files are left as "
+    "they are):";
 constexpr const char* kProfilePrefix = "user";
 constexpr const char* kProfileSuffix = ".log";
 constexpr size_t kRecordPicture = 2;
@@ -177,10 +181,20 @@ std::string BoardSave::PathOf(const std::string& fileName) {
   return folder + "\\" + fileName;
 }
 
-bool BoardSave::ReadFileHeader(const std::string& fileName, savedgame::Header& out) {
+bool BoardSave::ReadFileHeader(const std::string& fileName, savedgame::Header& out,
+                               bool* damaged) {
+  if (damaged) *damaged = false;
+  std::string path = PathOf(fileName);
   std::vector<uint8_t> bytes;
-  if (!ReadUpTo(PathOf(fileName), savedgame::kHeaderSize, bytes)) return false;
-  return savedgame::ReadHeader(bytes.data(), bytes.size(), out) == savedgame::ReadError::kNone;
+  if (!ReadUpTo(path, savedgame::kHeaderSize, bytes)) {
+    if (damaged) *damaged = !path.empty() && plat::NameTaken(path);
+    return false;
+  }
+  savedgame::ReadError error = savedgame::ReadHeader(bytes.data(), bytes.size(), out);
+  if (error == savedgame::ReadError::kNone) return true;
+  DebugPrint("BoardSave: %s: %s\n", fileName.c_str(), savedgame::ReadErrorText(error));
+  if (damaged) *damaged = true;
+  return false;
 }
 
 bool BoardSave::WriteFile(const std::string& fileName) {
@@ -308,6 +322,7 @@ void BoardSave::OpenDialog(int32_t saveMode) {
     return;
   }
   int32_t kept = ListSavedGames();
+  if (!saveMode) ReportUnreadableFiles();
   if (!saveMode && !kept) {
     Game* game = TheGame();
     std::string name = game ? game->GetGameName(-1) : "";
@@ -493,11 +508,17 @@ int32_t BoardSave::ListSavedGames() {
   count = 0;
   fileNames.clear();
   if (dialog && dialog->list) dialog->list->RemoveAll();
+  unreadable.clear();
   int32_t id = CurrentGameId();
   int32_t kept = 0;
   for (int32_t n = 0; n < savedgame::kFileNumbers; ++n) {
     std::string name = savedgame::FileName(id, n);
-    if (!ReadFileHeader(name, *scanHeader) || !SharesPlayers(*scanHeader)) continue;
+    bool damaged = false;
+    if (!ReadFileHeader(name, *scanHeader, &damaged)) {
+      if (damaged) unreadable.push_back(name);
+      continue;
+    }
+    if (!SharesPlayers(*scanHeader)) continue;
     kept = 1;
     fileNames.push_back(name);
     std::string title = scanHeader->Title();
@@ -507,6 +528,17 @@ int32_t BoardSave::ListSavedGames() {
   count = static_cast<int32_t>(fileNames.size());
   if (dialog && dialog->list) dialog->list->Sort(&CompareTitles);
   return kept;
+}
+
+void BoardSave::ReportUnreadableFiles() {
+  // Files told about in this run of the program.
+  static std::set<std::string> told;
+  std::string lines;
+  for (const std::string& name : unreadable)
+    if (told.insert(plat::UserFolder() + "\\" + PathOf(name)).second) lines += name + "\n";
+  if (lines.empty()) return;
+  std::string text = std::string(kUnreadableNotice) + "\n\n" + lines;
+  Message(text.c_str(), kOpenCaption, kOkBox);
 }
 
 void InstallBoardSave() { BoardRoom::SetBoardSaveFactory(&MakeBoardSave); }

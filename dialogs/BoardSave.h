@@ -72,8 +72,13 @@ class BoardSave : public kivObject, public BoardSaveController {
   void FinishOpen();
   int32_t DeleteSelectedFile();
   // Lists the files of this game that share a person with the table: 1
-  // when at least one was kept.
+  // when at least one was kept. Files of the prefix that cannot be read or
+  // whose header is damaged are remembered (GetUnreadableFiles).
   int32_t ListSavedGames();
+  const std::vector<std::string>& GetUnreadableFiles() const { return unreadable; }
+  // Tells, once per run of the program for each file, which saved games
+  // of the last listing could not be read.
+  void ReportUnreadableFiles();
   int32_t SharesPlayers(const savedgame::Header& scanned) const;
   void FillHeader(int32_t withThumbnail);
   // The file prefix of the current game ("" for none); refreshes the header.
@@ -103,8 +108,10 @@ class BoardSave : public kivObject, public BoardSaveController {
   std::string PathOf(const std::string& fileName);
 
   // Reads the header of a file of the player's folder into `out`: false
-  // when it cannot be read or is damaged.
-  bool ReadFileHeader(const std::string& fileName, savedgame::Header& out);
+  // when it cannot be read or is damaged (`damaged`, when given, tells a
+  // file that is there from one that is not).
+  bool ReadFileHeader(const std::string& fileName, savedgame::Header& out,
+                      bool* damaged = nullptr);
 
   static void SetMessageFunction(MessageFunction function);
   // The message box through the installed function.
@@ -131,6 +138,7 @@ class BoardSave : public kivObject, public BoardSaveController {
   int32_t replacing = 0;
   std::string chosenTitle;
   std::vector<std::string> fileNames;
+  std::vector<std::string> unreadable;
   SavedGameBlock data;
   std::unique_ptr<savedgame::Header> header;
   std::unique_ptr<savedgame::Header> scanHeader;

@@ -149,7 +149,8 @@ Error CheckCounts(const Layout& layout, const uint8_t* common, int32_t cards) {
   const auto stock = static_cast<int8_t>(common[SolSaveRecord::kStockCountAt]);
   if (!savedgame::IsValidCount(stock, solfw::HasStock(layout.game) ? cards : 0))
     return Error::kStockCount;
-  if (ReadI32(common + SolSaveRecord::kElapsedAt) < 0) return Error::kElapsed;
+  const int32_t elapsed = ReadI32(common + SolSaveRecord::kElapsedAt);
+  if (elapsed < 0 || elapsed > SolSaveRecord::kMaxElapsedTicks) return Error::kElapsed;
   return Error::kNone;
 }
 
@@ -269,7 +270,7 @@ const char* SolSaveRecord::ErrorText(Error error) {
     case Error::kScore:
       return "bad foundation count";
     case Error::kElapsed:
-      return "negative time";
+      return "time out of range";
     case Error::kSpot:
       return "pile spot out of range";
   }
@@ -293,6 +294,10 @@ SolSaveRecord::Error SolSaveRecord::Check(const Layout& layout, const uint8_t* b
   if (error == Error::kNone) error = CheckCounts(layout, common, DeckSize(deckCodes));
   if (error == Error::kNone) error = CheckPiles(layout, bytes, DeckSize(deckCodes));
   return error;
+}
+
+int32_t SolSaveRecord::AddElapsed(int64_t sitting, int32_t carried) {
+  return static_cast<int32_t>(std::clamp<int64_t>(sitting + carried, 0, kMaxElapsedTicks));
 }
 
 std::vector<uint8_t> SolSaveRecord::DeckCodes(Solitaire_Game& game) {
@@ -375,8 +380,8 @@ void SolSaveRecord::WriteCommonSaveBlock(Solitaire_Game& game, uint8_t* block) {
   writer.WriteU8(static_cast<uint8_t>(game.ReadOptionWord() >> 24));
   writer.Seek(kElapsedAt);
   // A clock that never started adds nothing to the time carried over.
-  const int32_t sitting = game.startTick != 0 ? now - game.startTick : 0;
-  writer.WriteI32(sitting + game.savedElapsed);
+  const int64_t sitting = game.startTick != 0 ? int64_t{now} - game.startTick : 0;
+  writer.WriteI32(AddElapsed(sitting, game.savedElapsed));
 }
 
 // --- Restoring -----------------------------------------------------------------------

@@ -46,6 +46,9 @@ class SolSaveRecord {
   // A card or spot position the game can show (parked cards stand 10000
   // pixels off to the right).
   static constexpr int32_t kMaxCoordinate = 32767;
+  // The most time a game carries: a thousand hours of ticks, far below
+  // what a 32-bit tick count holds, so sums of it never overflow.
+  static constexpr int32_t kMaxElapsedTicks = 1000 * 60 * 60 * 60;
 
   // Piles firstPile .. firstPile + pileCount - 1, `bytesPerPile` deck
   // indices each (bottom card first, -1 filling), from `offset`.
@@ -80,7 +83,7 @@ class SolSaveRecord {
     kNextCard,    // a deal index outside the deck
     kStockCount,  // a stock count outside 0 .. deck size (0 without a stock)
     kScore,       // a foundation count above the deck size (156 in Triplets)
-    kElapsed,     // negative time
+    kElapsed,     // a time below 0 or beyond kMaxElapsedTicks
     kSpot,        // a next-card spot out of range
   };
   static const char* ErrorText(Error error);
@@ -124,4 +127,9 @@ class SolSaveRecord {
 
   // The deck codes of the game's cards, in deck order.
   static std::vector<uint8_t> DeckCodes(Solitaire_Game& game);
+
+  // The time played: `carried` ticks from a restored game and `sitting`
+  // ticks of this sitting, added in 64 bits and kept within
+  // 0 .. kMaxElapsedTicks.
+  static int32_t AddElapsed(int64_t sitting, int32_t carried);
 };

@@ -13,6 +13,7 @@
 #include "shell/UserProfile.h"
 #include "shell/players/BoardCharacter.h"
 #include "solitaire/SolArcadeDisplay.h"
+#include "solitaire/SolSaveRecord.h"
 #include "solitaire/Solitaire_Game.h"
 
 namespace {
@@ -229,7 +230,10 @@ void SolStandingsDialog::FillStandings(Solitaire_Game& game) {
   game.FormatScore(score, sizeof score);
   Text(scoreText, score, 183, kValueY, 60, kValueHeight, kValuePriority);
   if (!(game.gameOver && record)) game.endTick = Now();
-  const int32_t ticks = game.startTick != 0 ? game.endTick + game.savedElapsed - game.startTick : 0;
+  const int32_t ticks =
+      game.startTick != 0
+          ? SolSaveRecord::AddElapsed(int64_t{game.endTick} - game.startTick, game.savedElapsed)
+          : 0;
   const std::string time = euchre ? Number(game.GetComputerScore()) : FormatTime(ticks);
   Text(timeText, time.c_str(), 300, kValueY, 150, kValueHeight, kValuePriority);
 }

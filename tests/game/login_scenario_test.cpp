@@ -320,7 +320,7 @@ TEST_F(LoginScenarioTest, ASecondPersonTooManyLoginsAndDeletingThePlayer) {
   EXPECT_EQ(game->players[1].picture, SignedInPlayer::kNoPicture);
 
   // Back in the lobby, Bea (with a saved game) is deleted.
-  folders.WriteUserFile("user1/match.sav", "saved");
+  folders.WriteUserFile("user1/match.sav", shelltest::SavedGameSeating("Bea"));
   Enter(kRoomMainLobby);
   Frames(2);
   OpenPlayersDialog();

@@ -228,4 +228,39 @@ TEST_F(SolitaireEndAndSaveTest, SaveRevertARefusedFileAndTheWinCountedOnce) {
   EXPECT_EQ(solstats::ReadWord(Klondike::kNumber), oneWon);
 }
 
+// Saved games that cannot be read do not vanish without a word: the Open
+// dialog says once which they are (a damaged header, a folder standing
+// under a saved game's name), lists the good one, and leaves them be.
+TEST_F(SolitaireEndAndSaveTest, TheOpenDialogTellsOnceWhichSavedGamesCannotBeRead) {
+  Command(kCmdSaveGameAs);
+  ASSERT_NE(Controller()->GetDialog(), nullptr);
+  Controller()->GetDialog()->fileNameBox->SetText("Good");
+  Controller()->GetDialog()->OkClicked();
+  Frames(2);
+  std::vector<uint8_t> bad = ReadFile("sol0.sav");
+  ASSERT_FALSE(bad.empty());
+  bad[1] = 7;  // seat 0 of no kind there is
+  WriteFile("sol1.sav", bad);
+  std::filesystem::create_directories(SavedPath("sol2.sav"));
+  for (int32_t opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    gBoxes.clear();
+    Command(kCmdOpenGame, K()->IsUnplayed() ? 0 : 1);
+    SaveRestoreDialog* dialog = Controller()->GetDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->list->GetCount(), 1);
+    if (opening == 0) {
+      ASSERT_EQ(gBoxes.size(), 1u);
+      EXPECT_EQ(gBoxes[0].caption, "Open Game");
+      EXPECT_NE(gBoxes[0].text.find("\n\nsol1.sav\nsol2.sav\n"), std::string::npos) << gBoxes[0].text;
+    } else {
+      EXPECT_TRUE(gBoxes.empty());  // told once
+    }
+    dialog->CancelClicked();
+    Frames(2);
+  }
+  EXPECT_EQ(ReadFile("sol1.sav"), bad);
+  EXPECT_TRUE(std::filesystem::is_directory(SavedPath("sol2.sav")));
+}
+
 }  // namespace

@@ -205,6 +205,22 @@ TEST_F(SolSaveRecordTest, TheTimeOfBothSittingsIsKept) {
   EXPECT_GE(GetI32(second, kCommon + 1260), firstElapsed + 60);
 }
 
+// A game carrying the most time there is plays on and is saved again
+// without the sums overflowing: the time stays at the most.
+TEST_F(SolSaveRecordTest, TheMostTimeACarriedGameHoldsNeverOverflows) {
+  std::vector<uint8_t> record = Save();
+  PutI32(record, kCommon + 1260, SolSaveRecord::kMaxElapsedTicks);
+  ASSERT_EQ(SolSaveRecord::CheckFor(*K(), record.data(), record.size()), Error::kNone);
+  Restore(record);
+  EXPECT_EQ(K()->savedElapsed, SolSaveRecord::kMaxElapsedTicks);
+  Frames(60);
+  EXPECT_EQ(GetI32(Save(), kCommon + 1260), SolSaveRecord::kMaxElapsedTicks);
+  EXPECT_EQ(SolSaveRecord::AddElapsed(int64_t{INT32_MAX}, INT32_MAX),
+            SolSaveRecord::kMaxElapsedTicks);
+  EXPECT_EQ(SolSaveRecord::AddElapsed(-10, 4), 0);
+  EXPECT_EQ(SolSaveRecord::AddElapsed(60, 120), 180);
+}
+
 TEST_F(SolSaveRecordTest, AGameUnplayedWhenSavedIsUnplayedAgain) {
   ASSERT_TRUE(K()->IsUnplayed());
   const std::vector<uint8_t> record = Save();
@@ -261,6 +277,11 @@ TEST_F(SolSaveRecordTest, DamagedRecordsAreRefusedAndChangeNothing) {
       {"foundation count -1", [c](auto& r) { r[c + 1253] = 0xFF; }, Error::kScore},
       {"foundation count 53", [c](auto& r) { r[c + 1253] = 53; }, Error::kScore},
       {"negative time", [c](auto& r) { PutI32(r, c + 1260, -5); }, Error::kElapsed},
+      {"the largest time a 32-bit count holds",
+       [c](auto& r) { PutI32(r, c + 1260, INT32_MAX); }, Error::kElapsed},
+      {"just beyond the most time",
+       [c](auto& r) { PutI32(r, c + 1260, SolSaveRecord::kMaxElapsedTicks + 1); },
+       Error::kElapsed},
       {"a spot far off", [](auto& r) { PutI32(r, 272 + 4 * 11, 1 << 30); }, Error::kSpot},
   };
   for (const Damage& d : cases) {

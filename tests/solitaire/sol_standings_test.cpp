@@ -11,6 +11,7 @@
 #include "engine/controls/kivText.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "solitaire/SolArcadeDisplay.h"
+#include "solitaire/SolSaveRecord.h"
 #include "solitaire/SolStandings.h"
 #include "tests/solitaire/klondike_world.h"
 
@@ -133,6 +134,21 @@ TEST_F(SolStandingsTest, CurrentStandingsInARunningGameCountNothingAndOnlyClose)
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_EQ(P(7)->Size(), 1);  // the deal goes on
   EXPECT_EQ(ScriptState(), 3);
+}
+
+// A game carrying more time than a record may hold (the checks refuse such
+// a file now; this is the sum itself): the time is added in 64 bits and
+// shown at the most, never wrapped round (it overflowed into
+// "0 min.   0 sec.").
+TEST_F(SolStandingsTest, TheMostTimeShowsWithoutOverflowing) {
+  EnterAndDeal();
+  K()->savedElapsed = INT32_MAX;
+  K()->startTick = 1;
+  Frames(30);
+  CurrentRoomSol()->ShowStandings();
+  ASSERT_NE(Dialog(), nullptr);
+  EXPECT_STREQ(Dialog()->GetTimeText()->GetText(), "60000 min.   0 sec.");
+  PressOk();
 }
 
 TEST_F(SolStandingsTest, ResignCountsAGameNotWonAndOkDealsAnew) {
