@@ -209,6 +209,7 @@ TEST_F(SaveBoardTest, DamagedShortAndForeignFilesAreRefusedWithoutChange) {
   r->Fill(20);
   SaveAs(r, "Good");
   const std::vector<uint8_t> good = ReadSaved("hearts0.sav");
+  bool toldUnreadable = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<uint8_t> f = good;
@@ -233,8 +234,16 @@ TEST_F(SaveBoardTest, DamagedShortAndForeignFilesAreRefusedWithoutChange) {
       ASSERT_EQ(gBoxes.size(), 1u);
       EXPECT_EQ(gBoxes[0].text, kDamaged);
     } else {
-      ASSERT_EQ(gBoxes.size(), 1u);
-      EXPECT_EQ(gBoxes[0].text, "You have no saved Hearts games.");
+      // A damaged header is told about (once in the program's run: the
+      // first such case here), then there is nothing to open.
+      const bool told = !toldUnreadable && std::string(c.what) != "foreign game";
+      toldUnreadable = toldUnreadable || told;
+      ASSERT_EQ(gBoxes.size(), told ? 2u : 1u);
+      if (told) {
+        EXPECT_EQ(gBoxes[0].caption, "Open Game");
+        EXPECT_NE(gBoxes[0].text.find("\n\nhearts0.sav\n"), std::string::npos) << gBoxes[0].text;
+      }
+      EXPECT_EQ(gBoxes.back().text, "You have no saved Hearts games.");
     }
     EXPECT_EQ(Dialog(r), nullptr);
     EXPECT_EQ(r->State(), 30);
