@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/DebugLog.h"
 #include "engine/EngineHooks.h"
+#include "engine/HelpViewer.h"
 #include "engine/IniFile.h"
 #include "engine/MenuBar.h"
 #include "engine/MessageBox.h"
@@ -531,7 +532,7 @@ int32_t Window::WindowProc(const plat::Message& msg) {
       SetGameCursor(currentCursor);
       return 1;
     case MsgKind::Help:
-      backend.OpenHelp(Startup().helpPath);
+      ShowHelpDocument(this, plat::HelpRequest::Contents, 0);
       return 0;
     case MsgKind::DisplayChange:
       DebugPrint("Window WM_DISPLAYCHANGE\n");

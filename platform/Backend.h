@@ -24,6 +24,12 @@ class Mixer;
 
 // Where the help viewer opens the help document.
 enum class HelpRequest : uint8_t { Contents, Context, HelpOnHelp, Index };
+// What became of a request for help.
+enum class HelpResult : uint8_t {
+  Shown,       // the page went to the viewer
+  NoViewer,    // the page exists, but nothing here can show it
+  NoDocument,  // the help file or its pages are missing
+};
 
 class Backend {
  public:
@@ -113,16 +119,15 @@ class Backend {
   virtual int JoystickCount() = 0;
   virtual bool ReadJoystick(int device, JoystickPos& pos) = 0;
 
-  // Help document (open the contents) and the help viewer's close.
-  virtual void OpenHelp(const std::string& path) = 0;
+  // Shows the help document at a place: a topic (`context`), the
+  // contents, the help on using help, or the index, found through the help
+  // file at `path` (platform/HelpDocument.h). `page` receives the host path
+  // of the page shown, or of the one that could not be shown (empty when
+  // the help cannot be found).
+  virtual HelpResult ShowHelp(const std::string& path, HelpRequest request, int32_t context,
+                              std::string& page) = 0;
+  // The program ends: the help viewer may let go of the help file.
   virtual void CloseHelp() = 0;
-  // The help document at a place: a topic (`context`), the contents, the
-  // help on using help, or the index. A backend that cannot show a place
-  // opens the document at its contents.
-  virtual void ShowHelp(const std::string& path, HelpRequest request, int32_t context) {
-    (void)request, (void)context;
-    OpenHelp(path);
-  }
 
   // Opens a video device by type (kFilmDeviceType plays the intro film);
   // null when the backend has no such device or it cannot start.

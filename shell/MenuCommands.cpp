@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/EngineHooks.h"
+#include "engine/HelpViewer.h"
 #include "engine/MessageBox.h"
 #include "engine/Startup.h"
 #include "engine/Window.h"
@@ -212,8 +213,7 @@ void LeaveToSolitaireGame(int32_t number) {
 }
 
 void ShowHelp(Window* window, plat::HelpRequest request, int32_t context) {
-  if (window && window->IsFillScreen()) window->LeaveFillScreen();
-  if (plat::HasBackend()) plat::Get().ShowHelp(Startup().helpPath, request, context);
+  ShowHelpDocument(window, request, context);
 }
 
 void EnterDavivudAveze(int32_t layoutMaker) {

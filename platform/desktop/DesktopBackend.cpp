@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/Files.h"
+#include "platform/HelpDocument.h"
 #include "platform/Png.h"
 #include "platform/desktop/DesktopFilm.h"
 #include "platform/desktop/DesktopMessageBox.h"
@@ -180,9 +181,16 @@ std::unique_ptr<FilmDevice> DesktopBackend::OpenFilmDevice(const std::string& ty
   return DesktopFilm::Make(window, [this](const Message& m) { queue.Post(m); });
 }
 
-void DesktopBackend::OpenHelp(const std::string& path) {
-  std::string host = FindHostPath(path);
-  OpenWithDesktop(host.empty() ? path : host);
+HelpResult DesktopBackend::ShowHelp(const std::string& path, HelpRequest request,
+                                    int32_t context, std::string& page) {
+  HelpPage found;
+  page.clear();
+  if (!LocateHelpPage(path, request, context, found)) return HelpResult::NoDocument;
+  page = found.file;
+  GtkWidget* parent = window.Toplevel();
+  bool shown = ShowUriInBrowser(parent ? GTK_WINDOW(parent) : nullptr,
+                                FileUri(found.file, found.anchor));
+  return shown ? HelpResult::Shown : HelpResult::NoViewer;
 }
 
 }  // namespace desktop

@@ -99,7 +99,10 @@ class DesktopBackend : public Backend {
   }
   int JoystickCount() override { return joystick.Count(); }
   bool ReadJoystick(int device, JoystickPos& pos) override { return joystick.Read(device, pos); }
-  void OpenHelp(const std::string& path) override;
+  // The page opens in the desktop's web browser. The browser is the
+  // user's own program, so the help "viewer" has nothing to close.
+  HelpResult ShowHelp(const std::string& path, HelpRequest request, int32_t context,
+                      std::string& page) override;
   void CloseHelp() override {}
   // A GStreamer film player (DesktopFilm) for kFilmDeviceType.
   std::unique_ptr<FilmDevice> OpenFilmDevice(const std::string& type) override;

@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopSystem.h"
 
 #include <SDL.h>
-#include <gio/gio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,16 +85,10 @@ int QueryWaveDeviceBits() {
   return bits;
 }
 
-bool OpenWithDesktop(const std::string& hostPath) {
-  if (hostPath.empty() || !g_file_test(hostPath.c_str(), G_FILE_TEST_EXISTS)) return false;
-  gchar* absolute = g_canonicalize_filename(hostPath.c_str(), nullptr);
-  gchar* uri = g_filename_to_uri(absolute, nullptr, nullptr);
-  g_free(absolute);
-  if (!uri) return false;
+bool ShowUriInBrowser(GtkWindow* parent, const std::string& uri) {
   GError* error = nullptr;
-  gboolean ok = g_app_info_launch_default_for_uri(uri, nullptr, &error);
+  gboolean ok = gtk_show_uri_on_window(parent, uri.c_str(), GDK_CURRENT_TIME, &error);
   if (error) g_error_free(error);
-  g_free(uri);
   return ok;
 }
 

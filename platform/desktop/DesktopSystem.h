@@ -1,6 +1,6 @@
 // Facts about the machine and the desktop for the desktop backend: screen
 // geometry and metrics, memory, whether sound output exists; and opening
-// the help document with the desktop's own viewer.
+// a page of the help document in the desktop's web browser.
 #pragma once
 #include <gtk/gtk.h>
 
@@ -22,8 +22,9 @@ uint64_t QueryPhysicalMemory();
 // 16 when an audio output device exists, else 0 (asked once, then kept).
 int QueryWaveDeviceBits();
 
-// Opens a host file with the desktop's default application, never through
-// a shell. False when it does not exist or nothing can open it.
-bool OpenWithDesktop(const std::string& hostPath);
+// Opens a URI with the application the desktop has chosen for it (for a
+// local HTML page, the web browser), never through a shell. False when
+// nothing is set up to open it.
+bool ShowUriInBrowser(GtkWindow* parent, const std::string& uri);
 
 }  // namespace plat::desktop

@@ -480,15 +480,17 @@ bool HeadlessBackend::ReadJoystick(int device, JoystickPos& pos) {
   return true;
 }
 
-void HeadlessBackend::OpenHelp(const std::string& path) {
-  helpOpen = true;
+HelpResult HeadlessBackend::ShowHelp(const std::string& path, HelpRequest request,
+                                     int32_t context, std::string& page) {
+  ++helpShows;
   helpPath = path;
-}
-
-void HeadlessBackend::ShowHelp(const std::string& path, HelpRequest request, int32_t context) {
-  OpenHelp(path);
   helpRequest = request;
   helpContext = context;
+  const bool found = LocateHelpPage(path, request, context, helpPage);
+  page = helpPage.file;
+  helpOpen = found && helpViewer;
+  if (!found) return HelpResult::NoDocument;
+  return helpViewer ? HelpResult::Shown : HelpResult::NoViewer;
 }
 
 void HeadlessBackend::CloseHelp() {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/HelpDocument.h"
 #include "platform/common/MessageQueue.h"
 #include "platform/Mixer.h"
 #include "platform/Png.h"
@@ -94,9 +95,11 @@ class HeadlessBackend : public Backend {
   void SetMenuItemText(int32_t command, const std::string& text) override;
   int JoystickCount() override { return joystickCount; }
   bool ReadJoystick(int device, JoystickPos& pos) override;
-  void OpenHelp(const std::string& path) override;
+  // Resolves the request through the help file as the desktop does; the
+  // "viewer" shows every page it finds (see SetHelpViewer).
+  HelpResult ShowHelp(const std::string& path, HelpRequest request, int32_t context,
+                      std::string& page) override;
   void CloseHelp() override;
-  void ShowHelp(const std::string& path, HelpRequest request, int32_t context) override;
   // A HeadlessFilm for kFilmDeviceType while the film script makes one
   // available; null otherwise.
   std::unique_ptr<FilmDevice> OpenFilmDevice(const std::string& type) override;
@@ -204,9 +207,14 @@ class HeadlessBackend : public Backend {
   bool HelpOpen() const { return helpOpen; }
   const std::string& HelpPath() const { return helpPath; }
   uint32_t HelpCloses() const { return helpCloses; }
-  // The place the last ShowHelp asked for.
+  // The place the last ShowHelp asked for, and the page it resolved to
+  // (empty when the help could not be found).
   HelpRequest LastHelpRequest() const { return helpRequest; }
   int32_t LastHelpContext() const { return helpContext; }
+  const HelpPage& LastHelpPage() const { return helpPage; }
+  uint32_t HelpShows() const { return helpShows; }
+  // Without a viewer, found pages give HelpResult::NoViewer.
+  void SetHelpViewer(bool available) { helpViewer = available; }
 
  private:
   enum class WindowState : uint8_t { Normal, Minimized, Maximized };
@@ -283,8 +291,10 @@ class HeadlessBackend : public Backend {
   HeadlessFilm* liveFilm = nullptr;
 
   bool helpOpen = false;
+  bool helpViewer = true;
   std::string helpPath;
-  uint32_t helpCloses = 0;
+  HelpPage helpPage;
+  uint32_t helpCloses = 0, helpShows = 0;
   HelpRequest helpRequest = HelpRequest::Contents;
   int32_t helpContext = 0;
 };

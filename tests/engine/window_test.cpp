@@ -155,6 +155,23 @@ TEST_F(WindowTest, AltEnterTwiceReturnsToTheCentredWindow) {
   EXPECT_NEAR(after.left + after.Width() / 2, screen.width / 2 + screen.workArea.left, 1);
 }
 
+// F1 opens the help's contents; the browser would be hidden behind the
+// game in fill-screen mode, so that mode is left first.
+TEST_F(WindowTest, HelpKeyLeavesFillScreenAndOpensTheContents) {
+  plat::HeadlessBackend& b = headless.Backend();
+  folders.WriteDataFile("VARDEK.HLP", "contents index.html\n30 klondike.html\n");
+  folders.WriteDataFile("help/index.html", "<h1>Contents</h1>");
+  app->window->EnterFillScreen();
+  ASSERT_TRUE(app->window->IsFillScreen());
+  Send(plat::MsgKind::Help, 0);
+  EXPECT_FALSE(app->window->IsFillScreen());
+  EXPECT_EQ(b.HelpShows(), 1u);
+  EXPECT_EQ(b.LastHelpRequest(), plat::HelpRequest::Contents);
+  EXPECT_EQ(b.LastHelpPage().file, folders.Data() + "/help/index.html");
+  EXPECT_TRUE(b.MessageBoxes().empty());
+  EXPECT_TRUE(events.empty());  // the room never sees the key
+}
+
 TEST_F(WindowTest, FailedFillScreenWritesZero) {
   headless.Backend().SetFullScreenAvailable(false);
   Send(plat::MsgKind::SysKeyDown, plat::VK_RETURN, plat::kModAlt);

@@ -391,13 +391,18 @@ TEST_F(HeadlessTest, RecordsTitleCursorCaptureBeepsAndHelp) {
   b.SetCursor(-2);
   b.CaptureMouse(true);
   b.Beep();
-  b.OpenHelp("\\VARDEK.HLP");
+  std::string page = "stale";
+  EXPECT_EQ(b.ShowHelp("\\NOHELP.HLP", plat::HelpRequest::Index, 0, page),
+            plat::HelpResult::NoDocument);
   EXPECT_EQ(b.Title(), "Vardek - Hearts");
   EXPECT_EQ(b.Cursor(), -2);
   EXPECT_TRUE(b.Captured());
   EXPECT_EQ(b.Beeps(), 1u);
-  EXPECT_TRUE(b.HelpOpen());
-  EXPECT_EQ(b.HelpPath(), "\\VARDEK.HLP");
+  EXPECT_FALSE(b.HelpOpen());  // there is no such help file
+  EXPECT_TRUE(page.empty());
+  EXPECT_EQ(b.HelpPath(), "\\NOHELP.HLP");
+  EXPECT_EQ(b.LastHelpRequest(), plat::HelpRequest::Index);
+  EXPECT_EQ(b.HelpShows(), 1u);
   b.CloseHelp();
   EXPECT_FALSE(b.HelpOpen());
   EXPECT_EQ(b.HelpCloses(), 1u);

@@ -125,6 +125,11 @@ class MenuCommandsTest : public ShellWorld {
     gFakeLog.preGame = 0;
   }
   int32_t Room() const { return game->GetRoomNumber(); }
+  // A help document of one page, the contents.
+  void InstallHelp() {
+    folders.WriteDataFile("VARDEK.HLP", "contents index.html\n");
+    folders.WriteDataFile("help/index.html", "<h1>Contents</h1>");
+  }
 };
 
 TEST_F(MenuCommandsTest, RoomChangesWithoutAGameInProgress) {
@@ -285,6 +290,7 @@ TEST_F(MenuCommandsTest, HelpCommandsCallTheHelpViewer) {
       {40098, plat::HelpRequest::Context, 14},   {40112, plat::HelpRequest::Context, 2006},
       {40113, plat::HelpRequest::Context, 2007},
   };
+  InstallHelp();
   Enter(kRoomMainLobby);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -296,6 +302,25 @@ TEST_F(MenuCommandsTest, HelpCommandsCallTheHelpViewer) {
     EXPECT_EQ(Backend().LastHelpRequest(), c.request);
     EXPECT_EQ(Backend().LastHelpContext(), c.context);
   }
+  EXPECT_TRUE(Backend().MessageBoxes().empty());
+}
+
+TEST_F(MenuCommandsTest, HelpThatCannotBeShownSaysWhereItIs) {
+  Enter(kRoomMainLobby);
+  Run(40007);  // no help document in this folder
+  ASSERT_EQ(Backend().MessageBoxes().size(), 1u);
+  EXPECT_EQ(Backend().MessageBoxes()[0].text, "Cannot locate the help. Please re-install Vardek.");
+  EXPECT_EQ(Backend().MessageBoxes()[0].caption, "Help");
+
+  InstallHelp();
+  Backend().SetHelpViewer(false);
+  app->window->EnterFillScreen();
+  Run(40031);
+  EXPECT_FALSE(app->window->IsFillScreen());
+  ASSERT_EQ(Backend().MessageBoxes().size(), 2u);
+  EXPECT_EQ(Backend().MessageBoxes()[1].text,
+            "No web browser is set up to show the help.\n\nThe help is in\n" + folders.Data() +
+                "/help/index.html");
 }
 
 TEST_F(MenuCommandsTest, TheSolitaireGamesHelpTopic) {
