@@ -385,7 +385,10 @@ void HandleMenuCommand(Window* window, int32_t command) {
 
 int32_t GetSolitaireHelpTopic() {
   const SolitaireLink& link = GetSolitaireLink();
-  const int32_t game = link.gameNumber ? link.gameNumber() : -1;
+  return SolitaireHelpContext(link.gameNumber ? link.gameNumber() : -1);
+}
+
+int32_t SolitaireHelpContext(int32_t game) {
   for (const HelpTopic& topic : kSolitaireHelp)
     if (topic.game == game) return topic.context;
   return 0;

@@ -68,6 +68,8 @@ void HandleMenuCommand(Window* window, int32_t command);
 
 // The help context of the current solitaire game; 0 when there is none.
 int32_t GetSolitaireHelpTopic();
+// The help context of solitaire game `game` (100-149); 0 for any other number.
+int32_t SolitaireHelpContext(int32_t game);
 
 // The question asked before leaving a game in progress, with the game's
 // name.

@@ -1,5 +1,6 @@
 #include "solitaire/Solitaire_Deck.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -54,4 +55,16 @@ void Solitaire_Deck::Gather() {
   }
   nextCard = Size() - 1;
   moveCounter = 0;
+}
+
+void Solitaire_Deck::ShuffleWithSeed(uint32_t seed) {
+  std::vector<SolCard*> cards;
+  for (int32_t i = 0; i < Size(); ++i) cards.push_back(SolCardAt(i));
+  std::sort(cards.begin(), cards.end(),
+            [](SolCard* a, SolCard* b) { return a->GetCode() > b->GetCode(); });
+  RemoveAll();
+  for (SolCard* card : cards) AddToEnd(card);
+  Gather();
+  GetDeckRandom().Seed(seed);
+  Shuffle();
 }

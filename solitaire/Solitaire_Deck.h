@@ -24,6 +24,11 @@ class Solitaire_Deck : public PavixDeck {
   // Resets every card, sets the next-card index to the last card and the
   // move counter to 0.
   void Gather();
+  // The same deal on every run: the cards in descending code order,
+  // gathered, then the deck's shuffle with its Random seeded with `seed`.
+  // For scripted runs (the help's pictures, tests) through the game's
+  // shuffle hook.
+  void ShuffleWithSeed(uint32_t seed);
 
   int32_t moveCounter = 0;
   int32_t unusedWord = 0;

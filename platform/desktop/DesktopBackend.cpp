@@ -187,10 +187,8 @@ HelpResult DesktopBackend::ShowHelp(const std::string& path, HelpRequest request
   page.clear();
   if (!LocateHelpPage(path, request, context, found)) return HelpResult::NoDocument;
   page = found.file;
-  GtkWidget* parent = window.Toplevel();
-  bool shown = ShowUriInBrowser(parent ? GTK_WINDOW(parent) : nullptr,
-                                FileUri(found.file, found.anchor));
-  return shown ? HelpResult::Shown : HelpResult::NoViewer;
+  return ShowUriInBrowser(FileUri(found.file, found.anchor)) ? HelpResult::Shown
+                                                             : HelpResult::NoViewer;
 }
 
 }  // namespace desktop

@@ -85,9 +85,12 @@ int QueryWaveDeviceBits() {
   return bits;
 }
 
-bool ShowUriInBrowser(GtkWindow* parent, const std::string& uri) {
+bool ShowUriInBrowser(const std::string& uri) {
+  // No parent window: given one, GTK 3 launches the browser in the
+  // background and drops the error, so a missing browser could never be
+  // told; without one it answers at once, on the default display.
   GError* error = nullptr;
-  gboolean ok = gtk_show_uri_on_window(parent, uri.c_str(), GDK_CURRENT_TIME, &error);
+  gboolean ok = gtk_show_uri_on_window(nullptr, uri.c_str(), GDK_CURRENT_TIME, &error);
   if (error) g_error_free(error);
   return ok;
 }

@@ -25,6 +25,6 @@ int QueryWaveDeviceBits();
 // Opens a URI with the application the desktop has chosen for it (for a
 // local HTML page, the web browser), never through a shell. False when
 // nothing is set up to open it.
-bool ShowUriInBrowser(GtkWindow* parent, const std::string& uri);
+bool ShowUriInBrowser(const std::string& uri);
 
 }  // namespace plat::desktop

@@ -52,17 +52,7 @@ inline void ArrangeDealOrder(Solitaire_Deck& deck, const std::vector<CardId>& or
 
 // The framework's shuffle from a new deck's order (descending codes) and
 // seed 1: deck index i then holds the i-th code of SeedOneCodes().
-inline void SeedOneShuffle(Solitaire_Deck& deck) {
-  std::vector<SolCard*> cards;
-  for (int32_t i = 0; i < deck.Size(); ++i) cards.push_back(deck.SolCardAt(i));
-  std::sort(cards.begin(), cards.end(),
-            [](SolCard* a, SolCard* b) { return a->GetCode() > b->GetCode(); });
-  deck.RemoveAll();
-  for (SolCard* card : cards) deck.AddToEnd(card);
-  deck.Gather();
-  deck.GetDeckRandom().Seed(1);
-  deck.Shuffle();
-}
+inline void SeedOneShuffle(Solitaire_Deck& deck) { deck.ShuffleWithSeed(1); }
 
 // The named deal order when a test gives one, else the seed-1 deal: a
 // test never plays a deal made from the clock.

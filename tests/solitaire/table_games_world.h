@@ -97,17 +97,7 @@ inline std::string PileCodes(const SolHand* pile) {
 
 // Puts a new deck in its made order (descending codes) and shuffles it
 // with seed 1: a deal every run repeats.
-inline void SeedOneShuffle(Solitaire_Deck& deck) {
-  std::vector<SolCard*> cards;
-  for (int32_t i = 0; i < deck.Size(); ++i) cards.push_back(deck.SolCardAt(i));
-  std::sort(cards.begin(), cards.end(),
-            [](SolCard* a, SolCard* b) { return a->GetCode() > b->GetCode(); });
-  deck.RemoveAll();
-  for (SolCard* card : cards) deck.AddToEnd(card);
-  deck.Gather();
-  deck.GetDeckRandom().Seed(1);
-  deck.Shuffle();
-}
+inline void SeedOneShuffle(Solitaire_Deck& deck) { deck.ShuffleWithSeed(1); }
 
 // A stacked deal when a test asks for one, else the seed-1 deal: a test
 // never plays a deal made from the clock.

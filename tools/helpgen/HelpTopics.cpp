@@ -1,0 +1,144 @@
+#include "tools/helpgen/HelpTopics.h"
+
+#include <cctype>
+
+#include "shell/LobbyTables.h"
+#include "shell/MenuCommands.h"
+#include "solitaire/SolGameTable.h"
+
+namespace helpgen {
+
+const std::vector<TopicPage>& TopicPages() {
+  // Each later game adds its row here (with the context numbers its help
+  // command asks for) and its Markdown file.
+  static const std::vector<TopicPage> pages = {
+      {"about", "About Vardek", "about.md", Shelf::kCollection, {1},
+       "What is in the collection and how to find your way around it."},
+      {"players", "Signing in and players", "players.md", Shelf::kCollection, {},
+       "Your player, other people at the same computer, and the computer characters."},
+      {"lobbies", "The lobbies", "lobbies.md", Shelf::kCollection, {},
+       "The lobby, the cabin, the space station and the solitaire lobby."},
+      {"saving", "Saving and opening games", "saving.md", Shelf::kCollection, {},
+       "Keeping a game to finish later, and going back to it."},
+      {"statistics", "Statistics and standings", "statistics.md", Shelf::kCollection, {},
+       "What the game counts for each player, and how to clear it."},
+      {"settings", "Settings and preferences", "settings.md", Shelf::kCollection, {},
+       "Game rules, sound and music, backgrounds, cards and the full screen."},
+      {"solitaire", "About Solitaire", "solitaire.md", Shelf::kSolitaire, {13},
+       "How every solitaire game is played: moving cards, undo, scoring and the end of a game."},
+      {kHelpOnHelpPage, "Using the help", "using-help.md", Shelf::kHelp, {},
+       "How to open these pages from the game and find your way in them."},
+  };
+  return pages;
+}
+
+namespace {
+
+int32_t ListOf(int32_t game) {
+  for (int32_t list = 0; list < kSolitaireListTypes; ++list) {
+    const SolitaireList& l = kSolitaireLists[list];
+    for (int32_t i = 0; i < l.count; ++i)
+      if (l.games[i] == game) return list;
+  }
+  return kOneDeckList;
+}
+
+std::vector<GamePage> MakeGamePages() {
+  std::vector<GamePage> pages;
+  for (int32_t number = kFirstSolitaireGame; number <= kLastSolitaireGame; ++number) {
+    const SolGameInfo* info = FindSolGame(number);
+    if (!info) continue;
+    GamePage page;
+    page.number = number;
+    page.name = info->name;
+    page.anchor = Slug(info->name);
+    page.slug = "solitaire-" + page.anchor;
+    page.source = "solitaire/" + page.anchor + ".md";
+    page.context = SolitaireHelpContext(number);
+    page.playable = info->make != nullptr;
+    page.list = ListOf(number);
+    pages.push_back(page);
+  }
+  return pages;
+}
+
+}  // namespace
+
+const std::vector<GamePage>& GamePages() {
+  static const std::vector<GamePage> pages = MakeGamePages();
+  return pages;
+}
+
+const std::vector<IndexTerm>& IndexTerms() {
+  // Entries that lead into a page; their anchors are the headings' own.
+  static const std::vector<IndexTerm> terms = {
+      {"Arcade games", "solitaire", "the-arcade-games"},
+      {"Automatic move", "solitaire", "the-right-mouse-button"},
+      {"Backgrounds", "settings", "controls-backgrounds-and-cards"},
+      {"Cabin", "lobbies", "the-cabin"},
+      {"Card backs and faces", "settings", "controls-backgrounds-and-cards"},
+      {"Card games with computer characters", "about", "coming-in-later-versions"},
+      {"Clearing statistics", "statistics", "clearing-statistics"},
+      {"Clicking to choose cards", "solitaire", "games-played-by-clicking"},
+      {"Computer characters", "players", "computer-characters"},
+      {"Controls", "settings", "controls-backgrounds-and-cards"},
+      {"Customize", "settings", "customize"},
+      {"Deleting a player", "players", "signing-in"},
+      {"Deleting a saved game", "saving", "opening-a-saved-game"},
+      {"Dragging cards", "solitaire", "moving-cards"},
+      {"End of a game", "solitaire", "the-end-of-a-game"},
+      {"Exit", "about", "leaving-the-program"},
+      {"Fill Screen", "settings", "the-full-screen"},
+      {"Game speed", "settings", "controls-backgrounds-and-cards"},
+      {"Getting Started", "settings", "getting-started"},
+      {"Keys", "about", "keys-worth-knowing"},
+      {"Mahjong", "about", "coming-in-later-versions"},
+      {"Music", "settings", "controls-backgrounds-and-cards"},
+      {"New game", "solitaire", "new-game-and-resigning"},
+      {"Open Game", "saving", "opening-a-saved-game"},
+      {"Options of a game", "settings", "game-settings"},
+      {"Player Setup", "players", "more-than-one-person-at-the-computer"},
+      {"Redeal", "solitaire", "the-stock"},
+      {"Resign", "solitaire", "new-game-and-resigning"},
+      {"Revert to Saved Game", "saving", "going-back-to-the-saved-game"},
+      {"Right mouse button", "solitaire", "the-right-mouse-button"},
+      {"Save Game", "saving", "saving-a-game"},
+      {"Score", "solitaire", "scoring"},
+      {"Seasons", "settings", "seasons-in-the-cabin"},
+      {"Sign In", "players", "signing-in"},
+      {"Solitaire lobby", "lobbies", "the-solitaire-lobby"},
+      {"Sound effects", "settings", "controls-backgrounds-and-cards"},
+      {"Space station", "lobbies", "the-space-station"},
+      {"Standings", "statistics", "the-standings"},
+      {"Stock", "solitaire", "the-stock"},
+      {"Take Score", "solitaire", "the-arcade-games"},
+      {"Undo", "solitaire", "undo"},
+      {"Words used in solitaire", "solitaire", "words-used-in-these-pages"},
+  };
+  return terms;
+}
+
+std::string ListTitle(int32_t list) {
+  if (list < 0 || list >= kSolitaireListTypes) return "";
+  return kSolitaireLists[list].title;
+}
+
+std::string Slug(const std::string& text) {
+  std::string out;
+  bool dash = false;
+  for (unsigned char c : text) {
+    // Apostrophes (the typographic one too) and other letters beyond
+    // ASCII are left out; any other mark separates words.
+    if (c == '\'' || c >= 0x80) continue;
+    if (std::isalnum(c)) {
+      if (dash && !out.empty()) out += '-';
+      out += static_cast<char>(std::tolower(c));
+      dash = false;
+    } else {
+      dash = true;
+    }
+  }
+  return out;
+}
+
+}  // namespace helpgen

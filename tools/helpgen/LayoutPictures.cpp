@@ -1,0 +1,166 @@
+#include "tools/helpgen/LayoutPictures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/parts/InstallGame.h"
+#include "engine/Application.h"
+#include "engine/EngineHooks.h"
+#include "platform/Files.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/Game.h"
+#include "shell/RoomNumbers.h"
+#include "shell/ShellHooks.h"
+#include "solitaire/RoomSol.h"
+#include "solitaire/Solitaire_Deck.h"
+#include "solitaire/Solitaire_Game.h"
+#include "tools/helpgen/HelpTopics.h"
+
+namespace helpgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every game is dealt from this shuffle, so the pictures are the same on
+// every build until a game's deal itself changes.
+constexpr uint32_t kSeed = 1;
+// A deal idle for this many frames is finished (nothing left moving).
+constexpr int32_t kSettledFrames = 30;
+// Virtual milliseconds a game may take to deal before the run gives up.
+constexpr uint64_t kDealLimit = 120000;
+
+constexpr const char* kSettings =
+    "[Settings]\r\nRoom=0\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\n";
+
+void FixedShuffle(Solitaire_Deck& deck) { deck.ShuffleWithSeed(kSeed); }
+
+// The run: the playable games one after another in the one solitaire room.
+struct PictureRun {
+  std::vector<const GamePage*> games;
+  size_t next = 0;
+  std::string folder;  // host folder of the pictures
+  plat::HeadlessBackend* backend = nullptr;
+  uint64_t gameStarted = 0;
+  int32_t settled = 0;
+  bool failed = false;
+};
+PictureRun* gRun = nullptr;
+
+class PictureGame : public Game {
+ public:
+  void StartRoom(int32_t number) override {
+    // Quiet and instant: no music or sound, cards placed without flight.
+    profile.gameSpeed = 0;
+    profile.musicOn = 0;
+    profile.soundEffects = 0;
+    Game::StartRoom(number);
+  }
+  bool DoFrame() override {
+    const bool ran = Game::DoFrame();
+    if (ran && gRun && !gRun->failed && gRun->next < gRun->games.size()) Step(*gRun);
+    return ran;
+  }
+
+ private:
+  void Step(PictureRun& run) {
+    const GamePage& page = *run.games[run.next];
+    const uint64_t now = run.backend->Clock();
+    Solitaire_Game* game = CurrentSolGame();
+    const bool dealt = game && game->GetGameNumber() == page.number && game->GetRoomScript() &&
+                       !game->IsBusy();
+    run.settled = dealt ? run.settled + 1 : 0;
+    if (run.settled >= kSettledFrames) {
+      Write(run, page);
+      NextGame(run);
+    } else if (now - run.gameStarted > kDealLimit) {
+      std::fprintf(stderr, "helpgen: %s (%d) never finished its deal\n", page.name.c_str(),
+                   page.number);
+      run.failed = true;
+      RequestQuit(1);
+    }
+  }
+  void Write(PictureRun& run, const GamePage& page) {
+    const std::string file = run.folder + "/" + page.slug + ".png";
+    const plat::PngPicture& picture = run.backend->Picture();
+    if (picture.width != 640 || picture.height != 480 || !run.backend->WritePng(file)) {
+      std::fprintf(stderr, "helpgen: cannot write the picture of %s\n", page.name.c_str());
+      run.failed = true;
+    }
+  }
+  void NextGame(PictureRun& run) {
+    ++run.next;
+    run.settled = 0;
+    run.gameStarted = run.backend->Clock();
+    if (run.failed || run.next == run.games.size()) {
+      RequestQuit(1);
+      return;
+    }
+    RoomSol::SetGameNumber(run.games[run.next]->number);
+    RequestRoom(kRoomSolitaire);  // the room stays; the next game is dealt
+  }
+};
+
+class PictureHooks : public ShellHooks {
+ public:
+  kivGame* CreateGame() override { return new PictureGame(); }
+};
+
+// Pictures of games that are no longer dealt would only mislead.
+void RemoveStalePictures(const std::string& folder, const std::vector<const GamePage*>& games) {
+  std::error_code ec;
+  for (const GamePage& page : GamePages()) {
+    bool kept = false;
+    for (const GamePage* g : games) kept = kept || g == &page;
+    if (!kept) fs::remove(folder + "/" + page.slug + ".png", ec);
+  }
+}
+
+}  // namespace
+
+bool WriteLayoutPictures(const std::string& dataFolder) {
+  PictureRun run;
+  for (const GamePage& page : GamePages())
+    if (page.playable) run.games.push_back(&page);
+  run.folder = dataFolder + "/help";
+  std::error_code ec;
+  fs::create_directories(run.folder, ec);
+  RemoveStalePictures(run.folder, run.games);
+  if (run.games.empty()) return true;
+
+  std::string home = (fs::temp_directory_path(ec) / "vardek-helpgen-XXXXXX").string();
+  if (!mkdtemp(home.data())) {
+    std::fprintf(stderr, "helpgen: cannot make a scratch folder\n");
+    return false;
+  }
+  std::ofstream(home + "/VARDEK.INI", std::ios::binary) << kSettings;
+  plat::SetFolders(dataFolder, home);
+
+  auto backend = std::make_unique<plat::HeadlessBackend>();
+  run.backend = backend.get();
+  plat::Install(std::move(backend));
+  InstallGame();
+  PictureHooks hooks;
+  SetHooks(&hooks);
+  Game::SetGettingStartedOpener(nullptr);  // nothing may cover the table
+  Solitaire_Game::SetShuffleHook(&FixedShuffle);
+  RoomSol::SetGameNumber(run.games.front()->number);
+  gRun = &run;
+
+  const int result = WinMain("");
+
+  gRun = nullptr;
+  Solitaire_Game::SetShuffleHook(nullptr);
+  SetHooks(nullptr);
+  plat::Uninstall();
+  fs::remove_all(home, ec);
+  if (result != 0 || run.next != run.games.size()) run.failed = true;
+  if (run.failed) std::fprintf(stderr, "helpgen: the layout pictures are incomplete\n");
+  return !run.failed;
+}
+
+}  // namespace helpgen
