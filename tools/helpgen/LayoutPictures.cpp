@@ -11,6 +11,7 @@
 #include "app/parts/InstallGame.h"
 #include "engine/Application.h"
 #include "engine/EngineHooks.h"
+#include "engine/Random.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
@@ -26,9 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every game is dealt from this shuffle, so the pictures are the same on
-// every build until a game's deal itself changes.
+// Every game is dealt from this shuffle, and the program's own random
+// numbers (Penguin's starting rank, for one) start from the same seed, so
+// the pictures are the same on every build until a game's deal changes.
 constexpr uint32_t kSeed = 1;
+// The table every picture shows: green felt, rather than a random one.
+constexpr int32_t kTableBackground = 4004;
 // A deal idle for this many frames is finished (nothing left moving).
 constexpr int32_t kSettledFrames = 30;
 // Virtual milliseconds a game may take to deal before the run gives up.
@@ -38,6 +42,10 @@ constexpr const char* kSettings =
     "[Settings]\r\nRoom=0\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\n";
 
 void FixedShuffle(Solitaire_Deck& deck) { deck.ShuffleWithSeed(kSeed); }
+
+void SeedProgramRandom() {
+  if (gApplication && gApplication->random) gApplication->random->Seed(kSeed);
+}
 
 // The run: the playable games one after another in the one solitaire room.
 struct PictureRun {
@@ -58,6 +66,8 @@ class PictureGame : public Game {
     profile.gameSpeed = 0;
     profile.musicOn = 0;
     profile.soundEffects = 0;
+    profile.background = kTableBackground;
+    SeedProgramRandom();
     Game::StartRoom(number);
   }
   bool DoFrame() override {
@@ -101,6 +111,7 @@ class PictureGame : public Game {
       return;
     }
     RoomSol::SetGameNumber(run.games[run.next]->number);
+    SeedProgramRandom();
     RequestRoom(kRoomSolitaire);  // the room stays; the next game is dealt
   }
 };
