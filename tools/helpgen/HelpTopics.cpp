@@ -92,7 +92,7 @@ const std::vector<IndexTerm>& IndexTerms() {
       {"Game speed", "settings", "controls-backgrounds-and-cards"},
       {"Getting Started", "settings", "getting-started"},
       {"Keys", "about", "keys-worth-knowing"},
-      {"Mahjong", "about", "coming-in-later-versions"},
+      {"Mahjong", "about", "what-is-in-this-version"},
       {"Music", "settings", "controls-backgrounds-and-cards"},
       {"New game", "solitaire", "new-game-and-resigning"},
       {"Open Game", "saving", "opening-a-saved-game"},
