@@ -75,8 +75,8 @@ std::set<int32_t> CommandContexts() {
   return contexts;
 }
 
-// Contexts whose topics belong to games of later versions: they open the
-// contents until those games bring their pages.
+// Contexts whose topics belong to games of later versions: until those
+// games bring their pages, they open the contents.
 const std::set<int32_t> kLaterTopics = {6, 10, 45, 50, 55, 2006, 2007};
 
 class BuiltHelpTest : public ::testing::Test {
@@ -119,11 +119,11 @@ TEST_F(BuiltHelpTest, EveryContextTheProgramAsksForOpensItsPage) {
   for (int32_t context : contexts) {
     SCOPED_TRACE(context);
     const std::string title = Title(Open(plat::HelpRequest::Context, context));
-    if (kLaterTopics.count(context)) {
-      EXPECT_EQ(map.Topics().count(context), 0u);
-      EXPECT_EQ(title, contents);
+    if (map.Topics().count(context)) {
+      EXPECT_NE(title, contents);
     } else {
-      EXPECT_EQ(map.Topics().count(context), 1u) << "no topic of its own";
+      EXPECT_TRUE(kLaterTopics.count(context)) << "no topic of its own";
+      EXPECT_EQ(title, contents);
     }
   }
   EXPECT_EQ(Title(Open(plat::HelpRequest::Context, 1)), "About Vardek");

@@ -22,6 +22,9 @@
 #include <thread>
 #include <vector>
 
+#include "shell/RoomNumbers.h"
+#include "shell/UserProfile.h"
+
 extern char** environ;
 
 namespace {
@@ -110,8 +113,17 @@ class HelpDesktopTest : public ::testing::Test {
     root = fs::temp_directory_path() / ("vardek-help-desktop-" + std::to_string(::getpid()));
     fs::remove_all(root);
     StartDisplay();
+    // Ann, a new player, is signed in again at the solitaire table.
     WriteText(root / "home" / "VARDEK.INI",
-              "[Settings]\r\nRoom=0\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\n");
+              "[Settings]\r\nRoom=0\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
+    UserProfile ann;
+    InitProfileDefaults(ann, kRoomSolitaire);
+    for (int32_t g = 0; g < kGameCount; ++g) InitProfileGameBlock(ann, g, -1);
+    ann.SetUserName("Ann");
+    ann.picture = 3;
+    ann.SetFileName("user0.log");
+    const std::vector<uint8_t> bytes = ann.ToBytes();
+    WriteText(root / "home" / "user0.log", std::string(bytes.begin(), bytes.end()));
     const fs::path browser = root / "browser";
     WriteText(browser, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" +
                            (root / "uris.log").string() + "\"; done\n");
@@ -171,7 +183,7 @@ class HelpDesktopTest : public ::testing::Test {
       fs::remove(root / "config" / "mimeapps.list");
       fs::remove_all(root / "share");
     }
-    program = Spawn({kProgram.string()}, env);
+    program = Spawn({kProgram.string(), "-relogin"}, env);
     ASSERT_GT(program, 0);
     window = WaitForWindow("Vardek.* - Klondike");
     ASSERT_FALSE(window.empty()) << "the Klondike table never showed";

@@ -98,7 +98,8 @@ std::string LayoutOrNotice(const GamePage& game) {
   if (!game.playable)
     return "<p class=\"soon\"><strong>Coming soon.</strong> " + name +
            " cannot be played in this version of Vardek yet; its name is greyed in the "
-           "solitaire lobby\xE2\x80\x99s list. This page tells how it will play.</p>\n";
+           "solitaire lobby\xE2\x80\x99s list and in the Solitaire menu at the table. This page "
+           "tells how it will play.</p>\n";
   return "<figure class=\"layout\"><img src=\"" + game.slug +
          ".png\" width=\"640\" height=\"480\" alt=\"The table of " + name +
          " at the start of a game\"><figcaption>A new game of " + name +

@@ -17,6 +17,7 @@
 #include "shell/Game.h"
 #include "shell/RoomNumbers.h"
 #include "shell/ShellHooks.h"
+#include "shell/UserProfile.h"
 #include "solitaire/RoomSol.h"
 #include "solitaire/Solitaire_Deck.h"
 #include "solitaire/Solitaire_Game.h"
@@ -38,8 +39,10 @@ constexpr int32_t kSettledFrames = 30;
 // Virtual milliseconds a game may take to deal before the run gives up.
 constexpr uint64_t kDealLimit = 120000;
 
+// The run starts at the solitaire table with this player signed in again.
+constexpr const char* kPlayer = "Help";
 constexpr const char* kSettings =
-    "[Settings]\r\nRoom=0\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\n";
+    "[Settings]\r\nRoom=0\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Help\r\n";
 
 void FixedShuffle(Solitaire_Deck& deck) { deck.ShuffleWithSeed(kSeed); }
 
@@ -59,13 +62,30 @@ struct PictureRun {
 };
 PictureRun* gRun = nullptr;
 
+// The player the pictures are taken for: the profile a new player gets,
+// quiet and instant (no music or sound, cards placed without flight), at a
+// green felt table.
+bool WritePlayer(const std::string& home) {
+  UserProfile player;
+  InitProfileDefaults(player, kRoomSolitaire);
+  for (int32_t g = 0; g < kGameCount; ++g) InitProfileGameBlock(player, g, -1);
+  player.SetUserName(kPlayer);
+  player.picture = 0;
+  player.gameSpeed = 0;
+  player.musicOn = 0;
+  player.soundEffects = 0;
+  player.background = kTableBackground;
+  player.SetFileName("user0.log");
+  const std::vector<uint8_t> bytes = player.ToBytes();
+  std::ofstream out(home + "/user0.log", std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
 class PictureGame : public Game {
  public:
   void StartRoom(int32_t number) override {
-    // Quiet and instant: no music or sound, cards placed without flight.
-    profile.gameSpeed = 0;
-    profile.musicOn = 0;
-    profile.soundEffects = 0;
+    // The room takes its table picture before the player is signed in.
     profile.background = kTableBackground;
     SeedProgramRandom();
     Game::StartRoom(number);
@@ -149,6 +169,11 @@ bool WriteLayoutPictures(const std::string& dataFolder) {
     return false;
   }
   std::ofstream(home + "/VARDEK.INI", std::ios::binary) << kSettings;
+  if (!WritePlayer(home)) {
+    std::fprintf(stderr, "helpgen: cannot write the player's profile\n");
+    fs::remove_all(home, ec);
+    return false;
+  }
   plat::SetFolders(dataFolder, home);
 
   auto backend = std::make_unique<plat::HeadlessBackend>();
@@ -162,7 +187,7 @@ bool WriteLayoutPictures(const std::string& dataFolder) {
   RoomSol::SetGameNumber(run.games.front()->number);
   gRun = &run;
 
-  const int result = WinMain("");
+  const int result = WinMain("-relogin");
 
   gRun = nullptr;
   Solitaire_Game::SetShuffleHook(nullptr);
