@@ -35,7 +35,25 @@ const std::string kText =
     "some games you click cards to choose them instead. Click the stock to "
     "turn up more cards.#604#"
     "#605#Right-click a card to send it to a foundation, or to another pile "
-    "that takes it. Undo takes a move back where the game allows.#605#";
+    "that takes it. Undo takes a move back where the game allows.#605#"
+    "#900#Davivud Aveze is played alone, or by two people taking turns at one "
+    "computer. To change who is playing, open the Players dialog.#900#"
+    "#901#Choose the layout, the tile set, the timer and face-down tiles.#901#"
+    "#902#Welcome to Davivud Aveze!\n\n"
+    "The tiles stand stacked in a layout. Take them away in matching pairs "
+    "until the table is clear.#902#"
+    "#903#A tile is free when no tile lies on it and its left or its right "
+    "side is open. Click two free tiles of the same kind to remove them. Any "
+    "flower matches any flower, and any season any season.#903#"
+    "#904#Stuck? Find Match (the M key) shows a free pair, and Enter removes "
+    "it. Ctrl+Z takes back the last pair.#904#"
+    "#905#Choose another layout from Select Layout at the start of each game, "
+    "or add your own in the Settings.#905#"
+    "#906#When two people are signed in and seated, they take turns. Each "
+    "turn must find a pair before the time runs out.#906#"
+    "#907#A turn that finds a pair counts a match. The game ends when both "
+    "players run out of time one after the other, or when no pair is left; "
+    "the player with more matches wins.#907#";
 
 using R = GSLayoutRecord;
 
@@ -59,6 +77,23 @@ const GSLayoutRecord kSolitaireLayout[] = {
     {R::kText, 603, -1, -1, 22, 140, 230, 280, 0, 0},
     {R::kText, 604, -1, -1, 309, 135, 580, 280, 0, 0},
     {R::kText, 605, -1, -1, 309, 205, 580, 280, 0, 0},
+    kEndRecord,
+};
+
+// Davivud Aveze: the game, then the two-player game.
+const GSLayoutRecord kDavivudLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 900, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 901, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25282, 0, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 2064, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 902, -1, -1, 22, 45, 293, 130, 0, 0},
+    {R::kText, 903, -1, -1, 22, 130, 293, 280, 0, 0},
+    {R::kText, 904, -1, -1, 309, 150, 580, 215, 0, 0},
+    {R::kText, 905, -1, -1, 309, 215, 580, 280, 0, 0},
+    {R::kPicture, -1, 2064, 1, 0, 0, 0, 0, 0, 1},
+    {R::kText, 906, -1, -1, 22, 45, 293, 150, 0, 1},
+    {R::kText, 907, -1, -1, 22, 150, 293, 280, 0, 1},
     kEndRecord,
 };
 
@@ -120,6 +155,7 @@ std::vector<int32_t> GetTopics(int32_t game) {
 
 const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomSolitaire) return kSolitaireLayout;
+  if (game == kRoomDavivudAveze) return kDavivudLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

@@ -43,6 +43,8 @@ struct PageEntry {
 constexpr PageEntry kPages[] = {
     {kRoomSolitaire, &RulesDialog::BuildSolitairePage, &RulesDialog::StoreSolitairePage,
      &RulesDialog::SolitaireHelp},
+    {kRoomDavivudAveze, &RulesDialog::BuildMahjongTilesPage, &RulesDialog::StoreMahjongTilesPage,
+     &RulesDialog::MahjongTilesHelp},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -91,6 +93,7 @@ RulesDialog::RulesDialog(int32_t unused, int32_t isModal) : kivDialogBox(unused,
 RulesDialog::~RulesDialog() {
   if (gRulesDialog == this) gRulesDialog = nullptr;
   for (kivCheckBox*& box : solitaireOptions) delete std::exchange(box, nullptr);
+  DeleteMahjongPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

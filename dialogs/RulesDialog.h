@@ -14,14 +14,18 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/controls/kivButton.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivDialogBox.h"
 
+class Object;
 class kivCheckBox;
 class kivEvent;
 class kivGroupBox;
+class kivListBox;
+struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
  public:
@@ -70,6 +74,28 @@ class RulesDialog : public kivDialogBox {
   void StoreSolitairePage(uint8_t* block) const;
   const char* SolitaireHelp(const kivEvent& event) const;
 
+  // --- The Davivud Aveze page (MahjongPage.cpp) ---
+  struct LayoutEntry {
+    std::string name;
+    bool userMade = false;
+  };
+  // The layouts the list shows (installed by the Mahjong games).
+  using LayoutLister = std::vector<LayoutEntry> (*)();
+  static void SetLayoutLister(LayoutLister lister);
+  // The "Egyptian" choice is offered once its tiles are part of the game.
+  static void SetEgyptianTilesAvailable(bool available);
+  static bool EgyptianTilesDrawn();
+  void BuildMahjongTilesPage();
+  void StoreMahjongTilesPage(uint8_t* block) const;
+  const char* MahjongTilesHelp(const kivEvent& event) const;
+  // Fills and sorts the layout list: provided layouts first, then by name.
+  void FillLayoutList();
+  static int32_t CompareLayoutItems(Object* a, Object* b);
+  // The time choices locked (or unlocked while before a game).
+  void LockTimes(bool locked);
+  kivListBox* GetLayoutList() const;
+  void DeleteMahjongPage();
+
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
   static int32_t CurrentGame();
@@ -83,6 +109,8 @@ class RulesDialog : public kivDialogBox {
   kivGroupBox* solitaireBox = nullptr;
   kivCheckBox* solitaireOptions[kMaxSolitaireOptions] = {};
   int32_t returnedFromLayoutMaker = 0;
+  // Davivud Aveze page.
+  MahjongTilesPage* mahjongPage = nullptr;
 
  private:
   void BuildTitleAndButtons();

@@ -55,6 +55,8 @@ constexpr int32_t kPanelDigits = 2062;
 constexpr int32_t kPanel = 2352;  // cel 0 a player's panel, cel 1 the layout maker's
 constexpr int32_t kMakerGrid = 2043;
 constexpr int32_t kMakerBackground = 4004;
+// The Getting Started pages' pictures (cel 0 the game, cel 1 two players).
+constexpr int32_t kGettingStartedPictures = 2064;
 
 // Dialog pictures.
 constexpr int32_t kPlayAgainPicture = 25169;

@@ -1,6 +1,8 @@
 #include "mahjong/MahjongRooms.h"
 
+#include "dialogs/RulesDialog.h"
 #include "engine/MenuBar.h"
+#include "mahjong/LayoutFile.h"
 #include "mahjong/RoomMJClassic.h"
 #include "mahjong/TileLayout.h"
 #include "mahjong/TilematchTable.h"
@@ -30,9 +32,18 @@ void RemovePair(int32_t) {
   table->GetLayout()->RemoveFoundPair(table->GetLayout()->FirstHighlightedTile());
 }
 
+std::vector<RulesDialog::LayoutEntry> ListLayouts() {
+  std::vector<RulesDialog::LayoutEntry> entries;
+  for (const mjlayout::Listing& l : mjlayout::ListLayoutFiles())
+    entries.push_back({l.name, l.userMade});
+  return entries;
+}
+
 }  // namespace
 
 void InstallMahjongRooms() {
+  RulesDialog::SetLayoutLister(&ListLayouts);
+  RulesDialog::SetEgyptianTilesAvailable(true);
   SetRoomMaker(kRoomDavivudAveze, &MakeRoomMJClassic);
   SetCommandReceiver(CommandReceiver::kDavivudTable, &TableCommand);
   SetCommandReceiver(CommandReceiver::kDavivudLayout, &RemovePair);

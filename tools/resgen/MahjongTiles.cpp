@@ -24,12 +24,22 @@ const Color kGreen = Hex(0x217A3C);
 const Color kRed = Hex(0xB3202A);
 const Color kInk = Hex(0x1A1A2A);
 
-// The tile's body: its side in two layers (ivory, then the green base),
-// then the face's frame. `face` is the face's colour gradient.
+// The two layers of a tile's side: the upper one under the face, then the
+// base (ivory over green for the Chinese set, sandstone over lapis for the
+// Egyptian one).
+struct SideColors {
+  Color upper, base;
+};
+const SideColors kChineseSides{Hex(0xD9CCA6), Hex(0x2C7A50)};
+const SideColors kEgyptianSides{Hex(0xD8B878), Hex(0x1F4E8C)};
+SideColors gSides = kChineseSides;
+
+// The tile's body: its side in two layers, then the face's frame. `face`
+// is the face's colour gradient.
 void Body(Canvas& c, Color faceTop, Color faceBottom) {
   for (int k = kDepth; k >= 1; --k) {
     c.RoundedRectPath(kFx - k + 0.5, kFy + k - 0.5, kFw - 0.5, kFh, 3);
-    c.SetColor(k > 3 ? Shade(Hex(0x2C7A50), -0.08 * (k - 3)) : Shade(Hex(0xD9CCA6), -0.05 * k));
+    c.SetColor(k > 3 ? Shade(gSides.base, -0.08 * (k - 3)) : Shade(gSides.upper, -0.05 * k));
     cairo_fill(c.Cr());
   }
   c.RoundedRectPath(kFx - kDepth + 0.5, kFy + 0.5, kFw + kDepth - 1, kFh + kDepth - 1, 3.5);
@@ -42,7 +52,12 @@ void Body(Canvas& c, Color faceTop, Color faceBottom) {
   c.Stroke(Hex(0xFFFFFF, 0.55), 0.8);
 }
 
-void IvoryBody(Canvas& c) { Body(c, Hex(0xFFFDF3), Hex(0xECE2C6)); }
+void IvoryBody(Canvas& c) {
+  if (gSides.base.b > gSides.base.g)
+    Body(c, Hex(0xFBF0D2), Hex(0xE6CF98));  // sandstone
+  else
+    Body(c, Hex(0xFFFDF3), Hex(0xECE2C6));
+}
 
 // Coordinates inside the face.
 double X(double x) { return kFx + x; }
@@ -424,6 +439,18 @@ void Season(Canvas& c, int which) {
 
 Image Finish(Canvas& c) { return c.ToImage(); }
 
+// The Egyptian set's mark: a thin gold band with small lapis squares.
+void FillBand(Canvas& c) {
+  c.RoundedRectPath(X(2), Y(kFh - 4.5), kFw - 4, 2.6, 1);
+  c.SetColor(Hex(0xC89A2A));
+  cairo_fill(c.Cr());
+  for (int i = 0; i < 5; ++i) {
+    cairo_rectangle(c.Cr(), X(4.5 + 4.2 * i), Y(kFh - 4.1), 1.6, 1.6);
+    c.SetColor(Hex(0x1F4E8C));
+    cairo_fill(c.Cr());
+  }
+}
+
 }  // namespace
 
 Image MahjongTileFace(int cel) {
@@ -448,6 +475,26 @@ Image MahjongTileFace(int cel) {
   else
     Season(c, cel - 38);
   return Finish(c);
+}
+
+Image MahjongTileFaceEgyptian(int cel) {
+  gSides = kEgyptianSides;
+  Image image = MahjongTileFace(cel);
+  // A gold band of the Egyptian set along the face's foot.
+  Canvas c(kW, kH);
+  c.DrawImage(image, 0, 0);
+  FillBand(c);
+  gSides = kChineseSides;
+  return c.ToImage();
+}
+
+Image MahjongTileBackEgyptian() {
+  gSides = kEgyptianSides;
+  Canvas c(kW, kH);
+  Body(c, Hex(0x3A6AB0), Hex(0x1A3A78));
+  FillBand(c);
+  gSides = kChineseSides;
+  return c.ToImage();
 }
 
 Image MahjongTileBack() {

@@ -8,8 +8,11 @@
 
 namespace resgen {
 
-// Cel 0-41 of the face pictures.
+// Cel 0-41 of the face pictures; the Egyptian set's are sandstone tiles
+// over a lapis base with a gold band.
 Image MahjongTileFace(int cel);
+Image MahjongTileFaceEgyptian(int cel);
+Image MahjongTileBackEgyptian();
 // A tile without a face (its back, or the layout maker's placeholder).
 Image MahjongTileBack();
 Image MahjongTilePlaceholder();

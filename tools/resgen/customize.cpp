@@ -17,6 +17,7 @@
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
+#include "tools/resgen/MahjongTiles.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
 #include "tools/resgen/TexDecoder.h"
@@ -240,49 +241,11 @@ Sprite CardSlides() {
 
 // --- Mahjong pictures -------------------------------------------------------------
 
-// One tile seen from above and a little to the side: ivory face, green
-// back showing at the lower right, and a mark on the face.
+// One of the game's tiles, drawn from its own picture into the w x h
+// space (its face and its side) at (x, y).
 void Tile(Canvas& c, double x, double y, double w, double h, int mark) {
-  cairo_t* cr = c.Cr();
-  c.RoundedRectPath(x + 3, y + 3, w, h, 2.5);
-  c.SetColor(Hex(0x2E7A4A));
-  cairo_fill(cr);
-  c.RoundedRectPath(x + 1.5, y + 1.5, w, h, 2.5);
-  c.SetColor(Hex(0xD9CFAE));
-  cairo_fill(cr);
-  c.RoundedRectPath(x, y, w, h, 2.5);
-  c.FillLinear(x, y, x + w, y + h, {{0, Hex(0xFFFDF2)}, {1, Hex(0xEDE4C8)}}, true);
-  c.Stroke(Hex(0x6A6048), 0.8);
-  const double cx = x + w / 2, cy = y + h / 2;
-  switch (mark % 4) {
-    case 0:  // a red circle
-      cairo_arc(cr, cx, cy, w * 0.3, 0, 2 * kPi);
-      c.Stroke(Hex(0xB8242A), 1.6);
-      cairo_arc(cr, cx, cy, w * 0.12, 0, 2 * kPi);
-      c.SetColor(Hex(0x1E6E8A));
-      cairo_fill(cr);
-      break;
-    case 1:  // bamboo sticks
-      for (int i = -1; i <= 1; ++i) {
-        c.RoundedRectPath(cx + i * w * 0.24 - 1.2, y + h * 0.2, 2.4, h * 0.6, 1);
-        c.SetColor(Hex(0x2A8A3A));
-        cairo_fill(cr);
-      }
-      break;
-    case 2:  // a blue diamond
-      cairo_move_to(cr, cx, y + h * 0.18);
-      cairo_line_to(cr, x + w * 0.8, cy);
-      cairo_line_to(cr, cx, y + h * 0.82);
-      cairo_line_to(cr, x + w * 0.2, cy);
-      cairo_close_path(cr);
-      c.SetColor(Hex(0x24508A));
-      cairo_fill(cr);
-      break;
-    default:  // a red bar
-      FillRect(c, x + w * 0.2, cy - 1.5, w * 0.6, 3, Hex(0xB8242A));
-      FillRect(c, cx - 1.5, y + h * 0.2, 3, h * 0.6, Hex(0xB8242A));
-      break;
-  }
+  constexpr int kFaces[7] = {0, 31, 27, 9, 34, 22, 41};
+  DrawScaled(c, MahjongTileFace(kFaces[mark % 7]), x, y, w + 3, h + 3);
 }
 
 // The layout maker's picture: a small pyramid of tiles on felt, with a
@@ -325,8 +288,8 @@ Sprite CreatePicture() {
 }
 
 // The game pictures of the Mahjong games, the size of the card games'
-// pictures: cels 0-6 one tile each on its own felt, cel 7 (the three
-// Mahjong games together) a stack of three tiles.
+// pictures: cels 0-6 one of the game's tiles each on its own felt, cel 7
+// (the three Mahjong games together) three tiles stacked.
 Sprite MahjongPictures() {
   constexpr uint32_t kFelts[8] = {0x1C5A32, 0x6A2A22, 0x22446E, 0x5A4A1E,
                                   0x3A2A5A, 0x1E5A5A, 0x5A1E44, 0x2A4A2A};

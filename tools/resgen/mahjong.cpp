@@ -53,6 +53,30 @@ void AddTiles(ResourceSet& set) {
   marks.push_back(Dithered(MahjongTileBack(), 0, 0, 4151));
   set.AddSprite(ArchiveId::Main, mjart::kTileMarks, "Mahjong tile highlight, placeholder, back",
                 OneLoop(marks));
+  std::vector<SpriteCel> egyptian;
+  for (int cel = 0; cel < mjart::kFaceCels; ++cel)
+    egyptian.push_back(Dithered(MahjongTileFaceEgyptian(cel), 0, 0, 4500 + cel));
+  set.AddSprite(ArchiveId::Main, mjart::MovedArt(mjart::kEgyptianFaces),
+                "Mahjong Egyptian tile faces", OneLoop(egyptian));
+  std::vector<SpriteCel> backs;
+  backs.push_back(SpriteCel{MahjongTileHighlight(), 0, 0});
+  backs.push_back(Dithered(MahjongTilePlaceholder(), 0, 0, 4550));
+  backs.push_back(Dithered(MahjongTileBackEgyptian(), 0, 0, 4551));
+  set.AddSprite(ArchiveId::Main, mjart::kEgyptianBacks, "Mahjong Egyptian tile backs",
+                OneLoop(backs));
+}
+
+// The first cel of a sprite an earlier recipe made (empty when missing).
+Image ProducedPicture(const ResourceSet& set, uint32_t number) {
+  for (const ProducedResource& r : set.Resources()) {
+    if (r.type != ResourceType::Tex || r.number != number) continue;
+    DecodedSprite sprite;
+    std::string error;
+    if (!DecodeTex(r.data, sprite, error) || sprite.loops.empty() || sprite.loops[0].empty())
+      return Image();
+    return sprite.CelImage(0, 0);
+  }
+  return Image();
 }
 
 // --- Dialogs, the players' panel and its digits -----------------------------------
@@ -74,6 +98,9 @@ void AddDialogPictures(ResourceSet& set) {
   // "Final Score": OK at (406, 140), the group box at (22, 50) 453 x 77.
   set.AddSprite(ArchiveId::Main, mjart::kScorePicture, "tile games score dialog",
                 Sprite::Single(TileDialog(497, 185, 30, 30, 136, 4170)));
+  // The Settings page's layout list: from (28, 127) down to the buttons.
+  set.AddSprite(ArchiveId::Main, mjart::kSettingsLayoutFrame, "Mahjong settings layout list",
+                SunkenField(212, 180));
   // "Play Again?": choices from (43, 47), OK and Leave at y 129.
   set.AddSprite(ArchiveId::Main, mjart::kPlayAgainPicture, "tile games play-again dialog",
                 Sprite::Single(TileDialog(402, 170, 20, 320, 118, 4172)));
@@ -153,9 +180,59 @@ Sprite Panels() {
   return OneLoop(std::move(cels));
 }
 
+// The Getting Started pages' pictures, placed by their offsets: cel 0 a
+// small stacked layout with a highlighted pair, cel 1 the two players'
+// panels over the table.
+Sprite GettingStartedPictures(const ResourceSet& set) {
+  std::vector<SpriteCel> cels;
+  const Image highlight = MahjongTileHighlight();
+  {
+    Canvas c(270, 100);
+    c.RoundedRectPath(0.5, 0.5, 269, 99, 6);
+    c.FillRadial(135, 50, 10, 160, {{0, Hex(0x2A8048)}, {1, Hex(0x165A2E)}}, true);
+    c.Stroke(Hex(0x0E3A1E), 1);
+    const int faces[2][6] = {{0, 9, 31, 27, 18, 34}, {5, 31, 12, 40, 22, 0}};
+    for (int row = 0; row < 2; ++row)
+      for (int col = 0; col < 6; ++col)
+        c.DrawImage(MahjongTileFace(faces[row][col]), 40 + 32 * col, 10 + 42 * row);
+    for (int col = 1; col < 5; ++col)
+      c.DrawImage(MahjongTileFace(col == 2 ? 36 : 4 * col), 46 + 32 * col, 25);
+    c.DrawImage(highlight, 40, 52);
+    c.DrawImage(highlight, 200, 52);
+    Image image = c.ToImage();
+    DitherTo15Bit(image, 4400);
+    cels.push_back(SpriteCel{image, 309, 46});
+  }
+  {
+    Canvas c(270, 100);
+    const Image panel = ProducedPicture(set, mjart::kPanel);
+    c.RoundedRectPath(0.5, 0.5, 269, 99, 6);
+    c.FillRadial(135, 50, 10, 160, {{0, Hex(0x2A8048)}, {1, Hex(0x165A2E)}}, true);
+    c.Stroke(Hex(0x0E3A1E), 1);
+    if (!panel.Empty()) {
+      cairo_t* cr = c.Cr();
+      cairo_save(cr);
+      cairo_translate(cr, 5, 8);
+      cairo_scale(cr, 0.92, 0.92);
+      c.DrawImage(panel, 0, 0);
+      c.DrawImage(panel, 0, 50);
+      cairo_restore(cr);
+    }
+    TextStyle name{"DejaVu Sans", 12, true, false, Hex(0x3A2410), TextAlign::Center};
+    c.Text(name, 5 + 0.92 * 136, 8 + 0.92 * 18, "Player One");
+    c.Text(name, 5 + 0.92 * 136, 58 + 0.92 * 18, "Player Two");
+    Image image = c.ToImage();
+    DitherTo15Bit(image, 4401);
+    cels.push_back(SpriteCel{image, 309, 46});
+  }
+  return OneLoop(std::move(cels));
+}
+
 void AddPanel(ResourceSet& set) {
   set.AddSprite(ArchiveId::Main, mjart::kPanelDigits, "tile games panel digits", PanelDigits());
   set.AddSprite(ArchiveId::Main, mjart::kPanel, "tile games panels", Panels());
+  set.AddSprite(ArchiveId::Main, mjart::kGettingStartedPictures,
+                "Davivud Aveze Getting Started pictures", GettingStartedPictures(set));
 }
 
 // --- Removal animations ----------------------------------------------------------
@@ -240,7 +317,24 @@ Sprite Removal(int tileX, int tileY, Burst kind, Color a, Color b, uint32_t seed
   return OneLoop(std::move(cels));
 }
 
+// The Egyptian set's removals: sand and gold swirling from the tile, which
+// the game places 94 pixels left of and 147 above the tile.
+void AddEgyptianRemovals(ResourceSet& set) {
+  auto add = [&set](int32_t view, Burst burst, uint32_t color, uint32_t seed) {
+    set.AddSprite(ArchiveId::Main, mjart::MovedArt(view), "Mahjong Egyptian removal",
+                  Removal(94, 147, burst, Hex(color), Hex(0xF2D27A), seed));
+  };
+  add(mjart::kEgyptianSuitRemoval, Burst::Sparks, 0xC89A2A, 20);
+  for (int w = 0; w < 4; ++w) add(mjart::kEgyptianWindRemoval + w, Burst::Wind, 0xD8B878, 21 + w);
+  for (int d = 31; d <= 33; ++d) add(mjart::kEgyptianDragonRemoval + d, Burst::Flame, 0xC8502A, d);
+  for (int f = 136; f <= 139; ++f)
+    add(mjart::kEgyptianBonusRemoval + f, Burst::Petals, 0x1F4E8C, f);
+  for (int f = 140; f <= 143; ++f)
+    add(mjart::kEgyptianBonusRemoval + f, Burst::Sparks, 0x2A8A8A, f);
+}
+
 void AddRemovals(ResourceSet& set) {
+  AddEgyptianRemovals(set);
   // The tile's top-left corner relative to where the game places each view.
   set.AddSprite(ArchiveId::Main, mjart::kChineseSuitRemoval, "Mahjong removal: suits",
                 Removal(0, 15, Burst::Sparks, Hex(0xF2C230), Hex(0xFFFFFF), 1));
@@ -345,22 +439,35 @@ void AddSounds(ResourceSet& set) {
            synth::Chime({72, 76, 79, 84}, 0.12, 0.8));
   AddSound(set, mjart::kSoundNoMoves, "Mahjong no more matches",
            synth::Chime({76, 72, 67}, 0.16, 0.6));
+  // The Egyptian set's sounds: stone on stone, a sistrum's rattle, a low
+  // horn.
+  synth::Buffer stone = synth::Silence(0.5);
+  synth::Mix(stone, Clack(60, 0.7), 0, 1.0);
+  synth::Mix(stone, Clack(61, 0.75), 0.08, 0.9);
+  AddSound(set, mjart::kSoundRemoveSuitEgyptian, "Mahjong Egyptian pair removed", stone);
+  synth::Buffer sistrum = synth::Silence(0.8);
+  for (int i = 0; i < 8; ++i) synth::Mix(sistrum, Clack(62 + i, 2.2), 0.05 * i, 0.5);
+  AddSound(set, mjart::kSoundRemoveWindEgyptian, "Mahjong Egyptian winds removed", sistrum);
+  synth::Buffer horn = synth::Silence(1.2);
+  synth::Timbre brass;
+  brass.partials = {{1, 1, 0}, {2, 0.6, 0}, {3, 0.4, 0}, {4, 0.2, 0}};
+  brass.attack = 0.08;
+  brass.release = 0.3;
+  synth::AddNote(horn, 0, 0.8, 147, 0.8, brass);
+  AddSound(set, mjart::kSoundRemoveDragonEgyptian, "Mahjong Egyptian dragons removed", horn);
+  AddSound(set, mjart::kSoundRemoveFlowerEgyptian, "Mahjong Egyptian flowers removed",
+           synth::Chime({74, 81, 86}, 0.08, 0.5));
+  AddSound(set, mjart::kSoundRemoveSeasonEgyptian, "Mahjong Egyptian seasons removed",
+           synth::Chime({79, 86, 91}, 0.1, 0.6));
+  synth::Buffer sand = synth::Silence(1.1);
+  for (int i = 0; i < 14; ++i)
+    synth::Mix(sand, Clack(70 + i, 0.7 + 0.02 * (i % 5)), 0.06 * i + 0.01 * (i % 3), 0.5);
+  AddSound(set, mjart::kSoundDealEgyptian, "Mahjong Egyptian tiles dealt", sand);
+  AddSound(set, mjart::kSoundNoMovesEgyptian, "Mahjong Egyptian no more matches",
+           synth::Chime({74, 69, 62}, 0.18, 0.7));
 }
 
 // --- Layout files ------------------------------------------------------------------
-
-// The first cel of a sprite an earlier recipe made (empty when missing).
-Image ProducedPicture(const ResourceSet& set, uint32_t number) {
-  for (const ProducedResource& r : set.Resources()) {
-    if (r.type != ResourceType::Tex || r.number != number) continue;
-    DecodedSprite sprite;
-    std::string error;
-    if (!DecodeTex(r.data, sprite, error) || sprite.loops.empty() || sprite.loops[0].empty())
-      return Image();
-    return sprite.CelImage(0, 0);
-  }
-  return Image();
-}
 
 // The layout on the green table, each tile with a face of a fixed deal,
 // drawn in the game's order (lower levels first, then by diagonal).
