@@ -4,6 +4,7 @@
 #include "engine/MenuBar.h"
 #include "mahjong/LayoutFile.h"
 #include "mahjong/RoomMJClassic.h"
+#include "mahjong/RoomMahJongSelection.h"
 #include "mahjong/TileLayout.h"
 #include "mahjong/TilematchTable.h"
 #include "shell/MenuCommands.h"
@@ -18,6 +19,7 @@ constexpr int32_t kUndo = 50003;
 constexpr int32_t kLayoutMakerCommand = 40238;
 
 kivRoom* MakeRoomMJClassic(int32_t, int32_t) { return new RoomMJClassic(); }
+kivRoom* MakeSelection(int32_t, int32_t) { return new RoomMahJongSelection(); }
 
 void TableCommand(int32_t command) {
   TilematchTable* table = CurrentTilematchTable();
@@ -45,6 +47,8 @@ void InstallMahjongRooms() {
   RulesDialog::SetLayoutLister(&ListLayouts);
   RulesDialog::SetEgyptianTilesAvailable(true);
   SetRoomMaker(kRoomDavivudAveze, &MakeRoomMJClassic);
+  SetRoomMaker(kRoomMahjongSelection, &MakeSelection);
+  SetRoomMaker(kRoomMahjongLobby, &MakeSelection);
   SetCommandReceiver(CommandReceiver::kDavivudTable, &TableCommand);
   SetCommandReceiver(CommandReceiver::kDavivudLayout, &RemovePair);
   SetMenuCommandUnavailable(kLayoutMakerCommand, true);

@@ -1,6 +1,7 @@
 // A whole game of Davivud Aveze through the real program: WinMain on the
-// headless backend with every part installed, a signed-in player, the Go
-// To menu's "Davivud Aveze" from the lobby, OK in "Select Layout", then
+// headless backend with every part installed, a signed-in player, the
+// lobby's Mahjong table, the selection room's Davivud Aveze button and its
+// "One Player" choice, OK in "Select Layout", then
 // every pair picked with the mouse (two left clicks on free tiles of one
 // kind) until no pair is left, the score dialog's OK, and "Leave" in the
 // play-again dialog back to the lobby. The player's file then counts the
@@ -16,12 +17,14 @@
 #include "engine/Application.h"
 #include "mahjong/MahjongDialogs.h"
 #include "mahjong/RoomMJClassic.h"
+#include "mahjong/RoomMahJongSelection.h"
 #include "mahjong/Tile.h"
 #include "mahjong/TileLayout.h"
 #include "mahjong/TilePlayer.h"
 #include "mahjong/TilematchTable.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
+#include "shell/Room0.h"
 #include "shell/RoomNumbers.h"
 #include "shell/UserProfile.h"
 #include "tests/game/GameRun.h"
@@ -33,6 +36,8 @@ namespace {
 plat::HeadlessBackend* gBackend = nullptr;
 
 struct Seen {
+  bool selectionRoom = false;
+  bool makerGreyed = false;
   bool selectLayoutShown = false;
   int32_t pairsClicked = 0;
   int32_t mostRemoved = 0;
@@ -55,7 +60,23 @@ void Shot(const char* name) {
 int32_t FaceX(const Tile* t) { return t->cellX * 16 + 95 - 6 * t->cellZ + 19; }
 int32_t FaceY(const Tile* t) { return t->cellY * 21 + 30 + 6 * t->cellZ + 18; }
 
-enum class Step { kToTable, kSelectLayout, kPlay, kScore, kPlayAgain, kLobby, kDone };
+enum class Step {
+  kToTable,
+  kChooseGame,
+  kOnePlayer,
+  kSelectLayout,
+  kPlay,
+  kScore,
+  kPlayAgain,
+  kLobby,
+  kDone
+};
+
+// Queues a click on the middle of a feature of a plane at (left, top).
+void ClickOn(uint64_t at, const kivFeature* f, int32_t left = 0, int32_t top = 0) {
+  const plat::Rect r = f->GetRect();
+  gBackend->QueueClick(at, left + (r.left + r.right) / 2, top + (r.top + r.bottom) / 2);
+}
 
 class DavivudGame : public Game {
  public:
@@ -67,8 +88,25 @@ class DavivudGame : public Game {
     TilematchTable* table = CurrentTilematchTable();
     switch (step) {
       case Step::kToTable:
-        if (GetRoomNumber() == kRoomMainLobby) {
-          gametest::QueueCommand(*gBackend, now + 100, 40240);
+        if (auto* lobby = dynamic_cast<Room0*>(GetRoom()); lobby && lobby->GetButton(1)) {
+          ClickOn(now + 200, lobby->GetButton(1));
+          Next(Step::kChooseGame, now + 1500);
+        }
+        break;
+      case Step::kChooseGame:
+        if (RoomMahJongSelection* room = CurrentMahjongSelection(); room && room->GetButton(0)) {
+          gSeen.selectionRoom = true;
+          Shot("mahjong_selection");
+          ClickOn(now + 200, room->GetButton(0));
+          Next(Step::kOnePlayer, now + 1000);
+        }
+        break;
+      case Step::kOnePlayer:
+        if (RoomMahJongSelection* room = CurrentMahjongSelection(); room && room->GetDialog()) {
+          MahjongSelectDialog* d = room->GetDialog();
+          Shot("mahjong_selection_dialog");
+          gSeen.makerGreyed = d->GetButton(2) && !d->GetButton(2)->IsEnabled();
+          ClickOn(now + 200, d->GetButton(0), d->left, d->top);
           Next(Step::kSelectLayout, now + 1500);
         }
         break;
@@ -191,6 +229,8 @@ class DavivudAvezeGame : public gametest::GameRun {
 
 TEST_F(DavivudAvezeGame, AWholeGameWithTheMouseFromTheLobbyToTheLobby) {
   EXPECT_EQ(WinMain("-relogin"), 0);
+  EXPECT_TRUE(gSeen.selectionRoom);
+  EXPECT_TRUE(gSeen.makerGreyed);
   EXPECT_TRUE(gSeen.selectLayoutShown);
   EXPECT_EQ(gSeen.tilesAtStart, 144);
   EXPECT_FALSE(gSeen.invariantBroken);

@@ -5,6 +5,7 @@
 // both players ran out in turn; the statistics and streaks of block 15.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "mahjong/Tile.h"
 #include "mahjong/TilematchState.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "shell/BoardRoom.h"
 #include "tests/mahjong/table_world.h"
 
 namespace {
@@ -61,6 +63,61 @@ TEST_F(DavivudTable, ASavedGameComesBackWithEveryTileTheRemovedPairsAndTheDeal) 
   // The removed pairs come back in undo order.
   t->UndoLastMove();
   EXPECT_EQ(t->GetLayout()->Size(), 134);
+}
+
+// A saved-game controller that keeps the saved block in memory: Save As
+// keeps the room's block, Open and Revert put it back (when the block's
+// own check takes it) and let the room restore the game.
+class MemorySave : public BoardSaveController {
+ public:
+  void SetPlayerKind(int32_t, uint8_t) override {}
+  void SaveRestore(const SavedGameBlock& block, int32_t mode) override {
+    ++calls;
+    size = block.size;
+    if (mode <= BoardRoom::kSaveAs) {
+      saved.assign(block.data, block.data + block.size);
+      return;
+    }
+    if (saved.size() != block.size || (block.check && !block.check(saved.data(), saved.size()))) {
+      refused = true;
+      return;
+    }
+    std::copy(saved.begin(), saved.end(), block.data);
+    if (BoardRoom* room = CurrentBoardRoom()) room->RestoreGameState();
+  }
+  std::vector<uint8_t> saved;
+  size_t size = 0;
+  int32_t calls = 0;
+  bool refused = false;
+};
+MemorySave* gMemorySave = nullptr;
+
+TEST_F(DavivudTable, SaveAsAndRevertGoThroughTheRoomsSavedGameController) {
+  BoardRoom::SetBoardSaveFactory([](BoardRoom&) -> BoardSaveController* {
+    gMemorySave = new MemorySave();
+    return gMemorySave;
+  });
+  ASSERT_TRUE(EnterAndDeal());
+  ASSERT_NE(gMemorySave, nullptr);
+  for (int32_t i = 0; i < 5; ++i) ASSERT_TRUE(RemoveAPair());
+  Room()->RunFileCommand(BoardRoom::kSaveAs);
+  EXPECT_EQ(gMemorySave->size, 3516u);
+  const std::vector<uint8_t> saved = gMemorySave->saved;
+  for (int32_t i = 0; i < 3; ++i) ASSERT_TRUE(RemoveAPair());
+  Backend().QueueKey(Now() + 200, plat::VK_RETURN, 13);  // "Are you sure you want to revert?"
+  Room()->RunFileCommand(BoardRoom::kRevert);
+  Frames(3);
+  EXPECT_FALSE(gMemorySave->refused);
+  EXPECT_EQ(Table()->GetLayout()->Size(), 134);
+  EXPECT_TRUE(SavedBlock() == saved);
+  // A damaged file is refused and the game stays as it is.
+  gMemorySave->saved[44] = 7;  // the first tile's kind
+  Backend().QueueKey(Now() + 200, plat::VK_RETURN, 13);
+  Room()->RunFileCommand(BoardRoom::kRevert);
+  EXPECT_TRUE(gMemorySave->refused);
+  EXPECT_EQ(Table()->GetLayout()->Size(), 134);
+  BoardRoom::SetBoardSaveFactory(nullptr);
+  gMemorySave = nullptr;
 }
 
 TEST(TilematchStateTest, TheCheckRefusesEveryDamagedField) {

@@ -235,6 +235,139 @@ void AddPanel(ResourceSet& set) {
                 "Davivud Aveze Getting Started pictures", GettingStartedPictures(set));
 }
 
+// --- The Mahjong selection room ---------------------------------------------------
+
+enum class Look { Normal, Pressed, Disabled, Highlighted };
+
+Image Greyed(Image image) {
+  for (Rgba& p : image.Pixels()) {
+    const auto grey = static_cast<uint8_t>((p.r * 30 + p.g * 59 + p.b * 11) / 100);
+    p.r = p.g = p.b = grey;
+  }
+  return image;
+}
+
+// A panel of the room: a raised wooden board with its caption.
+void Board(Canvas& c, double x, double y, double w, double h, Look look) {
+  cairo_t* cr = c.Cr();
+  const double push = look == Look::Pressed ? 1.5 : 0;
+  if (look != Look::Pressed) {
+    c.RoundedRectPath(x + 3, y + 4, w, h, 10);
+    c.SetColor(Hex(0x000000, 0.4));
+    cairo_fill(cr);
+  }
+  c.RoundedRectPath(x + push, y + push, w, h, 10);
+  const bool lit = look == Look::Highlighted;
+  c.FillLinear(0, y, 0, y + h,
+               {{0, lit ? Hex(0x8A6038) : Hex(0x6E4A2A)}, {1, lit ? Hex(0x5A3A20) : Hex(0x3E2814)}},
+               true);
+  c.Stroke(lit ? Hex(0xFFD870) : Hex(0xC8A060), lit ? 2.6 : 1.8);
+}
+
+// The three game buttons: each its picture of tiles and its name.
+Image GameBoard(int game, Look look) {
+  constexpr int kW = 176, kH = 236, kPad = 6;
+  Canvas c(kW + 2 * kPad, kH + 2 * kPad);
+  Board(c, kPad, kPad, kW, kH, look);
+  const double cx = kPad + kW / 2.0;
+  if (game == 0) {  // a small stacked layout
+    const int faces[5] = {0, 31, 9, 27, 40};
+    for (int i = 0; i < 4; ++i) c.DrawImage(MahjongTileFace(faces[i]), cx - 64 + 32 * i, 120);
+    for (int i = 0; i < 3; ++i)
+      c.DrawImage(MahjongTileFace(faces[i + 1] + 4), cx - 42 + 32 * i, 93);
+    c.DrawImage(MahjongTileFace(faces[4]), cx - 10, 66);
+  } else if (game == 1) {  // tiles face down, two turned up
+    for (int r = 0; r < 3; ++r)
+      for (int col = 0; col < 4; ++col) {
+        const bool up = (r == 1 && col == 1) || (r == 2 && col == 3);
+        c.DrawImage(up ? MahjongTileFace(34) : MahjongTileBack(), cx - 70 + 35 * col, 52 + 45 * r);
+      }
+  } else {  // coloured tiles stacked in columns
+    const uint32_t colors[4] = {0xC83A3A, 0x3A7AC8, 0x3AA85A, 0xE0B030};
+    for (int col = 0; col < 5; ++col)
+      for (int r = 0; r < 4 - (col % 3); ++r) {
+        c.RoundedRectPath(cx - 75 + 30 * col, 175 - 30 * r - 30, 27, 27, 4);
+        c.FillLinear(0, 0, 0, 200,
+                     {{0, Shade(Hex(colors[(col + r) % 4]), 0.3)},
+                      {1, Shade(Hex(colors[(col + r) % 4]), -0.2)}},
+                     true);
+        c.Stroke(Hex(0x1A1A1A, 0.6), 1);
+      }
+  }
+  static const char* const kNames[3] = {"Davivud Aveze", "Zivode Razir", "Gravity Tiles"};
+  static const char* const kNotes[3] = {"match free tiles", "find the pairs", "clear the board"};
+  TextStyle caption{"DejaVu Serif", 19, true, false, Hex(0xF8E8C0), TextAlign::Center};
+  c.Text(caption, cx, kPad + kH - 62, kNames[game]);
+  TextStyle note{"DejaVu Sans", 12, false, false, Hex(0xE8DCC0, 0.85), TextAlign::Center};
+  c.Text(note, cx, kPad + kH - 32, kNames[game] == nullptr ? "" : kNotes[game]);
+  Image image = c.ToImage();
+  if (look == Look::Disabled) image = Greyed(std::move(image));
+  DitherTo15Bit(image, 4600 + 4 * game + static_cast<int>(look));
+  return image;
+}
+
+// A wide button of a dialog or the room: a board with its words.
+Image WordButton(int w, int h, const char* words, Look look, uint32_t seed) {
+  constexpr int kPad = 4;
+  Canvas c(w + 2 * kPad, h + 2 * kPad);
+  Board(c, kPad, kPad, w, h, look);
+  TextStyle label{"DejaVu Sans", 15, true, false, Hex(0xF8E8C0), TextAlign::Center};
+  const double push = look == Look::Pressed ? 1.5 : 0;
+  c.Text(label, kPad + w / 2.0 + push, kPad + (h - 18) / 2.0 + push, words);
+  Image image = c.ToImage();
+  if (look == Look::Disabled) image = Greyed(std::move(image));
+  DitherTo15Bit(image, seed + static_cast<uint32_t>(look));
+  return image;
+}
+
+constexpr Look kLooks[4] = {Look::Normal, Look::Pressed, Look::Disabled, Look::Highlighted};
+
+void AddSelectionRoom(ResourceSet& set) {
+  const int32_t games[3] = {1036, 1035, 1034};
+  const int xs[3] = {30, 226, 422};
+  for (int g = 0; g < 3; ++g) {
+    std::vector<SpriteCel> cels;
+    for (Look look : {Look::Normal, Look::Highlighted, Look::Disabled})
+      cels.push_back(SpriteCel{GameBoard(g, look), xs[g] - 6, 104});
+    set.AddSprite(ArchiveId::Main, static_cast<uint32_t>(games[g]), "Mahjong selection: a game",
+                  OneLoop(std::move(cels)));
+  }
+  std::vector<SpriteCel> back;
+  for (Look look : kLooks)
+    back.push_back(SpriteCel{WordButton(178, 40, "Main Screen", look, 4640), 231 - 4, 392 - 4});
+  set.AddSprite(ArchiveId::Main, 1071, "Mahjong selection: back", OneLoop(std::move(back)));
+  // The two selection dialogs and their buttons (each button's cels carry
+  // its place in the dialog).
+  struct Choice {
+    int32_t picture, buttons;
+    const char* title;
+    std::vector<const char*> words;
+  };
+  const Choice dialogs[2] = {
+      {1037, 1039, "Davivud Aveze", {"One Player", "Two Players", "Layout Maker", "Cancel"}},
+      {1040, mjart::MovedArt(1041), "Zivode Razir", {"One Player", "Two Players", "Cancel"}}};
+  uint32_t seed = 4660;
+  for (const Choice& d : dialogs) {
+    const int w = 340, h = 46 + 50 * static_cast<int>(d.words.size()) + 8;
+    Image backdrop = TitledDialogBackdrop(w, h, kDialogOutline, 20, seed++);
+    Canvas c(w, h);
+    c.DrawImage(backdrop, 0, 0);
+    TextStyle title{"DejaVu Sans", 13, true, false, Hex(0x1A2A40), TextAlign::Left};
+    c.Text(title, 10, 5, d.title);
+    Image picture = c.ToImage();
+    DitherTo15Bit(picture, seed++);
+    set.AddSprite(ArchiveId::Main, static_cast<uint32_t>(d.picture), "Mahjong selection dialog",
+                  Sprite::Single(picture));
+    std::vector<SpriteCel> cels;
+    for (size_t i = 0; i < d.words.size(); ++i)
+      for (Look look : kLooks)
+        cels.push_back(SpriteCel{WordButton(260, 38, d.words[i], look, seed += 4), 40 - 4,
+                                 static_cast<int>(40 + 50 * i) - 4});
+    set.AddSprite(ArchiveId::Main, static_cast<uint32_t>(d.buttons), "Mahjong selection buttons",
+                  OneLoop(std::move(cels)));
+  }
+}
+
 // --- Removal animations ----------------------------------------------------------
 
 enum class Burst { Sparks, Wind, Flame, Petals, Flakes };
@@ -543,6 +676,7 @@ void AddMahjongResources(ResourceSet& set) {
   if (!set.Ok()) return;
   AddDialogPictures(set);
   AddPanel(set);
+  AddSelectionRoom(set);
   AddRemovals(set);
   if (!set.Ok()) return;
   AddSounds(set);
