@@ -3,7 +3,9 @@
 #include "dialogs/RulesDialog.h"
 #include "engine/MenuBar.h"
 #include "mahjong/LayoutFile.h"
+#include "mahjong/MJGravityTable.h"
 #include "mahjong/RoomMJClassic.h"
+#include "mahjong/RoomMJGravity.h"
 #include "mahjong/RoomMahJongSelection.h"
 #include "mahjong/TileLayout.h"
 #include "mahjong/TilematchTable.h"
@@ -20,6 +22,11 @@ constexpr int32_t kLayoutMakerCommand = 40238;
 
 kivRoom* MakeRoomMJClassic(int32_t, int32_t) { return new RoomMJClassic(); }
 kivRoom* MakeSelection(int32_t, int32_t) { return new RoomMahJongSelection(); }
+kivRoom* MakeGravity(int32_t, int32_t) { return new RoomMJGravity(); }
+
+void GravityUndo(int32_t) {
+  if (MJGravityTable* board = CurrentGravityTable()) board->UndoLastMove();
+}
 
 void TableCommand(int32_t command) {
   TilematchTable* table = CurrentTilematchTable();
@@ -49,6 +56,8 @@ void InstallMahjongRooms() {
   SetRoomMaker(kRoomDavivudAveze, &MakeRoomMJClassic);
   SetRoomMaker(kRoomMahjongSelection, &MakeSelection);
   SetRoomMaker(kRoomMahjongLobby, &MakeSelection);
+  SetRoomMaker(kRoomGravityTiles, &MakeGravity);
+  SetCommandReceiver(CommandReceiver::kGravityTiles, &GravityUndo);
   SetCommandReceiver(CommandReceiver::kDavivudTable, &TableCommand);
   SetCommandReceiver(CommandReceiver::kDavivudLayout, &RemovePair);
   SetMenuCommandUnavailable(kLayoutMakerCommand, true);

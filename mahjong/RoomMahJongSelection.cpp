@@ -22,7 +22,7 @@ constexpr uint8_t kEscape = 27;
 // the buttons of the two games not built yet stay greyed.
 constexpr bool kLayoutMakerBuilt = false;
 constexpr bool kZivodeRazirBuilt = false;
-constexpr bool kGravityTilesBuilt = false;
+constexpr bool kGravityTilesBuilt = true;
 
 enum DavivudChoice : int32_t { kOnePlayer = 0, kTwoPlayers = 1, kLayoutMaker = 2 };
 

@@ -368,6 +368,60 @@ void AddSelectionRoom(ResourceSet& set) {
   }
 }
 
+// --- Gravity Tiles ----------------------------------------------------------------
+
+// A Gravity Tiles tile, 40 x 48 with its side at the right and bottom (the
+// board overlaps the tiles by 8 and 10 pixels): 0 a peacock, 1 a circle,
+// 2-4 the green, blue and red dragons.
+Image GravityTile(int kind) {
+  constexpr int kW = 40, kH = 48;
+  Canvas c(kW, kH);
+  cairo_t* cr = c.Cr();
+  static const uint32_t kBodies[5] = {0x2A8A8A, 0xD8A020, 0x2E8A3E, 0x2A5AB8, 0xC0302A};
+  const Color body = Hex(kBodies[kind]);
+  c.RoundedRectPath(3.5, 4.5, kW - 4, kH - 5, 4);
+  c.SetColor(Shade(body, -0.45));
+  cairo_fill(cr);
+  c.RoundedRectPath(0.5, 0.5, kW - 8, kH - 10, 4);
+  c.FillLinear(0, 0, kW, kH, {{0, Shade(body, 0.45)}, {1, Shade(body, -0.1)}}, true);
+  c.Stroke(Shade(body, -0.55), 1);
+  const double cx = (kW - 8) / 2.0 + 0.5, cy = (kH - 10) / 2.0 + 0.5;
+  if (kind == 0) {  // a peacock's eye feather
+    cairo_arc(cr, cx, cy, 11, 0, 2 * kPi);
+    c.SetColor(Hex(0x1E5A6A));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, 7, 0, 2 * kPi);
+    c.SetColor(Hex(0xE8C040));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, 3.5, 0, 2 * kPi);
+    c.SetColor(Hex(0x1A2A6A));
+    cairo_fill(cr);
+  } else if (kind == 1) {  // a circle
+    cairo_arc(cr, cx, cy, 10, 0, 2 * kPi);
+    c.Stroke(Hex(0xFFF4D0), 3.5);
+    cairo_arc(cr, cx, cy, 4, 0, 2 * kPi);
+    c.SetColor(Hex(0xFFF4D0));
+    cairo_fill(cr);
+  } else {  // a dragon's coil
+    cairo_move_to(cr, cx + 8, cy - 10);
+    cairo_curve_to(cr, cx - 12, cy - 12, cx - 12, cy, cx, cy);
+    cairo_curve_to(cr, cx + 12, cy, cx + 10, cy + 12, cx - 8, cy + 11);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    c.Stroke(Hex(0xFFF4D0), 4);
+    cairo_arc(cr, cx + 9, cy - 10, 3, 0, 2 * kPi);
+    c.SetColor(Hex(0xFFF4D0));
+    cairo_fill(cr);
+  }
+  return c.ToImage();
+}
+
+void AddGravityTiles(ResourceSet& set) {
+  std::vector<SpriteCel> cels;
+  for (int kind = 0; kind < 5; ++kind)
+    cels.push_back(Dithered(GravityTile(kind), 0, 0, 4700 + kind));
+  set.AddSprite(ArchiveId::Main, 2063, "Gravity Tiles tiles", OneLoop(std::move(cels)));
+}
+
 // --- Removal animations ----------------------------------------------------------
 
 enum class Burst { Sparks, Wind, Flame, Petals, Flakes };
@@ -572,6 +626,29 @@ void AddSounds(ResourceSet& set) {
            synth::Chime({72, 76, 79, 84}, 0.12, 0.8));
   AddSound(set, mjart::kSoundNoMoves, "Mahjong no more matches",
            synth::Chime({76, 72, 67}, 0.16, 0.6));
+  // Gravity Tiles: a group taken (higher for bigger groups), falls and the
+  // slide of the columns.
+  for (int i = 0; i < 5; ++i)
+    AddSound(set, 3110 + i, "Gravity Tiles group removed",
+             synth::Chime({76.0 + 3 * i, 83.0 + 3 * i}, 0.05, 0.3 + 0.08 * i));
+  synth::Buffer slide = synth::Silence(0.5);
+  synth::Noise sweep(90);
+  synth::NoiseShape swish;
+  swish.attack = 0.05;
+  swish.decay = 0.2;
+  swish.lowCut = 400;
+  swish.highCut = 1200;
+  swish.sweepTo = 3000;
+  synth::AddNoise(slide, sweep, 0, 0.4, 0.8, swish);
+  AddSound(set, 3104, "Gravity Tiles columns slide", slide);
+  const int fallClacks[3] = {12, 3, 7};
+  const int32_t fallSounds[3] = {3105, 3106, 3107};
+  for (int f = 0; f < 3; ++f) {
+    synth::Buffer fall = synth::Silence(0.7);
+    for (int i = 0; i < fallClacks[f]; ++i)
+      synth::Mix(fall, Clack(91 + 13 * f + i, 0.8 + 0.03 * (i % 4)), 0.035 * i, 0.55);
+    AddSound(set, fallSounds[f], "Gravity Tiles tiles fall", fall);
+  }
   // The Egyptian set's sounds: stone on stone, a sistrum's rattle, a low
   // horn.
   synth::Buffer stone = synth::Silence(0.5);
@@ -677,6 +754,7 @@ void AddMahjongResources(ResourceSet& set) {
   AddDialogPictures(set);
   AddPanel(set);
   AddSelectionRoom(set);
+  AddGravityTiles(set);
   AddRemovals(set);
   if (!set.Ok()) return;
   AddSounds(set);
