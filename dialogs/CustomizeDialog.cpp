@@ -6,6 +6,7 @@
 
 #include "dialogs/ControlsDialog.h"
 #include "dialogs/ControlsPlacement.h"
+#include "dialogs/CrossFadeDue.h"
 #include "dialogs/GSDialog.h"
 #include "dialogs/RulesDialog.h"
 #include "engine/MessageBox.h"
@@ -410,6 +411,19 @@ void CustomizeDialog::DoFrame() {
             backgroundShow, now);
   if (!IsMahjongRoom())
     CrossFade(cardsPictures[0], cardsPictures[1], kCardsFirstCel, kCardsPeriod, cardsShow, now);
+}
+
+void CustomizeDialog::NoteDue(kivDue& due) const {
+  kivPlane::NoteDue(due);
+  if (gCustomizeDialog != this || !controlsBox) return;
+  uint32_t now = FramePassStart();
+  auto note = [&](const kivView* a, const kivView* b, int32_t period, const Slideshow& show) {
+    if (a && b && period > 0)
+      dialogs::NoteCrossFadeDue(due, show.start, 255 * static_cast<uint32_t>(period), now);
+  };
+  if (room != kRoomGravityTiles) note(playersPictures[0], playersPictures[1], kPlayersPeriod, playersShow);
+  note(backgroundPictures[0], backgroundPictures[1], kBackgroundPeriod, backgroundShow);
+  if (!IsMahjongRoom()) note(cardsPictures[0], cardsPictures[1], kCardsPeriod, cardsShow);
 }
 
 void CustomizeDialog::CrossFade(kivView* a, kivView* b, int32_t firstCel, int32_t period,

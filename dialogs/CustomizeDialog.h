@@ -85,6 +85,8 @@ class CustomizeDialog : public kivDialogBox {
 
   // The slideshows, while this is the open Customize dialog.
   void DoFrame() override;
+  // The next fade of each slideshow.
+  void NoteDue(kivDue& due) const override;
 
   void Build();
   void Show();

@@ -6,6 +6,7 @@
 
 #include "dialogs/ControlsDialog.h"
 #include "dialogs/ControlsPlacement.h"
+#include "dialogs/CrossFadeDue.h"
 #include "dialogs/GSText.h"
 #include "dialogs/HoverHelp.h"
 #include "dialogs/RulesDialog.h"
@@ -332,13 +333,26 @@ void GSDialog::DoFrame() {
   uint32_t now = FramePassStart();
   if (HasPlayersBox()) CrossFadePlayers(now);
   AnimatePictures(now);
-  if (++gBlinkCounter >= kBlinkFrames) {
+  // The blink counts frames, those an idle wait left out too (the waits
+  // end in time for the toggle, see NoteDue).
+  gBlinkCounter += gGame ? gGame->GetPassFrames() : 1;
+  if (gBlinkCounter >= kBlinkFrames) {
     gBlinkCounter = 0;
     if (greenFrame->IsShown())
       greenFrame->Hide();
     else
       greenFrame->Show();
   }
+}
+
+void GSDialog::NoteDue(kivDue& due) const {
+  kivPlane::NoteDue(due);
+  if (gGSDialog != this || !built) return;
+  uint32_t now = FramePassStart();
+  if (HasPlayersBox()) dialogs::NoteCrossFadeDue(due, slideStart, kSlidePhaseMs, now);
+  for (const AnimationState& s : animationStates)
+    due.AtPassStart(s.lastChange + static_cast<uint32_t>(s.delay) + 1);
+  due.AtTick(int64_t{due.PassTick()} + kBlinkFrames - gBlinkCounter);
 }
 
 void GSDialog::CrossFadePlayers(uint32_t now) {

@@ -68,12 +68,16 @@ class GSDialog : public kivDialogBox {
   static constexpr int32_t kLastPortrait = 24;
   // Frames per phase of the blinking frame around Play!.
   static constexpr int32_t kBlinkFrames = 20;
+  // Each of the four phases of the Players slideshow.
+  static constexpr uint32_t kSlidePhaseMs = 1020;
 
   GSDialog(int32_t game, int32_t unused, int32_t isModal);
   ~GSDialog() override;
 
   // The slideshow, the animated pictures and the blinking frame.
   void DoFrame() override;
+  // The next fade, picture and blink.
+  void NoteDue(kivDue& due) const override;
 
   void Build();
   // Shows the dialog and its items, and goes back to the first topic.

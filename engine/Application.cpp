@@ -19,6 +19,7 @@
 #include "engine/StartupChecks.h"
 #include "engine/Timer.h"
 #include "engine/Window.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivGame.h"
 #include "platform/Backend.h"
 #include "platform/Files.h"
@@ -103,6 +104,10 @@ void VApplication::HandleEvents() {
   if (sounder) sounder->Service();
 }
 
+void VApplication::NoteDue(kivDue& due) const {
+  if (sounder) sounder->NoteDue(due);
+}
+
 void VApplication::PurgeResources(int32_t budget) {
   int64_t limit = budget == -1 ? Startup().memoryBudget : budget;
   if (!managers) return;
@@ -143,6 +148,11 @@ void Application::HandleEvents() {
   plat::Message msg;
   if (plat::Get().PeekMessage(msg) && window) window->WindowProc(msg);
   if (Startup().useJoystick && joystickCount > 0) EmulateMouseWithJoystick();
+}
+
+void Application::NoteDue(kivDue& due) const {
+  VApplication::NoteDue(due);
+  if (Startup().useJoystick && joystickCount > 0) due.NextPass();
 }
 
 void Application::EmulateMouseWithJoystick() {
@@ -197,6 +207,31 @@ void Application::PaceFrame() {
   uint32_t wait =
       std::max(PaceWait(start, now), MillisecondsUntilTickAfter(TicksFromMilliseconds(start), now));
   if (wait > 0) backend.Sleep(wait);
+}
+
+void Application::IdleUntil(const kivDue& due) {
+  if (!plat::HasBackend()) return;
+  plat::Backend& backend = plat::Get();
+  uint32_t now = backend.Milliseconds();
+  // The wait ends at the start of a tick: the due one, or the last one
+  // within kMaxIdleMs.
+  int64_t latest = TicksFromMilliseconds(now + kMaxIdleMs);
+  uint64_t until = MillisecondsUntilTick(std::min(due.Tick(), latest), now);
+  const uint32_t wake = now + static_cast<uint32_t>(std::min<uint64_t>(until, kMaxIdleMs));
+  bool message = false;
+  while (!message && static_cast<int32_t>(wake - now) > 0) {
+    message = backend.WaitMessage(wake - now);
+    uint32_t before = now;
+    now = backend.Milliseconds();
+    if (!message && now == before) return;  // the platform cannot wait now
+  }
+  if (!message) return;
+  // The message would have waited for the first tick that starts at or
+  // after its arrival; so does the next pass.
+  bool tickStart = TicksFromMilliseconds(now - 1) != TicksFromMilliseconds(now);
+  uint32_t rest = tickStart ? 0 : MillisecondsUntilTickAfter(TicksFromMilliseconds(now), now);
+  rest = std::max(rest, PaceWait(due.PassStart(), now));
+  if (rest > 0) backend.Sleep(rest);
 }
 
 void Application::BeginBusy() {

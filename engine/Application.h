@@ -13,6 +13,7 @@ class ResourceManager;
 class List;
 class IniFile;
 class Random;
+class kivDue;
 class kivGame;
 
 class VApplication : public Object {
@@ -26,6 +27,8 @@ class VApplication : public Object {
   // Once per frame pass and from every modal loop: sound service (and, in
   // Application, one window message and the joystick mouse).
   virtual void HandleEvents();
+  // When HandleEvents next has work of its own (the sound player's).
+  virtual void NoteDue(kivDue& due) const;
   virtual void BeginBusy() = 0;
   virtual void EndBusy() = 0;
 
@@ -50,11 +53,19 @@ class Application : public VApplication {
   ~Application() override;
 
   void HandleEvents() override;
+  // The sound player's, and every pass while the joystick moves the mouse.
+  void NoteDue(kivDue& due) const override;
   void BeginBusy() override;
   void EndBusy() override;
 
   // The sleep that ends every working frame pass.
   static void PaceFrame();
+  // Ends a pass that found nothing due at the next tick instead of
+  // PaceFrame: waits in the platform for the next message or the start of
+  // the due tick (at most kMaxIdleMs), and after a message until the start
+  // of the tick in which a loop passing every tick would have taken it.
+  static void IdleUntil(const kivDue& due);
+  static constexpr uint32_t kMaxIdleMs = 1000;
   // The millisecond pacing: how long a pass that started at `start` and is
   // now at `now` must still sleep (0 when less than 2 ms would remain).
   static uint32_t PaceWait(uint32_t start, uint32_t now);

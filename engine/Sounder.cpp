@@ -8,6 +8,7 @@
 #include "engine/Startup.h"
 #include "engine/VSound.h"
 #include "engine/Window.h"
+#include "engine/kiv/kivDue.h"
 #include "platform/Backend.h"
 #include "platform/Mixer.h"
 
@@ -270,6 +271,23 @@ int32_t Sounder::GetPlayPosition(int32_t playId) {
   }
   if (bytes <= 0) return -2;
   return static_cast<int32_t>(std::min<int64_t>(bytes / kPositionUnit, INT32_MAX));
+}
+
+void Sounder::NoteDue(kivDue& due) const {
+  if (!alive) return;
+  if (waveOutput) {
+    for (int32_t i = 0; i < kSoundChannels; ++i)
+      if (sounds[i]) due.NextPass();
+    return;
+  }
+  if (!mixer) return;
+  if (mixer->HasNotice()) due.NextPass();
+  bool sounding = BusyChannels() > 0 || song || mixer->Busy();
+  if (sounding) {
+    if (!plat::HasBackend() || !plat::Get().SoundWakesWaits()) due.NextPass();
+  } else if (driverAcquired && !Startup().win32s) {
+    due.AtTick(int64_t{lastActivity} + kDriverIdleTicks + 1);
+  }
 }
 
 void Sounder::Service() {

@@ -23,6 +23,7 @@
 namespace plat {
 class Mixer;
 }
+class kivDue;
 class kivSong;
 
 // The songs PlayMusic(-1) picks from, in the order GetRandom(11) indexes.
@@ -57,6 +58,10 @@ class Sounder : public VSounder {
   // Every frame pass: wave output stops the sounds that are over; the
   // library takes one pending notice and releases the idle driver.
   void Service();
+  // When Service next has work: every pass while wave output plays, while
+  // a notice waits, or while anything sounds on a backend whose sound does
+  // not wake an idle wait; else the idle driver's release.
+  void NoteDue(kivDue& due) const;
 
   // Song number, -1 a random one of kRandomSongs, 0 stops the music.
   // Nothing plays with wave output.

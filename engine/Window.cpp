@@ -131,6 +131,26 @@ void VWindow::InvalidateAll() { AddDirtyRect({0, 0, area.Width(), area.Height()}
 void VWindow::ClearDirtyRects() {
   DeleteMarks();
   dirtyUnion = {};
+  unpresentedCount = 0;
+}
+
+void VWindow::KeepUnpresented(const plat::Rect& r) {
+  for (int32_t i = 0; i < unpresentedCount; ++i) {
+    if (!RectsOverlap(unpresented[i], r)) continue;
+    // Overlapping areas are presented once.
+    plat::Rect merged = RectUnion(unpresented[i], r);
+    unpresented[i] = unpresented[--unpresentedCount];
+    KeepUnpresented(merged);
+    return;
+  }
+  if (unpresentedCount < kMaxUnpresented) {
+    unpresented[unpresentedCount++] = r;
+    return;
+  }
+  plat::Rect all = r;
+  for (int32_t i = 0; i < unpresentedCount; ++i) all = RectUnion(all, unpresented[i]);
+  unpresented[0] = all;
+  unpresentedCount = 1;
 }
 
 void VWindow::DeleteMarks() {
@@ -152,6 +172,7 @@ void VWindow::DrawDirtyRects() {
         if (p) p->Draw(RectOffset(d->rect, -p->left, -p->top));
       }
     }
+    KeepUnpresented(d->rect);
     dirtyRects.Remove(d);
     delete d;
   }
@@ -164,7 +185,8 @@ void VWindow::DrawDirtyRects() {
 void VWindow::Update() {
   if (dirtyUnion.Empty()) return;
   DrawDirtyRects();
-  Blit(dirtyUnion);
+  for (int32_t i = 0; i < unpresentedCount; ++i) Blit(unpresented[i]);
+  unpresentedCount = 0;
   dirtyUnion = {};
 }
 

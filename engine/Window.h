@@ -5,6 +5,7 @@
 //
 // Main thread only.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,9 @@ class VWindow : public Object {
   void AddDirtyRect(const plat::Rect& r);
   void InvalidateAll();
   void ClearDirtyRects();
+  // Draws the marks and presents what was drawn since the last Update, each
+  // rectangle on its own: two small marks far apart (a caret, a blinking
+  // frame) cost their own areas, not the area between them.
   void Update();
   void UpdateFullScreen();
   void RepaintRect(const plat::Rect& r);
@@ -57,6 +61,15 @@ class VWindow : public Object {
   kivList dirtyRects;
   plat::Rect dirtyUnion;
   int32_t drawing = 0;
+
+ private:
+  static constexpr int32_t kMaxUnpresented = 10;
+  // Rectangles drawn into the back buffer and not yet presented by Update
+  // (RepaintRect presents only its own); when more would be kept, their
+  // union stands for them.
+  void KeepUnpresented(const plat::Rect& r);
+  std::array<plat::Rect, kMaxUnpresented> unpresented{};
+  int32_t unpresentedCount = 0;
 };
 
 class Window : public VWindow {

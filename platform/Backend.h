@@ -45,6 +45,17 @@ class Backend {
   // pending move (the latest) and one pending paint (the union).
   virtual bool PeekMessage(Message& out) = 0;
   virtual void PostMessage(const Message& msg) = 0;
+  // Waits until a message can be taken or `ms` milliseconds have passed,
+  // whichever comes first, keeping the backend's own work going meanwhile
+  // (the toolkit's drawing, sound output, joysticks, signals). Returns at
+  // once, true, when a message is already waiting; false after the time
+  // ran out with none. An idle program waits here instead of polling.
+  virtual bool WaitMessage(uint32_t ms) = 0;
+  // Whether the sound output keeps its own time and ends a WaitMessage with
+  // its notices (a real audio device). When it does not (no device, or a
+  // virtual clock), the program keeps passing every tick while anything
+  // sounds, so that the notices come on time.
+  virtual bool SoundWakesWaits() { return false; }
 
   // Screen and display.
   virtual ScreenInfo GetScreen() = 0;

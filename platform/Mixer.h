@@ -192,9 +192,21 @@ class Mixer {
   void Render(int16_t* out, size_t frames);
   // Whether anything would sound (a sample, the stream or a fade-out).
   bool Busy() const;
+  // At least how many output frames Render must still produce before it
+  // can queue a notice (a sample's end, a stream buffer done); kNoNotice
+  // when none is coming. Never more than the true count, so a caller that
+  // renders this far and finds no notice yet simply asks again.
+  static constexpr uint64_t kNoNotice = UINT64_MAX;
+  uint64_t FramesUntilNotice() const;
   // Takes the oldest notice; false when none waits.
   bool TakeNotice(MixerNotice& out);
   void TakeNotices(std::vector<MixerNotice>& out);
+  bool HasNotice() const;
+  // Called on the rendering thread, outside the lock, after a Render that
+  // queued a notice (the desktop backend wakes the program's thread with
+  // it). Set it before rendering starts; null for none.
+  using NoticeHook = void (*)(void* context);
+  void SetNoticeHook(NoticeHook hook, void* context);
 
  private:
   // One source being read at its own rate. A source at or above the output
@@ -262,6 +274,7 @@ class Mixer {
   // before the frame was complete.
   template <typename Pull>
   static bool ResampleFrame(Reader& r, Pull pull, int32_t out[2]);
+  void RenderLocked(int16_t* out, size_t frames);
   void RenderVoice(Voice& v, int32_t* acc, size_t frames);
   void RenderStream(int32_t* acc, size_t frames);
   void RenderTails(int32_t* acc, size_t frames);
@@ -286,6 +299,9 @@ class Mixer {
   Stream stream;
   uint16_t lastHandle = 0;
   std::deque<MixerNotice> notices;
+  bool noticed = false;  // a notice was queued by the Render under way
+  NoticeHook noticeHook = nullptr;
+  void* noticeContext = nullptr;
   std::vector<int32_t> accumulator;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/Sounder.h"
 #include "engine/Startup.h"
 #include "engine/controls/OwnedFeature.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivScript.h"
@@ -145,6 +146,13 @@ void BoardRoom::DoFrame() {
     lastBlinkTime = now;
   }
   kivRoom::DoFrame();
+}
+
+void BoardRoom::NoteDue(kivDue& due) {
+  if (IsWaitingForUser())
+    due.AtClock(gLastActivityTime + kIdleChatterMs + 1);
+  if (turnCharacter) due.AtClock(lastBlinkTime + kBlinkMs + 1);
+  kivRoom::NoteDue(due);
 }
 
 // --- SeatRoster --------------------------------------------------------------------

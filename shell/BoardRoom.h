@@ -125,6 +125,8 @@ class BoardRoom : public kivRoom, public SeatRoster {
   int32_t HandleEvent(kivEvent& event) override;
   // Idle chatter, the nameplate blink, then the room's frame.
   void DoFrame() override;
+  // The next chatter while the room waits on the user, the next blink.
+  void NoteDue(kivDue& due) override;
 
   // --- SeatRoster ---
   // During a network game a person's seat is ejected from the session.

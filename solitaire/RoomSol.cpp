@@ -106,6 +106,11 @@ void RoomSol::DoFrame() {
   if (game && game->GetGameNumber() == solgame::kBowling) game->DoFrame();
 }
 
+void RoomSol::NoteDue(kivDue& due) {
+  BoardRoom::NoteDue(due);
+  if (game && game->GetGameNumber() == solgame::kBowling) game->NoteDue(due);
+}
+
 // --- The game ------------------------------------------------------------------------
 
 void RoomSol::CreateGame(int32_t number) {

@@ -33,6 +33,7 @@ class RoomSol : public BoardRoom {
   void Init() override;
   // Bowling's marker blink runs every frame.
   void DoFrame() override;
+  void NoteDue(kivDue& due) override;
 
   // --- Board-room operations ---
   void SetCardBack(int32_t view) override;

@@ -443,6 +443,7 @@ void Solitaire_Game::WriteSavePlayers() {
 void Solitaire_Game::Redeal() {}
 void Solitaire_Game::SlideRow(int32_t, int32_t) {}
 void Solitaire_Game::DoFrame() {}
+void Solitaire_Game::NoteDue(kivDue&) const {}
 void Solitaire_Game::SeatsApplied() {}
 int32_t Solitaire_Game::GetFinalScore() { return 0; }
 void Solitaire_Game::EndRound() {}

@@ -133,6 +133,8 @@ class Solitaire_Game : public SolTable {
   virtual void Redeal();
   virtual void SlideRow(int32_t direction, int32_t row);
   virtual void DoFrame();
+  // When DoFrame next acts (the room asks whenever it runs DoFrame).
+  virtual void NoteDue(kivDue& due) const;
   virtual void SeatsApplied();
   virtual int32_t GetFinalScore();
   virtual void EndRound();

@@ -4,6 +4,7 @@
 #include "engine/Timer.h"
 #include "engine/Window.h"
 #include "engine/controls/kivText.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivGame.h"
 #include "platform/Backend.h"
 
@@ -108,7 +109,15 @@ bool MBDialog::Pass() {
   gApplication->window->Update();
   plat::Backend& backend = plat::Get();
   uint32_t now = backend.Milliseconds();
-  backend.Sleep(MillisecondsToNextTick(TicksFromMilliseconds(now), now));
+  // No frame runs while the box is up: only input and the sound player
+  // can have work, so the loop waits for them.
+  uint32_t tick = TicksFromMilliseconds(now);
+  kivDue due(static_cast<int32_t>(tick), now);
+  gApplication->NoteDue(due);
+  if (due.Idle())
+    Application::IdleUntil(due);
+  else
+    backend.Sleep(MillisecondsToNextTick(tick, now));
   return true;
 }
 

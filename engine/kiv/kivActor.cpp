@@ -23,6 +23,11 @@ void kivActor::DoFrame() {
   destroyedWatch = outer;
 }
 
+void kivActor::NoteDue(kivDue& due) const {
+  kivProp::NoteDue(due);
+  if (motion) motion->NoteDue(due);
+}
+
 void kivActor::SetMotion(kivMotion* newMotion) {
   if (newMotion == motion.get()) return;
   std::unique_ptr<kivMotion> old = std::move(motion);

@@ -19,6 +19,7 @@ class kivActor : public kivProp {
 
   // The prop's frame, then the motion's (read anew).
   void DoFrame() override;
+  void NoteDue(kivDue& due) const override;
 
   // Deletes the current motion (without waking its caller), stores the new
   // one and starts it from the actor's position. Null only deletes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivProp.h"
 
 // ---------------------------------------------------------------------------
@@ -26,6 +27,21 @@ void kivCycle::ReachedEnd() {
 }
 
 void kivCycle::DoFrame() {}
+
+void kivCycle::NoteDue(kivDue& due) const {
+  if (active && prop) due.NextPass();
+}
+
+void kivCycle::NoteStepDue(kivDue& due) const {
+  if (!active || !prop || direction == 0) return;
+  int32_t now = kivFrameTick();
+  // Step compares the distance either way; a last step "ahead" of the
+  // frame tick (a clock that went back) steps at once.
+  if (now < lastTick)
+    due.NextPass();
+  else
+    due.AtTick(int64_t{lastTick} + prop->cycleTicks);
+}
 
 bool kivCycle::Step(int32_t& next) {
   if (!active || !prop) return false;

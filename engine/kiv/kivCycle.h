@@ -28,6 +28,7 @@
 #include "engine/kiv/kivObject.h"
 #include "engine/kiv/kivScript.h"
 
+class kivDue;
 class kivProp;
 
 class kivCycle : public kivObject {
@@ -45,6 +46,9 @@ class kivCycle : public kivObject {
   virtual void ReachedEnd();
   // One frame; the base cycle does nothing.
   virtual void DoFrame();
+  // When DoFrame next acts. A cycle that does not say asks for every pass
+  // while it is active; the stepping kinds ask for their next step.
+  virtual void NoteDue(kivDue& due) const;
 
   kivProp* GetProp() const { return prop; }
   kivScript* GetCaller() const { return caller.Get(); }
@@ -56,6 +60,8 @@ class kivCycle : public kivObject {
   // The shared step: true with the next cel when this frame changes the
   // cel (a step is due and the direction moves it).
   bool Step(int32_t& next);
+  // The tick of the next step that Step would take.
+  void NoteStepDue(kivDue& due) const;
 
   kivProp* prop = nullptr;
   kivScriptLink caller;
@@ -70,6 +76,7 @@ class kivForward : public kivCycle {
   explicit kivForward(kivScript* caller = nullptr);
   void ReachedEnd() override;
   void DoFrame() override;
+  void NoteDue(kivDue& due) const override { NoteStepDue(due); }
 };
 
 // The reversing cycles' common base; it adds nothing.
@@ -84,12 +91,14 @@ class kivReverseWithCue : public kivReverse {
   // Wakes the caller and wraps to the last cel.
   void ReachedEnd() override;
   void DoFrame() override;
+  void NoteDue(kivDue& due) const override { NoteStepDue(due); }
 };
 
 // Cycles that run to a target cel and end there.
 class kivCycleTo : public kivCycle {
  public:
   void DoFrame() override;
+  void NoteDue(kivDue& due) const override { NoteStepDue(due); }
   // May be set before or after Init.
   void SetTarget(int32_t cel) { targetCel = cel; }
   int32_t GetTarget() const { return targetCel; }
@@ -128,6 +137,7 @@ class kivOscillate : public kivCycle {
   // Turns round; the cel does not change in that interval.
   void ReachedEnd() override;
   void DoFrame() override;
+  void NoteDue(kivDue& due) const override { NoteStepDue(due); }
 };
 
 class kivToggle : public kivCycle {

@@ -1,5 +1,6 @@
 #include "engine/kiv/kivGame.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/Timer.h"
 #include "engine/Window.h"
 #include "engine/kivSound.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivFeature.h"
 #include "engine/kiv/kivPlane.h"
@@ -92,6 +94,10 @@ bool kivGame::DoFrame() {
   clock.currentTick = t;
   if (t == clock.previousTick) return false;
 
+  // The ticks an idle wait left out count as frames: they would have been.
+  passFrames = 1;
+  if (lastPassIdled)
+    passFrames = static_cast<int32_t>(std::clamp<int64_t>(int64_t{t} - clock.previousTick, 1, 60000));
   frameTick = static_cast<int32_t>(t);
   if (pendingRoom != -1) {
     previousRoom = roomNumber;
@@ -109,8 +115,26 @@ bool kivGame::DoFrame() {
   if (gZARN) Hooks().SessionDoFrame();
   if (gApplication) gApplication->HandleEvents();
   if (VWindow* w = MainWindow()) w->Update();
-  Application::PaceFrame();
+  kivDue due(frameTick, clock.passStart);
+  NoteDue(due);
+  lastPassIdled = due.Idle();
+  if (lastPassIdled)
+    Application::IdleUntil(due);
+  else
+    Application::PaceFrame();
   return true;
+}
+
+void kivGame::NoteDue(kivDue& due) const {
+  if (quit || pendingRoom != -1 || gZARN) due.NextPass();
+  if (script) script->NoteDue(due);
+  if (room) {
+    if (const kivPlane* modal = room->GetModalPlane())
+      modal->NoteDue(due);
+    else
+      room->NoteDue(due);
+  }
+  if (gApplication) gApplication->NoteDue(due);
 }
 
 void kivGame::RequestRoom(int32_t number) { pendingRoom = number; }

@@ -8,6 +8,7 @@
 
 #include "engine/kiv/kivObject.h"
 
+class kivDue;
 class kivRoom;
 class kivScript;
 class kivSound;
@@ -23,8 +24,18 @@ class kivGame : public kivObject {
   // the next tick instead of spinning.
   void Run();
   // One pass; returns true when the pass did the frame's work (the tick
-  // had changed).
+  // had changed). A pass that leaves nothing due at the next tick ends
+  // waiting for input or the earliest due time (kivDue.h) instead of
+  // sleeping one tick.
   virtual bool DoFrame();
+  // When the next pass has work: a pending room change, the quit flag, the
+  // network session, the game script, the room (only its modal plane
+  // while one is up) and the application's own services.
+  void NoteDue(kivDue& due) const;
+  // The frames this pass stands for: 1, plus the ticks that the idle wait
+  // before it left out. What counts frames adds this, so it counts as it
+  // would if every tick had passed.
+  int32_t GetPassFrames() const { return passFrames; }
   virtual void RequestRoom(int32_t number);
   virtual void StartRoom(int32_t number);
 
@@ -68,6 +79,10 @@ class kivGame : public kivObject {
   int32_t roomNumber = -1;
   int32_t ready = 0;
   kivFeature* chatLog = nullptr;
+
+ private:
+  int32_t passFrames = 1;
+  bool lastPassIdled = false;
 };
 
 // The game, null until the application has created it.

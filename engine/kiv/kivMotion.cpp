@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/kiv/kivActor.h"
+#include "engine/kiv/kivDue.h"
 
 namespace {
 
@@ -58,6 +59,15 @@ void kivMotion::DoFrame() {
   bool near = std::llabs(static_cast<int64_t>(Truncate(x)) - targetX) < kArrivalWindow &&
               std::llabs(static_cast<int64_t>(Truncate(y)) - targetY) < kArrivalWindow;
   if (near || stepsLeft == 0) ReachedTarget();
+}
+
+void kivMotion::NoteDue(kivDue& due) const {
+  if (!active || !actor) return;
+  int32_t now = kivFrameTick();
+  if (now < lastTick)
+    due.NextPass();
+  else
+    due.AtTick(int64_t{lastTick} + actor->moveTicks);
 }
 
 void kivMotion::ReachedTarget() {

@@ -14,6 +14,7 @@
 #include "engine/kiv/kivScript.h"
 
 class kivActor;
+class kivDue;
 
 class kivMotion : public kivObject {
  public:
@@ -25,6 +26,8 @@ class kivMotion : public kivObject {
 
   // One frame: a step when one is due.
   virtual void DoFrame();
+  // The tick of the next step.
+  virtual void NoteDue(kivDue& due) const;
   // Wakes the caller, puts the actor on the target and has the actor
   // delete this motion. Subclasses may override it and keep the motion.
   virtual void ReachedTarget();

@@ -325,6 +325,11 @@ void kivPlane::Drag(const kivEvent& event) {
   }
 }
 
+void kivPlane::NoteDue(kivDue& due) const {
+  for (int32_t i = 0; i < cast.Size(); ++i)
+    if (auto* p = static_cast<const kivProp*>(cast.At(i))) p->NoteDue(due);
+}
+
 void kivPlane::DoFrame() {
   bool gone = false;
   bool* outer = destroyedWatch;

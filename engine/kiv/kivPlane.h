@@ -23,6 +23,7 @@
 #include "engine/kiv/kivObject.h"
 #include "platform/Types.h"
 
+class kivDue;
 class kivEvent;
 class kivFeature;
 class kivProp;
@@ -45,6 +46,9 @@ class kivPlane : public kivObject {
   virtual int32_t HandleEvent(kivEvent& event);
   // Runs the frame of every prop of the cast.
   virtual void DoFrame();
+  // When DoFrame next acts: every cast member's answer. A dialog whose
+  // DoFrame does more on its own (a slideshow, a blink) adds when.
+  virtual void NoteDue(kivDue& due) const;
   // Fills the plane-local rectangle (right and bottom exclusive) with
   // fillColor, blended by its alpha.
   virtual void FillBackground(int32_t l, int32_t t, int32_t r, int32_t b);

@@ -35,6 +35,11 @@ void kivProp::DoFrame() {
   destroyedWatch = outer;
 }
 
+void kivProp::NoteDue(kivDue& due) const {
+  if (script) script->NoteDue(due);
+  if (cycle) cycle->NoteDue(due);
+}
+
 void kivProp::SetScript(kivScript* newScript) {
   if (newScript == script.get()) return;
   std::unique_ptr<kivScript> old = std::move(script);

@@ -11,6 +11,7 @@
 #include "engine/kiv/kivView.h"
 
 class kivCycle;
+class kivDue;
 class kivScript;
 
 class kivProp : public kivView {
@@ -24,6 +25,9 @@ class kivProp : public kivView {
   // The script's step, then the cycle's (read anew: the script may have
   // replaced it).
   virtual void DoFrame();
+  // When DoFrame next acts: the script's and the cycle's answers. A
+  // subclass whose DoFrame does more on its own adds when (kivDue.h).
+  virtual void NoteDue(kivDue& due) const;
 
   // Deletes the current script, stores the new one and starts it with this
   // prop as its client (its state 0 runs at the next frame).

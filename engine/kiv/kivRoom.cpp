@@ -4,6 +4,7 @@
 #include "engine/DebugLog.h"
 #include "engine/Object.h"
 #include "engine/Window.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivScript.h"
@@ -117,6 +118,16 @@ void kivRoom::DoFrame() {
     if (kivPlane* p = GetPlane(i)) p->DoFrame();
   }
   DeleteDisposedPlanes();
+}
+
+void kivRoom::NoteDue(kivDue& due) {
+  if (script) script->NoteDue(due);
+  for (int32_t i = 0; i < planes.Size(); ++i) {
+    const kivPlane* p = GetPlane(i);
+    if (!p) continue;
+    if (p->IsDisposed()) due.NextPass();
+    p->NoteDue(due);
+  }
 }
 
 void kivRoom::DeleteDisposedPlanes() {

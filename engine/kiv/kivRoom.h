@@ -17,6 +17,7 @@
 #include "engine/kiv/kivList.h"
 #include "engine/kiv/kivObject.h"
 
+class kivDue;
 class kivPlane;
 class kivScript;
 class kivEvent;
@@ -40,6 +41,9 @@ class kivRoom : public kivObject {
   // The room script's step, every plane's frame, then the deletion of
   // disposed planes.
   virtual void DoFrame();
+  // When DoFrame next acts: the room script, every plane, and the deletion
+  // of disposed planes. A room whose DoFrame does more on its own adds when.
+  virtual void NoteDue(kivDue& due);
   virtual void OnModalStart() {}
   virtual void OnModalEnd() {}
 

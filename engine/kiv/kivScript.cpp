@@ -1,5 +1,6 @@
 #include "engine/kiv/kivScript.h"
 
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivGame.h"
 
 int32_t kivFrameTick() { return gGame ? gGame->GetTick() : 0; }
@@ -106,4 +107,10 @@ void kivScript::DoFrame() {
   s->deadline = 0;
   if (GameQuitting()) return;
   s->ChangeState(s->state + 1);
+}
+
+void kivScript::NoteDue(kivDue& due) const {
+  const kivScript* s = this;
+  while (s->child) s = s->child.get();
+  if (s->deadline != 0) due.AtTick(s->deadline);
 }

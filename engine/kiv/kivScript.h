@@ -15,6 +15,7 @@
 
 #include "engine/kiv/kivObject.h"
 
+class kivDue;
 class kivScript;
 
 // A link to a script that is cleared when the script is destroyed, so a
@@ -81,6 +82,8 @@ class kivScript : public kivObject {
   // unless the game is quitting. Nothing of a script deleted inside its own
   // ChangeState is touched afterwards.
   void DoFrame();
+  // When DoFrame next runs a state: the deepest child's deadline.
+  void NoteDue(kivDue& due) const;
 
  private:
   friend class kivScriptLink;

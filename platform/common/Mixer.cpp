@@ -329,6 +329,18 @@ bool Mixer::StreamBufferQueued(int index) const {
 void Mixer::Notify(MixerNotice::Kind kind, uint32_t id) {
   if (notices.size() >= kMaxNotices) notices.pop_front();
   notices.push_back({kind, id});
+  noticed = true;
+}
+
+bool Mixer::HasNotice() const {
+  std::lock_guard<std::mutex> hold(lock);
+  return !notices.empty();
+}
+
+void Mixer::SetNoticeHook(NoticeHook hook, void* context) {
+  std::lock_guard<std::mutex> hold(lock);
+  noticeHook = hook;
+  noticeContext = context;
 }
 
 bool Mixer::TakeNotice(MixerNotice& out) {

@@ -199,6 +199,40 @@ void Mixer::RenderTails(int32_t* acc, size_t frames) {
   }
 }
 
+namespace {
+
+// Output frames that surely pass before a reader stepping `step` (source
+// frames per output frame, 32.32) has read `source` more frames: it may
+// read up to two frames ahead, and each output frame reads at most
+// ceil(step) of them.
+uint64_t OutputFramesBefore(uint64_t source, uint64_t step) {
+  if (step == 0) return Mixer::kNoNotice;
+  unsigned __int128 scaled = (static_cast<unsigned __int128>(source) << 32) / step;
+  uint64_t frames = scaled > UINT64_MAX / 2 ? UINT64_MAX / 2 : static_cast<uint64_t>(scaled);
+  uint64_t margin = 2 * ((kOne + step - 1) / step) + 2;
+  return frames > margin ? frames - margin : 0;
+}
+
+}  // namespace
+
+uint64_t Mixer::FramesUntilNotice() const {
+  std::lock_guard<std::mutex> hold(lock);
+  uint64_t soonest = kNoNotice;
+  if (!notify) return soonest;
+  for (const Voice& v : voices) {
+    if (!v.used || v.ended || !v.request.notifyEnd || v.loopsLeft < 0) continue;
+    uint64_t source = (v.frames - std::min(v.next, v.frames)) + uint64_t(v.loopsLeft) * v.frames;
+    soonest = std::min(soonest, OutputFramesBefore(source, v.reader.step));
+  }
+  if (stream.acquired && stream.playing && stream.request.notifyWindow && !stream.queue.empty()) {
+    const StreamBuffer& front = stream.buffers[static_cast<size_t>(stream.queue.front())];
+    uint32_t frameBytes = FrameBytes(stream.request.bits, stream.request.channels);
+    uint64_t left = frameBytes && front.bytes > stream.at ? (front.bytes - stream.at) / frameBytes : 0;
+    soonest = std::min(soonest, OutputFramesBefore(left, stream.reader.step));
+  }
+  return soonest;
+}
+
 bool Mixer::BusyLocked() const {
   return stream.playing ||
          std::any_of(voices.begin(), voices.end(), [](const Voice& v) { return v.used; }) ||
@@ -211,7 +245,21 @@ bool Mixer::Busy() const {
 }
 
 void Mixer::Render(int16_t* out, size_t frames) {
-  std::lock_guard<std::mutex> hold(lock);
+  NoticeHook hook = nullptr;
+  void* context = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    noticed = false;
+    RenderLocked(out, frames);
+    if (noticed) {
+      hook = noticeHook;
+      context = noticeContext;
+    }
+  }
+  if (hook) hook(context);
+}
+
+void Mixer::RenderLocked(int16_t* out, size_t frames) {
   if (!BusyLocked()) {
     std::memset(out, 0, frames * 2 * sizeof(int16_t));
     return;

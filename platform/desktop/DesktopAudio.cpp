@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace plat::desktop {
 namespace {
 
@@ -81,6 +83,23 @@ void DesktopAudio::RenderSilently(uint32_t nowMs) {
   scratch.resize(frames * kChannels);
   mixer.Render(scratch.data(), frames);
   silentFrames = due;
+}
+
+uint32_t DesktopAudio::MsUntilPoll(uint32_t nowMs) const {
+  if (silentClock) {
+    // Polled often enough that the clock never starts afresh.
+    uint64_t wait = kMaxSilentMs / 2;
+    uint64_t frames = mixer.FramesUntilNotice();
+    if (frames != Mixer::kNoNotice) {
+      uint64_t at = uint64_t{silentSince} + (silentFrames + frames) * 1000 / mixer.OutputRate();
+      uint64_t from = uint64_t{silentSince} + uint32_t(nowMs - silentSince);
+      wait = std::min(wait, at > from ? at - from : 0);
+    }
+    return static_cast<uint32_t>(wait);
+  }
+  if (!running) return UINT32_MAX;
+  uint32_t since = nowMs - quietSince;
+  return since >= kQuietMs ? 0 : kQuietMs - since;
 }
 
 void DesktopAudio::Close() {

@@ -30,6 +30,12 @@ class DesktopAudio {
   // anything sounds, and posts the mixer's notices as SoundNotify messages.
   void Poll(uint32_t nowMs, const std::function<void(const Message&)>& post);
   void Close();
+  // Milliseconds until Poll has work of its own again (UINT32_MAX: none
+  // planned): pausing a device that has been quiet for kQuietMs, or,
+  // without a device, rendering on to where the mixer may next report a
+  // sample's end or a buffer done. A device's own notices wake the program
+  // through the mixer's notice hook.
+  uint32_t MsUntilPoll(uint32_t nowMs) const;
 
  private:
   bool Open();

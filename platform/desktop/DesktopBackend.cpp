@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -49,11 +50,15 @@ DesktopBackend::DesktopBackend()
       }) {
   joystick.Open();
   signals.Install([this] { OnQuitSignal(); });
+  // Notices come from the audio thread; they wake a program asleep in the
+  // main loop (g_main_context_wakeup may be called from any thread).
+  mixer.SetNoticeHook([](void*) { g_main_context_wakeup(nullptr); }, nullptr);
 }
 
 DesktopBackend::~DesktopBackend() {
   DesktopFilm::DetachAll();
   audio.Close();
+  mixer.SetNoticeHook(nullptr, nullptr);
   DestroyWindow();
   signals.Remove();
   joystick.Close();
@@ -71,15 +76,50 @@ void DesktopBackend::Sleep(uint32_t ms) {
 }
 
 void DesktopBackend::PumpEvents() {
-  for (int n = 0; gtk_events_pending() && n < kMaxEventsPerPeek; ++n) gtk_main_iteration_do(FALSE);
+  // One look at the sources per round (asking whether any is pending first
+  // would look twice).
+  for (int n = 0; n < kMaxEventsPerPeek && g_main_context_iteration(nullptr, FALSE); ++n) {
+  }
 }
 
-bool DesktopBackend::PeekMessage(Message& out) {
+void DesktopBackend::Gather() {
   PumpEvents();
   signals.Poll();
   if (window.Exists()) joystick.Poll(Milliseconds(), [this](const Message& m) { queue.Post(m); });
   audio.Poll(Milliseconds(), [this](const Message& m) { queue.Post(m); });
+}
+
+bool DesktopBackend::PeekMessage(Message& out) {
+  Gather();
   return queue.Take(out);
+}
+
+bool DesktopBackend::WaitMessage(uint32_t ms) {
+  const uint32_t start = Milliseconds();
+  for (;;) {
+    Gather();
+    if (queue.Size() > 0) return true;
+    uint32_t now = Milliseconds();
+    uint32_t elapsed = now - start;
+    if (elapsed >= ms) return false;
+    uint32_t wait = std::min(ms - elapsed, audio.MsUntilPoll(now));
+    if (window.Exists()) wait = std::min(wait, joystick.MsUntilPoll(now));
+    BlockFor(wait);
+  }
+}
+
+void DesktopBackend::BlockFor(uint32_t ms) {
+  if (ms == 0) return;
+  // A timeout source of our own bounds the sleep; any other source that
+  // becomes ready (an X event, a redraw, the signal pipe, a wake-up from
+  // the audio thread) ends it sooner.
+  GSource* timeout = g_timeout_source_new(ms);
+  g_source_set_callback(
+      timeout, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+  g_source_attach(timeout, nullptr);
+  gtk_main_iteration_do(TRUE);
+  g_source_destroy(timeout);
+  g_source_unref(timeout);
 }
 
 void DesktopBackend::OnQuitSignal() {

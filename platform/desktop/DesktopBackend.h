@@ -7,7 +7,8 @@
 // Messages: PeekMessage first runs the toolkit's pending events without
 // waiting (they become platform messages in a MessageQueue), polls the
 // joysticks, the quit signals and the mixer's notices, then hands out one
-// message.
+// message. WaitMessage does the same, sleeping in the toolkit's main loop
+// until one of them brings a message.
 //
 // SIGTERM and SIGINT post Quit with param1 = 1 (end without asking).
 // When VARDEK_SCREENSHOT names a file, the client picture is written there
@@ -43,6 +44,11 @@ class DesktopBackend : public Backend {
   void Sleep(uint32_t ms) override;
   bool PeekMessage(Message& out) override;
   void PostMessage(const Message& msg) override { queue.Post(msg); }
+  // Sleeps in the toolkit's main loop: X events, the toolkit's drawing, a
+  // signal, the mixer's notices (from the audio thread) and the backend's
+  // own polls (joysticks, pausing a quiet audio device) end the sleep.
+  bool WaitMessage(uint32_t ms) override;
+  bool SoundWakesWaits() override { return true; }
   ScreenInfo GetScreen() override;
   uint64_t PhysicalMemory() override;
   int WaveDeviceBits() override;
@@ -110,6 +116,12 @@ class DesktopBackend : public Backend {
  private:
   DesktopBackend();
   void PumpEvents();
+  // Everything that becomes messages: the toolkit's events, signals,
+  // joysticks and the mixer's notices.
+  void Gather();
+  // Blocks in the toolkit's main loop until something happens or `ms`
+  // milliseconds have passed.
+  void BlockFor(uint32_t ms);
   void OnQuitSignal();
   void WriteScreenshot();
   // For the screenshot: a copy of the picture before black covers what

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace plat::desktop {
 namespace {
 
@@ -74,10 +77,11 @@ bool DesktopJoystick::ReadState(int device, JoystickPos& pos) {
 }
 
 void DesktopJoystick::Poll(uint32_t nowMs, const std::function<void(const Message&)>& post) {
-  if (!open || (polledOnce && nowMs - lastPoll < kPollPeriodMs)) return;
+  if (!open || (polledOnce && nowMs - lastPoll < Period())) return;
   polledOnce = true;
   lastPoll = nowMs;
   SDL_JoystickUpdate();
+  attached = std::max(0, SDL_NumJoysticks());
   for (int i = 0; i < 2; ++i) {
     JoystickPos pos;
     if (i >= SDL_NumJoysticks() || !ReadState(i, pos)) {
@@ -102,6 +106,13 @@ void DesktopJoystick::Poll(uint32_t nowMs, const std::function<void(const Messag
       post(m);
     }
   }
+}
+
+uint32_t DesktopJoystick::MsUntilPoll(uint32_t nowMs) const {
+  if (!open) return UINT32_MAX;
+  if (!polledOnce) return 0;
+  uint32_t since = nowMs - lastPoll;
+  return since >= Period() ? 0 : Period() - since;
 }
 
 }  // namespace plat::desktop

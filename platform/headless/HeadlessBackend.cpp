@@ -116,6 +116,30 @@ bool HeadlessBackend::PeekMessage(Message& out) {
   return true;
 }
 
+bool HeadlessBackend::WaitMessage(uint32_t ms) {
+  DeliverDue();
+  if (queue.Size() > 0) return true;
+  uint64_t until = NextScriptedTime(std::min(now + ms, std::max(now, waitLimit)));
+  // The sound renders on this clock: the wait stops where the mixer may
+  // next report something (never later; a bit early costs another round).
+  uint64_t frames = mixer.FramesUntilNotice();
+  if (frames != Mixer::kNoNotice) {
+    uint64_t at = (mixedFrames + frames) * 1000 / kAudioRate;
+    until = std::min(until, std::max(at, now + 1));
+  }
+  now = until;
+  MixToClock();
+  DeliverDue();
+  return queue.Size() > 0;
+}
+
+uint64_t HeadlessBackend::NextScriptedTime(uint64_t limit) const {
+  uint64_t next = limit;
+  if (!scripted.empty()) next = std::min(next, scripted.begin()->first.first);
+  if (!scriptedSticks.empty()) next = std::min(next, scriptedSticks.begin()->first.first);
+  return std::max(next, now);
+}
+
 void HeadlessBackend::QueueAt(uint64_t ms, const Message& msg) {
   scripted.emplace(std::make_pair(ms, scriptOrder++), msg);
 }

@@ -4,8 +4,8 @@
 // messages, the queue coalesces mouse moves and paints) but its clock is
 // virtual, its input is scripted and its picture is kept in memory.
 //
-// The clock starts at 0 and moves only through Sleep, SetClock and
-// AdvanceClock (and the idle step, when one is set), so a test decides
+// The clock starts at 0 and moves only through Sleep, WaitMessage, SetClock
+// and AdvanceClock (and the idle step, when one is set), so a test decides
 // exactly when things happen. Messages
 // queued with QueueAt arrive through PeekMessage once the clock has reached
 // their time, in time order (ties in the order they were queued). The queue
@@ -59,6 +59,12 @@ class HeadlessBackend : public Backend {
   }
   bool PeekMessage(Message& out) override;
   void PostMessage(const Message& msg) override;
+  // Moves the clock on to the first of: `ms` from now, the next scripted
+  // message, the next scripted stick change, the next time the mixer may
+  // report a sample's end or a buffer done (the sound is rendered on the
+  // way and what ended is posted). The idle step does not apply here.
+  bool WaitMessage(uint32_t ms) override;
+  bool SoundWakesWaits() override { return true; }
   ScreenInfo GetScreen() override { return screen; }
   uint64_t PhysicalMemory() override { return physicalMemory; }
   int WaveDeviceBits() override { return waveBits; }
@@ -120,6 +126,10 @@ class HeadlessBackend : public Backend {
   // (as a modal loop does) still sees scripted input arrive. 0, the
   // default, leaves the clock to Sleep, SetClock and AdvanceClock alone.
   void SetIdleStep(uint32_t ms) { idleStep = ms; }
+  // WaitMessage moves the clock no further than `ms` (a time already
+  // reached: not at all), for a test that steps the game itself, tick by
+  // tick or up to a time it means to look at. No limit by default.
+  void SetWaitLimit(uint64_t ms) { waitLimit = ms; }
 
   // --- Scripted input ---
   // msg arrives once the clock has reached ms.
@@ -229,6 +239,9 @@ class HeadlessBackend : public Backend {
 
   void Enqueue(const Message& msg);
   void DeliverDue();
+  // The time of the next scripted message or stick change, or `limit`
+  // when that comes first.
+  uint64_t NextScriptedTime(uint64_t limit) const;
   void MixToClock();
   void Track(const Message& msg);
   int32_t FrameWidth() const;
@@ -243,6 +256,7 @@ class HeadlessBackend : public Backend {
 
   uint64_t now = 0;
   uint32_t idleStep = 0;
+  uint64_t waitLimit = UINT64_MAX;
   Mixer mixer{kAudioRate};
   uint64_t mixedFrames = 0;
   bool captureAudio = false;

@@ -6,6 +6,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/controls/OwnedFeature.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivEvent.h"
 #include "platform/Backend.h"
 #include "shell/Game.h"
@@ -465,6 +466,10 @@ void Bowling::DoFrame() {
   } else {
     marker->Show();
   }
+}
+
+void Bowling::NoteDue(kivDue& due) const {
+  if (bowlerCount > 1 && marker != nullptr) due.AtClock(blinkTime + kBlinkMs);
 }
 
 void Bowling::SeatsApplied() {

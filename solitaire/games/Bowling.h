@@ -133,6 +133,7 @@ class Bowling : public PileGame {
   int32_t IsWon() override;
   // The marker blinks on the current sheet while several bowl.
   void DoFrame() override;
+  void NoteDue(kivDue& due) const override;
   void SeatsApplied() override;
   int32_t GetFinalScore() override;
 

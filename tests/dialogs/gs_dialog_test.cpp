@@ -7,6 +7,7 @@
 #include <string>
 
 #include <string>
+#include <vector>
 
 #include "dialogs/ControlsDialog.h"
 #include "dialogs/GSDialog.h"
@@ -190,6 +191,33 @@ TEST_F(GSDialogTest, GreenFrameBlinksEveryTwentyFrames) {
     }
   }
   EXPECT_EQ(changes, 2);
+}
+
+// With idle waits the loop passes only when something changes; the frames
+// it leaves out still count for the blink, which keeps its twenty ticks,
+// and the slideshow holds without passes.
+TEST_F(GSDialogTest, TheBlinkKeepsTwentyTicksAcrossIdleWaits) {
+  Enter(2);
+  GSDialog* d = Open(2);
+  Frames(2);
+  Backend().SetWaitLimit(UINT64_MAX);
+  std::vector<int32_t> toggles;
+  int32_t shown = d->greenFrame->IsShown(), passes = 0;
+  const uint64_t end = Now() + 6000;
+  while (Now() < end) {
+    if (!game->DoFrame()) {
+      Backend().AdvanceClock(1);
+      continue;
+    }
+    ++passes;
+    if (d->greenFrame->IsShown() == shown) continue;
+    shown = d->greenFrame->IsShown();
+    toggles.push_back(game->GetTick());
+  }
+  ASSERT_GE(toggles.size(), 15u);
+  for (size_t i = 1; i < toggles.size(); ++i) EXPECT_EQ(toggles[i] - toggles[i - 1], 20) << i;
+  // 360 ticks: the fades pass every tick, the holds only for the blink.
+  EXPECT_LT(passes, 300);
 }
 
 TEST_F(GSDialogTest, SlideshowCrossFades) {

@@ -93,7 +93,7 @@ class World : public ::testing::Test {
     Startup() = StartupValues();
     enginetest::CopyBuiltArchive(folders);
     folders.WriteUserFile("VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\n" + ExtraSettings());
-    app = enginetest::StartEngineApp({.show = true});
+    app = enginetest::StartEngineApp({.show = true, .sounder = WithSounder()});
     ASSERT_NE(app, nullptr);
     game = new TestGame();
     gGame = game;
@@ -104,6 +104,7 @@ class World : public ::testing::Test {
   }
   void TearDown() override { enginetest::StopEngineApp(app, game); }
   virtual std::string ExtraSettings() const { return ""; }
+  virtual bool WithSounder() const { return false; }
 
   plat::HeadlessBackend& Backend() const { return headless.Backend(); }
   kivPlane* Plane0() const { return room->GetPlane(0); }
@@ -111,6 +112,8 @@ class World : public ::testing::Test {
 
   // Runs the game's frame loop on the virtual clock until it reaches `ms`.
   void RunUntil(uint64_t ms) {
+    // Idle waits end at `ms` at the latest: the test looks at that time.
+    Backend().SetWaitLimit(ms);
     while (Backend().Clock() < ms) {
       if (!game->DoFrame()) Backend().AdvanceClock(1);
     }

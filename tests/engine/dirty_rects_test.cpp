@@ -70,16 +70,34 @@ TEST(DirtyRects, NoTwoMarksOverlapAfterManyMarks) {
   EXPECT_EQ(got.size(), 2u);
 }
 
-TEST(DirtyRects, UpdateBlitsTheUnionOnceAndForgetsIt) {
+// Two small marks far apart are presented as themselves, not as the area
+// between them, and only once.
+TEST(DirtyRects, UpdatePresentsEachMarkOnceAndForgetsThem) {
   RecordingWindow w;
   w.AddDirtyRect({0, 0, 10, 10});
   w.AddDirtyRect({100, 100, 110, 120});
   w.Update();
-  ASSERT_EQ(w.blits.size(), 1u);
-  EXPECT_TRUE(Same(w.blits[0], {0, 0, 110, 120}));
+  ASSERT_EQ(w.blits.size(), 2u);
+  EXPECT_TRUE(Same(w.blits[0], {0, 0, 10, 10}));
+  EXPECT_TRUE(Same(w.blits[1], {100, 100, 110, 120}));
   EXPECT_EQ(w.DirtyCount(), 0);
   w.Update();
-  EXPECT_EQ(w.blits.size(), 1u);
+  EXPECT_EQ(w.blits.size(), 2u);
+}
+
+// A paint request draws every mark but presents only its own rectangle;
+// the next update presents what it drew besides.
+TEST(DirtyRects, MarksDrawnForAPaintArePresentedByTheNextUpdate) {
+  RecordingWindow w;
+  w.AddDirtyRect({0, 0, 10, 10});
+  w.AddDirtyRect({200, 200, 220, 210});
+  w.RepaintRect({0, 0, 10, 10});
+  ASSERT_EQ(w.blits.size(), 1u);
+  EXPECT_EQ(w.DirtyCount(), 0);
+  w.Update();
+  ASSERT_EQ(w.blits.size(), 3u);
+  EXPECT_TRUE(Same(w.blits[1], {0, 0, 10, 10}));
+  EXPECT_TRUE(Same(w.blits[2], {200, 200, 220, 210}));
 }
 
 TEST(DirtyRects, UpdateDoesNothingAfterClear) {

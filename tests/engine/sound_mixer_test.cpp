@@ -141,6 +141,61 @@ TEST(SoundMixer, SamplesPlayForTheirLengthTimesTheirPasses) {
   }
 }
 
+// An idle program sleeps until the mixer may next report something: the
+// count may fall short of the true one (the sleeper asks again) but never
+// beyond it, and not by much.
+TEST(SoundMixer, FramesUntilNoticeNeverOvershootsTheNotice) {
+  struct Case {
+    uint32_t rate;
+    int32_t loops;
+  };
+  for (const Case& c : {Case{22050, 0}, Case{22050, 2}, Case{11025, 0}, Case{44100, 1},
+                        Case{8000, 0}}) {
+    Mixer m(22050);
+    Ready(m);
+    std::vector<uint8_t> bytes = Pcm16(std::vector<int16_t>(c.rate / 10, 1000));
+    SampleRequest r = Request16(bytes, c.rate);
+    r.loops = c.loops;
+    ASSERT_NE(m.StartSample(r), 0);
+    Render(m, 100);
+    uint64_t told = 0, rendered = 0;
+    for (int round = 0; round < 100 && !m.HasNotice(); ++round) {
+      uint64_t frames = m.FramesUntilNotice();
+      ASSERT_NE(frames, Mixer::kNoNotice);
+      if (round == 0) told = frames;
+      Render(m, frames);
+      rendered += frames;
+      if (frames == 0) {
+        Render(m, 1);
+        ++rendered;
+      } else {
+        EXPECT_FALSE(m.HasNotice()) << c.rate << " loops " << c.loops;
+      }
+    }
+    EXPECT_TRUE(m.HasNotice()) << c.rate;
+    EXPECT_LE(told, rendered) << c.rate;
+    EXPECT_LE(rendered - told, 16u) << c.rate << " loops " << c.loops;
+    EXPECT_EQ(m.FramesUntilNotice(), Mixer::kNoNotice);
+  }
+  // An endless loop and a stream with nothing queued report nothing.
+  Mixer m(22050);
+  Ready(m);
+  std::vector<uint8_t> bytes = Pcm16(std::vector<int16_t>(100, 500));
+  SampleRequest endless = Request16(bytes, 22050);
+  endless.loops = -1;
+  m.StartSample(endless);
+  EXPECT_EQ(m.FramesUntilNotice(), Mixer::kNoNotice);
+  plat::StreamRequest request;
+  ASSERT_EQ(m.StreamAcquire(request), MixerError::None);
+  ASSERT_EQ(m.StreamStart(), MixerError::None);
+  EXPECT_EQ(m.FramesUntilNotice(), Mixer::kNoNotice);
+  std::vector<uint8_t> buffer(400, 128);
+  ASSERT_EQ(m.StreamAddBuffer(0, buffer.data(), 400), MixerError::None);
+  uint64_t frames = m.FramesUntilNotice();
+  EXPECT_LE(frames, 400u);
+  EXPECT_GE(frames, 390u);
+}
+
 TEST(SoundMixer, EndlessLoopsNeverEnd) {
   Mixer m(22050);
   Ready(m);

@@ -89,6 +89,8 @@ class SoundWorld : public ::testing::Test {
   // Runs the game's frame passes on the virtual clock until `ms`: every
   // pass services the sound player and handles one window message.
   void RunUntil(uint64_t ms) {
+    // Idle waits end at `ms` at the latest: the test looks at that time.
+    Backend().SetWaitLimit(ms);
     while (Backend().Clock() < ms) {
       if (!game->DoFrame()) Backend().AdvanceClock(1);
     }

@@ -107,6 +107,24 @@ TEST_F(HeadlessTest, ScriptedMessagesArriveWhenTheirTimeHasCome) {
   EXPECT_EQ(b.ScriptedMessages(), 0u);
 }
 
+// An idle program waits here: the clock moves on to the first thing that
+// happens, and never past the limit a test sets.
+TEST_F(HeadlessTest, WaitingMovesTheClockToTheNextScriptedMessage) {
+  b.QueueAt(250, Make(MsgKind::Close));
+  EXPECT_FALSE(b.WaitMessage(100));
+  EXPECT_EQ(b.Clock(), 100u);
+  EXPECT_TRUE(b.WaitMessage(1000));
+  EXPECT_EQ(b.Clock(), 250u);
+  EXPECT_TRUE(b.WaitMessage(1000));  // still waiting to be taken: at once
+  EXPECT_EQ(b.Clock(), 250u);
+  Drain();
+  b.SetWaitLimit(300);
+  EXPECT_FALSE(b.WaitMessage(1000));
+  EXPECT_EQ(b.Clock(), 300u);
+  EXPECT_FALSE(b.WaitMessage(1000));
+  EXPECT_EQ(b.Clock(), 300u);
+}
+
 TEST_F(HeadlessTest, AnIdleStepLetsAPollingLoopSeeTimePass) {
   b.QueueAt(30, Make(MsgKind::Close));
   Message m;

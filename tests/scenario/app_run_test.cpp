@@ -15,6 +15,7 @@
 #include "engine/Startup.h"
 #include "engine/Timer.h"
 #include "engine/kiv/kivGame.h"
+#include "engine/kiv/kivScript.h"
 #include "platform/Instance.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/support/TestEnvironment.h"
@@ -22,10 +23,21 @@
 
 namespace {
 
+// A script that has a step due at every tick.
+class EveryTickScript : public kivScript {
+ public:
+  void ChangeState(int32_t newState) override {
+    kivScript::ChangeState(newState);
+    SetTicks(1);
+  }
+};
+
 // A game that records the tick of every working pass.
 class CountingGame : public kivGame {
  public:
-  CountingGame(std::vector<int32_t>* ticks, int* calls) : ticks(ticks), calls(calls) {}
+  CountingGame(std::vector<int32_t>* ticks, int* calls, bool busy) : ticks(ticks), calls(calls) {
+    if (busy) SetScript(new EveryTickScript());
+  }
   bool DoFrame() override {
     ++*calls;
     bool worked = kivGame::DoFrame();
@@ -39,10 +51,11 @@ class CountingGame : public kivGame {
 class CountingHooks : public EngineHooks {
  public:
   kivGame* CreateGame() override {
-    return new CountingGame(&ticks, &calls);
+    return new CountingGame(&ticks, &calls, busy);
   }
   std::vector<int32_t> ticks;
   int calls = 0;
+  bool busy = false;  // the game has work at every tick
 };
 
 class AppRunTest : public ::testing::Test {
@@ -58,11 +71,12 @@ class AppRunTest : public ::testing::Test {
   CountingHooks hooks;
 };
 
-TEST_F(AppRunTest, OneWorkingPassPerTickUntilAForcedQuit) {
+TEST_F(AppRunTest, OneWorkingPassPerTickWhileWorkIsDueUntilAForcedQuit) {
   plat::Message quit;
   quit.kind = plat::MsgKind::Quit;
   quit.param1 = 1;   // the system asks the program to end
   headless.Backend().QueueAt(2000, quit);
+  hooks.busy = true;
 
   EXPECT_EQ(WinMain(""), 0);
 
@@ -74,6 +88,20 @@ TEST_F(AppRunTest, OneWorkingPassPerTickUntilAForcedQuit) {
   EXPECT_EQ(gApplication, nullptr);
   EXPECT_EQ(gGame, nullptr);
   EXPECT_TRUE(headless.Backend().MessageBoxes().empty());
+}
+
+// With nothing due the loop waits for the next message: a pass about once
+// a second, and the quit still ends the run in the tick it came in.
+TEST_F(AppRunTest, AnIdleGameWaitsForItsInput) {
+  plat::Message quit;
+  quit.kind = plat::MsgKind::Quit;
+  quit.param1 = 1;
+  headless.Backend().QueueAt(2000, quit);
+  EXPECT_EQ(WinMain(""), 0);
+  const std::vector<int32_t>& ticks = hooks.ticks;
+  EXPECT_LE(ticks.size(), 8u);
+  ASSERT_FALSE(ticks.empty());
+  EXPECT_EQ(ticks.back(), static_cast<int32_t>(TicksFromMilliseconds(2000)));
 }
 
 TEST_F(AppRunTest, IdleLoopSleepsInsteadOfSpinning) {

@@ -71,8 +71,10 @@ class ShellWorld : public ::testing::Test {
   plat::HeadlessBackend& Backend() const { return headless.Backend(); }
   uint64_t Now() const { return Backend().Clock(); }
 
-  // One working frame pass (the clock moves on to the next tick first).
+  // One working frame pass (the clock moves on to the next tick first);
+  // counted passes are ticks, so no idle wait may leave ticks out.
   void Frame() {
+    Backend().SetWaitLimit(0);
     while (!game->DoFrame()) Backend().AdvanceClock(1);
   }
   void Frames(int32_t count) {

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Idle power of the real game, run by hand: the share of one processor and
+# the wake-ups per second (context switches of all its threads) over a
+# window of time, with the desktop backend under Xvfb, in the states a new
+# player meets first:
+#   1. the sign-in dialog, its caret blinking;
+#   2. the main lobby;
+#   3. the cabin lobby (its season's scenery animates and its music plays);
+#   4. the Getting Started dialog of the solitaire room (slideshow, blink);
+#   5. Klondike with nothing moving.
+#
+#   bench/idle_cpu.sh [build folder] [seconds per state]
+#
+# Defaults: build/release and 20 seconds. Needs Xvfb and xdotool. Set
+# SHOTS to a folder to keep a screenshot of each state (needs python3).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build/release}"
+seconds="${2:-20}"
+work="$(mktemp -d)"
+display=":$(( (RANDOM % 400) + 500 ))"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/home" "$work/fb"
+printf '[Settings]\r\nMaximizeWindow=0\r\n' > "$work/home/VARDEK.INI"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -fbdir "$work/fb" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.1
+done
+export DISPLAY="$display"
+
+VARDEK_HOME="$work/home" VARDEK_DATA="$build/data" VARDEK_BACKEND=desktop \
+  "$build/bin/vardek" >"$work/game.log" 2>&1 &
+game_pid=$!
+sleep 6
+
+# The client area's top-left corner on the screen: the window less its
+# menu bar (the window opens at 640 x 480 plus the bar on this screen).
+window="$(xdotool search --onlyvisible --name Vardek | tail -1)"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+client_x=$X
+client_y=$((Y + HEIGHT - 480))
+click() { xdotool mousemove $((client_x + $1)) $((client_y + $2)) click 1; }
+
+hz="$(getconf CLK_TCK)"
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+switches() {
+  cat /proc/"$game_pid"/task/*/status 2>/dev/null |
+    awk '/voluntary_ctxt_switches/ {n += $2} END {print n}'
+}
+shot() {
+  [ -n "${SHOTS:-}" ] || return 0
+  mkdir -p "$SHOTS"
+  python3 - "$work/fb/Xvfb_screen0" "$SHOTS/$1.png" "$client_x" "$client_y" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+header = struct.unpack('>25I', data[:100])
+size, width, bpl, colours = header[0], header[4], header[12], header[19]
+x0, y0 = int(sys.argv[3]), int(sys.argv[4])
+rows = []
+for y in range(y0, y0 + 480):
+    at = size + colours * 12 + y * bpl + x0 * 4
+    seg = data[at:at + 640 * 4]
+    px = bytearray(640 * 3)
+    px[0::3], px[1::3], px[2::3] = seg[2::4], seg[1::4], seg[0::4]
+    rows.append(b'\0' + bytes(px))
+def chunk(kind, body):
+    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 640, 480, 8, 2, 0, 0, 0))
+png += chunk(b'IDAT', zlib.compress(b''.join(rows))) + chunk(b'IEND', b'')
+open(sys.argv[2], 'wb').write(png)
+PY
+}
+measure() {
+  shot "$2"
+  local c0 w0 t0 c1 w1 t1
+  c0=$(cpu_ticks); w0=$(switches); t0=$(date +%s.%N)
+  sleep "$seconds"
+  c1=$(cpu_ticks); w1=$(switches); t1=$(date +%s.%N)
+  awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v name="$1" \
+    'BEGIN { s = t1 - t0; printf "%-34s %6.2f%% of a processor  %7.1f wake-ups/s\n", name, 100 * c / hz / s, w / s }'
+}
+
+measure "sign-in dialog (caret blinking)" signin
+xdotool type --delay 80 "Bench"
+sleep 0.3
+xdotool key Return   # New: create this player?
+sleep 1.5
+xdotool key Return   # Yes
+sleep 4
+measure "main lobby" lobby
+xdotool key alt+g
+sleep 0.5
+xdotool key n        # Go To > Cabin
+sleep 5
+measure "cabin lobby" cabin
+click 390 386        # the card table
+sleep 6
+measure "Getting Started dialog" getting_started
+click 565 409        # Play!
+sleep 4
+measure "Klondike, nothing moving" klondike
