@@ -196,13 +196,14 @@ uint32_t Application::PaceWait(uint32_t start, uint32_t now) {
   return static_cast<uint32_t>(wait);
 }
 
-void Application::PaceFrame() {
+void Application::PaceFrame() { PaceFrom(FramePassStart()); }
+
+void Application::PaceFrom(uint32_t start) {
   if (!plat::HasBackend()) return;
   plat::Backend& backend = plat::Get();
   // A pass lasts at least ten milliseconds, and nothing happens before the
   // next tick anyway: one sleep covers both, so an idle game wakes once a
   // tick instead of twice.
-  uint32_t start = FramePassStart();
   uint32_t now = backend.Milliseconds();
   uint32_t wait =
       std::max(PaceWait(start, now), MillisecondsUntilTickAfter(TicksFromMilliseconds(start), now));
@@ -223,7 +224,12 @@ void Application::IdleUntil(const kivDue& due) {
     message = backend.WaitMessage(wake - now);
     uint32_t before = now;
     now = backend.Milliseconds();
-    if (!message && now == before) return;  // the platform cannot wait now
+    if (!message && now == before) {
+      // The platform cannot wait now (a test holds its clock): the pass
+      // ends as a busy one does.
+      PaceFrom(due.PassStart());
+      return;
+    }
   }
   if (!message) return;
   // The message would have waited for the first tick that starts at or

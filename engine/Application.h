@@ -60,6 +60,8 @@ class Application : public VApplication {
 
   // The sleep that ends every working frame pass.
   static void PaceFrame();
+  // The same for a pass that started at `start` (milliseconds).
+  static void PaceFrom(uint32_t start);
   // Ends a pass that found nothing due at the next tick instead of
   // PaceFrame: waits in the platform for the next message or the start of
   // the due tick (at most kMaxIdleMs), and after a message until the start
