@@ -6,6 +6,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Startup.h"
 #include "engine/controls/kivText.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kivSound.h"
 #include "mahjong/MahjongArt.h"
@@ -234,6 +235,11 @@ int32_t RoomMJClassic::HandleEvent(kivEvent& event) {
 void RoomMJClassic::DoFrame() {
   BoardRoom::DoFrame();
   if (table) table->DeleteDoneDialogs();
+}
+
+void RoomMJClassic::NoteDue(kivDue& due) {
+  BoardRoom::NoteDue(due);
+  if (table && table->HasDoneDialogs()) due.NextPass();
 }
 
 // --- Board-room operations -----------------------------------------------------------

@@ -54,6 +54,8 @@ class RoomMJClassic : public BoardRoom {
   void Init() override;
   int32_t HandleEvent(kivEvent& event) override;
   void DoFrame() override;
+  // A finished dialog is deleted in the next pass.
+  void NoteDue(kivDue& due) override;
 
   // --- Board-room operations ---
   void SeatRestored(BoardCharacter* seat, int32_t code) override;

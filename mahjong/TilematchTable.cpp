@@ -686,6 +686,11 @@ int32_t TilematchTable::OpenLoadLayoutDialog() {
   return 1;
 }
 
+bool TilematchTable::HasDoneDialogs() const {
+  return (scoreDialog && scoreDialog->IsDone()) || (loadDialog && loadDialog->IsDone()) ||
+         (playAgainDialog && playAgainDialog->IsDone());
+}
+
 void TilematchTable::DeleteDoneDialogs() {
   if (scoreDialog && scoreDialog->IsDone()) scoreDialog.reset();
   if (loadDialog && loadDialog->IsDone()) loadDialog.reset();

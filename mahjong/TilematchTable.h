@@ -133,6 +133,7 @@ class TilematchTable : public kivObject, public TileGame {
   int32_t OpenLoadLayoutDialog();
   // The dialogs that closed are deleted (the room's frame asks).
   void DeleteDoneDialogs();
+  bool HasDoneDialogs() const;
   PlayAgainDialog* GetPlayAgainDialog() const { return playAgainDialog.get(); }
   ZBScoreDialog* GetScoreDialog() const { return scoreDialog.get(); }
   LoadLayoutDialog* GetLoadDialog() const { return loadDialog.get(); }
