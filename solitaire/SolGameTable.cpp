@@ -26,6 +26,7 @@
 #include "solitaire/games/FortyThieves.h"
 #include "solitaire/games/FourSeasons.h"
 #include "solitaire/games/FreeCell.h"
+#include "solitaire/games/Fun.h"
 #include "solitaire/games/Gaps.h"
 #include "solitaire/games/Golf.h"
 #include "solitaire/games/Klondike.h"
@@ -47,6 +48,7 @@
 #include "solitaire/games/Terrace.h"
 #include "solitaire/games/Triplets.h"
 #include "solitaire/games/Yukon.h"
+#include "solitaire/games/Zip.h"
 
 namespace {
 
@@ -87,8 +89,8 @@ const std::array<SolGameInfo, 50> kGames = {{
     {127, "Strategy", "Strategy", 40141, &Make<Strategy>},
     {128, "Triplets", "Triplets", 40142, &Make<Triplets>},
     {129, "Yukon", "Yukon", 40143, &Make<Yukon>},
-    {130, "Zip", "Fast 21", 40172, nullptr},
-    {131, "Fun", "Best 21", 40175, nullptr},
+    {130, "Zip", "Fast 21", 40172, &Make<Zip>},
+    {131, "Fun", "Best 21", 40175, &Make<Fun>},
     {132, "Baroness", "Baroness", 40178, &Make<Baroness>},
     {133, "Betsy", "Betsy Ross", 40180, &Make<Betsy>},
     {134, "FourSeasons", "Four Seasons", 40181, &Make<FourSeasons>},

@@ -86,6 +86,11 @@ const Layout kLayouts[] = {
     {122, 1476, {{0, 7, 22, 0}}, 156, 7, 212},
     // Seahaven Towers (123): columns, foundations, then the cells.
     {123, 1644, {{0, 10, 18, 0}, {14, 4, 13, 184}, {10, 4, 1, 180}}, 236, 18, 380},
+    // Fast 21 (130): the columns, the current card, the discard (its three
+    // cards in bytes 53-55); Best 21 (131): the columns, the current card,
+    // the discard.
+    {130, 1388, {{0, 4, 13, 0}, {4, 1, 1, 52}, {5, 1, 3, 53}}, 56, 6, 124},
+    {131, 1400, {{0, 5, 13, 0}, {5, 1, 1, 65}, {6, 1, 1, 66}}, 68, 7, 136},
     // Alhambra (149): reserves, foundations, the waste, the single card.
     {149, 1660, {{0, 8, 4, 0}, {10, 8, 13, 137}, {9, 1, 104, 33}, {8, 1, 1, 32}}, 244, 18, 396},
 };
@@ -273,6 +278,8 @@ const char* SolSaveRecord::ErrorText(Error error) {
       return "time out of range";
     case Error::kSpot:
       return "pile spot out of range";
+    case Error::kOwnValue:
+      return "a value of the game's own out of range";
   }
   return "damaged";
 }
@@ -313,7 +320,9 @@ SolSaveRecord::Error SolSaveRecord::CheckFor(Solitaire_Game& game, const uint8_t
                                              size_t size) {
   const Layout* layout = FindLayout(game.GetGameNumber());
   if (layout == nullptr) return Error::kNoLayout;
-  return Check(*layout, bytes, size, DeckCodes(game));
+  const Error error = Check(*layout, bytes, size, DeckCodes(game));
+  if (error != Error::kNone) return error;
+  return game.OwnValuesValid(bytes, size) ? Error::kNone : Error::kOwnValue;
 }
 
 std::function<bool(const uint8_t*, size_t)> SolSaveRecord::BlockCheck() {

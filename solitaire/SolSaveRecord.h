@@ -85,6 +85,7 @@ class SolSaveRecord {
     kScore,       // a foundation count above the deck size (156 in Triplets)
     kElapsed,     // a time below 0 or beyond kMaxElapsedTicks
     kSpot,        // a next-card spot out of range
+    kOwnValue,    // a value of the game's own part out of range
   };
   static const char* ErrorText(Error error);
 

@@ -403,6 +403,8 @@ uint8_t* Solitaire_Game::GetSaveRecord() { return nullptr; }
 int32_t Solitaire_Game::GetSaveRecordSize() { return 0; }
 void Solitaire_Game::WriteSaveRecord() { SolSaveRecord::Write(*this); }
 
+bool Solitaire_Game::OwnValuesValid(const uint8_t*, size_t) { return true; }
+
 const char* Solitaire_Game::SaveRefusal() {
   return SolSaveRecord::FitsRecord(*this) ? nullptr : solfw::kPileTooLongToSave;
 }

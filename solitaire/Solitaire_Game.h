@@ -115,6 +115,10 @@ class Solitaire_Game : public SolTable {
   virtual int32_t GetSaveRecordSize();
   virtual void WriteSaveRecord();
   virtual void ReadSaveRecord();
+  // The values of the game's own part of a record read from a file (counts,
+  // links, rounds) are in range; checked with the rest of the record before
+  // anything is restored. The base has none to check.
+  virtual bool OwnValuesValid(const uint8_t* record, size_t size);
   // Why the game cannot be saved as it stands (a pile holds more cards
   // than its record keeps), or null when it can.
   virtual const char* SaveRefusal();

@@ -115,10 +115,47 @@ bool PileGame::RestoreFramework() {
   return true;
 }
 
-int32_t PileGame::RecordI32(size_t at) const {
-  if (at + 4 > record.size()) return 0;
+void PileGame::WriteCoverLinks(size_t at) {
+  if (deck == nullptr || at + kCoverLinkBytes > record.size()) return;
+  const int32_t cards = kCoverLinkBytes / 4;
+  for (int32_t i = 0; i < cards; ++i) {
+    SolCard* card = deck->SolCardAt(i);
+    for (int32_t kind = 0; kind < 4; ++kind) {
+      SolCard* link =
+          card != nullptr ? card->GetCoverLink(static_cast<SolCard::CoverLink>(kind)) : nullptr;
+      const int32_t index = link != nullptr ? deck->IndexOf(link) : -1;
+      record[at + static_cast<size_t>(cards * kind + i)] =
+          index < 0 ? SolSaveRecord::kNoCard : static_cast<uint8_t>(index);
+    }
+  }
+}
+
+bool PileGame::CoverLinksValid(const uint8_t* bytes, size_t size, size_t at) const {
+  if (bytes == nullptr || at + kCoverLinkBytes > size || deck == nullptr) return false;
+  for (size_t i = 0; i < static_cast<size_t>(kCoverLinkBytes); ++i) {
+    const uint8_t b = bytes[at + i];
+    if (b != SolSaveRecord::kNoCard && b >= deck->Size()) return false;
+  }
+  return true;
+}
+
+void PileGame::ReadCoverLinks(size_t at) {
+  if (!CoverLinksValid(record.data(), record.size(), at)) return;
+  const int32_t cards = kCoverLinkBytes / 4;
+  for (int32_t i = 0; i < cards && i < deck->Size(); ++i) {
+    SolCard* card = deck->SolCardAt(i);
+    for (int32_t kind = 0; kind < 4; ++kind) {
+      const uint8_t b = record[at + static_cast<size_t>(cards * kind + i)];
+      card->SetCoverLink(static_cast<SolCard::CoverLink>(kind),
+                         b == SolSaveRecord::kNoCard ? nullptr : deck->SolCardAt(b));
+    }
+  }
+}
+
+int32_t PileGame::ReadI32(const uint8_t* bytes, size_t size, size_t at) {
+  if (bytes == nullptr || at + 4 > size) return 0;
   uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(record[at + i]) << (8 * i);
+  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
   return static_cast<int32_t>(v);
 }
 

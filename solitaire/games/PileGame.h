@@ -94,10 +94,20 @@ class PileGame : public Solitaire_Game {
   // The framework's restore of the record; false (nothing restored) when
   // the record fails its check, so the game's own state stays as it is.
   bool RestoreFramework();
+  // The four cover links of every deck card (the links now, then their
+  // permanent copies), one byte per card and kind from `at`: a deck index,
+  // 0xFF for none.
+  static constexpr int32_t kCoverLinkBytes = 4 * 52;
+  void WriteCoverLinks(size_t at);
+  // Every link byte names a card of the deck or none.
+  bool CoverLinksValid(const uint8_t* bytes, size_t size, size_t at) const;
+  void ReadCoverLinks(size_t at);
   // A little-endian i32 of the game's own part of the record (0, and
   // nothing written, past its end).
-  int32_t RecordI32(size_t at) const;
+  int32_t RecordI32(size_t at) const { return ReadI32(record.data(), record.size(), at); }
   void SetRecordI32(size_t at, int32_t value);
+  // The same of any record's bytes (a record being checked).
+  static int32_t ReadI32(const uint8_t* bytes, size_t size, size_t at);
 
   // --- Undo and the deal ---
   // The framework's undo, walking the deck's cards from the last to the

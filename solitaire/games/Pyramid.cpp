@@ -32,7 +32,6 @@ constexpr int32_t kOtherStep = 15;
 constexpr int32_t kStockSize = 17;
 constexpr int32_t kNoReserveStockSize = 24;
 constexpr int32_t kDeckCards = 52;
-constexpr int32_t kLinkKinds = 4;
 
 Pyramid* CurrentPyramid() { return dynamic_cast<Pyramid*>(gSolTable); }
 
@@ -533,19 +532,6 @@ void Pyramid::RefreshPiles() {
 
 // --- Saving ----------------------------------------------------------------------------
 
-void Pyramid::WriteLinks() {
-  for (int32_t i = 0; i < kDeckCards; ++i) {
-    SolCard* card = deck->SolCardAt(i);
-    for (int32_t kind = 0; kind < kLinkKinds; ++kind) {
-      SolCard* link =
-          card != nullptr ? card->GetCoverLink(static_cast<SolCard::CoverLink>(kind)) : nullptr;
-      const int32_t index = link != nullptr ? deck->IndexOf(link) : -1;
-      record[static_cast<size_t>(kLinksAt + kDeckCards * kind + i)] =
-          index < 0 ? SolSaveRecord::kNoCard : static_cast<uint8_t>(index);
-    }
-  }
-}
-
 void Pyramid::WriteSaveRecord() {
   if (deck == nullptr || deck->Size() != kDeckCards) return;
   SolSaveRecord::Write(*this);
@@ -562,23 +548,7 @@ void Pyramid::WriteSaveRecord() {
     const int32_t top = fed->Size() > 0 ? deck->IndexOf(fed->GetTopCard()) : -1;
     record[kStockFedAt] = top < 0 ? SolSaveRecord::kNoCard : static_cast<uint8_t>(top);
   }
-  WriteLinks();
-}
-
-bool Pyramid::ReadLinks(const uint8_t* bytes) {
-  for (int32_t i = 0; i < kLinkKinds * kDeckCards; ++i) {
-    const uint8_t b = bytes[kLinksAt + i];
-    if (b != SolSaveRecord::kNoCard && b >= kDeckCards) return false;
-  }
-  for (int32_t i = 0; i < kDeckCards; ++i) {
-    SolCard* card = deck->SolCardAt(i);
-    for (int32_t kind = 0; kind < kLinkKinds; ++kind) {
-      const uint8_t b = bytes[kLinksAt + kDeckCards * kind + i];
-      card->SetCoverLink(static_cast<SolCard::CoverLink>(kind),
-                         b == SolSaveRecord::kNoCard ? nullptr : deck->SolCardAt(b));
-    }
-  }
-  return true;
+  WriteCoverLinks(kLinksAt);
 }
 
 void Pyramid::MoveWasteUnderStockFed() {
@@ -597,23 +567,17 @@ void Pyramid::MoveWasteUnderStockFed() {
   fed->UpdateStackImage(-1);
 }
 
+bool Pyramid::OwnValuesValid(const uint8_t* bytes, size_t size) {
+  return CoverLinksValid(bytes, size, kLinksAt);
+}
+
 void Pyramid::ReadSaveRecord() {
   if (deck == nullptr || deck->Size() != kDeckCards) return;
   if (SolSaveRecord::CheckFor(*this, record.data(), record.size()) != SolSaveRecord::Error::kNone)
     return;
-  // Links are checked before anything changes: a damaged record leaves
-  // the game as it is.
-  std::array<uint8_t, kLinkKinds * kDeckCards> links{};
-  for (size_t i = 0; i < links.size(); ++i) {
-    links[i] = record[kLinksAt + i];
-    if (links[i] != SolSaveRecord::kNoCard && links[i] >= kDeckCards) {
-      DebugPrint("Solitaire %d: saved record refused: bad cover link\n", gameNumber);
-      return;
-    }
-  }
   ClearSelection();
   Solitaire_Game::ReadSaveRecord();
-  ReadLinks(links.data());
+  ReadCoverLinks(kLinksAt);
   ApplyWasteOption();
   if (noWastePile) MoveWasteUnderStockFed();
 }

@@ -93,6 +93,8 @@ class Pyramid : public PileGame {
   void CheckGameOver() override;
   void WriteSaveRecord() override;
   void ReadSaveRecord() override;
+  // The cover links name cards of the deck.
+  bool OwnValuesValid(const uint8_t* bytes, size_t size) override;
   int32_t HasLegalMove() override;
   void UndoMove() override;
   void RefreshPiles() override;
@@ -115,8 +117,6 @@ class Pyramid : public PileGame {
   void ToFoundation(SolCard* first, SolCard* second);
   void Uncover(SolCard* card);
   void UndoOnce();
-  bool ReadLinks(const uint8_t* bytes);
-  void WriteLinks();
   void MoveWasteUnderStockFed();
 
   SolCard* selectedCard = nullptr;

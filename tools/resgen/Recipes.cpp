@@ -26,6 +26,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"customize", &AddCustomizeResources},
       {"saves", &AddSavedGameResources},
       {"standings", &AddStandingsResources},
+      {"arcade", &AddArcadeResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
   };

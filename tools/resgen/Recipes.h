@@ -42,6 +42,7 @@ void AddDialogResources(ResourceSet& set);
 void AddCustomizeResources(ResourceSet& set);
 void AddSavedGameResources(ResourceSet& set);
 void AddStandingsResources(ResourceSet& set);
+void AddArcadeResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
 

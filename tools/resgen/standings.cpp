@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "tools/resgen/ArcadeArt.h"
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
@@ -152,11 +153,7 @@ Sprite ArcadeFrame() {
   const int left = kClockLeft - 4, top = kScoreTop - 16;
   const int w = kScoreRight + 4 - left, h = kClockBottom + 4 - top;
   Canvas c(w, h);
-  Panel(c, kScoreLeft - left, kScoreTop - top, kScoreRight - left, kScoreBottom - top, "SCORE");
-  Panel(c, kClockLeft - left, kClockTop - top, kClockRight - left, kClockBottom - top, "TIME");
-  cairo_arc(c.Cr(), kDecimalX - left + 0.5, kDecimalY - top + 0.5, 1.6, 0, 6.2832);
-  c.SetColor(kLit);
-  cairo_fill(c.Cr());
+  DrawArcadePanels(c, left, top);
   Image image = c.ToImage();
   return Sprite::Single(std::move(image), left, top);
 }
@@ -213,6 +210,15 @@ void AddSounds(ResourceSet& set) {
 }
 
 }  // namespace
+
+void DrawArcadePanels(Canvas& c, int originX, int originY) {
+  const int left = originX, top = originY;
+  Panel(c, kScoreLeft - left, kScoreTop - top, kScoreRight - left, kScoreBottom - top, "SCORE");
+  Panel(c, kClockLeft - left, kClockTop - top, kClockRight - left, kClockBottom - top, "TIME");
+  cairo_arc(c.Cr(), kDecimalX - left + 0.5, kDecimalY - top + 0.5, 1.6, 0, 6.2832);
+  c.SetColor(kLit);
+  cairo_fill(c.Cr());
+}
 
 void AddStandingsResources(ResourceSet& set) {
   const ArchiveId main = ArchiveId::Main;
