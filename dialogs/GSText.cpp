@@ -53,7 +53,16 @@ const std::string kText =
     "turn must find a pair before the time runs out.#906#"
     "#907#A turn that finds a pair counts a match. The game ends when both "
     "players run out of time one after the other, or when no pair is left; "
-    "the player with more matches wins.#907#";
+    "the player with more matches wins.#907#"
+    "#1000#Choose how many colors of tiles the board holds: three, four or "
+    "five.#1000#"
+    "#1001#Welcome to Gravity Tiles!\n\n"
+    "Click a tile that touches a tile of its own color to take away the "
+    "whole group. The tiles above fall into the gap, and when a column "
+    "empties, the columns on its right move over.#1001#"
+    "#1002#Big groups score the most: a group of n tiles earns (n - 1) x "
+    "(n - 1) points, more with more colors. Clearing a color and clearing "
+    "the board earn a bonus. Ctrl+Z takes back the last move.#1002#";
 
 using R = GSLayoutRecord;
 
@@ -104,6 +113,9 @@ const GSLayoutRecord kBoxesOnlyLayout[] = {PLAYERS_AND_SETTINGS, kEndRecord};
 const GSLayoutRecord kSettingsOnlyLayout[] = {
     {R::kSettingsBox, -1, -1, -1, 339, 296, 591, 380, 0, -1},
     {R::kSettingsButton, -1, -1, -1, 450, 353, 0, 0, 0, -1},
+    {R::kText, 1000, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kText, 1001, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 1002, -1, -1, 309, 45, 580, 280, 0, 0},
     kEndRecord,
 };
 

@@ -99,10 +99,17 @@ struct MahjongTilesPage {
   kivRadioButton* tileSets[2] = {};
   LayoutListBox* layouts = nullptr;
   int32_t players = 1;
+  // The Gravity Tiles page.
+  kivGroupBox* colorsBox = nullptr;
+  kivButtonGroup* colorGroup = nullptr;
+  kivRadioButton* colors[3] = {};
 
   ~MahjongTilesPage() {
     for (kivRadioButton* r : times) delete r;
     for (kivRadioButton* r : tileSets) delete r;
+    for (kivRadioButton* r : colors) delete r;
+    delete colorGroup;
+    delete colorsBox;
     delete useTimer;
     delete faceDown;
     delete timeGroup;
@@ -292,5 +299,53 @@ const char* RulesDialog::MahjongTilesHelp(const kivEvent& e) const {
   if (Hit(p.tileSets[1], e))
     return pre ? "When this button is selected, the game uses the Egyptian tile set."
                : "The tile set settings can only be changed at the start of a new game.";
+  return nullptr;
+}
+
+// --- The Gravity Tiles page ----------------------------------------------------------
+
+void RulesDialog::BuildGravityTilesPage() {
+  Game* game = TheGame();
+  if (!game) return;
+  uint8_t block[UserProfile::kGameBlockSize];
+  GetProfileGameBlock(kRoomGravityTiles, game->profile, block, sizeof block);
+  DeleteMahjongPage();
+  mahjongPage = new MahjongTilesPage();
+  MahjongTilesPage& p = *mahjongPage;
+  const int32_t stored = I16(block, 0);
+  p.colorsBox = dialogs::MakeGroupBox(this, "Number of Tile Colors", 28, 51, 212, 100, 1);
+  p.colorGroup = new kivButtonGroup();
+  p.colorGroup->SetPlane(this);
+  p.colorGroup->Init();
+  for (int32_t i = 0; i < 3; ++i) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%d", i + 3);
+    p.colors[i] = new kivRadioButton(i, stored == i + 3 ? 1 : 0);
+    dialogs::PlaceCheck(p.colors[i], this, kRadioView, label, 4, 7, 20, 41, 64 + 30 * i, 3);
+    p.colorGroup->AddButton(p.colors[i]);
+    if (!IsPreGame()) p.colors[i]->Disable();
+  }
+  p.colorsBox->Show();
+  p.colorGroup->Show();
+}
+
+void RulesDialog::StoreGravityTilesPage(uint8_t* block) const {
+  if (!mahjongPage || !mahjongPage->colorGroup) return;
+  const int32_t id = mahjongPage->colorGroup->GetSelectedId();
+  if (id < 0) return;
+  BlockWriter w(block, UserProfile::kGameBlockSize);
+  w.WriteI16(static_cast<int16_t>(id + 3));
+}
+
+const char* RulesDialog::GravityTilesHelp(const kivEvent& e) const {
+  if (!mahjongPage) return nullptr;
+  static const char* const kTexts[3] = {
+      "When this button is selected, the board will have three different tile colors.",
+      "When this button is selected, the board will have four different tile colors.",
+      "When this button is selected, the board will have five different tile colors."};
+  for (int32_t i = 0; i < 3; ++i)
+    if (Hit(mahjongPage->colors[i], e))
+      return IsPreGame() ? kTexts[i]
+                         : "Number of tile colors can only be changed at the start of a game.";
   return nullptr;
 }

@@ -45,6 +45,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::SolitaireHelp},
     {kRoomDavivudAveze, &RulesDialog::BuildMahjongTilesPage, &RulesDialog::StoreMahjongTilesPage,
      &RulesDialog::MahjongTilesHelp},
+    {kRoomGravityTiles, &RulesDialog::BuildGravityTilesPage, &RulesDialog::StoreGravityTilesPage,
+     &RulesDialog::GravityTilesHelp},
 };
 
 const PageEntry* PageOf(int32_t room) {

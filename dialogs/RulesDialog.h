@@ -95,6 +95,10 @@ class RulesDialog : public kivDialogBox {
   void LockTimes(bool locked);
   kivListBox* GetLayoutList() const;
   void DeleteMahjongPage();
+  // The Gravity Tiles page: the number of tile colours.
+  void BuildGravityTilesPage();
+  void StoreGravityTilesPage(uint8_t* block) const;
+  const char* GravityTilesHelp(const kivEvent& event) const;
 
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.

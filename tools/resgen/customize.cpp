@@ -18,6 +18,7 @@
 #include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
 #include "tools/resgen/MahjongTiles.h"
+#include "tools/resgen/ProducedPicture.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
 #include "tools/resgen/TexDecoder.h"
@@ -48,20 +49,6 @@ constexpr int kIconWidth = 48, kIconHeight = 60;
 constexpr int kIconOffsetX = 6, kIconOffsetY = 16;
 
 // --- Helpers -------------------------------------------------------------------
-
-// A sprite an earlier recipe made, decoded back to its first cel; empty
-// when it is missing.
-Image ProducedPicture(const ResourceSet& set, uint32_t number) {
-  for (const ProducedResource& r : set.Resources()) {
-    if (r.type != ResourceType::Tex || r.number != number) continue;
-    DecodedSprite sprite;
-    std::string error;
-    if (!DecodeTex(r.data, sprite, error) || sprite.loops.empty() || sprite.loops[0].empty())
-      return Image();
-    return sprite.CelImage(0, 0);
-  }
-  return Image();
-}
 
 void DrawScaled(Canvas& c, const Image& picture, double x, double y, double w, double h) {
   cairo_surface_t* surface = picture.ToSurface();

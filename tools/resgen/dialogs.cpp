@@ -18,6 +18,7 @@
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
+#include "tools/resgen/ProducedPicture.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
 #include "tools/resgen/TexDecoder.h"
@@ -79,20 +80,6 @@ Image GettingStartedDialog() {
 }
 
 // --- Thumbnails ----------------------------------------------------------------
-
-// A sprite an earlier recipe made, decoded back to its first cel; empty
-// when it is missing.
-Image ProducedPicture(const ResourceSet& set, uint32_t number) {
-  for (const ProducedResource& r : set.Resources()) {
-    if (r.type != ResourceType::Tex || r.number != number) continue;
-    DecodedSprite sprite;
-    std::string error;
-    if (!DecodeTex(r.data, sprite, error) || sprite.loops.empty() || sprite.loops[0].empty())
-      return Image();
-    return sprite.CelImage(0, 0);
-  }
-  return Image();
-}
 
 // Draws the picture scaled into (x, y, w, h) with a smooth filter.
 void DrawScaled(Canvas& c, const Image& picture, double x, double y, double w, double h) {

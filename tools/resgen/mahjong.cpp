@@ -17,6 +17,7 @@
 #include "tools/resgen/ImageEffects.h"
 #include "tools/resgen/MahjongLayouts.h"
 #include "tools/resgen/MahjongTiles.h"
+#include "tools/resgen/ProducedPicture.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SoundSynth.h"
 #include "tools/resgen/SoundWriter.h"
@@ -64,19 +65,6 @@ void AddTiles(ResourceSet& set) {
   backs.push_back(Dithered(MahjongTileBackEgyptian(), 0, 0, 4551));
   set.AddSprite(ArchiveId::Main, mjart::kEgyptianBacks, "Mahjong Egyptian tile backs",
                 OneLoop(backs));
-}
-
-// The first cel of a sprite an earlier recipe made (empty when missing).
-Image ProducedPicture(const ResourceSet& set, uint32_t number) {
-  for (const ProducedResource& r : set.Resources()) {
-    if (r.type != ResourceType::Tex || r.number != number) continue;
-    DecodedSprite sprite;
-    std::string error;
-    if (!DecodeTex(r.data, sprite, error) || sprite.loops.empty() || sprite.loops[0].empty())
-      return Image();
-    return sprite.CelImage(0, 0);
-  }
-  return Image();
 }
 
 // --- Dialogs, the players' panel and its digits -----------------------------------
