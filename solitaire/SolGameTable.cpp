@@ -20,6 +20,7 @@
 #include "solitaire/games/CribSquare.h"
 #include "solitaire/games/Eagle.h"
 #include "solitaire/games/Eight.h"
+#include "solitaire/games/ElevenUp.h"
 #include "solitaire/games/Eliminator.h"
 #include "solitaire/games/Flower.h"
 #include "solitaire/games/Fortress.h"
@@ -45,8 +46,10 @@
 #include "solitaire/games/Sultan.h"
 #include "solitaire/games/Spider.h"
 #include "solitaire/games/Strategy.h"
+#include "solitaire/games/TakeTwo.h"
 #include "solitaire/games/Terrace.h"
 #include "solitaire/games/Triplets.h"
+#include "solitaire/games/Tritowers.h"
 #include "solitaire/games/Yukon.h"
 #include "solitaire/games/Zip.h"
 
@@ -105,9 +108,9 @@ const std::array<SolGameInfo, 50> kGames = {{
     {143, "AcesKings", "Aces and Kings", 40208, &Make<AcesKings>},
     {144, "Batsford", "Batsford", 40209, &Make<Batsford>},
     {145, "Clock", "Clock", 40218, &Make<Clock>},
-    {146, "Tritowers", "3 Towers", 40219, nullptr},
-    {147, "ElevenUp", "Sum 11", 40220, nullptr},
-    {148, "TakeTwo", "Pick 2", 40221, nullptr},
+    {146, "Tritowers", "3 Towers", 40219, &Make<Tritowers>},
+    {147, "ElevenUp", "Sum 11", 40220, &Make<ElevenUp>},
+    {148, "TakeTwo", "Pick 2", 40221, &Make<TakeTwo>},
     {149, "Alhambra", "Alhambra", 40230, &Make<Alhambra>},
 }};
 

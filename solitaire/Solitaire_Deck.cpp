@@ -17,10 +17,9 @@ Solitaire_Deck::Solitaire_Deck(int32_t gameNumber, int32_t aceHigh) {
         MakeCard(1, suit, aceHigh);
         continue;
       }
-      for (int32_t rank = 1; rank <= 13; ++rank) {
-        // Sum 11 counts its court cards as ones.
-        MakeCard(gameNumber == solgame::kSumEleven && rank >= 11 ? 1 : rank, suit, aceHigh);
-      }
+      // (Sum 11 counts its court cards as ones by its own rule; they keep
+      // their ranks, so they show their faces and stay apart in a save.)
+      for (int32_t rank = 1; rank <= 13; ++rank) MakeCard(rank, suit, aceHigh);
     }
   }
   nextCard = Size() - 1;

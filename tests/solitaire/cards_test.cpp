@@ -175,7 +175,7 @@ TEST_F(CardsWorld, DecksPerGame) {
       if (card->GetRank() == 1) ++ones;
     }
     if (c.game == 147) {
-      EXPECT_EQ(ones, 16);  // aces and the court cards
+      EXPECT_EQ(ones, 4);  // the court cards keep their ranks (Sum 11 counts them 1)
     }
     if (c.game == 138) {
       EXPECT_EQ(ones, 8);
