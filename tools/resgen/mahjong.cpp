@@ -565,6 +565,30 @@ synth::Buffer Clack(uint32_t seed, double pitch) {
   return b;
 }
 
+// Air moving: band noise rising from `low`-`high` towards `sweep` Hz.
+synth::Buffer Whoosh(uint32_t seed, double seconds, double attack, double decay, double low,
+                     double high, double sweep) {
+  synth::Buffer b = synth::Silence(seconds + 0.1);
+  synth::Noise noise(seed);
+  synth::NoiseShape shape;
+  shape.attack = attack;
+  shape.decay = decay;
+  shape.lowCut = low;
+  shape.highCut = high;
+  shape.sweepTo = sweep;
+  synth::AddNoise(b, noise, 0, seconds, 0.8, shape);
+  return b;
+}
+
+// Tiles tumbling: `count` clacks in a quick irregular row.
+synth::Buffer Rattle(uint32_t seed, int count, double pitch, double gap, double seconds) {
+  synth::Buffer b = synth::Silence(seconds);
+  for (int i = 0; i < count; ++i)
+    synth::Mix(b, Clack(seed + static_cast<uint32_t>(i), pitch + 0.02 * (i % 5)),
+               gap * i + 0.01 * (i % 3), 0.5);
+  return b;
+}
+
 void AddSounds(ResourceSet& set) {
   // A pair removed: two clacks and a small bright chime.
   synth::Buffer pair = synth::Silence(0.6);
@@ -573,15 +597,7 @@ void AddSounds(ResourceSet& set) {
   synth::Mix(pair, synth::Chime({88, 95}, 0.05, 0.35), 0.1, 0.35);
   AddSound(set, mjart::kSoundRemoveSuit, "Mahjong pair removed", pair);
   // Winds: a soft gust.
-  synth::Buffer wind = synth::Silence(0.9);
-  synth::Noise gust(33);
-  synth::NoiseShape airy;
-  airy.attack = 0.25;
-  airy.decay = 0.3;
-  airy.lowCut = 300;
-  airy.highCut = 1800;
-  airy.sweepTo = 4200;
-  synth::AddNoise(wind, gust, 0, 0.8, 0.8, airy);
+  synth::Buffer wind = Whoosh(33, 0.8, 0.25, 0.3, 300, 1800, 4200);
   synth::Mix(wind, Clack(34, 1.0), 0, 0.7);
   AddSound(set, mjart::kSoundRemoveWind, "Mahjong winds removed", wind);
   // Dragons: a small gong.
@@ -598,10 +614,7 @@ void AddSounds(ResourceSet& set) {
   AddSound(set, mjart::kSoundRemoveSeason, "Mahjong seasons removed",
            synth::Chime({84, 88, 91}, 0.09, 0.6));
   // The deal: a rattle of tiles.
-  synth::Buffer deal = synth::Silence(1.1);
-  for (int i = 0; i < 14; ++i)
-    synth::Mix(deal, Clack(40 + i, 0.9 + 0.02 * (i % 5)), 0.06 * i + 0.01 * (i % 3), 0.5);
-  AddSound(set, mjart::kSoundDeal, "Mahjong tiles dealt", deal);
+  AddSound(set, mjart::kSoundDeal, "Mahjong tiles dealt", Rattle(40, 14, 0.9, 0.06, 1.1));
   // The turn's time ran out: a low double buzz.
   synth::Buffer buzz = synth::Silence(0.7);
   synth::Timbre reed;
@@ -619,24 +632,12 @@ void AddSounds(ResourceSet& set) {
   for (int i = 0; i < 5; ++i)
     AddSound(set, 3110 + i, "Gravity Tiles group removed",
              synth::Chime({76.0 + 3 * i, 83.0 + 3 * i}, 0.05, 0.3 + 0.08 * i));
-  synth::Buffer slide = synth::Silence(0.5);
-  synth::Noise sweep(90);
-  synth::NoiseShape swish;
-  swish.attack = 0.05;
-  swish.decay = 0.2;
-  swish.lowCut = 400;
-  swish.highCut = 1200;
-  swish.sweepTo = 3000;
-  synth::AddNoise(slide, sweep, 0, 0.4, 0.8, swish);
-  AddSound(set, 3104, "Gravity Tiles columns slide", slide);
+  AddSound(set, 3104, "Gravity Tiles columns slide", Whoosh(90, 0.4, 0.05, 0.2, 400, 1200, 3000));
   const int fallClacks[3] = {12, 3, 7};
   const int32_t fallSounds[3] = {3105, 3106, 3107};
-  for (int f = 0; f < 3; ++f) {
-    synth::Buffer fall = synth::Silence(0.7);
-    for (int i = 0; i < fallClacks[f]; ++i)
-      synth::Mix(fall, Clack(91 + 13 * f + i, 0.8 + 0.03 * (i % 4)), 0.035 * i, 0.55);
-    AddSound(set, fallSounds[f], "Gravity Tiles tiles fall", fall);
-  }
+  for (int f = 0; f < 3; ++f)
+    AddSound(set, fallSounds[f], "Gravity Tiles tiles fall",
+             Rattle(91 + 13 * static_cast<uint32_t>(f), fallClacks[f], 0.8, 0.035, 0.7));
   // The Egyptian set's sounds: stone on stone, a sistrum's rattle, a low
   // horn.
   synth::Buffer stone = synth::Silence(0.5);
@@ -657,10 +658,8 @@ void AddSounds(ResourceSet& set) {
            synth::Chime({74, 81, 86}, 0.08, 0.5));
   AddSound(set, mjart::kSoundRemoveSeasonEgyptian, "Mahjong Egyptian seasons removed",
            synth::Chime({79, 86, 91}, 0.1, 0.6));
-  synth::Buffer sand = synth::Silence(1.1);
-  for (int i = 0; i < 14; ++i)
-    synth::Mix(sand, Clack(70 + i, 0.7 + 0.02 * (i % 5)), 0.06 * i + 0.01 * (i % 3), 0.5);
-  AddSound(set, mjart::kSoundDealEgyptian, "Mahjong Egyptian tiles dealt", sand);
+  AddSound(set, mjart::kSoundDealEgyptian, "Mahjong Egyptian tiles dealt",
+           Rattle(70, 14, 0.7, 0.06, 1.1));
   AddSound(set, mjart::kSoundNoMovesEgyptian, "Mahjong Egyptian no more matches",
            synth::Chime({74, 69, 62}, 0.18, 0.7));
 }
