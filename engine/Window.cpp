@@ -454,7 +454,12 @@ int32_t Window::HandleSysKeyDown(const plat::Message& msg) {
 
 void Window::HandleClose() {
   if (!fillScreen) Show();
-  if (RoomHasModalPlane() || !gGame) return;
+  if (!gGame) return;
+  if (RoomHasModalPlane()) {
+    // The dialog must be answered first; say so rather than do nothing.
+    plat::Get().Beep();
+    return;
+  }
   bool atOnce = gGame->GetRoomNumber() == kEndRoom || !gGame->confirmQuit;
   gGame->RequestQuit(atOnce ? 1 : 0);
 }

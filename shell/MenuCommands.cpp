@@ -8,6 +8,8 @@
 #include "engine/MessageBox.h"
 #include "engine/Startup.h"
 #include "engine/Window.h"
+#include "engine/kiv/kivGame.h"
+#include "engine/kiv/kivRoom.h"
 #include "platform/Backend.h"
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
@@ -309,6 +311,11 @@ void Standings() {
   if (BoardRoom* room = CurrentBoardRoom()) room->ShowStandings();
 }
 
+bool ModalDialogUp() {
+  kivRoom* room = gGame ? gGame->GetRoom() : nullptr;
+  return room && room->GetModalPlane();
+}
+
 void Run(Window* window, const MenuCommandEntry& e) {
   switch (e.action) {
     case A::kNothing:
@@ -379,8 +386,33 @@ const MenuCommandEntry* FindMenuCommand(int32_t command) {
   return nullptr;
 }
 
+bool RunsBehindModalDialog(MenuAction action) {
+  switch (action) {
+    case A::kNothing:
+    case A::kHelpContext:
+    case A::kHelpContents:
+    case A::kHelpOnHelp:
+    case A::kHelpIndex:
+    case A::kHelpSolitaireGame:
+    case A::kFillScreen:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void HandleMenuCommand(Window* window, int32_t command) {
-  if (const MenuCommandEntry* e = FindMenuCommand(command)) Run(window, *e);
+  const MenuCommandEntry* e = FindMenuCommand(command);
+  if (!e) return;
+  // A modal dialog (the sign-in, a message box, any game dialog) has the
+  // player's attention: the menus can neither take the player past it nor
+  // stack another question on it. Every command that touches the game is
+  // refused the same way, with a beep; help and fill-screen still work.
+  if (ModalDialogUp() && !RunsBehindModalDialog(e->action)) {
+    if (plat::HasBackend()) plat::Get().Beep();
+    return;
+  }
+  Run(window, *e);
 }
 
 int32_t GetSolitaireHelpTopic() {

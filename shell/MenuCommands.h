@@ -63,8 +63,12 @@ struct MenuCommandEntry {
 // that does nothing.
 const MenuCommandEntry* FindMenuCommand(int32_t command);
 
-// Runs a menu command chosen in `window` (the main window).
+// Runs a menu command chosen in `window` (the main window). While the
+// current room has a modal dialog up only help and fill-screen run; every
+// other command is refused with a beep.
 void HandleMenuCommand(Window* window, int32_t command);
+// Whether a command runs while a modal dialog is up.
+bool RunsBehindModalDialog(MenuAction action);
 
 // The help context of the current solitaire game; 0 when there is none.
 int32_t GetSolitaireHelpTopic();
