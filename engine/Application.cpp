@@ -282,7 +282,11 @@ bool LockUserFolder() {
 int WinMain(const char* commandLine) {
   if (!LockUserFolder()) return 0;
   const char* line = commandLine ? commandLine : "";
-  if (std::strstr(line, "-startNetGame")) Startup().netReturnRoom = 9000;
+  Startup().commandLine = line;
+  // Hosting or joining from the command line goes to network play too.
+  if (std::strstr(line, "-startNetGame") || std::strstr(line, "-netHost") ||
+      std::strstr(line, "-netJoin"))
+    Startup().netReturnRoom = 9000;
   if (std::strstr(line, "-relogin")) Startup().relogin = 1;
   if (!RunStartupChecks()) {
     plat::ReleaseInstanceLock();

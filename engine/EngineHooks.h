@@ -15,8 +15,12 @@ class EngineHooks {
   virtual kivGame* CreateGame();
   // A menu command chosen in the main window.
   virtual void HandleMenuCommand(int32_t command) { (void)command; }
-  // The network session: polled once per frame pass while it exists.
+  // The network layer's step, once per frame pass: the session polls while
+  // it exists, and what it has to tell the player is shown.
   virtual void SessionDoFrame() {}
+  // Keeps the session's connection alive while a modal loop waits (the
+  // session takes no message meanwhile).
+  virtual void SessionKeepAlive() {}
   // True while the session is being set up (quit requests are ignored).
   virtual bool SessionStartingUp() { return false; }
   // Alt+digit chat sound of the local player (202-211) during a session.

@@ -2,11 +2,13 @@
 
 #include "dialogs/DialogHooks.h"
 #include "mahjong/MahjongRooms.h"
+#include "network/NetworkHooks.h"
 #include "shell/ShellHooks.h"
 #include "solitaire/SolitaireRooms.h"
 
 void InstallGame() {
   InstallShellHooks();
+  InstallNetwork();
   InstallDialogs();
   InstallSolitaireRooms();
   InstallMahjongRooms();

@@ -1,6 +1,7 @@
 #include "engine/controls/MBDialog.h"
 
 #include "engine/Application.h"
+#include "engine/EngineHooks.h"
 #include "engine/Timer.h"
 #include "engine/Window.h"
 #include "engine/controls/kivText.h"
@@ -106,6 +107,7 @@ bool MBDialog::Pass() {
   if (gGame && gGame->GetQuit()) return false;
   gApplication->HandleEvents();
   if (done) return true;
+  Hooks().SessionKeepAlive();
   gApplication->window->Update();
   plat::Backend& backend = plat::Get();
   uint32_t now = backend.Milliseconds();

@@ -112,7 +112,7 @@ bool kivGame::DoFrame() {
     else
       room->DoFrame();
   }
-  if (gZARN) Hooks().SessionDoFrame();
+  Hooks().SessionDoFrame();
   if (gApplication) gApplication->HandleEvents();
   if (VWindow* w = MainWindow()) w->Update();
   kivDue due(frameTick, clock.passStart);

@@ -1,0 +1,265 @@
+// Keeping the machines' game states in step: numbered records sent with
+// each move, checked against a prediction and applied or taken over; early
+// records held as future states and applied in number order at least
+// 1000 ms apart; reminders every 10 s; a held record taken over after 10 s
+// without the one before it; the lower index wins equal numbers.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "network/GameZARN.h"
+#include "network/SessionEnvironment.h"
+#include "network/ZARN.h"
+#include "platform/Types.h"
+
+namespace {
+
+constexpr uint32_t kTaskModal = plat::MB_TASKMODAL;
+
+}  // namespace
+
+// --- Building and sending ------------------------------------------------------------
+
+GameStateRecord* ZARN::GetCurrentState(GameStateRecord& record) {
+  record.SetStateNumber(stateNumber);
+  record.SetPlayer(myIndex);
+  if (adapter) adapter->GetCurrentState(record);
+  return &record;
+}
+
+void ZARN::SendStateRecord(uint8_t kind, GameStateRecord& record) {
+  const size_t size = adapter ? static_cast<size_t>(adapter->GetStateSize())
+                              : GameStateRecord::kHeaderSize;
+  if (record.Size() < size) return;
+  // The link field never carries memory addresses onto the wire.
+  record.CopyFrom(record.Bytes(), record.Size());
+  SendNetMessage(kind, record.Bytes(), static_cast<uint32_t>(size));
+}
+
+void ZARN::SendNewState(GameStateRecord& record) {
+  if (joining[myIndex]) {
+    LogAndForward("------> XXXXXXX Not Sending SM_NEWSTATE because I am joining\n");
+    return;
+  }
+  LogAndForward("------> Sending SM_NEWSTATE\n");
+  SendStateRecord(kNetNewState, record);
+  stateNumber = record.StateNumber();
+  sentAt = env.Milliseconds();
+}
+
+void ZARN::SendPrevState(GameStateRecord& record) {
+  if (joining[myIndex]) {
+    LogAndForward("------> XXXXXXX Not Sending SM_PREVSTATE because I am joining\n");
+    return;
+  }
+  LogAndForward("------> Sending SM_PREVSTATE\n");
+  SendStateRecord(kNetPrevState, record);
+}
+
+void ZARN::SendWaitingForYourMove() {
+  if (joining[myIndex]) {
+    LogAndForward("------> XXXXXXX Not Sending SM_WAITINGFORYOURMOVE because I am joining\n");
+    return;
+  }
+  if (adapter && adapter->InSharedTurn()) {
+    LogAndForward(
+        "------> XXXXXXX Not Sending SM_WAITINGFORYOURMOVE because I am in a shared turn\n");
+    return;
+  }
+  const int16_t player = adapter ? adapter->GetPlayerToMove() : 0;
+  LogAndForward("------> Sending SM_WAITINGFORYOURMOVE to player: %hd\n", player);
+  AssertNotHoldingMessages();
+  ClearParameters();
+  AddIntParameter("PLAYERNUM", player);
+  AddIntParameter("STATENUM", stateNumber);
+  SendParameters(kNetWaitingForMove);
+}
+
+// --- Receiving -----------------------------------------------------------------------
+
+void ZARN::ApplyOrResynchronise(const GameStateRecord& record) {
+  GameZARN* game = adapter;
+  GameStateRecord* predicted = game->NewState();
+  if (!predicted) return;
+  game->PredictNextState(record, *predicted);
+  if (game->EqualStates(*predicted, record)) {
+    stateNumber = record.StateNumber();
+    game->DeleteState(predicted);
+    game->ApplyMove(record);
+  } else {
+    game->DeleteState(predicted);
+    Resynchronise(record);
+  }
+}
+
+void ZARN::ReceiveState(const GameStateRecord& record) {
+  if (!adapter) return;
+  const int32_t n = record.StateNumber(), s = stateNumber;
+  const bool spaced = Since(appliedAt) >= kStateSpacingMs && Since(futureAppliedAt) >= kStateSpacingMs;
+  if (n == s + 1 && spaced) {
+    ApplyOrResynchronise(record);
+    appliedAt = env.Milliseconds();
+  } else if (n >= s + 1) {
+    AddFutureState(record);
+  } else if (n == s) {
+    LogAndForward("ZARN: received state with my current state number\n");
+    GameStateRecord* mine = adapter->NewState();
+    if (!mine) return;
+    GetCurrentState(*mine);
+    if (!adapter->EqualStates(*mine, record)) {
+      LogAndForward("ZARN: state with my current state number NOT EQUAL\n");
+      if (record.Player() < myIndex) Resynchronise(record);
+    }
+    adapter->DeleteState(mine);
+  }
+}
+
+void ZARN::HandlePrevState(const GameStateRecord& record) {
+  if (record.StateNumber() < stateNumber || futureStates || HoldsStateMessage()) {
+    LogAndForward("*** Ignoring old SM_PREVSTATE message.\n");
+    return;
+  }
+  ReceiveState(record);
+}
+
+void ZARN::HandleWaitingForMove(const Message& m) {
+  const int32_t player = Addressee(m);
+  if (player < 0) return;
+  char value[kParameterValueSize];
+  bool found = false;
+  FindParameter(m.payload, "STATENUM", value, found);
+  const int32_t theirs = found ? FindParameter(m.payload, "STATENUM", nullptr, found) : -1;
+  if (theirs < 0) {
+    LogAndForward("GetMessageIntParameter(): parameter: %s, got illegal value: %d\n", "STATENUM",
+                  theirs);
+    return;
+  }
+  // A person who still plays answers for himself; a computer's seat, or
+  // one a computer took over, is answered by every machine.
+  if (player != myIndex && present[player] && !left[player]) return;
+  if (stateNumber < theirs) {
+    LogAndForward("*** Ignoring future SM_WAITINGFORYOURMOVE message.\n");
+    return;
+  }
+  if (adapter->GetPlayerToMove() == myIndex && stateNumber == theirs) {
+    LogAndForward(
+        "*** Ignoring SM_WAITINGFORYOURMOVE message because we're waiting for the user.\n");
+    return;
+  }
+  if (Since(sentAt) < kStateSpacingMs) {
+    LogAndForward(
+        "*** Ignoring SM_WAITINGFORYOURMOVE message because we've sent an SM_NEWSTATE "
+        "recently.\n");
+    return;
+  }
+  GameStateRecord* mine = adapter->NewState();
+  if (!mine) return;
+  LogAndForward("*** ZARN: About to send SM_PREVSTATE to user %d who is in state %ld.\n", m.sender,
+                static_cast<long>(theirs));
+  GetCurrentState(*mine);
+  SendPrevState(*mine);
+  adapter->DeleteState(mine);
+}
+
+void ZARN::Resynchronise(const GameStateRecord& record) {
+  LogAndForward("ZARN: resynchronising to state %ld of player %d\n",
+                static_cast<long>(record.StateNumber()), record.Player());
+  stateNumber = record.StateNumber();
+  Notify(std::string(names[myIndex]) +
+             ": Due to a network error, your game has gotten out of step with that of your "
+             "opponent(s).  It will be updated now to resynchronize.",
+         "Resynchronizing", kTaskModal);
+  if (adapter) adapter->SetCurrentState(record);
+  StampAll();
+}
+
+// --- Future states -------------------------------------------------------------------
+
+int32_t ZARN::FutureStateCount() const {
+  int32_t n = 0;
+  for (const GameStateRecord* r = futureStates; r; r = r->next) ++n;
+  return n;
+}
+
+void ZARN::AddFutureState(const GameStateRecord& record) {
+  char text[160];
+  if (FutureStateCount() >= kMaxFutureStates) {
+    LogAndForward("*** Too many future states: state %ld dropped\n",
+                  static_cast<long>(record.StateNumber()));
+    return;
+  }
+  GameStateRecord* copy = adapter ? adapter->NewState() : GameStateRecord::Make(record.Size());
+  if (!copy) {
+    std::snprintf(text, sizeof text, "Player %d says: *** Out of memory in ZARN::AddFutureState()\n",
+                  myIndex);
+    Notify(text, "ZARN Error", kTaskModal);
+    return;
+  }
+  copy->CopyFrom(record.Bytes(), record.Size());
+  const int32_t n = copy->StateNumber();
+  if (!futureStates || n <= futureStates->StateNumber()) {
+    copy->next = futureStates;
+    futureStates = copy;
+  } else {
+    GameStateRecord* after = futureStates;
+    while (after->next && after->next->StateNumber() < n) after = after->next;
+    copy->next = after->next;
+    after->next = copy;
+  }
+  for (GameStateRecord* r = futureStates; r && r->next; r = r->next) {
+    if (r->StateNumber() != r->next->StateNumber()) continue;
+    if (adapter && adapter->EqualStates(*r, *r->next)) continue;
+    std::snprintf(text, sizeof text,
+                  "Player %d says: *** Have conflicting FUTURE states in ZARN::AddFutureState()\n",
+                  myIndex);
+    Notify(text, "ZARN Error", kTaskModal);
+    break;
+  }
+}
+
+void ZARN::ClearFutureStates() {
+  while (futureStates) {
+    GameStateRecord* r = futureStates;
+    futureStates = r->next;
+    if (adapter)
+      adapter->DeleteState(r);
+    else
+      delete r;
+  }
+}
+
+void ZARN::StepFutureStates() {
+  if (!adapter || !futureStates || processing || adapter->InSharedTurn()) return;
+  if (Since(appliedAt) < kStateSpacingMs || Since(futureAppliedAt) < kStateSpacingMs) return;
+  GameStateRecord* head = futureStates;
+  const int32_t h = head->StateNumber();
+  if (h == stateNumber + 1) {
+    LogAndForward("PROCESSING FUTURE STATE\n");
+    processing = 1;
+    ApplyOrResynchronise(*head);
+    processing = 0;
+    futureAppliedAt = env.Milliseconds();
+    awaitedState = -1;
+  } else if (h == awaitedState) {
+    if (Since(blockedSince) > kTakeOverMs) {
+      // The states in between never arrived: the held one is taken over.
+      processing = 1;
+      Resynchronise(*head);
+      processing = 0;
+    }
+  } else {
+    awaitedState = h;
+    blockedSince = env.Milliseconds();
+  }
+  if (ending || h > stateNumber + 1) return;
+  LogAndForward("DELETING FUTURE STATE THAT WE'VE PASSED\n");
+  // A nested step may have put records before it: unlink it where it is.
+  GameStateRecord** link = &futureStates;
+  while (*link && *link != head) link = &(*link)->next;
+  if (!*link) return;
+  *link = head->next;
+  if (adapter)
+    adapter->DeleteState(head);
+  else
+    delete head;
+}
