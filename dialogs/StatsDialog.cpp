@@ -466,6 +466,12 @@ void StatsDialog::Show(int32_t game) {
   }
 }
 
+StatsDialog::Lines FormatGameStats(int32_t game, const uint8_t* block) {
+  StatsDialog::Lines out;
+  if (IsGameRoom(game) && block != nullptr) GameLines(game, Block(block), out);
+  return out;
+}
+
 StatsDialog::Lines StatsDialog::FormatStats(const PlayerListText& entry,
                                             const UserProfile& profile) const {
   Lines out;

@@ -117,3 +117,8 @@ void InstallStatsDialog();
 
 // "%d", "%d,%.3d" or "%d,%.3d,%.3d" by size (a value below 0 prints as %d).
 std::string GroupedNumber(int64_t value);
+
+// The lines the dialog shows for game 0-17 from that game's 512-byte block
+// (in the solitaire room the current solitaire game's, elsewhere the last
+// one the block names); empty lines for any other game.
+StatsDialog::Lines FormatGameStats(int32_t game, const uint8_t* block);

@@ -1,22 +1,60 @@
-// Saved-game file reader: reads any bytes as a saved game, with the block
-// size taken from the game id the file names, and a block check over a
-// small card layout. A file that reads must write out to the same bytes.
+// Saved-game files: any bytes as a saved game of the game its id byte
+// names, read as the saved-game controller reads it, with that game's own
+// record check: a solitaire game's (its layout and its deck's cards), the
+// Davivud Aveze table's, and for the games whose rooms are not built yet
+// the header's checks alone. A file that reads must write out to the same
+// bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "dialogs/SavedGameFile.h"
+#include "mahjong/TilematchState.h"
+#include "shell/RoomNumbers.h"
+#include "solitaire/SolCard.h"
+#include "solitaire/SolSaveRecord.h"
+#include "solitaire/Solitaire_Deck.h"
 
 namespace {
 
-// A block of 8 deck indices of a 52-card deck, then 8 card codes, then a
-// count byte of at most 8, as a game's own check would test its block.
-bool CheckCards(const uint8_t* bytes, size_t size) {
-  if (size < 17) return false;
-  return savedgame::AreValidDeckIndices(bytes, 8, 52) &&
-         savedgame::AreValidCardCodes(bytes + 8, 8) &&
-         savedgame::IsValidCount(static_cast<int8_t>(bytes[16]), 8);
+using Check = std::function<bool(const uint8_t*, size_t)>;
+
+// The card codes of a solitaire game's deck, made once per game.
+const std::vector<uint8_t>& DeckCodes(int32_t game) {
+  static std::map<int32_t, std::vector<uint8_t>> made;
+  auto found = made.find(game);
+  if (found != made.end()) return found->second;
+  std::vector<uint8_t> codes;
+  auto deck = std::make_unique<Solitaire_Deck>(game, game == 100 ? 1 : 0);
+  for (int32_t i = 0; i < deck->Size(); ++i)
+    if (SolCard* card = deck->SolCardAt(i)) codes.push_back(static_cast<uint8_t>(card->GetCode()));
+  return made.emplace(game, std::move(codes)).first->second;
+}
+
+// The block size and check a game's room hands the controller; false for
+// a game that keeps no saved games.
+bool GameBlock(int32_t id, size_t& size, Check& check) {
+  if (id >= 100 && id <= 149) {
+    const SolSaveRecord::Layout* layout = SolSaveRecord::FindLayout(id);
+    if (layout == nullptr) return false;
+    size = layout->size;
+    const std::vector<uint8_t>& codes = DeckCodes(id);
+    check = [layout, &codes](const uint8_t* bytes, size_t n) {
+      return SolSaveRecord::Check(*layout, bytes, n, codes) == SolSaveRecord::Error::kNone;
+    };
+    return true;
+  }
+  size = savedgame::BlockSizeOf(id);
+  if (size == 0) return false;
+  if (id == kRoomDavivudAveze)
+    check = [](const uint8_t* bytes, size_t n) {
+      return mjstate::Check(bytes, n) == mjstate::Problem::kNone;
+    };
+  return true;
 }
 
 }  // namespace
@@ -24,14 +62,13 @@ bool CheckCards(const uint8_t* bytes, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   savedgame::Header header;
   if (savedgame::ReadHeader(data, size, header) != savedgame::ReadError::kNone) return 0;
-  // The block size the file's game would pass; solitaire records vary, so
-  // the rest of the file is taken as the block there.
-  size_t blockSize = savedgame::BlockSizeOf(header.gameId);
-  if (blockSize == 0) blockSize = size - savedgame::kHeaderSize;
+  size_t blockSize = 0;
+  Check check;
+  if (!GameBlock(header.gameId, blockSize, check)) return 0;
   std::vector<uint8_t> block(blockSize);
   savedgame::Header read;
   savedgame::ReadError error =
-      savedgame::ReadFile(data, size, header.gameId, blockSize, &CheckCards, read, block.data());
+      savedgame::ReadFile(data, size, header.gameId, blockSize, check, read, block.data());
   if (error != savedgame::ReadError::kNone) return 0;
   std::vector<uint8_t> again = savedgame::EncodeFile(read, block.data(), block.size());
   if (again.size() != size || !std::equal(again.begin(), again.end(), data)) __builtin_trap();

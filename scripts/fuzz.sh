@@ -19,6 +19,16 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARDEK_FUZZ=ON -DVARDEK_TESTS=OFF -DVARDEK_BENCH=OFF
 cmake --build "$build" --target "${targets[@]}"
 
+# The longest input of each target (libFuzzer's own limit is 4096 bytes or
+# the corpus's longest file): archives, sprites, sounds and songs are read
+# whole, a saved game is its 97,579-byte header and the game's record, a
+# profile 10,240 bytes.
+declare -A max_len=(
+  [fuzz_prf]=1048576 [fuzz_sprite]=1048576 [fuzz_font]=262144 [fuzz_sound]=1048576
+  [fuzz_song]=262144 [fuzz_savedgame]=110000 [fuzz_profile]=12288 [fuzz_solsave]=4096
+  [fuzz_ini]=8192 [fuzz_palette]=2048 [fuzz_plyr]=2048 [fuzz_mouth]=8192
+)
+
 for target in "${targets[@]}"; do
   corpus="$here/fuzz/corpus/$target"
   # New inputs the run finds go to a scratch folder; the checked-in corpus
@@ -28,6 +38,7 @@ for target in "${targets[@]}"; do
   if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
        "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       ${max_len[$target]:+-max_len="${max_len[$target]}"} \
        -artifact_prefix="$build/$target-" "$found" "$corpus"; then
     rm -rf "$found"
     echo "$target: crash; the input is in $build/$target-*" >&2

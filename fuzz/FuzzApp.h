@@ -1,0 +1,68 @@
+// The engine's application for fuzz targets that read through it: a
+// private program folder (FuzzFolder) with an empty main archive on the
+// disc and a VARDEK.INI, the headless backend, the start-up checks, the
+// application with its window, resource manager and (when asked) sound
+// player, and a game object made by the target. Made once per process and
+// kept for the process's life, as the fuzzer runs one input after another.
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/ResourceManager.h"
+#include "engine/Sounder.h"
+#include "engine/Startup.h"
+#include "engine/StartupChecks.h"
+#include "engine/Window.h"
+#include "engine/kiv/kivGame.h"
+#include "fuzz/FuzzFolder.h"
+#include "platform/Backend.h"
+#include "platform/headless/HeadlessBackend.h"
+
+struct FuzzApp {
+  FuzzFolder folder;
+  Application* app = nullptr;
+
+  // `makeGame` is called once the application stands (the shell's Game
+  // reads the settings and the resources).
+  template <typename MakeGame>
+  FuzzApp(bool sounder, MakeGame makeGame) {
+    plat::Install(plat::MakeHeadlessBackend());
+    std::filesystem::create_directories(folder.root + "/data/disc");
+    Write(folder.root + "/data/disc/VARDEK.PRF", "PRF");
+    Write(folder.root + "/user/VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\n");
+    Startup() = StartupValues();
+    if (RunStartupChecks() != 1) return;
+    app = new Application();
+    gApplication = app;
+    app->window = new Window();
+    app->window->Create();
+    app->resourceManager = new ResourceManager();
+    if (sounder) app->sounder = new Sounder();
+    gGame = makeGame();
+  }
+
+  plat::HeadlessBackend& Backend() const {
+    return static_cast<plat::HeadlessBackend&>(plat::Get());
+  }
+  // One working frame pass of the game (the clock moves on a tick first).
+  void Frame() const {
+    while (gGame != nullptr && !gGame->DoFrame()) Backend().AdvanceClock(1);
+  }
+  // A loose resource file of the data layer ("resource/<name>").
+  void WriteResource(const std::string& name, const uint8_t* data, size_t size) const {
+    std::FILE* f = std::fopen((folder.resourceFolder + "/" + name).c_str(), "wb");
+    if (f == nullptr) return;
+    if (size > 0) std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+
+ private:
+  static void Write(const std::string& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+};
