@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "engine/Random.h"
 
@@ -71,7 +72,11 @@ std::optional<FidgetChoice> ChooseFidget(const CharacterFigure& figure, int32_t 
     choice.view = kMappedLargeFidgets[at].view;
     choice.sync = kMappedLargeFidgets[at].sync;
   } else {
-    choice.view = figure.largeFidgetBase + k;
+    // A base from a damaged definition may sit at the end of the numbers:
+    // a view past them is no view, and the figure does not fidget.
+    const int64_t view = int64_t{figure.largeFidgetBase} + k;
+    if (view > INT32_MAX) return std::nullopt;
+    choice.view = static_cast<int32_t>(view);
   }
   return choice;
 }

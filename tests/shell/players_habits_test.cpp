@@ -88,6 +88,22 @@ TEST(CharacterHabits, LargeFigureWithBase1235UsesTheFixedPairs) {
   }
 }
 
+// A damaged definition's large fidget base at the end of the numbers (found
+// by fuzzing: base + k overflowed): a view past them is no fidget at all.
+TEST(CharacterHabits, ALargeFidgetBaseAtTheEndOfTheNumbersGivesNoFidget) {
+  CharacterFigure f;
+  f.largeFidgetBase = INT32_MAX;
+  f.largeFidgetCount = kMaxFidgets;
+  Random random;
+  random.Seed(7);
+  for (int32_t i = 0; i < 100; ++i) {
+    auto c = ChooseFidget(f, kLayoutLarge, random);
+    if (c) {
+      EXPECT_EQ(c->view, INT32_MAX);  // only k = 0 is a view
+    }
+  }
+}
+
 TEST(CharacterHabits, MouthLettersByGroup) {
   std::string first(1040, ' ');
   std::string second(383, ' ');
