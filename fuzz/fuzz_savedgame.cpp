@@ -1,8 +1,8 @@
 // Saved-game files: any bytes as a saved game of the game its id byte
 // names, read as the saved-game controller reads it, with that game's own
 // record check: a solitaire game's (its layout and its deck's cards), the
-// Davivud Aveze table's, and for the games whose rooms are not built yet
-// the header's checks alone. A file that reads must write out to the same
+// Davivud Aveze table's, the Gravity Tiles board's, and for the games
+// whose rooms are not built yet the header's checks alone. A file that reads must write out to the same
 // bytes.
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialogs/SavedGameFile.h"
+#include "mahjong/GravityBoard.h"
 #include "mahjong/TilematchState.h"
 #include "shell/RoomNumbers.h"
 #include "solitaire/SolCard.h"
@@ -54,6 +55,8 @@ bool GameBlock(int32_t id, size_t& size, Check& check) {
     check = [](const uint8_t* bytes, size_t n) {
       return mjstate::Check(bytes, n) == mjstate::Problem::kNone;
     };
+  if (id == kRoomGravityTiles)
+    check = [](const uint8_t* bytes, size_t n) { return gravity::Check(bytes, n); };
   return true;
 }
 
