@@ -20,6 +20,7 @@
 #include "solitaire/games/CribSquare.h"
 #include "solitaire/games/Eagle.h"
 #include "solitaire/games/Eight.h"
+#include "solitaire/games/EuchreSol.h"
 #include "solitaire/games/ElevenUp.h"
 #include "solitaire/games/Eliminator.h"
 #include "solitaire/games/Flower.h"
@@ -97,7 +98,7 @@ const std::array<SolGameInfo, 50> kGames = {{
     {132, "Baroness", "Baroness", 40178, &Make<Baroness>},
     {133, "Betsy", "Betsy Ross", 40180, &Make<Betsy>},
     {134, "FourSeasons", "Four Seasons", 40181, &Make<FourSeasons>},
-    {135, "EuchreSol", "Euchre", 40183, nullptr},
+    {135, "EuchreSol", "Euchre", 40183, &Make<EuchreSol>},
     {136, "Sultan", "Sultan", 40184, &Make<Sultan>},
     {137, "MtOlympus", "Mount Olympus", 40186, &Make<MtOlympus>},
     {138, "TwoPkSpider", "Spider", 40198, &Make<TwoPkSpider>},

@@ -91,6 +91,9 @@ const Layout kLayouts[] = {
     // the discard.
     {130, 1388, {{0, 4, 13, 0}, {4, 1, 1, 52}, {5, 1, 3, 53}}, 56, 6, 124},
     {131, 1400, {{0, 5, 13, 0}, {5, 1, 1, 65}, {6, 1, 1, 66}}, 68, 7, 136},
+    // Euchre (135): the hand, the turned card, the computer's first card,
+    // the trick; its bidding and points are its own code.
+    {135, 1352, {{0, 5, 1, 2}, {5, 1, 1, 0}, {6, 1, 1, 1}, {7, 1, 1, 7}}, 8, 8, 88},
     // 3 Towers, Sum 11 and Pick 2 (146-148): the waste, then the grid; their
     // cover links lie in bytes 0-207 (their own code).
     {146, 1688, {{1, 1, 52, 252}, {0, 1, 28, 224}}, 208, 2, 424},

@@ -217,6 +217,10 @@ void Solitaire_Game::DealCardToPile(SolHand* pile, kivScript* dealScript) {
     return;
   }
   pile->AddCard(card);
+  FlyDealtCard(card, pile, dealScript);
+}
+
+void Solitaire_Game::FlyDealtCard(SolCard* card, SolHand* pile, kivScript* dealScript) {
   PlaySound(solfw::kSoundDeal);
   card->SetPosition(solfw::kDealStartX, solfw::kDealStartY);
   Game* shell = TheGame();

@@ -180,6 +180,11 @@ class Solitaire_Game : public SolTable {
   // One card of the deal from the deck's top to the pile; the deal script
   // is woken when the card has arrived.
   void DealCardToPile(SolHand* pile, kivScript* dealScript);
+  // The rest of a dealt card's way, once its pile holds it: sound 4002, the
+  // flight from below the table to the pile's next-card spot (placed at once
+  // without animation; the script is woken on arrival), the spot stepped,
+  // the face of IsDealtFaceUp, and dealing ended when IsDealDone.
+  void FlyDealtCard(SolCard* card, SolHand* pile, kivScript* dealScript);
   // The pile count of a game (-1: this one), 0 for a number outside 100-149.
   int32_t PileCountOf(int32_t game) const;
   // The seat records of the saved-game header: the player's seat (in

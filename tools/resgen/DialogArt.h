@@ -50,4 +50,8 @@ void SunkenEdge(Canvas& c, int w, int h);
 // A sunken white field (a list box's or an edit box's frame).
 Sprite SunkenField(int w, int h);
 
+// The dialogs' push button of w x h (the OK button's look): normal,
+// pressed, disabled and highlighted cels; its label is drawn over it.
+Sprite DialogPushButton(int w, int h);
+
 }  // namespace resgen

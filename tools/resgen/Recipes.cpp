@@ -27,6 +27,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"saves", &AddSavedGameResources},
       {"standings", &AddStandingsResources},
       {"arcade", &AddArcadeResources},
+      {"euchre_solitaire", &AddEuchreSolitaireResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
   };

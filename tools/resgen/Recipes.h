@@ -43,6 +43,7 @@ void AddCustomizeResources(ResourceSet& set);
 void AddSavedGameResources(ResourceSet& set);
 void AddStandingsResources(ResourceSet& set);
 void AddArcadeResources(ResourceSet& set);
+void AddEuchreSolitaireResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
 

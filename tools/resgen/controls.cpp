@@ -423,4 +423,6 @@ void AddControlResources(ResourceSet& set) {
                 Sprite::Single(DialogBackground(500, 400, 73)));
 }
 
+Sprite DialogPushButton(int w, int h) { return PushButton(w, h); }
+
 }  // namespace resgen
