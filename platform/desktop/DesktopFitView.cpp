@@ -22,6 +22,12 @@ DesktopFitView DesktopFitView::Make(int32_t outerWidth, int32_t outerHeight, int
   return v;
 }
 
+int32_t DesktopFitView::WholeZoom(int32_t outerWidth, int32_t outerHeight, int32_t areaWidth,
+                                  int32_t areaHeight) {
+  if (areaWidth <= 0 || areaHeight <= 0) return 1;
+  return std::max(1, std::min(outerWidth / areaWidth, outerHeight / areaHeight));
+}
+
 void DesktopFitView::ToArea(double outerX, double outerY, int32_t& x, int32_t& y) const {
   double ax = std::floor((outerX - left) / scale);
   double ay = std::floor((outerY - top) / scale);

@@ -1,5 +1,5 @@
-// Where the game area goes in fill-screen mode: scaled to fit the screen
-// (or whatever the window was given), keeping its aspect ratio, centred,
+// Where the game area goes in the window and in fill-screen mode: scaled to
+// fit the client (or the screen), keeping its aspect ratio, centred,
 // with black bars around it. Pointer positions on the screen are mapped
 // back to game-area coordinates, as if the client area were the game area.
 #pragma once
@@ -19,6 +19,10 @@ struct DesktopFitView {
   // given size. Degenerate sizes give scale 1 at (0, 0).
   static DesktopFitView Make(int32_t outerWidth, int32_t outerHeight, int32_t areaWidth,
                              int32_t areaHeight);
+  // The largest whole multiple of the area that fits the outer size, at
+  // least 1.
+  static int32_t WholeZoom(int32_t outerWidth, int32_t outerHeight, int32_t areaWidth,
+                           int32_t areaHeight);
 
   // An outer point in area coordinates (rounded down; the black bars give
   // coordinates outside the area).

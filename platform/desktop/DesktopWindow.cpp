@@ -17,6 +17,9 @@ namespace {
 // before the caller goes on with what it has.
 constexpr int kSettleMs = 300;
 constexpr int kMaxEventsPerPass = 200;
+// What the menu bar and a window manager's frame take of the screen's
+// height, at most, when the window's opening size is chosen.
+constexpr int32_t kFrameAllowance = 64;
 
 // Runs the toolkit until done() holds or the time is up.
 template <typename Done>
@@ -59,8 +62,14 @@ bool DesktopWindow::Create(const std::string& title, int32_t width, int32_t heig
                            bool canResize) {
   if (window) return true;
   resizable = canResize;
-  requestedWidth = std::max(1, width);
-  requestedHeight = std::max(1, height);
+  width = std::max(1, width);
+  height = std::max(1, height);
+  // The window opens at the largest whole multiple of its client that the
+  // screen holds (with room for the menu bar and the window's frame).
+  workArea = MonitorWorkArea();
+  zoom = DesktopFitView::WholeZoom(workArea.width, workArea.height - kFrameAllowance, width, height);
+  requestedWidth = width * zoom;
+  requestedHeight = height * zoom;
   window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), ToUtf8(title).c_str());
   gtk_window_set_resizable(GTK_WINDOW(window), resizable);
@@ -83,9 +92,18 @@ bool DesktopWindow::Create(const std::string& title, int32_t width, int32_t heig
   gtk_widget_show(area);
   gtk_widget_show(overlay);
   gtk_widget_show(box);
-  image.Reshape(requestedWidth, requestedHeight);
+  image.Reshape(width, height);
   ApplyClientSizeRequest();
   return true;
+}
+
+GdkRectangle DesktopWindow::MonitorWorkArea() {
+  GdkRectangle work{0, 0, 640, 480};
+  GdkDisplay* display = gdk_display_get_default();
+  GdkMonitor* monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
+  if (!monitor && display) monitor = gdk_display_get_monitor(display, 0);
+  if (monitor) gdk_monitor_get_workarea(monitor, &work);
+  return work;
 }
 
 void DesktopWindow::ConnectSignals() {
@@ -174,30 +192,52 @@ bool DesktopWindow::AreaAllocatedAs(int32_t width, int32_t height) const {
          gtk_widget_get_allocated_height(area) == height;
 }
 
+GdkRectangle DesktopWindow::Zoomed(int32_t x, int32_t y, int32_t clientWidth, int32_t clientHeight,
+                                   int32_t menu) const {
+  GdkRectangle r{0, 0, clientWidth * zoom, clientHeight * zoom + menu};
+  // The same centre as the rectangle asked for, inside the work area.
+  r.x = std::max(workArea.x, x + clientWidth / 2 - r.width / 2);
+  r.y = std::max(workArea.y, y + (clientHeight + menu) / 2 - r.height / 2);
+  return r;
+}
+
 void DesktopWindow::Move(int32_t x, int32_t y, int32_t width, int32_t height) {
   if (!window) return;
   width = std::max(1, width);
   height = std::max(1, height);
+  const int32_t menu = mode == Mode::FullScreen ? WantedMenuBarHeight() : MenuBarHeight();
+  const int32_t clientWidth = width, clientHeight = std::max(1, height - menu);
+  const GdkRectangle shown = Zoomed(x, y, clientWidth, clientHeight, menu);
   if (mode == Mode::FullScreen) {  // takes effect when fill-screen mode ends
-    normalGeometry = {x, y, width, height};
-    normalClientWidth = width;
-    normalClientHeight = std::max(1, height - WantedMenuBarHeight());
+    normalGeometry = shown;
+    normalClientWidth = clientWidth;
+    normalClientHeight = clientHeight;
     return;
   }
-  requestedWidth = width;
-  requestedHeight = height;
-  int32_t clientWidth = width, clientHeight = std::max(1, height - MenuBarHeight());
-  gtk_window_move(GTK_WINDOW(window), x, y);
+  requestedWidth = shown.width;
+  requestedHeight = shown.height;
+  gtk_window_move(GTK_WINDOW(window), shown.x, shown.y);
   ApplyClientSizeRequest();
-  gtk_window_resize(GTK_WINDOW(window), width, height);
-  if (!gtk_widget_get_mapped(window)) {
+  gtk_window_resize(GTK_WINDOW(window), shown.width, shown.height);
+  if (clientWidth != image.Width() || clientHeight != image.Height()) {
     image.Reshape(clientWidth, clientHeight);
-    return;
+    if (gtk_widget_get_mapped(window)) {
+      PostSize();
+      PostPaintAll();
+    }
   }
+  if (!gtk_widget_get_mapped(window)) return;
   if (state &
       (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN | GDK_WINDOW_STATE_ICONIFIED))
     return;  // the window manager keeps those sizes
-  PumpUntil([&] { return AreaAllocatedAs(clientWidth, clientHeight); }, kSettleMs);
+  PumpUntil([&] { return AreaAllocatedAs(shown.width, shown.height - menu); }, kSettleMs);
+}
+
+GdkRectangle DesktopWindow::Geometry() const {
+  GdkRectangle r{};
+  gtk_window_get_position(GTK_WINDOW(window), &r.x, &r.y);
+  gtk_window_get_size(GTK_WINDOW(window), &r.width, &r.height);
+  return r;
 }
 
 Rect DesktopWindow::WindowRect() const {
@@ -235,8 +275,12 @@ void DesktopWindow::SetMenuBar(GtkWidget* bar) {
     return;
   }
   if (state & (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN)) return;
-  Rect outer = WindowRect();
-  Move(outer.left, outer.top, image.Width(), image.Height() + MenuBarHeight());
+  // The client keeps its size on the screen, whatever the player made it.
+  GdkRectangle now = Geometry();
+  requestedWidth = now.width;
+  requestedHeight = now.height + delta;
+  ApplyClientSizeRequest();
+  gtk_window_resize(GTK_WINDOW(window), requestedWidth, requestedHeight);
 }
 
 // --- Showing ------------------------------------------------------------------
@@ -273,7 +317,7 @@ DesktopFitView DesktopWindow::Fit() const {
 
 void DesktopWindow::Invalidate(const Rect& r) {
   if (!area || r.Empty()) return;
-  Rect shown = mode == Mode::FullScreen ? Fit().OuterRect(r) : r;
+  Rect shown = Fit().OuterRect(r);
   gtk_widget_queue_draw_area(area, shown.left, shown.top, shown.Width(), shown.Height());
 }
 
@@ -310,39 +354,26 @@ gboolean DesktopWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(image.MutablePixels()), CAIRO_FORMAT_RGB24, image.Width(),
       image.Height(), image.Width() * 4);
-  if (w->mode == Mode::FullScreen) {
-    DesktopFitView fit = w->Fit();
-    cairo_rectangle(cr, fit.left, fit.top, fit.width, fit.height);
-    cairo_clip(cr);
-    cairo_translate(cr, fit.left, fit.top);
-    cairo_scale(cr, static_cast<double>(fit.width) / image.Width(),
-                static_cast<double>(fit.height) / image.Height());
-    cairo_set_source_surface(cr, surface, 0, 0);
-    bool whole = fit.width % image.Width() == 0 && fit.height % image.Height() == 0;
-    cairo_pattern_set_filter(cairo_get_source(cr),
-                             whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  } else {
-    cairo_rectangle(cr, 0, 0, image.Width(), image.Height());
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, surface, 0, 0);
-  }
+  // The picture fills the client keeping its shape: sharp at whole
+  // multiples of its size, smoothed in between.
+  DesktopFitView fit = w->Fit();
+  cairo_rectangle(cr, fit.left, fit.top, fit.width, fit.height);
+  cairo_clip(cr);
+  cairo_translate(cr, fit.left, fit.top);
+  cairo_scale(cr, static_cast<double>(fit.width) / image.Width(),
+              static_cast<double>(fit.height) / image.Height());
+  cairo_set_source_surface(cr, surface, 0, 0);
+  bool whole = fit.width % image.Width() == 0 && fit.height % image.Height() == 0;
+  cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
   cairo_paint(cr);
   cairo_surface_destroy(surface);
   return TRUE;
 }
 
-void DesktopWindow::OnAllocate(GtkWidget*, GdkRectangle* allocation, gpointer self) {
-  auto* w = static_cast<DesktopWindow*>(self);
-  if (w->mode == Mode::FullScreen) {
-    gtk_widget_queue_draw(w->area);  // the same picture, fitted anew
-    return;
-  }
-  if (allocation->width == w->image.Width() && allocation->height == w->image.Height()) return;
-  // The picture keeps what it has where it is; the game repaints the rest.
-  w->image.Reshape(allocation->width, allocation->height);
-  w->PostSize();
-  w->PostPaintAll();
+void DesktopWindow::OnAllocate(GtkWidget*, GdkRectangle*, gpointer self) {
+  // The picture keeps its size and is fitted anew to the client.
+  gtk_widget_queue_draw(static_cast<DesktopWindow*>(self)->area);
 }
 
 void DesktopWindow::OnMap(GtkWidget*, gpointer self) {
@@ -407,8 +438,7 @@ bool DesktopWindow::EnterFullScreen(int32_t areaWidth, int32_t areaHeight) {
       areaHeight > DesktopImage::kMaxSide)
     return false;
   if (mode == Mode::FullScreen) return true;
-  Rect outer = WindowRect();
-  normalGeometry = {outer.left, outer.top, outer.Width(), outer.Height()};
+  normalGeometry = Geometry();
   normalClientWidth = image.Width();
   normalClientHeight = image.Height();
   // The game area was centred in the client; it becomes the whole picture.
@@ -448,7 +478,7 @@ void DesktopWindow::LeaveFullScreen() {
     PumpUntil(
         [this] {
           return !(state & GDK_WINDOW_STATE_FULLSCREEN) &&
-                 AreaAllocatedAs(image.Width(), image.Height());
+                 AreaAllocatedAs(requestedWidth, requestedHeight - MenuBarHeight());
         },
         kSettleMs);
   }
@@ -486,7 +516,7 @@ gboolean DesktopWindow::OnChildPosition(GtkOverlay*, GtkWidget* child, GdkRectan
   auto* w = static_cast<DesktopWindow*>(self);
   auto found = w->children.find(child);
   if (found == w->children.end()) return FALSE;
-  Rect shown = w->mode == Mode::FullScreen ? w->Fit().OuterRect(found->second) : found->second;
+  Rect shown = w->Fit().OuterRect(found->second);
   *at = {shown.left, shown.top, std::max(1, shown.Width()), std::max(1, shown.Height())};
   return TRUE;
 }
@@ -500,12 +530,7 @@ void DesktopWindow::SetCursor(GdkCursor* newCursor) {
 }
 
 void DesktopWindow::ToClient(double x, double y, int32_t& cx, int32_t& cy) const {
-  if (mode == Mode::FullScreen) {
-    Fit().ToArea(x, y, cx, cy);
-  } else {
-    cx = ToPixel(x);
-    cy = ToPixel(y);
-  }
+  Fit().ToArea(x, y, cx, cy);
 }
 
 bool DesktopWindow::GetCursorPos(int32_t& x, int32_t& y) {
@@ -527,7 +552,7 @@ void DesktopWindow::SetCursorPos(int32_t x, int32_t y) {
   GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
   if (!pointer) return;
   double ox = x, oy = y;
-  if (mode == Mode::FullScreen) Fit().ToOuter(x, y, ox, oy);
+  Fit().ToOuter(x, y, ox, oy);
   int rootX = 0, rootY = 0;
   gdk_window_get_origin(gdkWindow, &rootX, &rootY);
   gdk_device_warp(pointer, gdk_window_get_screen(gdkWindow), rootX + ToPixel(ox),

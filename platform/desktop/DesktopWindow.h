@@ -4,10 +4,14 @@
 // game's blits write into and the drawing area paints from, so exposes
 // never need the game.
 //
-// Sizes: the window's size is the menu bar plus the client area (the
-// window manager's frame is not counted); the client size is the
-// picture's. In fill-screen mode the picture is the game area, shown
-// scaled to fit the screen, and the client is that area at (0, 0).
+// Sizes: the client the program sees is its picture, in game pixels; the
+// window shows that picture scaled to whatever size it has, keeping its
+// shape (sharp at whole multiples, smoothed in between), and maps the
+// pointer back. The window opens at the largest whole multiple of the
+// client that the screen holds. The window's size as the program sees it
+// is the menu bar plus that client (the window manager's frame is not
+// counted). In fill-screen mode the picture is the game area, shown scaled
+// to fit the screen.
 //
 // Events become platform messages through the post function: mouse input
 // in client coordinates, keys (see DesktopKeys.h), close, size, paint and
@@ -103,6 +107,13 @@ class DesktopWindow {
   bool WindowManagerFullScreen() const;
   void StartFullScreen();
   void ApplyClientSizeRequest();
+  // The window for a client of clientWidth x clientHeight game pixels
+  // shown at the opening zoom, centred where the rectangle at (x, y) with
+  // the menu bar would have been.
+  GdkRectangle Zoomed(int32_t x, int32_t y, int32_t clientWidth, int32_t clientHeight,
+                      int32_t menu) const;
+  GdkRectangle Geometry() const;  // the window's position and size on the screen
+  static GdkRectangle MonitorWorkArea();
 
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
   static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self);
@@ -131,7 +142,11 @@ class DesktopWindow {
   GtkWidget* menuBar = nullptr;
   DesktopImage image;
   bool resizable = true;
-  int32_t requestedWidth = 0, requestedHeight = 0;  // window size last asked for
+  int32_t requestedWidth = 0, requestedHeight = 0;  // window size last asked for, on the screen
+  // The client is a picture of game pixels fitted to the window; requests
+  // for a window size in game pixels are shown at this whole zoom.
+  int32_t zoom = 1;
+  GdkRectangle workArea{0, 0, 640, 480};
   GdkWindowState state = static_cast<GdkWindowState>(0);
   GdkCursor* cursor = nullptr;
   std::set<uint16_t> keysDown;      // hardware codes held now

@@ -48,6 +48,42 @@ TEST(DesktopFitView, PointerPositionsMapBackToAreaPixels) {
   }
 }
 
+TEST(DesktopFitView, TheWindowOpensAtTheLargestWholeMultipleThatFits) {
+  struct Case {
+    int32_t width, height, zoom;
+  };
+  const Case cases[] = {{1024, 704, 1}, {1280, 960, 2}, {1280, 959, 1}, {1920, 1016, 2},
+                        {2560, 1376, 2}, {3840, 2096, 4}, {600, 400, 1}, {0, 0, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(DesktopFitView::WholeZoom(c.width, c.height, 640, 480), c.zoom)
+        << c.width << "x" << c.height;
+}
+
+// A window the player resized: every click lands on the game pixel under
+// it, whatever the size.
+TEST(DesktopFitView, ClicksInAResizedWindowLandOnTheirGamePixel) {
+  struct Case {
+    int32_t width, height;
+    double x, y;           // where the pointer is in the client
+    int32_t areaX, areaY;  // the game pixel
+  };
+  const Case cases[] = {
+      {1280, 960, 500.0, 300.0, 250, 150},  // twice the size
+      {1280, 960, 1279.5, 959.5, 639, 479},
+      {800, 600, 100.0, 100.0, 80, 80},  // 1.25 times
+      {800, 600, 799.0, 599.0, 639, 479},
+      {1000, 600, 100.0, 50.0, 0, 40},  // bars left and right: 100 pixels each
+      {1000, 600, 99.0, 50.0, -1, 40},  // in the bar
+  };
+  for (const Case& c : cases) {
+    DesktopFitView v = DesktopFitView::Make(c.width, c.height, 640, 480);
+    int32_t x = 0, y = 0;
+    v.ToArea(c.x, c.y, x, y);
+    EXPECT_EQ(x, c.areaX) << c.width << "x" << c.height << " at " << c.x;
+    EXPECT_EQ(y, c.areaY) << c.width << "x" << c.height << " at " << c.y;
+  }
+}
+
 TEST(DesktopFitView, CornersOfTheScaledAreaAndTheBars) {
   DesktopFitView v = DesktopFitView::Make(1280, 720, 640, 480);
   int32_t x, y;
