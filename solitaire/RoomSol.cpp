@@ -267,6 +267,10 @@ void RoomSol::ApplySeats() {
   } else {
     StoreSeatSettings(0, game->GetPlayer(0));
   }
+  // The seats are spots to click here: no portrait shows.
+  for (int32_t i = 0; i < kBowlers; ++i) {
+    if (BoardCharacter* seat = game->GetPlayer(i)) seat->HideFigure();
+  }
   if (Game* shell = TheGame()) shell->SaveUserProfile();
 }
 

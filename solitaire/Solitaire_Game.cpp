@@ -69,6 +69,27 @@ Solitaire_Game::Solitaire_Game(int32_t number) : SolTable(number) {
   deck = deckHolder.get();
   players[0].reset(new BoardCharacter(kSeatX, kSeatY, 0, kPersonCharacter, kLayoutNoPlaque, true,
                                       nullptr));
+  // Bowling seats up to four bowlers: the people signed in after the player.
+  if (number == solgame::kBowling) {
+    for (int32_t seat = 1; seat < solfw::kSeats; ++seat) MakeBowlerSeat(seat);
+  }
+}
+
+void Solitaire_Game::MakeBowlerSeat(int32_t seat) {
+  auto* bowler = new BoardCharacter(kSeatX, kSeatY, seat, kEmptyCharacter, kLayoutNoPlaque, true,
+                                    nullptr);
+  if (bowler == nullptr) return;
+  players[static_cast<size_t>(seat)].reset(bowler);
+  Game* shell = TheGame();
+  if (shell == nullptr || seat >= kSignedInSlots) return;
+  const SignedInPlayer& slot = shell->players[seat];
+  if (slot.kind != SignedInPlayer::kPerson || slot.Name().empty()) return;
+  bowler->SetPersonName(slot.Name());
+  bowler->SetCharacter(kPersonCharacter, true);
+  bowler->SetName(bowler->GetPersonName());
+  bowler->SetPicture(slot.picture);
+  // A seat of the solitaire room is only a spot to click.
+  bowler->HideFigure();
 }
 
 Solitaire_Game::~Solitaire_Game() {

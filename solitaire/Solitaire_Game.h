@@ -242,6 +242,9 @@ class Solitaire_Game : public SolTable {
   std::unique_ptr<Solitaire_Deck> deckHolder;
 
  private:
+  // A bowler's seat: the person signed in at that place, else empty.
+  void MakeBowlerSeat(int32_t seat);
+
   std::array<std::unique_ptr<BoardCharacter>, solfw::kSeats> players;
   SolCard* autoMoveCard = nullptr;
   SolHand* autoMoveTarget = nullptr;

@@ -18,16 +18,19 @@
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivRoom.h"
 #include "dialogs/BoardSave.h"
+#include "dialogs/GSDialog.h"
 #include "dialogs/SaveRestoreDialog.h"
 #include "engine/controls/EditBox.h"
 #include "shell/Game.h"
 #include "solitaire/RoomSol.h"
 #include "solitaire/Solitaire_Game.h"
+#include "solitaire/games/Bowling.h"
 #include "shell/MenuCommands.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/login/MultiPlayerBox.h"
 #include "shell/login/MultiPlayerDialog.h"
 #include "shell/login/TooManyLoginsDialog.h"
+#include "shell/players/BoardCharacter.h"
 #include "shell/players/PlayerFiles.h"
 #include "shell/players/UserScroll.h"
 #include "tests/shell/ShellWorld.h"
@@ -365,6 +368,43 @@ TEST_F(LoginScenarioTest, QuitDeclinedBringsTheSignInDialogBack) {
   ASSERT_NE(gLoginDialog, nullptr);
   EXPECT_TRUE(gLoginDialog->IsFirstSignIn());
   EXPECT_EQ(game->GetRoomNumber(), kRoomMainLobby);
+}
+
+// Bowling seats everyone signed in: a press on a bowler's name opens the
+// Players dialog, and a person added there bowls with a sheet of their own.
+TEST_F(LoginScenarioTest, ABowlerAddedOnThePlayersDialogGetsASheet) {
+  CreateFirstPlayer("Ann");
+  RoomSol::SetGameNumber(103);
+  Enter(kRoomSolitaire);
+  Frames(30);
+  // The Getting Started page comes first for a new player.
+  if (gGSDialog != nullptr) Click(gGSDialog->playButton);
+  ASSERT_EQ(gGSDialog, nullptr);
+  auto* lane = dynamic_cast<Bowling*>(CurrentSolGame());
+  ASSERT_NE(lane, nullptr);
+  EXPECT_EQ(lane->GetBowlerCount(), 1);
+  EXPECT_STREQ(lane->GetBowler(0)->sheet->GetName()->GetText(), "ANN");
+  EXPECT_FALSE(lane->GetBowler(1)->sheet->IsShown());
+  Click(lane->GetBowler(0)->sheet->GetName());
+  ASSERT_NE(gMultiPlayerDialog, nullptr);
+  MultiPlayerBox* line = gMultiPlayerDialog->GetLine(1);
+  MoveOnto(line);
+  Click(line->GetAddReplace());
+  ASSERT_NE(gLoginDialog, nullptr);
+  Type("Bea");
+  Click(gLoginDialog->GetOkButton(), "y");
+  ASSERT_EQ(gLoginDialog, nullptr);
+  Click(gMultiPlayerDialog->GetOkButton());
+  Frames(2);
+  EXPECT_EQ(gMultiPlayerDialog, nullptr);
+  EXPECT_EQ(lane->GetBowlerCount(), 2);
+  EXPECT_TRUE(lane->GetBowler(1)->sheet->IsShown());
+  EXPECT_STREQ(lane->GetBowler(1)->sheet->GetName()->GetText(), "BEA");
+  EXPECT_TRUE(lane->GetPlayer(1)->IsPerson());
+  EXPECT_FALSE(lane->GetPlayer(1)->IsFigureShown());
+  EXPECT_FALSE(lane->GetBowler(2)->sheet->IsShown());
+  Shot("bowling_two_bowlers.png");
+  RoomSol::SetGameNumber(-1);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/BoardSave.h"
+#include "shell/players/BoardCharacter.h"
+#include "shell/players/PlayerFiles.h"
 #include "tests/solitaire/table_games_world.h"
 
 namespace {
@@ -222,6 +225,93 @@ TEST_F(BowlingGame, ASavedLaneComesBackWithEmptySheets) {
   EXPECT_EQ(P(4)->Size(), 1);
   EXPECT_EQ(P(11)->Size(), 1);
   EXPECT_EQ(First()->frameIndex, 0);
+  EXPECT_EQ(B()->GetCurrentBowler(), 0);
+}
+
+// Three people bowl in turn: each has a sheet with a name, the turn goes
+// round after every frame, every sheet is scored by ten-pin rules on its
+// own, and a saved lane brings all three bowlers back.
+class ThreeBowlers : public BowlingGame {
+ protected:
+  void SetUp() override {
+    BowlingGame::SetUp();
+    InstallBoardSave();
+    const char* const names[3] = {"Ann", "Bea", "Cy"};
+    for (int32_t i = 0; i < 3; ++i) {
+      UserProfile person;
+      game->InitUserProfile(person);
+      person.SetUserName(names[i]);
+      person.picture = static_cast<uint8_t>(2 + i);
+      ASSERT_TRUE(players::WritePlayerFile(i, person));
+      SignedInPlayer& slot = game->players[i];
+      slot.SetName(names[i]);
+      slot.kind = SignedInPlayer::kPerson;
+      slot.picture = person.picture;
+      slot.index = static_cast<uint8_t>(i);
+      if (i == 0) {
+        ASSERT_TRUE(game->SignInProfile(person, "user0.log"));
+      }
+    }
+  }
+  void TearDown() override {
+    BoardRoom::SetBoardSaveFactory(nullptr);
+    BowlingGame::TearDown();
+  }
+  std::string SheetName(int32_t i) const {
+    BowlingScoreSheet* sheet = B()->GetBowler(i)->sheet;
+    return sheet != nullptr && sheet->GetName() != nullptr ? sheet->GetName()->GetText() : "";
+  }
+};
+
+TEST_F(ThreeBowlers, TurnsRotateEachSheetScoresAndASavedLaneKeepsThem) {
+  EnterAndDeal();
+  ASSERT_EQ(B()->GetBowlerCount(), 3);
+  const char* const shown[3] = {"ANN", "BEA", "CY"};
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(B()->GetBowler(i)->sheet->IsShown()) << i;
+    EXPECT_EQ(SheetName(i), shown[i]);
+    EXPECT_TRUE(G()->GetPlayer(i)->IsPerson()) << i;
+    EXPECT_FALSE(G()->GetPlayer(i)->IsFigureShown()) << i;
+  }
+  EXPECT_FALSE(B()->GetBowler(3)->sheet->IsShown());
+  // Ann strikes; Bea knocks 4 then 2; Cy 9 then a spare.
+  Clear();
+  Ball({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 0);
+  EXPECT_EQ(B()->GetCurrentBowler(), 1);
+  EXPECT_EQ(B()->GetMarker()->GetY(), B()->GetBowler(1)->sheet->GetY());
+  Ball({0, 1, 2, 3}, 3, 0);
+  EXPECT_EQ(B()->GetCurrentBowler(), 1);
+  Ball({4, 5}, 0, 3);
+  EXPECT_EQ(B()->GetCurrentBowler(), 2);
+  Ball({0, 1, 2, 3, 4, 5, 6, 7, 8}, 3, 0);
+  Ball({9}, 0, 3);
+  EXPECT_EQ(B()->GetCurrentBowler(), 0);
+  // Ann's second frame: 3 and 3 makes her strike 16.
+  Ball({0, 1, 2}, 3, 0);
+  Ball({3, 4, 5}, 0, 3);
+  EXPECT_EQ(B()->GetBowler(0)->frames[0].total, 16);
+  EXPECT_EQ(B()->GetBowler(0)->frames[1].total, 22);
+  EXPECT_EQ(B()->GetBowler(1)->frames[0].total, 6);
+  EXPECT_FALSE(B()->GetBowler(2)->frames[0].totalKnown);  // a spare waits for a ball
+  EXPECT_EQ(B()->GetBowler(2)->frames[0].pins[1], 1);
+  EXPECT_EQ(B()->GetBowler(0)->frameIndex, 2);
+  EXPECT_EQ(B()->GetBowler(1)->frameIndex, 1);
+  EXPECT_EQ(B()->GetCurrentBowler(), 1);
+  // The saved lane keeps every bowler's seat.
+  Room()->WriteSavePlayers();
+  const std::vector<uint8_t> saved = SaveRecord();
+  EXPECT_EQ(saved[152], 3);
+  game->players[1].Empty(1);
+  game->players[2].Empty(2);
+  Redeal();
+  LoadRecord(saved);
+  EXPECT_EQ(B()->GetBowlerCount(), 3);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(G()->GetPlayer(i)->IsPerson()) << i;
+    EXPECT_EQ(SheetName(i), shown[i]);
+    EXPECT_TRUE(B()->GetBowler(i)->sheet->IsShown()) << i;
+    EXPECT_FALSE(G()->GetPlayer(i)->IsFigureShown()) << i;
+  }
   EXPECT_EQ(B()->GetCurrentBowler(), 0);
 }
 
