@@ -90,3 +90,11 @@ int16_t CountSuitInRange(const CardList& list, int32_t suit, int32_t lowest, int
     if (c.Suit() == suit && c.Rank() >= lowest && c.Rank() <= highest) ++n;
   return static_cast<int16_t>(n);
 }
+
+CardList FreshDeckOrder() {
+  CardList order;
+  for (int32_t suit = trick::kLastSuit; suit >= trick::kFirstSuit; --suit)
+    for (int32_t rank = trick::kAce; rank >= trick::kTwo; --rank)
+      order.Append(Card::Of(rank, suit));
+  return order;
+}

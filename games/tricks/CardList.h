@@ -56,6 +56,10 @@ class CardList {
   std::vector<Card> cards;
 };
 
+// The 52 cards in a fresh deck's order: suits 4 down to 1, each from the
+// ace down to the two (index 0 the ace of spades, 51 the two of diamonds).
+CardList FreshDeckOrder();
+
 // The cards of the suit whose rank lies in 2..14.
 int16_t CountSuit(const CardList& list, int32_t suit);
 // The cards of the suit with lowest <= rank <= highest.

@@ -103,6 +103,24 @@ struct TrickTableState {
     return best;
   }
 
+  // After a record has restored the hands and the table cards (`held`, with
+  // any cards set aside): with every card dealt the others form the pile
+  // (in deck order, since a record does not carry the order of the
+  // tricks); while dealing, the undealt cards move to the front of the
+  // deck in their order, so the deal goes on with exactly them.
+  void PlaceLooseCards(const CardList& held) {
+    const CardList order = deck.Size() == trick::kDeckSize ? deck : FreshDeckOrder();
+    CardList loose, rest;
+    for (Card c : order) (held.Contains(c) ? rest : loose).Append(c);
+    pile.Clear();
+    if (nextCard < 0) {
+      pile = loose;
+      return;
+    }
+    deck = loose;
+    for (Card c : rest) deck.Append(c);
+  }
+
   static int32_t Clamp(int32_t seat) {
     return seat < 0 ? 0 : seat >= trick::kSeatCount ? trick::kSeatCount - 1 : seat;
   }

@@ -17,6 +17,11 @@ int16_t Short(int32_t v) { return static_cast<int16_t>(v); }
 
 }  // namespace
 
+const char* PositionName(int32_t position) {
+  static const char* const kNames[kSides] = {"SOUTH", "WEST", "NORTH", "EAST"};
+  return position >= 0 && position < kSides ? kNames[position] : "Error";
+}
+
 const SeatGeometry& GeometryOfSide(int32_t side) {
   return kGeometry[((side % kSides) + kSides) % kSides];
 }

@@ -24,6 +24,10 @@ struct SeatGeometry {
   int32_t balloonX, balloonY, balloonStyle;
 };
 
+// The name of a position in the traces: "SOUTH", "WEST", "NORTH", "EAST",
+// or "Error" for any other value.
+const char* PositionName(int32_t position);
+
 // The geometry of a side (0-3; any other value is taken modulo 4).
 const SeatGeometry& GeometryOfSide(int32_t side);
 

@@ -1,0 +1,293 @@
+#include "games/tricks/spades/SpadesRecord.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/ByteReader.h"
+#include "games/tricks/TrickTableLayout.h"
+#include "games/tricks/spades/SpadesRules.h"
+#include "shell/BlockWriter.h"
+
+namespace spades {
+namespace {
+
+using trick::kSeatCount;
+
+constexpr size_t kDealerOffset = 66;
+constexpr size_t kSeatsOffset = 76;
+constexpr size_t kSeatSize = 30;
+constexpr size_t kCodes = 13;
+
+// Offsets inside a seat block.
+constexpr size_t kSeatScore = 6;
+constexpr size_t kSeatTableCard = 8;
+constexpr size_t kSeatReserved = 10;
+constexpr size_t kSeatCodes = 12;
+constexpr size_t kSeatVoids = 26;
+
+struct RawSeat {
+  int8_t position = 0, kind = 0, bid = 0, tricks = 0, bags = 0;
+  int16_t score = 0;
+  uint8_t tableCard = 0;
+  int16_t reserved = 0;
+  uint8_t codes[kCodes] = {};
+  uint8_t voids[4] = {};
+};
+
+struct Raw {
+  int8_t nextComputer = 0;
+  uint8_t moveKind = 0;
+  int8_t dealer = 0, leader = 0;
+  int16_t reserved = 0, handNumber = 0;
+  int8_t trickNumber = 0, deckIndex = 0, personBid = 0;
+  RawSeat seats[kSeatCount];
+};
+
+int8_t I8(ByteReader& r) {
+  uint8_t v = 0;
+  r.ReadU8(v);
+  return static_cast<int8_t>(v);
+}
+
+int16_t I16(ByteReader& r) {
+  int16_t v = 0;
+  r.ReadI16(v);
+  return v;
+}
+
+Raw ReadRaw(const uint8_t* record) {
+  Raw raw;
+  ByteReader r(record, kRecordSize);
+  r.Seek(kNextComputerOffset);
+  raw.nextComputer = I8(r);
+  raw.moveKind = static_cast<uint8_t>(I8(r));
+  r.Seek(kDealerOffset);
+  raw.dealer = I8(r);
+  raw.leader = I8(r);
+  raw.reserved = I16(r);
+  raw.handNumber = I16(r);
+  raw.trickNumber = I8(r);
+  raw.deckIndex = I8(r);
+  raw.personBid = I8(r);
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    RawSeat& s = raw.seats[i];
+    const size_t at = kSeatsOffset + kSeatSize * static_cast<size_t>(i);
+    r.Seek(at);
+    s.position = I8(r);
+    s.kind = I8(r);
+    s.bid = I8(r);
+    s.tricks = I8(r);
+    s.bags = I8(r);
+    r.Seek(at + kSeatScore);
+    s.score = I16(r);
+    r.Seek(at + kSeatTableCard);
+    s.tableCard = static_cast<uint8_t>(I8(r));
+    r.Seek(at + kSeatReserved);
+    s.reserved = I16(r);
+    r.Seek(at + kSeatCodes);
+    for (uint8_t& c : s.codes) c = static_cast<uint8_t>(I8(r));
+    r.Seek(at + kSeatVoids);
+    for (uint8_t& v : s.voids) v = static_cast<uint8_t>(I8(r));
+  }
+  return raw;
+}
+
+// The codes of a seat up to the first 0.
+int32_t CodeCount(const RawSeat& s) {
+  int32_t n = 0;
+  while (n < static_cast<int32_t>(kCodes) && s.codes[n] != 0) ++n;
+  return n;
+}
+
+bool IsFlag(uint8_t v) { return v <= 1; }
+
+int8_t BidByte(const SpadesSeat& s) {
+  if (s.BidDoubleNil()) return static_cast<int8_t>(kDoubleNilMark);
+  return static_cast<int8_t>(s.bid);
+}
+
+void WriteSeat(BlockWriter& w, const SpadesSeat& s) {
+  w.WriteI8(static_cast<int8_t>(s.position));
+  w.WriteI8(static_cast<int8_t>(s.kind));
+  w.WriteI8(BidByte(s));
+  w.WriteI8(static_cast<int8_t>(s.tricks));
+  w.WriteI8(static_cast<int8_t>(s.bags));
+  w.WriteU8(0);
+  w.WriteI16(s.score);
+  w.WriteU8(s.played.code);
+  w.WriteU8(0);
+  w.WriteI16(s.spare);
+  uint8_t codes[kCodes] = {};
+  size_t n = 0;
+  for (Card c : s.hand)
+    if (n < kCodes) codes[n++] = c.code;
+  w.WriteBytes(codes, kCodes);
+  w.WriteU8(0);
+  for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
+    w.WriteU8(static_cast<uint8_t>(s.IsVoid(suit) ? 1 : 0));
+}
+
+bool CheckSeat(const RawSeat& s, bool cardSeen[256], int32_t& cards) {
+  if (!(IsBidValue(s.bid) || s.bid == kNoBid) || s.tricks < 0 || s.tricks > kTricksPerHand ||
+      s.bags < 0 || s.bags >= kBagLimit)
+    return false;
+  if (!std::all_of(std::begin(s.voids), std::end(s.voids), IsFlag)) return false;
+  const int32_t n = CodeCount(s);
+  for (size_t k = static_cast<size_t>(n); k < kCodes; ++k)
+    if (s.codes[k] != 0) return false;
+  for (int32_t k = 0; k < n; ++k) {
+    if (!IsTrickCardCode(s.codes[k]) || cardSeen[s.codes[k]]) return false;
+    cardSeen[s.codes[k]] = true;
+  }
+  cards = n;
+  if (s.tableCard != 0) {
+    if (!IsTrickCardCode(s.tableCard) || cardSeen[s.tableCard] || s.bid == kNoBid) return false;
+    cardSeen[s.tableCard] = true;
+    ++cards;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Bids are 0-13 or the Double Nil mark; a bid byte is read signed, so 100
+// is the only mark that fits.
+static_assert(kDoubleNilMark <= 127);
+
+void FillRecord(const SpadesTable& t, int8_t nextComputerIndex, uint8_t* record) {
+  BlockWriter w(record, kRecordSize);
+  w.Seek(kNextComputerOffset);
+  w.WriteI8(nextComputerIndex);
+  w.WriteZeros(SpadesMove::kSize);
+  w.WriteI8(static_cast<int8_t>(t.dealer));
+  w.WriteI8(static_cast<int8_t>(t.leader));
+  w.WriteI16(t.spare);
+  w.WriteI16(t.handNumber);
+  w.WriteI8(static_cast<int8_t>(t.trickNumber));
+  w.WriteI8(static_cast<int8_t>(t.nextCard < 0 ? -1 : t.nextCard));
+  w.WriteI8(static_cast<int8_t>(t.personBid ? 1 : 0));
+  w.WriteU8(0);
+  for (const SpadesSeat& s : t.seats) WriteSeat(w, s);
+}
+
+RecordContents ReadRecord(const uint8_t* record, SpadesTable& t) {
+  const Raw raw = ReadRaw(record);
+  RecordContents contents;
+  contents.nextComputerIndex = raw.nextComputer;
+  contents.move = SpadesMove::FromBytes(record + kMoveOffset);
+  t.dealer = raw.dealer;
+  t.leader = raw.leader;
+  t.spare = raw.reserved;
+  t.handNumber = raw.handNumber;
+  t.trickNumber = raw.trickNumber;
+  t.nextCard = raw.deckIndex < 0 ? -1 : raw.deckIndex;
+  t.personBid = raw.personBid;
+  t.previousLeader = -1;
+  CardList held;
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const RawSeat& r = raw.seats[i];
+    SpadesSeat& s = t.seats[i];
+    s.position = r.position;
+    s.kind = r.kind;
+    s.doubleNil = r.bid >= kDoubleNilMark ? 1 : 0;
+    s.bid = static_cast<int16_t>(r.bid >= kDoubleNilMark ? r.bid - kDoubleNilMark : r.bid);
+    s.tricks = r.tricks;
+    s.bags = r.bags;
+    s.score = r.score;
+    s.spare = r.reserved;
+    s.played = IsTrickCardCode(r.tableCard) ? Card(r.tableCard) : Card();
+    s.ruffComment = 0;
+    s.trickComment = 0;
+    s.hand.Clear();
+    const int32_t n = CodeCount(r);
+    for (int32_t k = 0; k < n; ++k) s.hand.InsertSorted(Card(r.codes[k]));
+    s.ClearVoids();
+    for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
+      if (r.voids[suit - 1]) s.SetVoid(suit);
+    for (Card c : s.hand) held.Append(c);
+    if (!s.played.IsNull()) held.Append(s.played);
+  }
+  t.PlaceLooseCards(held);
+  return contents;
+}
+
+bool CheckRecord(const uint8_t* record, size_t size) {
+  if (!record || size != kRecordSize) return false;
+  const Raw raw = ReadRaw(record);
+  if (raw.moveKind != kMoveNone) return false;
+  if (raw.nextComputer < kNoComputerIndex || raw.nextComputer > 9) return false;
+  if (raw.dealer < 0 || raw.dealer >= kSeatCount || raw.leader < 0 || raw.leader >= kSeatCount)
+    return false;
+  if (raw.handNumber < 1 || raw.trickNumber < 0 || raw.trickNumber > kHandOver) return false;
+  if (raw.deckIndex < -1 || raw.deckIndex >= trick::kDeckSize || !IsFlag(raw.personBid))
+    return false;
+  bool positionTaken[kSeatCount] = {};
+  bool cardSeen[256] = {};
+  int32_t cardsHeld = 0, tricksTaken = 0, onTable = 0;
+  bool allBid = true;
+  for (const RawSeat& s : raw.seats) {
+    if (s.position < 0 || s.position >= kSeatCount || positionTaken[s.position]) return false;
+    positionTaken[s.position] = true;
+    int32_t cards = 0;
+    if (!CheckSeat(s, cardSeen, cards)) return false;
+    allBid = allBid && s.bid != kNoBid;
+    onTable += s.tableCard != 0 ? 1 : 0;
+    tricksTaken += s.tricks;
+    // Between the deal and the hand's end each seat holds its cards of the
+    // tricks still to come.
+    const bool playing = raw.deckIndex < 0 && raw.trickNumber >= 1 && raw.trickNumber <= kHandOver;
+    if (playing && cards != kHandOver - raw.trickNumber) return false;
+    cardsHeld += cards;
+  }
+  if (onTable > 0 && !allBid) return false;
+  if (raw.trickNumber >= 1 && tricksTaken != raw.trickNumber - 1) return false;
+  if (raw.deckIndex >= 0 && cardsHeld != trick::kDeckSize - 1 - raw.deckIndex) return false;
+  return true;
+}
+
+int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
+  const Raw x = ReadRaw(a), y = ReadRaw(b);
+  if (x.nextComputer != y.nextComputer || x.dealer != y.dealer || x.leader != y.leader ||
+      x.reserved != y.reserved || x.handNumber != y.handNumber || x.trickNumber != y.trickNumber ||
+      x.deckIndex != y.deckIndex)
+    return 0;
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const RawSeat &s = x.seats[i], &u = y.seats[i];
+    if (s.position != u.position || s.kind != u.kind || s.bid != u.bid || s.tricks != u.tricks ||
+        s.bags != u.bags || s.score != u.score || s.tableCard != u.tableCard ||
+        s.reserved != u.reserved ||
+        !std::equal(std::begin(s.codes), std::end(s.codes), std::begin(u.codes)) ||
+        !std::equal(std::begin(s.voids), std::end(s.voids), std::begin(u.voids)))
+      return 0;
+  }
+  return 1;
+}
+
+std::string DescribeMove(const SpadesMove& move, const SpadesTable& t) {
+  char text[160];
+  const char* who =
+      trick::PositionName(t.seats[TrickTableState<SpadesSeat>::Clamp(t.current)].position);
+  switch (move.Kind()) {
+    case kMoveNone:
+      return "NONE";
+    case kMoveSetUp:
+      std::snprintf(text, sizeof text, "SEEDAI: seed = %hd", static_cast<short>(move.Data(13)));
+      return text;
+    case kMoveDeal:
+      std::snprintf(text, sizeof text,
+                    "DEAL: card1 = %hd, card2 = %hd, card3 = %hd, card4 = %hd, ...",
+                    static_cast<short>(move.Data(1)), static_cast<short>(move.Data(2)),
+                    static_cast<short>(move.Data(3)), static_cast<short>(move.Data(4)));
+      return text;
+    case kMoveBid:
+      std::snprintf(text, sizeof text, "BID: %s: %hd", who, static_cast<short>(move.Data(1)));
+      return text;
+    case kMovePlay:
+      std::snprintf(text, sizeof text, "PLAY: %s: %s", who, CardText(Card(move.Data(1))).c_str());
+      return text;
+    default:
+      return "";
+  }
+}
+
+}  // namespace spades
