@@ -62,7 +62,42 @@ const std::string kText =
     "empties, the columns on its right move over.#1001#"
     "#1002#Big groups score the most: a group of n tiles earns (n - 1) x "
     "(n - 1) points, more with more colors. Clearing a color and clearing "
-    "the board earn a bonus. Ctrl+Z takes back the last move.#1002#";
+    "the board earn a bonus. Ctrl+Z takes back the last move.#1002#"
+    "#1200#Spades is played by four in two partnerships; your partner sits "
+    "across the table. Choose the three characters in the Players dialog.#1200#"
+    "#1201#Choose the order your cards are sorted in.#1201#"
+    "#1202#Welcome to Spades!\n\n"
+    "You and your partner across the table play against the other two. "
+    "Each hand, every player bids how many tricks he will take; the "
+    "partnership that makes its bids scores, the one that falls short loses "
+    "points. The first partnership to reach 500 wins, and one that falls to "
+    "-300 loses.#1202#"
+    "#1203#When your turn to bid comes, the bid panel opens. Click Show Hand "
+    "to look at your cards, then click the number of tricks you expect to "
+    "take, or Bid Nil. To bid Double Nil, click it before you look.\n\n"
+    "To play a card, right-click it or drag it to the middle of the table.#1203#"
+    "#1204#Tricks\n"
+    "The player left of the dealer leads the first trick; the winner of each "
+    "trick leads the next. Follow the suit that was led when you can; "
+    "otherwise play any card.\n\n"
+    "Spades are always trumps: the highest spade wins the trick, or, with "
+    "no spade in it, the highest card of the suit led.#1204#"
+    "#1205#Breaking spades\n"
+    "Nobody may lead a spade until a spade has been played on another suit "
+    "in an earlier trick, unless he holds nothing but spades.\n\n"
+    "Nil\n"
+    "A Nil bid promises to take no trick at all. Double Nil is the same "
+    "promise made before looking at the cards, and it is worth twice as "
+    "much.#1205#"
+    "#1206#The contract\n"
+    "A partnership's bids add up to its contract. Made, it scores 10 points "
+    "a trick bid, and every trick over it scores 1 point and is a bag. Set, "
+    "it loses 10 points a trick bid. A Nil bidder's tricks never count "
+    "toward the partner's bid.#1206#"
+    "#1207#Nil and bags\n"
+    "A Nil made scores 100 and a Double Nil 200; a Nil that fails loses as "
+    "much, and its tricks are bags.\n\n"
+    "Every tenth bag a partnership collects costs it 100 points.#1207#";
 
 using R = GSLayoutRecord;
 
@@ -103,6 +138,22 @@ const GSLayoutRecord kDavivudLayout[] = {
     {R::kPicture, -1, 2064, 1, 0, 0, 0, 0, 0, 1},
     {R::kText, 906, -1, -1, 22, 45, 293, 150, 0, 1},
     {R::kText, 907, -1, -1, 22, 150, 293, 280, 0, 1},
+    kEndRecord,
+};
+
+// Spades: the game, its rules, its scoring.
+const GSLayoutRecord kSpadesLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 1200, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 1201, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 11, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9961, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 1202, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 1203, -1, -1, 309, 135, 580, 280, 0, 0},
+    {R::kText, 1204, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 1205, -1, -1, 309, 45, 580, 280, 0, 1},
+    {R::kText, 1206, -1, -1, 22, 45, 293, 280, 0, 2},
+    {R::kText, 1207, -1, -1, 309, 45, 580, 280, 0, 2},
     kEndRecord,
 };
 
@@ -168,6 +219,7 @@ std::vector<int32_t> GetTopics(int32_t game) {
 const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomSolitaire) return kSolitaireLayout;
   if (game == kRoomDavivudAveze) return kDavivudLayout;
+  if (game == kRoomSpades) return kSpadesLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

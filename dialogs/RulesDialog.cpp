@@ -47,6 +47,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::MahjongTilesHelp},
     {kRoomGravityTiles, &RulesDialog::BuildGravityTilesPage, &RulesDialog::StoreGravityTilesPage,
      &RulesDialog::GravityTilesHelp},
+    {kRoomSpades, &RulesDialog::BuildSpadesPage, &RulesDialog::StoreSpadesPage,
+     &RulesDialog::SpadesHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -96,6 +98,7 @@ RulesDialog::~RulesDialog() {
   if (gRulesDialog == this) gRulesDialog = nullptr;
   for (kivCheckBox*& box : solitaireOptions) delete std::exchange(box, nullptr);
   DeleteMahjongPage();
+  DeleteSpadesPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

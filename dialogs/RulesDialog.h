@@ -21,9 +21,11 @@
 #include "engine/kiv/kivDialogBox.h"
 
 class Object;
+class kivButtonGroup;
 class kivCheckBox;
 class kivEvent;
 class kivGroupBox;
+class kivRadioButton;
 class kivListBox;
 struct MahjongTilesPage;
 
@@ -100,6 +102,12 @@ class RulesDialog : public kivDialogBox {
   void StoreGravityTilesPage(uint8_t* block) const;
   const char* GravityTilesHelp(const kivEvent& event) const;
 
+  // --- The Spades page (SpadesPage.cpp) ---
+  void BuildSpadesPage();
+  void StoreSpadesPage(uint8_t* block) const;
+  const char* SpadesHelpFor(const kivEvent& event) const;
+  void DeleteSpadesPage();
+
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
   static int32_t CurrentGame();
@@ -115,6 +123,12 @@ class RulesDialog : public kivDialogBox {
   int32_t returnedFromLayoutMaker = 0;
   // Davivud Aveze page.
   MahjongTilesPage* mahjongPage = nullptr;
+  // Spades page: the Rank Order box and its two buttons.
+  struct SpadesControls {
+    kivGroupBox* box = nullptr;
+    kivButtonGroup* group = nullptr;
+    kivRadioButton* radios[2] = {};
+  } spades;
 
  private:
   void BuildTitleAndButtons();

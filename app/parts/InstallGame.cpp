@@ -1,6 +1,7 @@
 #include "app/parts/InstallGame.h"
 
 #include "dialogs/DialogHooks.h"
+#include "games/tricks/spades/RoomSpades.h"
 #include "mahjong/MahjongRooms.h"
 #include "network/NetworkHooks.h"
 #include "shell/ShellHooks.h"
@@ -12,4 +13,5 @@ void InstallGame() {
   InstallDialogs();
   InstallSolitaireRooms();
   InstallMahjongRooms();
+  InstallSpadesRoom();
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr int32_t kFullHand = trick::kRanksPerSuit;
 constexpr int32_t kSideCentring = 5;
 constexpr int32_t kBottomCentring = 9;
-constexpr int32_t kLabelOffsetX = 8, kLabelOffsetY = 23, kLabelMargin = 12;
+constexpr int32_t kLabelOffsetX = 8, kLabelMargin = 12;
 constexpr int32_t kCentred = 48;
 
 void Step(int32_t fan, int32_t& x, int32_t& y, int32_t direction) {
@@ -26,10 +26,12 @@ void Step(int32_t fan, int32_t& x, int32_t& y, int32_t direction) {
   if (fan == Hand::kFanRight) x += direction * Hand::kFanStepRight;
 }
 
-void PlaceLabel(kivText* label, BoardCharacter* character) {
+void PlaceLabel(kivText* label, BoardCharacter* character, const TrickTable::LabelStyle& style) {
   Plaque* plaque = character ? character->GetPlaque() : nullptr;
   if (!label || !plaque) return;
-  label->SetPosition(plaque->GetX() + kLabelOffsetX, plaque->GetY() + kLabelOffsetY);
+  const int32_t x = style.width > 0 ? plaque->GetX() + (plaque->GetWidth() - style.width) / 2
+                                    : plaque->GetX() + kLabelOffsetX;
+  label->SetPosition(x, plaque->GetY() + style.offsetY);
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ void TrickTable::RedrawFaces() {
 // --- Seats -------------------------------------------------------------------------
 
 void TrickTable::MakeSeat(int32_t seat, int32_t characterNumber, const char* name,
-                          const char* labelText, int32_t labelPriority) {
+                          const char* labelText, int32_t labelPriority, const LabelStyle& style) {
   SeatView& v = View(seat);
   const trick::SeatGeometry& g = trick::GeometryOfSide(v.side);
   if (!v.character) {
@@ -80,15 +82,17 @@ void TrickTable::MakeSeat(int32_t seat, int32_t characterNumber, const char* nam
   }
   if (!v.label && v.character) {
     Plaque* plaque = v.character->GetPlaque();
+    v.labelStyle = style;
     MakeOwned(v.label);
-    v.label->SetFont(kLabelFont);
-    v.label->SetWidth((plaque ? plaque->GetWidth() : 100) - kLabelMargin);
+    v.label->SetFont(style.font);
+    v.label->SetWidth(style.width > 0 ? style.width
+                                      : (plaque ? plaque->GetWidth() : 100) - kLabelMargin);
     v.label->SetHeight(kLabelHeight);
     v.label->SetJustify(kCentred);
     v.label->SetText(labelText);
     v.label->Init();
     v.label->SetPriority(labelPriority);
-    PlaceLabel(v.label, v.character);
+    PlaceLabel(v.label, v.character, v.labelStyle);
     v.label->Show();
   }
 }
@@ -111,7 +115,7 @@ void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
     const int32_t number = c->GetCharacterNumber();
     if (number >= 0 && number < kComputerCharacters) c->SetCharacter(number, true);
     c->Show();
-    PlaceLabel(v.label, c);
+    PlaceLabel(v.label, c, v.labelStyle);
   }
   LayOutHand(seat, 0);
 }

@@ -23,6 +23,15 @@ class BoardCharacter;
 class kivScript;
 class kivText;
 
+// The text under a seat's name plate: its font, its width (0: the plate's
+// less a margin, placed 8 pixels in; else centred under the plate) and how
+// far below the plate's top it starts.
+struct TrickLabelStyle {
+  int32_t font = 4;
+  int32_t width = 0;
+  int32_t offsetY = 23;
+};
+
 class TrickTable : public kivObject {
  public:
   static constexpr int32_t kPlayedPriority = 100;
@@ -30,10 +39,13 @@ class TrickTable : public kivObject {
   static constexpr int32_t kLabelHeight = 15;
   static constexpr int32_t kDealSound = 4002;
 
+  using LabelStyle = TrickLabelStyle;
+
   // What the table keeps of a seat's pictures.
   struct SeatView {
     BoardCharacter* character = nullptr;  // owned
     kivText* label = nullptr;             // owned: the text under the name plate
+    LabelStyle labelStyle;
     int32_t side = trick::kBottom;
     int32_t trickX = 0, trickY = 0;
     int32_t originX = 0, originY = 0;
@@ -69,7 +81,7 @@ class TrickTable : public kivObject {
   // right, changeable when no name is given) and the label under its
   // plate once; shows the character.
   void MakeSeat(int32_t seat, int32_t characterNumber, const char* name, const char* labelText,
-                int32_t labelPriority);
+                int32_t labelPriority, const LabelStyle& style = LabelStyle());
   // Draws the seat on `side`: mirrored or not, moved, a computer seated
   // again as its own character so its figure faces the new way, the label
   // under the plate, the hand's origin and fan, the hand laid out (0).

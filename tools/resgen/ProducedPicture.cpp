@@ -1,5 +1,7 @@
 #include "tools/resgen/ProducedPicture.h"
 
+#include <cairo.h>
+
 #include <string>
 
 #include "tools/resgen/TexDecoder.h"
@@ -16,6 +18,22 @@ Image ProducedPicture(const ResourceSet& set, uint32_t number) {
     return sprite.CelImage(0, 0);
   }
   return Image();
+}
+
+void DrawScaled(Canvas& c, const Image& picture, double x, double y, double w, double h) {
+  cairo_surface_t* surface = picture.ToSurface();
+  if (!surface) return;
+  cairo_t* cr = c.Cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, w / picture.Width(), h / picture.Height());
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(surface);
 }
 
 }  // namespace resgen

@@ -50,22 +50,6 @@ constexpr int kIconOffsetX = 6, kIconOffsetY = 16;
 
 // --- Helpers -------------------------------------------------------------------
 
-void DrawScaled(Canvas& c, const Image& picture, double x, double y, double w, double h) {
-  cairo_surface_t* surface = picture.ToSurface();
-  if (!surface) return;
-  cairo_t* cr = c.Cr();
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_clip(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, w / picture.Width(), h / picture.Height());
-  cairo_set_source_surface(cr, surface, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  cairo_surface_destroy(surface);
-}
-
 SpriteCel Finished(Canvas& c, int x, int y, uint32_t seed) {
   Image image = c.ToImage();
   DitherTo15Bit(image, seed);

@@ -81,23 +81,6 @@ Image GettingStartedDialog() {
 
 // --- Thumbnails ----------------------------------------------------------------
 
-// Draws the picture scaled into (x, y, w, h) with a smooth filter.
-void DrawScaled(Canvas& c, const Image& picture, double x, double y, double w, double h) {
-  cairo_surface_t* surface = picture.ToSurface();
-  if (!surface) return;
-  cairo_t* cr = c.Cr();
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_clip(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, w / picture.Width(), h / picture.Height());
-  cairo_set_source_surface(cr, surface, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  cairo_surface_destroy(surface);
-}
-
 // The thumbnail frame: a sunken two-pixel edge around the picture.
 void ThumbFrame(Canvas& c) { SunkenEdge(c, kThumbWidth, kThumbHeight); }
 

@@ -1,0 +1,119 @@
+// The "Network Game Setup" dialog of the trick tables: before the first
+// deal of a network game the game's creator arranges the seats (dragging
+// a name onto another seat's box swaps the two players' table positions)
+// and chooses the computer players' skill, then Start hands the game the
+// set-up move's data. The move itself (its kind byte, sending and applying
+// it) is the game's; the dialog and the data are shared by the tables.
+//
+// The set-up data (13 bytes, data bytes 1-13 of the move): the character
+// of seats 0-3 (a computer character 0-9, or 100 for a person), the kind
+// of seats 0-3 (0 a person, else the chosen skill), the table position of
+// seats 0-3, and the next computer character a departing person will be
+// replaced by.
+//
+// Main thread only.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/controls/kivButton.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivDialogBox.h"
+
+class Random;
+class TrickSetupDialog;
+class kivButtonGroup;
+class kivRadioButton;
+class kivView;
+
+namespace trick {
+
+using SetUpData = std::array<uint8_t, 13>;
+constexpr int32_t kNoSkill = -1;
+
+// The data of a set-up: seats below `players` are the session's people;
+// the others take computer characters, four different ones drawn from
+// `random` (a draw of 0-9, stepping upward past earlier draws, 9 wrapping
+// to 0, at most ten tries), with kind `skill` (-1 when none was chosen,
+// which still counts as a computer).
+SetUpData MakeSetUpData(int32_t players, const std::array<int16_t, 4>& seatOrder, int32_t skill,
+                        Random& random);
+
+}  // namespace trick
+
+// A seat's name in the dialog, dragged onto another seat to swap them.
+class TrickSetupText : public kivText {
+ public:
+  TrickSetupText(TrickSetupDialog& dialog, int32_t seat) : dialog(dialog), seat(seat) {}
+  int32_t HandleEvent(kivEvent& event) override;
+  int32_t GetSeat() const { return seat; }
+
+ private:
+  TrickSetupDialog& dialog;
+  int32_t seat;
+};
+
+class TrickSetupButton : public kivButton {
+ public:
+  void DoClick(int32_t argument) override;
+};
+
+class TrickSetupDialog : public kivDialogBox {
+ public:
+  static constexpr int32_t kPicture = 25002;
+  static constexpr int32_t kBoxView = 1038;
+  static constexpr int32_t kRadioView = 25004;
+  static constexpr int32_t kStartView = 25009;
+
+  struct Seat {
+    std::string name;  // shown for a person
+    bool computer = false;
+  };
+  using StartHandler = std::function<void(const trick::SetUpData&)>;
+
+  // `players`: the session's people (seats 0 .. players - 1); `skill` the
+  // skill selected at first (-1: none); `start` receives the data.
+  TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t players, int32_t skill, Random& random,
+                   StartHandler start);
+
+  // Title, instruction, skill choice, Start, and per seat its label, box
+  // and name; then centred and shown.
+  void Build();
+  void ShowAll();
+  // Start: the skill read, the dialog hidden, the data handed on.
+  void Start();
+
+  const std::array<int16_t, 4>& SeatOrder() const { return seatOrder; }
+  TrickSetupText* Name(int32_t seat) const { return names[seat & 3]; }
+  kivView* Box(int32_t seat) const { return boxes[seat & 3]; }
+  TrickSetupButton* GetStart() const { return startButton; }
+  kivButtonGroup* GetSkillGroup() const { return skills; }
+
+  // --- The drag of one name (TrickSetupText) ---
+  void BeginDrag(int32_t seat, const kivEvent& event);
+  void FollowDrag(const kivEvent& event);
+  void EndDrag();
+  int32_t DraggedSeat() const { return dragged; }
+
+ private:
+  void MoveSeat(int32_t seat, int32_t x, int32_t y);
+
+  std::array<Seat, 4> seats;
+  int32_t players;
+  int32_t skill;
+  Random& random;
+  StartHandler start;
+  std::array<int16_t, 4> seatOrder{0, 1, 2, 3};
+  TrickSetupText* names[4] = {};
+  kivView* boxes[4] = {};
+  kivButtonGroup* skills = nullptr;
+  TrickSetupButton* startButton = nullptr;
+  // The drag: the seat dragged (-1 none), its start place, the grip, the
+  // seat whose place it has taken over (-1 none) and that seat's place.
+  int32_t dragged = -1;
+  int32_t startX = 0, startY = 0, gripX = 0, gripY = 0;
+  int32_t target = -1;
+  int32_t targetX = 0, targetY = 0;
+};

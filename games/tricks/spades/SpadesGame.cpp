@@ -1,0 +1,942 @@
+#include "games/tricks/spades/SpadesGame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/DebugLog.h"
+#include "engine/MessageBox.h"
+#include "engine/Random.h"
+#include "engine/Window.h"
+#include "engine/controls/OwnedFeature.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivScript.h"
+#include "engine/kiv/kivView.h"
+#include "engine/kivSound.h"
+#include "games/tricks/TrickNetwork.h"
+#include "games/tricks/TrickSetupDialog.h"
+#include "games/tricks/spades/RoomSpades.h"
+#include "games/tricks/spades/SpadesCard.h"
+#include "games/tricks/spades/SpadesRules.h"
+#include "games/tricks/spades/SpadesStandings.h"
+#include "platform/Types.h"
+#include "shell/BlockWriter.h"
+#include "shell/Game.h"
+#include "shell/UserProfile.h"
+#include "shell/cards/CardShuffle.h"
+#include "shell/players/BoardCharacter.h"
+#include "shell/players/CharacterSpeech.h"
+
+namespace {
+
+using namespace spades;
+using trick::kSeatCount;
+using Table = TrickTableState<SpadesSeat>;
+
+SpadesGame* gSpadesGame = nullptr;
+SpadesGame::ShuffleHook gShuffleHook = nullptr;
+// What the talk remembers of the scores lives as long as the program.
+TalkMemory gTalkMemory;
+
+// Sounds of the table.
+constexpr int32_t kShuffleSound = 4001;
+constexpr int32_t kCardSound = 4020;
+constexpr int32_t kCollectSound = 4016;
+constexpr int32_t kTablePriority = 10;
+constexpr int32_t kLabelPriority = 201;
+// "Bid: 13D  Taken: 13" on one line, in the small font, just under the plate.
+constexpr TrickTable::LabelStyle kBidLabel{22, 124, 28};
+constexpr int32_t kWaitPriority = 1000;
+constexpr int32_t kSetUpDelay = 60;
+
+// The room script's states.
+enum ScriptState : int32_t {
+  kDealOrScore = 1,
+  kCollect = 2,
+  kClear = 3,
+  kGameOverTest = 4,
+  kStandings = 5,
+  kNextTurn = 6,
+  kShuffle = 7,
+  kDeal = 8,
+  kComputerBids = 9,
+  kComputerPlays = 10,
+  kCardArrived = 11,
+  kNextGame = 12,
+  kEndGame = 13,
+};
+
+Game* Shell() { return TheGame(); }
+int32_t Speed(int32_t kind) { return Shell() ? Shell()->GetSpeedValue(kind) : 0; }
+
+void Arm(kivScript* script, int32_t state, int32_t ticks) {
+  if (!script) return;
+  script->SetNextState(state);
+  script->SetTicks(ticks);
+}
+
+void PlaySound(int32_t number, kivScript* wake = nullptr) {
+  BoardRoom* room = CurrentBoardRoom();
+  if (room && room->sound)
+    room->sound->Play(number, -1, wake);
+  else if (wake)
+    wake->SetTicks(0);
+}
+
+std::string BidText(const SpadesSeat& s) {
+  if (!s.HasBid()) return "";
+  char text[64];
+  std::snprintf(text, sizeof text, "Bid: %hd%s  Taken: %hd", s.bid, s.doubleNil ? "D" : "",
+                s.tricks);
+  return text;
+}
+
+}  // namespace
+
+SpadesGame* TheSpadesGame() { return gSpadesGame; }
+
+void SpadesGame::SetShuffleHook(ShuffleHook hook) { gShuffleHook = hook; }
+
+// --- Construction ------------------------------------------------------------------
+
+SpadesGame::SpadesGame(RoomSpades& owner) : room(owner) {
+  gSpadesGame = this;
+  if (IsNetworkGame()) DebugPrint("SPADES: NOT ready for messages\n");
+}
+
+SpadesGame::~SpadesGame() {
+  // An open score or set-up dialog is the room's plane; it goes with the
+  // room.
+  standings = nullptr;
+  setupDialog = nullptr;
+  bidPanel.reset();
+  scoreboard.reset();
+  DeleteOwned(waitText);
+  DeleteOwned(waitPicture);
+  if (gSpadesGame == this) gSpadesGame = nullptr;
+}
+
+kivScript* SpadesGame::Script() const { return room.GetScript(); }
+
+Random& SpadesGame::Rng() const {
+  static Random fallback;
+  return gApplication && gApplication->random ? *gApplication->random : fallback;
+}
+
+bool SpadesGame::IsNetworkGame() const { return TrickNetworkSession() != nullptr; }
+
+void SpadesGame::SetUpTable() {
+  MakeDeck([] { return new SpadesCard(); });
+  table.deck = GetDeck() ? GetDeck()->Order() : FreshDeckOrder();
+  for (int32_t i = 0; i < kSeatCount; ++i) table.seats[i].position = static_cast<int16_t>(i);
+  table.current = table.dealer = table.trickNumber = 0;
+  table.spare = table.handNumber = 1;
+  userMayAct = 0;
+  room.EnableSaveMenu(0);
+  SeatPlayers();
+  table.pile.Clear();
+  bidPanel = std::make_unique<SpadesBidPanel>();
+  MakeOwned(waitText);
+  waitText->SetFont(2);
+  waitText->SetWidth(350);
+  waitText->SetHeight(25);
+  waitText->SetJustify(48);
+  waitText->SetText("Waiting for master to start game...");
+  waitText->Init();
+  waitText->SetPriority(kWaitPriority + 1);
+  waitText->CenterInPlane();
+  waitText->Hide();
+  MakeOwned(waitPicture);
+  waitPicture->SetView(kWaitPicture);
+  waitPicture->Init();
+  waitPicture->SetPriority(kWaitPriority);
+  waitPicture->CenterInPlane();
+  waitPicture->Hide();
+  scoreboard = std::make_unique<SpadesScoreboard>();
+  UpdateScoreboard();
+  room.IdleChatter(1);
+}
+
+void SpadesGame::SeatPlayers() {
+  TrickNetwork* net = TrickNetworkSession();
+  if (net) net->OpenChat(100, 300, 5);
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    SpadesSeat& s = table.seats[i];
+    std::string name;
+    int32_t character = kRandomCharacter;
+    s.kind = kComputerKind;
+    if (i == 0) {
+      s.kind = 0;
+      character = kPersonCharacter;
+      if (net) name = net->PlayerName(0);
+    } else if (net) {
+      character = kPersonCharacter;
+      if (net->PlayerCount() > i) {
+        s.kind = 0;
+        name = net->PlayerName(i);
+      }
+    }
+    // Outside network games no name is given: every seat can be changed.
+    MakeSeat(i, character, net ? name.c_str() : nullptr, "", kLabelPriority, kBidLabel);
+    PlaceSeat(i, ScreenSideOf(i));
+  }
+  if (net && Shell()) net->SendPicture(Shell()->GetUserPicture());
+  SyncSeatsFromCharacters();
+}
+
+void SpadesGame::SyncSeatsFromCharacters() {
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    BoardCharacter* c = Character(i);
+    if (!c) continue;
+    SpadesSeat& s = table.seats[i];
+    if (!IsNetworkGame()) s.kind = static_cast<int16_t>(c->IsPerson() ? 0 : kComputerKind);
+    s.skill = static_cast<int16_t>(c->GetSkill());
+  }
+}
+
+void SpadesGame::SeatsChanged() {
+  SyncSeatsFromCharacters();
+  if (scoreboard) scoreboard->ChoosePicture();
+  UpdateScoreboard();
+  room.IdleChatter(1);
+}
+
+bool SpadesGame::IsAscending() const {
+  uint8_t block[kOptionBytes] = {};
+  if (!Shell()) return true;
+  GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
+  return (block[0] | block[1] | block[2] | block[3]) != 0;
+}
+
+void SpadesGame::StopCards() {
+  if (GetDeck()) GetDeck()->ForEach([](TrickCard& c) { c.SetMotion(nullptr); });
+}
+
+void SpadesGame::EndDealScript() {
+  if (kivScript* s = Script()) s->SetChild(nullptr);
+}
+
+void SpadesGame::SetReady(int32_t value) {
+  readyForMessages = value;
+  if (IsNetworkGame())
+    DebugPrint(value ? "SPADES: ready for messages\n" : "SPADES: NOT ready for messages\n");
+}
+
+std::string SpadesGame::NameOf(int32_t seat) const {
+  BoardCharacter* c = Character(seat);
+  return c ? c->GetName() : std::string();
+}
+
+int32_t SpadesGame::SouthSeat() const { return NorthSouthHolder(table); }
+
+void SpadesGame::RefreshLabel(int32_t seat) { SetLabel(seat, BidText(table.seats[seat])); }
+
+void SpadesGame::RefreshLabels() {
+  for (int32_t i = 0; i < kSeatCount; ++i) RefreshLabel(i);
+}
+
+void SpadesGame::UpdateScoreboard() {
+  if (!scoreboard) return;
+  const int32_t south = table.PlayerAtPosition(trick::kSouth);
+  const int32_t north = table.PlayerAtPosition(trick::kNorth);
+  const int32_t east = table.PlayerAtPosition(trick::kEast);
+  const int32_t west = table.PlayerAtPosition(trick::kWest);
+  scoreboard->SetTeam(0, NameOf(south), NameOf(north), table.seats[south].score,
+                      table.seats[south].bags);
+  scoreboard->SetTeam(1, NameOf(east), NameOf(west), table.seats[east].score,
+                      table.seats[east].bags);
+}
+
+// --- A new game --------------------------------------------------------------------
+
+void SpadesGame::StartHand() {
+  room.IdleChatter(1);
+  if (room.boardSave) room.boardSave->ForgetCurrentFile();
+  CloseStandings();
+  ShowBidPanel(false);
+  if (GetDeck()) GetDeck()->HideAll();
+  spades::StartGame(table);
+  for (int32_t i = 0; i < kSeatCount; ++i) ResetNextSpot(i);
+  RefreshLabels();
+  UpdateScoreboard();
+  Arm(Script(), kDealOrScore, Speed(1));
+}
+
+void SpadesGame::ConfirmNewGame() {
+  const int32_t answer = ShowMessageBox("Are you sure you want to start\na new game?", "Spades",
+                                        plat::MB_YESNO | plat::MB_ICONQUESTION);
+  if (answer != plat::IDYES) return;
+  EndDealScript();
+  room.SilenceCharacters();
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    if (BoardCharacter* c = Character(i)) c->ResetToIdle();
+  StopCards();
+  StartHand();
+}
+
+void SpadesGame::StartNextGame() {
+  if (!IsNetworkGame()) {
+    StartHand();
+    return;
+  }
+  // At a network table the next game starts once every player is ready.
+  sharedTurn = 1;
+  for (SpadesSeat& s : table.seats) s.ready = s.kind != 0 ? 1 : 0;
+  SetReady(1);
+}
+
+// --- The pictures ------------------------------------------------------------------
+
+const CardList& SpadesGame::HandOf(int32_t seat) const {
+  return table.seats[Table::Clamp(seat)].hand;
+}
+
+bool SpadesGame::ShowsFaces(int32_t seat) const {
+  if (!IsLocalPlayer(seat)) return false;
+  const SpadesSeat& s = table.seats[seat];
+  // During his turn to bid, once he has asked to see them ("Show Hand").
+  return s.HasBid() || (table.current == seat && bidPanel && bidPanel->IsShown() && !s.doubleNil);
+}
+
+int32_t SpadesGame::ScreenSideOf(int32_t seat) const {
+  TrickNetwork* net = TrickNetworkSession();
+  const int32_t local = net ? table.seats[Table::Clamp(net->LocalPlayer())].position : 0;
+  return trick::ScreenSide(table.seats[Table::Clamp(seat)].position, local);
+}
+
+void SpadesGame::LayOutTable() {
+  LayOutAll(1);
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    TrickCard* card = ActorOf(table.seats[i].played);
+    if (!card) continue;
+    card->seat = i;
+    card->SetPosition(View(i).trickX, View(i).trickY);
+    card->SetPriority(kTablePriority);
+    card->ShowFace();
+  }
+}
+
+// --- Questions ---------------------------------------------------------------------
+
+bool SpadesGame::IsLocalPlayer(int32_t seat) const {
+  if (seat < 0 || seat >= kSeatCount) return false;
+  if (TrickNetwork* net = TrickNetworkSession()) return seat == net->LocalPlayer();
+  return table.seats[seat].IsPerson();
+}
+
+bool SpadesGame::CanUserAct() const {
+  kivScript* s = Script();
+  if ((s && s->GetChild()) || !userMayAct) return false;
+  return IsLocalPlayer(table.current);
+}
+
+int32_t SpadesGame::DecidingPlayer() const {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return 0;
+  if (net->IsPresent(table.current)) return table.current;
+  for (int32_t i = 0; i < 8; ++i)
+    if (net->IsPresent(i)) return i;
+  return -1;
+}
+
+bool SpadesGame::IsDecidingHere() const {
+  TrickNetwork* net = TrickNetworkSession();
+  return !net || DecidingPlayer() == net->LocalPlayer();
+}
+
+bool SpadesGame::IsPreGame() const { return !IsNetworkGame() && !table.personBid; }
+
+bool SpadesGame::IsWaitingForUser() const {
+  return table.trickNumber == 1 && AllHaveBid(table) && table.CardsOnTable() == 0 &&
+         table.seats[Table::Clamp(table.current)].IsPerson();
+}
+
+bool SpadesGame::IsChatterBlocked(const BoardCharacter* character) const {
+  if (IsNetworkGame()) return false;
+  return character && character == Character(table.PlayerAtPosition(trick::kNorth));
+}
+
+void SpadesGame::ShowInvalidPlay(int32_t reason) const {
+  if (const char* text = InvalidPlayText(reason)) ShowMessageBox(text, "Invalid Play", plat::MB_OK);
+}
+
+void SpadesGame::UpdateTurnCharacter() {
+  const SpadesSeat& s = table.seats[Table::Clamp(table.current)];
+  const bool turn = table.trickNumber >= 1 && table.trickNumber <= kTricksPerHand &&
+                    !table.IsDealing() && s.played.IsNull();
+  room.SetTurnCharacter(turn ? Character(table.current) : nullptr);
+}
+
+// --- The deal ----------------------------------------------------------------------
+
+void SpadesGame::DealOrScore(int32_t shuffle) {
+  table.current = static_cast<int16_t>(FindCurrentPlayer(table));
+  if (table.trickNumber == 0) {
+    BeginHand(table);
+    if (GetDeck()) GetDeck()->HideAll();
+    for (int32_t i = 0; i < kSeatCount; ++i) ResetNextSpot(i);
+    RefreshLabels();
+    TrickNetwork* net = TrickNetworkSession();
+    if (!IsDecidingHere()) {
+      if (net && table.handNumber == 1 && net->NextComputerIndex() < 0) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Waiting for %s to start game...",
+                      NameOf(std::max(DecidingPlayer(), 0)).c_str());
+        if (waitText) {
+          waitText->SetText(text);
+          waitText->Show();
+        }
+        if (waitPicture) waitPicture->Show();
+      }
+      SetReady(1);
+      return;
+    }
+    if (net && net->NextComputerIndex() < 0) {
+      // The network table is arranged in the set-up dialog first.
+      SetReady(1);
+      OpenSetupDialog();
+      return;
+    }
+    CloseSetupDialog();
+    if (shuffle) {
+      Random& r = GetDeck() ? GetDeck()->GetDeckRandom() : Rng();
+      std::vector<Card> cards(table.deck.begin(), table.deck.end());
+      if (cards.size() != static_cast<size_t>(trick::kDeckSize)) {
+        const CardList fresh = FreshDeckOrder();
+        cards.assign(fresh.begin(), fresh.end());
+      }
+      ShuffleOrder(static_cast<int32_t>(cards.size()), r,
+                   [&cards](int32_t i, int32_t j) { std::swap(cards[i], cards[j]); });
+      table.deck.Clear();
+      for (Card c : cards) table.deck.Append(c);
+      if (gShuffleHook) gShuffleHook(table.deck);
+    }
+    uint8_t codes[trick::kDeckSize] = {};
+    for (int32_t i = 0; i < trick::kDeckSize; ++i) codes[i] = table.deck.At(i).code;
+    userMayAct = 0;
+    room.EnableSaveMenu(0);
+    SendMoveData(kMoveDeal, codes, sizeof codes);
+    return;
+  }
+  if (IsHandOver(table)) {
+    ScoreHand();
+    return;
+  }
+  if (!table.AllPlayed()) return;
+  ReactToEvent(kTalkTrick, Script(), kCollect, Speed(2));
+}
+
+void SpadesGame::PlayShuffleSound() {
+  if (kivScript* s = Script()) {
+    s->SetNextState(kDeal);
+    PlaySound(kShuffleSound, s);
+  }
+}
+
+void SpadesGame::StartDeal() {
+  if (kivScript* s = Script()) s->SetChild(new TrickDealScript(*this));
+}
+
+int32_t SpadesGame::DealStarts() {
+  room.PlaceTurnMarker(Character(table.dealer));
+  if (TrickDeck* deck = GetDeck()) {
+    for (int32_t j = 0; j < deck->Size(); ++j) {
+      TrickCard* c = deck->CardAt(j);
+      c->SetMotion(nullptr);
+      c->Hide();
+      c->SetPriority(trick::kDeckSize - j);
+      c->seat = -1;
+    }
+  }
+  return table.NextPlayer(table.dealer);
+}
+
+void SpadesGame::DealOneCard(int32_t receiver, kivScript& script) {
+  const Card c = DealNextCard(table, receiver);
+  DealCardTo(c, table.dealer, receiver, &script, Speed(0) == 1);
+}
+
+bool SpadesGame::CardsLeftToDeal() const { return table.IsDealing(); }
+
+int32_t SpadesGame::NextReceiver(int32_t receiver) const { return table.NextPlayer(receiver); }
+
+void SpadesGame::DealEnds(kivScript&) {
+  // The fans in rank order; every hand still shows its back.
+  LayOutAll(1);
+  room.IdleChatter(1);
+  kivScript* s = Script();
+  Arm(s, kNextTurn, 0);
+  if (s) s->SetChild(nullptr);
+}
+
+// --- Turns -------------------------------------------------------------------------
+
+void SpadesGame::NextTurn() {
+  SetReady(0);
+  table.current = static_cast<int16_t>(FindCurrentPlayer(table));
+  const SpadesSeat& s = table.seats[table.current];
+  if (table.trickNumber > 0 && !table.IsDealing() && !IsHandOver(table) && !s.HasBid()) {
+    BidTurn(1);
+    return;
+  }
+  if (table.trickNumber > 0 && !table.IsDealing() && !IsHandOver(table) && s.played.IsNull()) {
+    PlayTurn(1);
+    return;
+  }
+  Arm(Script(), kDealOrScore, Speed(1));
+}
+
+void SpadesGame::BidTurn(int32_t delay) {
+  const int32_t p = table.current;
+  if (table.seats[p].HasBid()) return;
+  if (IsLocalPlayer(p)) {
+    ShowBidPanel(true);
+    userMayAct = 1;
+    room.EnableSaveMenu(1);
+    return;
+  }
+  if (IsDecidingHere()) {
+    if (delay) {
+      Arm(Script(), kComputerBids, Speed(1));
+      return;
+    }
+    ComputerBid(p);
+    room.IdleChatter(1);
+    return;
+  }
+  SetReady(1);
+}
+
+void SpadesGame::PlayTurn(int32_t delay) {
+  const int32_t p = table.current;
+  if (!table.seats[p].played.IsNull()) return;
+  if (IsLocalPlayer(p)) {
+    userMayAct = 1;
+    room.EnableSaveMenu(1);
+    return;
+  }
+  if (IsDecidingHere()) {
+    if (delay) {
+      Arm(Script(), kComputerPlays, Speed(1));
+      return;
+    }
+    ComputerPlay(p);
+    return;
+  }
+  SetReady(1);
+}
+
+void SpadesGame::ComputerBid(int32_t seat) {
+  SyncSeatsFromCharacters();
+  int32_t expert = 0;
+  const int32_t bid = ai.ChooseBid(table, seat, Rng(), &expert);
+  DebugPrint("Expert bid: %d, regular: %d\n", expert, bid);
+  SendMove(kMoveBid, static_cast<uint8_t>(bid));
+}
+
+void SpadesGame::ComputerPlay(int32_t seat) {
+  SyncSeatsFromCharacters();
+  Card card = ai.ChooseCard(table, seat, Rng());
+  if (!IsLegalPlay(table, seat, card, nullptr)) card = FirstLegalCard(table, seat);
+  if (card.IsNull()) return;
+  SendMove(kMovePlay, card.code);
+}
+
+// --- Bidding -----------------------------------------------------------------------
+
+void SpadesGame::ShowBidPanel(bool show) {
+  if (!bidPanel) return;
+  bidPanel->Hide();
+  if (!show) return;
+  bidPanel->ShowBeforeLooking();
+  table.seats[Table::Clamp(table.current)].doubleNil = 1;
+}
+
+void SpadesGame::BidButtonClicked(int32_t id) {
+  PlaySound(SpadesBidButton::kClickSound);
+  room.IdleChatter(1);
+  const int32_t seat = table.current;
+  if (!IsLocalPlayer(seat) || table.seats[seat].HasBid() || !userMayAct) return;
+  SpadesSeat& s = table.seats[seat];
+  if (id == SpadesBidButton::kShowHand) {
+    s.doubleNil = 0;
+    if (bidPanel) bidPanel->ShowAfterLooking();
+    LayOutHand(seat, 1);
+    room.EnableSaveMenu(0);
+    return;
+  }
+  if (bidPanel) bidPanel->Hide();
+  if (id == SpadesBidButton::kNil) {
+    SendMove(kMoveBid, s.doubleNil ? static_cast<uint8_t>(kDoubleNilMark) : 0);
+    return;
+  }
+  if (id >= 1 && id <= kHighestBid) SendMove(kMoveBid, static_cast<uint8_t>(id));
+}
+
+void SpadesGame::ApplyBid(const SpadesMove& move) {
+  const int32_t seat = table.current;
+  if (spades::ApplyBid(table, move.Data(1))) {
+    RefreshLabel(seat);
+    // After a Double Nil the player sees his cards.
+    if (IsLocalPlayer(seat)) LayOutHand(seat, 1);
+  } else {
+    DebugPrint("SPADES: a bid of %d by %s changed nothing\n", move.Data(1),
+               trick::PositionName(table.seats[seat].position));
+  }
+  ReactToEvent(kTalkBid, Script(), kNextTurn, 0);
+}
+
+// --- Playing -----------------------------------------------------------------------
+
+void SpadesGame::UserPlays(Card card) {
+  int32_t reason = 0;
+  if (!IsLegalPlay(table, table.current, card, &reason)) {
+    ShowInvalidPlay(reason);
+    return;
+  }
+  SendMove(kMovePlay, card.code);
+}
+
+void SpadesGame::ApplyPlay(const SpadesMove& move) {
+  const int32_t seat = table.current;
+  const Card card(move.Data(1));
+  SpadesSeat& s = table.seats[seat];
+  if (!s.hand.Contains(card) || !s.played.IsNull()) return;
+  PlaySound(kCardSound);
+  spades::PlayCard(table, seat, card);
+  LayOutHand(seat, 1);
+  kivScript* script = Script();
+  if (script) script->SetNextState(kCardArrived);
+  if (TrickCard* actor = ActorOf(card)) actor->seat = seat;
+  SendToTrickPlace(card, seat, script, Speed(3));
+}
+
+void SpadesGame::AfterCardPlayed() { ReactToEvent(kTalkCard, Script(), kNextTurn, 0); }
+
+void SpadesGame::CollectTrick() {
+  const CardList cards = table.TableCards();
+  int32_t seatOf[kSeatCount] = {};
+  for (int32_t k = 0, seat = Table::Clamp(table.leader); k < kSeatCount;
+       ++k, seat = table.NextPlayer(seat))
+    seatOf[k] = seat;
+  const int32_t winner = spades::CollectTrick(table);
+  if (winner < 0) {
+    Arm(Script(), kClear, 0);
+    return;
+  }
+  RefreshLabel(winner);
+  kivScript* s = Script();
+  if (s) s->SetNextState(kClear);
+  PlaySound(kCollectSound);
+  GatherTo(cards, seatOf, winner, s, Speed(3));
+}
+
+void SpadesGame::ClearTrick() {
+  for (const SpadesSeat& s : table.seats)
+    if (TrickCard* card = ActorOf(s.played)) {
+      card->SetMotion(nullptr);
+      card->Hide();
+      card->seat = -1;
+    }
+  spades::ClearTrick(table);
+  if (IsHandOver(table)) {
+    ScoreHand();
+    return;
+  }
+  Arm(Script(), kNextTurn, 0);
+}
+
+// --- Scoring and the end of a game -------------------------------------------------
+
+void SpadesGame::ScoreHand() {
+  lastScores = spades::ScoreHand(table);
+  UpdateScoreboard();
+  ReactToEvent(kTalkHand, Script(), kGameOverTest, 0);
+}
+
+void SpadesGame::CheckGameOver() {
+  kivScript* s = Script();
+  if (!s) return;
+  s->SetNextState(kStandings);
+  const int16_t ns = TeamScore(table, NorthSouthHolder(table));
+  const int16_t ew = TeamScore(table, EastWestHolder(table));
+  if (IsGameOver(table) && !IsNetworkGame() && ns > ew) {
+    room.StartWinAnimation(s, NameOf(SouthSeat()));
+    if (!room.winAnimation || !room.winAnimation->IsRunning()) s->SetTicks(0);
+    return;
+  }
+  s->SetTicks(0);
+}
+
+void SpadesGame::ShowStandings() {
+  PassTheDeal(table);
+  if (gApplication && gApplication->window) gApplication->window->UpdateFullScreen();
+  table.pile.Clear();
+  RecordStatistics(false, false);
+  CloseStandings();
+  auto* dialog = new SpadesStandingsDialog();
+  if (!dialog) return;
+  standings = dialog;
+  dialog->SetPicture(SpadesStandingsDialog::kPicture);
+  std::string names[kSeatCount];
+  for (int32_t p = 0; p < kSeatCount; ++p) names[p] = NameOf(table.PlayerAtPosition(p));
+  dialog->Build(lastScores, names);
+  dialog->Center();
+  dialog->ShowAll();
+}
+
+void SpadesGame::StandingsClosed() {
+  if (!IsGameOver(table)) {
+    NextHand(table);
+    Arm(Script(), kDealOrScore, Speed(1));
+    return;
+  }
+  EndGame();
+}
+
+void SpadesGame::EndGame() {
+  RecordStatistics(true, NorthSouthWon(table));
+  Arm(Script(), kNextGame, 0);
+}
+
+void SpadesGame::RecordStatistics(bool gameOver, bool won) {
+  if (IsNetworkGame()) return;
+  BoardCharacter* c = Character(SouthSeat());
+  uint8_t* block = c ? c->GetGameBlock() : nullptr;
+  if (!block) return;
+  const StatisticsUpdate update = gameOver ? GameStatistics(won) : HandStatistics(table);
+  ApplyStatistics(update, block, UserProfile::kSeatBlockSize);
+  c->SaveGameBlock();
+}
+
+void SpadesGame::OpenSetupDialog() {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net || setupDialog) return;
+  std::array<TrickSetupDialog::Seat, kSeatCount> seats;
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    seats[static_cast<size_t>(i)] = {NameOf(i), table.seats[i].kind != 0};
+  auto* dialog = new TrickSetupDialog(
+      seats, net->PlayerCount(), trick::kNoSkill, Rng(),
+      [this](const trick::SetUpData& data) { SendMoveData(kMoveSetUp, data.data(), data.size()); });
+  if (!dialog) return;
+  setupDialog = dialog;
+  dialog->Build();
+  dialog->ShowAll();
+}
+
+void SpadesGame::CloseSetupDialog() {
+  if (TrickSetupDialog* open = std::exchange(setupDialog, nullptr)) open->Dispose();
+}
+
+void SpadesGame::CloseStandings() {
+  SpadesStandingsDialog* open = std::exchange(standings, nullptr);
+  if (open) open->Dispose();
+}
+
+void SpadesGame::ForgetStandings(const SpadesStandingsDialog* dialog) {
+  if (standings == dialog) standings = nullptr;
+}
+
+// --- Talk --------------------------------------------------------------------------
+
+void SpadesGame::ReactToEvent(int32_t event, kivScript* script, int32_t nextState, int32_t ticks) {
+  bool computers[kSeatCount] = {};
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    BoardCharacter* c = Character(i);
+    computers[i] = c && !c->IsPerson();
+  }
+  const SpeechChoice choice = spades::ReactToEvent(table, event, computers, gTalkMemory, Rng());
+  if (script) script->SetNextState(nextState);
+  BoardCharacter* speaker = choice.Says() ? Character(choice.speaker) : nullptr;
+  if (!speaker) {
+    if (script) script->SetTicks(ticks);
+    return;
+  }
+  speaker->DoLipSyncComplete(choice.situation, choice.general, choice.chance, choice.importance,
+                             script, ticks);
+}
+
+// --- Moves -------------------------------------------------------------------------
+
+void SpadesGame::SendMove(uint8_t kind, uint8_t value) { SendMoveData(kind, &value, 1); }
+
+void SpadesGame::SendMoveData(uint8_t kind, const uint8_t* data, size_t count) {
+  userMayAct = 0;
+  room.EnableSaveMenu(0);
+  const SpadesMove move(kind, data, count);
+  if (TrickNetwork* net = TrickNetworkSession()) {
+    uint8_t record[kRecordSize] = {};
+    FillStateRecord(record);
+    BlockWriter w(record, kRecordSize);
+    w.WriteI32(net->StateNumber() + 1);
+    w.WriteU8(static_cast<uint8_t>(net->LocalPlayer()));
+    std::copy(move.bytes.begin(), move.bytes.end(), record + kMoveOffset);
+    net->SendNewState(record, kRecordSize);
+  }
+  ApplyMove(move);
+}
+
+int32_t SpadesGame::ApplyMove(const SpadesMove& move) {
+  if (waitText) waitText->Hide();
+  if (waitPicture) waitPicture->Hide();
+  SetReady(0);
+  DebugPrint("SPADES: %s\n", DescribeMove(move, table).c_str());
+  switch (move.Kind()) {
+    case kMoveSetUp:
+      ApplySetUp(move);
+      break;
+    case kMoveDeal:
+      ApplyDeal(move);
+      break;
+    case kMoveBid:
+      ApplyBid(move);
+      break;
+    case kMovePlay:
+      ApplyPlay(move);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void SpadesGame::ApplySetUp(const SpadesMove& move) {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return;
+  bool taken[kSeatCount] = {};
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const int32_t position = move.Data(9 + static_cast<size_t>(i));
+    if (position >= kSeatCount || taken[position]) {
+      DebugPrint("SPADES: a set-up with a bad table position was refused\n");
+      return;
+    }
+    taken[position] = true;
+  }
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const int32_t character = move.Data(1 + static_cast<size_t>(i));
+    SpadesSeat& s = table.seats[i];
+    if (character < kComputerCharacters) {
+      if (BoardCharacter* c = Character(i)) {
+        c->SetCharacter(character, false);
+        c->Show();
+      }
+    }
+    s.kind = static_cast<int16_t>(static_cast<int8_t>(move.Data(5 + static_cast<size_t>(i))));
+    s.position = move.Data(9 + static_cast<size_t>(i));
+  }
+  for (int32_t i = 0; i < kSeatCount; ++i) PlaceSeat(i, ScreenSideOf(i));
+  net->SetNextComputerIndex(move.Data(13));
+  if (IsDecidingHere())
+    Arm(Script(), kDealOrScore, kSetUpDelay);
+  else
+    SetReady(1);
+}
+
+void SpadesGame::ApplyDeal(const SpadesMove& move) {
+  UpdateScoreboard();
+  CardList order;
+  for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i)
+    order.Append(Card(move.Data(i)));
+  if (!spades::ApplyDeal(table, order)) {
+    DebugPrint("SPADES: a deal without the 52 cards was refused\n");
+    return;
+  }
+  if (GetDeck()) GetDeck()->Recode(order);
+  Arm(Script(), kShuffle, 0);
+}
+
+// --- The record --------------------------------------------------------------------
+
+void SpadesGame::FillStateRecord(uint8_t* record) const {
+  TrickNetwork* net = TrickNetworkSession();
+  const int32_t next = net ? net->NextComputerIndex() : -1;
+  FillRecord(table, static_cast<int8_t>(next < 0 ? kNoComputerIndex : next), record);
+}
+
+void SpadesGame::SetFromStateRecord(const uint8_t* record) {
+  kivScript* s = Script();
+  if (s) s->ClearTicks();
+  CloseStandings();
+  const RecordContents contents = ReadRecord(record, table);
+  if (TrickNetwork* net = TrickNetworkSession())
+    net->SetNextComputerIndex(contents.nextComputerIndex);
+  ShowBidPanel(false);
+  userMayAct = 0;
+  if (TrickDeck* deck = GetDeck()) {
+    deck->Recode(table.deck);
+    deck->HideAll();
+    for (int32_t i = 0; i < kSeatCount; ++i)
+      for (Card c : table.seats[i].hand)
+        if (TrickCard* a = ActorOf(c)) a->seat = i;
+  }
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    // A local player who has not bid sees his cards only when he asks.
+    if (IsLocalPlayer(i) && !table.seats[i].HasBid()) table.seats[i].doubleNil = 1;
+    RefreshLabel(i);
+  }
+  LayOutTable();
+  UpdateScoreboard();
+  SyncSeatsFromCharacters();
+  if (contents.move.Kind() != kMoveNone) {
+    ApplyMove(contents.move);
+    return;
+  }
+  NextTurn();
+}
+
+bool SpadesGame::CheckSavedRecord(const uint8_t* bytes, size_t size) {
+  return CheckRecord(bytes, size);
+}
+
+void SpadesGame::RestoreSavedGame() {
+  EndDealScript();
+  room.SilenceCharacters();
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    if (BoardCharacter* c = Character(i)) c->ResetToIdle();
+  StopCards();
+  SetFromStateRecord(saveRecord);
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    if (BoardCharacter* c = Character(i)) c->RestoreSeat(i, true);
+  SyncSeatsFromCharacters();
+  UpdateScoreboard();
+}
+
+// --- Menu commands and settings ----------------------------------------------------
+
+int32_t SpadesGame::DoGameCommand(int32_t command) {
+  kivScript* s = Script();
+  const bool dealing = s && s->GetChild();
+  // Both commands change the table here alone, which a network game's
+  // other machines would not follow.
+  if (IsNetworkGame() || dealing || standings) return 0;
+  if (command == kDealAgain) {
+    if (table.trickNumber < 1 || IsHandOver(table)) return 0;
+    StopCards();
+    room.SilenceCharacters();
+    ShowBidPanel(false);
+    PrepareRedeal(table);
+    DealOrScore(0);
+    return 1;
+  }
+  if (command == kTakeBack) {
+    // Only while the user is to play, so no card is on its way.
+    if (!CanUserAct() || !AllHaveBid(table) || IsHandOver(table)) return 0;
+    if (!TakeBackLastTrick(table)) return 0;
+    StopCards();
+    for (int32_t i = 0; i < kSeatCount; ++i)
+      for (Card c : table.seats[i].hand)
+        if (TrickCard* a = ActorOf(c)) a->seat = i;
+    RefreshLabels();
+    LayOutTable();
+    NextTurn();
+    return 1;
+  }
+  return 0;
+}
+
+void SpadesGame::SettingsChanged() {
+  if (!CardsLeftToDeal()) LayOutAll(1);
+}

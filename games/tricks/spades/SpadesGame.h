@@ -1,0 +1,186 @@
+// The Spades table: four seats in two partnerships, the deck, the bid
+// panel, the scoreboard, the computer player, the scores and the course of
+// the game. The rules live in plain functions over the table's state
+// (SpadesRules.h, SpadesScoring.h); this object applies them move by move,
+// makes the pictures follow, paces the game through the room script's
+// states (RoomSpades.h) and lets the characters talk (SpadesTalk.h).
+//
+// Every change is a move applied by ApplyMove, for the local player, the
+// computer players and (in a network game) the other machines alike. One
+// instance exists while the Spades room is up (TheSpadesGame()).
+//
+// Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "games/tricks/TrickDealScript.h"
+#include "games/tricks/TrickTable.h"
+#include "games/tricks/spades/SpadesAI.h"
+#include "games/tricks/spades/SpadesBidPanel.h"
+#include "games/tricks/spades/SpadesRecord.h"
+#include "games/tricks/spades/SpadesScoreboard.h"
+#include "games/tricks/spades/SpadesScoring.h"
+#include "games/tricks/spades/SpadesState.h"
+#include "games/tricks/spades/SpadesTalk.h"
+
+class Random;
+class RoomSpades;
+class TrickSetupDialog;
+class SpadesStandingsDialog;
+class kivScript;
+class kivText;
+class kivView;
+
+class SpadesGame : public TrickTable, public TrickDealer {
+ public:
+  static constexpr int32_t kGameBlock = 3;
+  static constexpr int32_t kOptionBytes = 32;
+  static constexpr int32_t kWaitPicture = 25086;
+  // The hidden table commands.
+  static constexpr int32_t kDealAgain = 40048;
+  static constexpr int32_t kTakeBack = 40050;
+
+  explicit SpadesGame(RoomSpades& room);
+  ~SpadesGame() override;
+
+  // --- TrickTable ---
+  const CardList& HandOf(int32_t seat) const override;
+  // The local player's cards once he has bid, and during his turn to bid
+  // once he has asked to see them.
+  bool ShowsFaces(int32_t seat) const override;
+  bool IsAscending() const override;
+
+  // --- TrickDealer ---
+  int32_t DealStarts() override;
+  void DealOneCard(int32_t receiver, kivScript& script) override;
+  bool CardsLeftToDeal() const override;
+  int32_t NextReceiver(int32_t receiver) const override;
+  void DealEnds(kivScript& script) override;
+
+  // --- Set-up and games ---
+  // The deck, the four seats (the user at the bottom, three random computer
+  // characters), the bid panel, the wait text, the scoreboard.
+  void SetUpTable();
+  // A new game: scores 0, hand 1, South deals; the first deal is due.
+  void StartHand();
+  // New Game: asks, then a new game.
+  void ConfirmNewGame();
+
+  // --- The room script's steps ---
+  void DealOrScore(int32_t shuffle);  // 1
+  void CollectTrick();                // 2
+  void ClearTrick();                  // 3
+  void CheckGameOver();               // 4
+  void ShowStandings();               // 5
+  void NextTurn();                    // 6
+  void PlayShuffleSound();            // 7
+  void StartDeal();                   // 8
+  void BidTurn(int32_t delay);        // 9 with 0
+  void PlayTurn(int32_t delay);       // 10 with 0
+  void AfterCardPlayed();             // 11
+  void StartNextGame();               // 12
+  void EndGame();                     // 13
+
+  // --- Moves ---
+  void SendMove(uint8_t kind, uint8_t value);
+  void SendMoveData(uint8_t kind, const uint8_t* data, size_t count);
+  int32_t ApplyMove(const SpadesMove& move);
+  // The user's card: played when the rules allow, else the reason shown.
+  void UserPlays(Card card);
+  // A click on the bid panel: -1 "Show Hand", 0 Nil (Double Nil before
+  // looking), 1-13 a number.
+  void BidButtonClicked(int32_t id);
+
+  // --- The record ---
+  void FillStateRecord(uint8_t* record) const;
+  void SetFromStateRecord(const uint8_t* record);
+  void FillSaveRecord() { FillStateRecord(saveRecord); }
+  void RestoreSavedGame();
+  uint8_t* SaveRecord() { return saveRecord; }
+  static bool CheckSavedRecord(const uint8_t* bytes, size_t size);
+  // Tests stack the deals: the hook rearranges each shuffled deck order
+  // (null: none).
+  using ShuffleHook = void (*)(CardList& order);
+  static void SetShuffleHook(ShuffleHook hook);
+
+  // --- Questions ---
+  bool IsLocalPlayer(int32_t seat) const;
+  bool CanUserAct() const;
+  bool IsNetworkGame() const;
+  bool IsDecidingHere() const;
+  int32_t DecidingPlayer() const;
+  int32_t ScreenSideOf(int32_t seat) const;
+  bool IsPreGame() const;
+  bool IsWaitingForUser() const;
+  bool IsChatterBlocked(const BoardCharacter* character) const;
+  void ShowInvalidPlay(int32_t reason) const;
+  void UpdateTurnCharacter();
+  // 40048 deals the hand's cards again, 40050 takes the last trick back;
+  // 1 when done.
+  int32_t DoGameCommand(int32_t command);
+  // The seats follow their characters (person or computer, skill).
+  void SyncSeatsFromCharacters();
+  // After the Players dialog: the scoreboard's picture and names.
+  void SeatsChanged();
+  // After the Settings dialog: every hand laid out again (not while
+  // dealing), so a changed rank order shows at once.
+  void SettingsChanged();
+  void UpdateScoreboard();
+  void ForgetStandings(const SpadesStandingsDialog* dialog);
+  // The score dialog's OK: the next hand, or the end of the game.
+  void StandingsClosed();
+  SpadesStandingsDialog* GetStandings() const { return standings; }
+  // The "Network Game Setup" dialog, open on the machine that sets up a
+  // network game before its first deal (none outside network games).
+  void OpenSetupDialog();
+  void CloseSetupDialog();
+  TrickSetupDialog* GetSetupDialog() const { return setupDialog; }
+  SpadesBidPanel* GetBidPanel() const { return bidPanel.get(); }
+  SpadesScoreboard* GetScoreboard() const { return scoreboard.get(); }
+  const spades::HandScores& LastScores() const { return lastScores; }
+
+  SpadesTable table;
+  SpadesAI ai;
+  int32_t readyForMessages = 0;
+  int32_t sharedTurn = 0;
+  int32_t userMayAct = 0;
+
+ private:
+  kivScript* Script() const;
+  Random& Rng() const;
+  void SeatPlayers();
+  void SetReady(int32_t value);
+  void RefreshLabel(int32_t seat);
+  void RefreshLabels();
+  void StopCards();
+  void EndDealScript();
+  void CloseStandings();
+  void ShowBidPanel(bool show);
+  void ApplySetUp(const SpadesMove& move);
+  void ApplyDeal(const SpadesMove& move);
+  void ApplyBid(const SpadesMove& move);
+  void ApplyPlay(const SpadesMove& move);
+  void ComputerBid(int32_t seat);
+  void ComputerPlay(int32_t seat);
+  void ScoreHand();
+  void RecordStatistics(bool gameOver, bool won);
+  void ReactToEvent(int32_t event, kivScript* script, int32_t nextState, int32_t ticks);
+  void LayOutTable();
+  std::string NameOf(int32_t seat) const;
+  int32_t SouthSeat() const;
+
+  RoomSpades& room;
+  std::unique_ptr<SpadesBidPanel> bidPanel;
+  std::unique_ptr<SpadesScoreboard> scoreboard;
+  kivText* waitText = nullptr;
+  kivView* waitPicture = nullptr;
+  SpadesStandingsDialog* standings = nullptr;
+  TrickSetupDialog* setupDialog = nullptr;
+  spades::HandScores lastScores;
+  uint8_t saveRecord[spades::kRecordSize] = {};
+};
+
+// The Spades game while the Spades room exists, else null.
+SpadesGame* TheSpadesGame();
