@@ -490,43 +490,36 @@ void SpadesGame::NextTurn() {
 }
 
 void SpadesGame::BidTurn(int32_t delay) {
-  const int32_t p = table.current;
-  if (table.seats[p].HasBid()) return;
-  if (IsLocalPlayer(p)) {
-    ShowBidPanel(true);
-    userMayAct = 1;
-    room.EnableSaveMenu(1);
-    return;
-  }
-  if (IsDecidingHere()) {
-    if (delay) {
-      Arm(Script(), kComputerBids, Speed(1));
-      return;
-    }
-    ComputerBid(p);
-    room.IdleChatter(1);
-    return;
-  }
-  SetReady(1);
+  if (!table.seats[table.current].HasBid()) TakeTurn(true, delay);
 }
 
 void SpadesGame::PlayTurn(int32_t delay) {
+  if (table.seats[table.current].played.IsNull()) TakeTurn(false, delay);
+}
+
+void SpadesGame::TakeTurn(bool bidding, int32_t delay) {
   const int32_t p = table.current;
-  if (!table.seats[p].played.IsNull()) return;
   if (IsLocalPlayer(p)) {
+    // The user bids on the panel, or plays by dragging or right-clicking.
+    if (bidding) ShowBidPanel(true);
     userMayAct = 1;
     room.EnableSaveMenu(1);
     return;
   }
-  if (IsDecidingHere()) {
-    if (delay) {
-      Arm(Script(), kComputerPlays, Speed(1));
-      return;
-    }
+  if (!IsDecidingHere()) {
+    SetReady(1);
+    return;
+  }
+  if (delay) {
+    Arm(Script(), bidding ? kComputerBids : kComputerPlays, Speed(1));
+    return;
+  }
+  if (!bidding) {
     ComputerPlay(p);
     return;
   }
-  SetReady(1);
+  ComputerBid(p);
+  room.IdleChatter(1);
 }
 
 void SpadesGame::ComputerBid(int32_t seat) {

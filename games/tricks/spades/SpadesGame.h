@@ -152,6 +152,10 @@ class SpadesGame : public TrickTable, public TrickDealer {
   Random& Rng() const;
   void SeatPlayers();
   void SetReady(int32_t value);
+  // The current player's turn to bid or to play: the local user may act; a
+  // computer acts on this machine (after the delay, in room state 9 or
+  // 10); another machine's move is awaited.
+  void TakeTurn(bool bidding, int32_t delay);
   void RefreshLabel(int32_t seat);
   void RefreshLabels();
   void StopCards();
