@@ -1,8 +1,10 @@
 #include "dialogs/StatsDialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,7 @@ constexpr int32_t kButtonView = 25010;
 constexpr int32_t kListFrame = 25049;
 constexpr int32_t kFirstTabView = 25017;
 constexpr int32_t kTabView = 25018;
+constexpr int32_t kTabWidth = 97;  // of picture 25018
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEscape = 27;
 constexpr int32_t kProfileFiles = 100;
@@ -418,6 +421,19 @@ void StatsDialog::FillPlayerList() {
   }
 }
 
+namespace {
+
+// The card games whose statistics have a tab of their own, after the
+// Solitaire and Mahjong tabs; each game joins as its play is built.
+constexpr int32_t kCardGameTabs[] = {kRoomSpades};
+
+bool HasOwnTab(int32_t game) {
+  return std::find(std::begin(kCardGameTabs), std::end(kCardGameTabs), game) !=
+         std::end(kCardGameTabs);
+}
+
+}  // namespace
+
 void StatsDialog::BuildTabs() {
   Game* game = TheGame();
   std::string solitaire = game ? game->GetGameName(kRoomSolitaire) : "Solitaire";
@@ -425,9 +441,12 @@ void StatsDialog::BuildTabs() {
     int32_t id, view, x;
     std::string label;
   };
-  const TabPlace places[2] = {{kRoomSolitaire, kFirstTabView, 4, solitaire},
-                              {kMahjongTab, kTabView, 92, "Mahjong"}};
-  for (int32_t i = 0; i < 2; ++i) {
+  std::vector<TabPlace> places = {{kRoomSolitaire, kFirstTabView, 4, solitaire},
+                                  {kMahjongTab, kTabView, 92, "Mahjong"}};
+  for (int32_t id : kCardGameTabs)
+    places.push_back(
+        {id, kTabView, places.back().x + kTabWidth, game ? game->GetGameName(id) : std::string()});
+  for (size_t i = 0; i < places.size() && i < std::size(tabs); ++i) {
     auto* tab = tabs[i] = new StatsTab(places[i].id);
     tab->SetPlane(this);
     tab->SetButtonView(places[i].view);
@@ -448,8 +467,9 @@ void StatsDialog::Show(int32_t game) {
   if (!IsProfileGameRoom(game)) game = g ? g->GetLastGame() : 0;
   if (!IsProfileGameRoom(game)) game = 0;
   if (game >= kRoomDavivudAveze && game <= kRoomGravityTiles) game = kMahjongTab;
-  if (game != kRoomSolitaire && game != kMahjongTab) game = kRoomSolitaire;
-  for (StatsTab* t : tabs) t->Show();
+  if (game != kRoomSolitaire && game != kMahjongTab && !HasOwnTab(game)) game = kRoomSolitaire;
+  for (StatsTab* t : tabs)
+    if (t) t->Show();
   tabGroup->SelectId(game);
   for (kivFeature* f : {static_cast<kivFeature*>(okButton), static_cast<kivFeature*>(cancelButton),
                         static_cast<kivFeature*>(clearButton), static_cast<kivFeature*>(playerList),

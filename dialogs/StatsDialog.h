@@ -99,7 +99,8 @@ class StatsDialog : public kivDialogBox {
   kivText* lines[kLines] = {};
   kivGroupBox* playersBox = nullptr;
   kivGroupBox* statsBox = nullptr;
-  StatsTab* tabs[2] = {};
+  // Solitaire, Mahjong, then one tab for each card game whose play is built.
+  StatsTab* tabs[18] = {};
 
  private:
   void BuildControls();

@@ -19,6 +19,8 @@ constexpr int32_t kFullHand = trick::kRanksPerSuit;
 constexpr int32_t kSideCentring = 5;
 constexpr int32_t kBottomCentring = 9;
 constexpr int32_t kLabelOffsetX = 8, kLabelMargin = 12;
+constexpr int32_t kLabelHeight = TrickTable::kLabelHeight;
+constexpr int32_t kAreaWidth = 640, kEdgeMargin = 2;
 constexpr int32_t kCentred = 48;
 
 void Step(int32_t fan, int32_t& x, int32_t& y, int32_t direction) {
@@ -26,12 +28,25 @@ void Step(int32_t fan, int32_t& x, int32_t& y, int32_t direction) {
   if (fan == Hand::kFanRight) x += direction * Hand::kFanStepRight;
 }
 
-void PlaceLabel(kivText* label, BoardCharacter* character, const TrickTable::LabelStyle& style) {
+void PlaceLabel(kivText* label, BoardCharacter* character, const TrickTable::LabelStyle& style,
+                int32_t side) {
   Plaque* plaque = character ? character->GetPlaque() : nullptr;
   if (!label || !plaque) return;
+  const int32_t y = plaque->GetY() + style.offsetY;
+  if (style.sideWidth > 0 && (side == trick::kLeft || side == trick::kRight)) {
+    label->SetWidth(style.sideWidth);
+    label->SetHeight(2 * kLabelHeight);
+    label->SetPosition(side == trick::kLeft ? kEdgeMargin : kAreaWidth - kEdgeMargin - style.sideWidth,
+                       y);
+    return;
+  }
+  if (style.width > 0) {
+    label->SetWidth(style.width);
+    label->SetHeight(kLabelHeight);
+  }
   const int32_t x = style.width > 0 ? plaque->GetX() + (plaque->GetWidth() - style.width) / 2
                                     : plaque->GetX() + kLabelOffsetX;
-  label->SetPosition(x, plaque->GetY() + style.offsetY);
+  label->SetPosition(x, y);
 }
 
 }  // namespace
@@ -92,7 +107,7 @@ void TrickTable::MakeSeat(int32_t seat, int32_t characterNumber, const char* nam
     v.label->SetText(labelText);
     v.label->Init();
     v.label->SetPriority(labelPriority);
-    PlaceLabel(v.label, v.character, v.labelStyle);
+    PlaceLabel(v.label, v.character, v.labelStyle, v.side);
     v.label->Show();
   }
 }
@@ -115,7 +130,7 @@ void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
     const int32_t number = c->GetCharacterNumber();
     if (number >= 0 && number < kComputerCharacters) c->SetCharacter(number, true);
     c->Show();
-    PlaceLabel(v.label, c, v.labelStyle);
+    PlaceLabel(v.label, c, v.labelStyle, side);
   }
   LayOutHand(seat, 0);
 }
@@ -138,12 +153,13 @@ void TrickTable::LayOutHand(int32_t seat, int32_t full) {
   }
   const bool ascending = IsAscending();
   const bool faces = ShowsFaces(seat);
+  const int32_t base = v.side == trick::kBottom ? kBottomHandPriority : 0;
   for (int32_t k = 0; k < n; ++k) {
     const int32_t i = ascending ? k : n - 1 - k;
     TrickCard* card = ActorOf(hand.At(i));
     if (!card) continue;
     card->SetPosition(x, y);
-    card->SetPriority(ascending ? i + 1 : n - i);
+    card->SetPriority(base + (ascending ? i + 1 : n - i));
     Step(v.fan, x, y, 1);
     if (!full) continue;
     if (faces)

@@ -25,16 +25,23 @@ class kivText;
 
 // The text under a seat's name plate: its font, its width (0: the plate's
 // less a margin, placed 8 pixels in; else centred under the plate) and how
-// far below the plate's top it starts.
+// far below the plate's top it starts. With a side width, a seat drawn on
+// the left or the right side has a box that narrow and two lines high at
+// the edge of the game area, clear of its hand (the text wraps there).
 struct TrickLabelStyle {
   int32_t font = 4;
   int32_t width = 0;
   int32_t offsetY = 23;
+  int32_t sideWidth = 0;
 };
 
 class TrickTable : public kivObject {
  public:
   static constexpr int32_t kPlayedPriority = 100;
+  // The bottom seat's hand overlaps its own figure (the player's portrait
+  // stands where the fan ends); its cards draw above the seated figures
+  // (priorities 110-112) so the player sees them whole.
+  static constexpr int32_t kBottomHandPriority = 120;
   static constexpr int32_t kLabelFont = 4;
   static constexpr int32_t kLabelHeight = 15;
   static constexpr int32_t kDealSound = 4002;
@@ -96,7 +103,8 @@ class TrickTable : public kivObject {
   // --- Hands ---
   // Places the seat's cards along its fan from the origin, by the rank
   // order: ascending from the first card (priorities 1, 2, ...), else from
-  // the last (the first card drawn last). With `full` a short hand is
+  // the last (the first card drawn last); the bottom seat's priorities
+  // start above the figures. With `full` a short hand is
   // centred (side seats move down 5 px, the bottom seat right 9 px, per
   // card short of 13) and each card shows its face or back.
   virtual void LayOutHand(int32_t seat, int32_t full);

@@ -147,6 +147,16 @@ TEST_F(StatsDialogTest, OpensOnTheSolitaireTabForTheSignedInPlayer) {
                     "Net double skunks: 0"}));
 }
 
+TEST_F(StatsDialogTest, AGameWithItsOwnTabOpensOnIt) {
+  Enter(3);
+  StatsDialog* d = Open();
+  EXPECT_EQ(d->SelectedTabId(), 3);
+  EXPECT_EQ(Shown(d), LinesOfGame(d, 3));
+  EXPECT_EQ(Shown(d)[0].rfind("Games played: ", 0), 0u);
+  EXPECT_STREQ(d->tabs[2]->GetLabel()->GetText(), "Spades");
+  EXPECT_EQ(d->tabs[2]->GetX(), 92 + 97);
+}
+
 TEST_F(StatsDialogTest, MahjongRoomShowsItsGame) {
   Enter(15);
   StatsDialog* d = Open();

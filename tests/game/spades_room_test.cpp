@@ -386,7 +386,7 @@ TEST_F(SpadesRoomTest, TheSettingsPageAndTheRankOrder) {
   EXPECT_EQ(game->profile.GameBlock(kRoomSpades)[0], 0);
   // Descending: the last card of the sorted hand is drawn first, lowest.
   const CardList& hand = T().seats[0].hand;
-  EXPECT_EQ(G().ActorOf(hand.At(hand.Size() - 1))->GetPriority() % 100, 1);
+  EXPECT_EQ(G().ActorOf(hand.At(hand.Size() - 1))->GetPriority(), TrickTable::kBottomHandPriority + 1);
   EXPECT_GT(G().ActorOf(hand.At(0))->GetX(), G().ActorOf(hand.At(1))->GetX());
 }
 

@@ -28,6 +28,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"standings", &AddStandingsResources},
       {"arcade", &AddArcadeResources},
       {"euchre_solitaire", &AddEuchreSolitaireResources},
+      {"tricks", &AddTrickTableResources},
       {"spades", &AddSpadesResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},

@@ -44,6 +44,7 @@ void AddSavedGameResources(ResourceSet& set);
 void AddStandingsResources(ResourceSet& set);
 void AddArcadeResources(ResourceSet& set);
 void AddEuchreSolitaireResources(ResourceSet& set);
+void AddTrickTableResources(ResourceSet& set);
 void AddSpadesResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);

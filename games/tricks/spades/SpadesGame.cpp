@@ -47,8 +47,9 @@ constexpr int32_t kCardSound = 4020;
 constexpr int32_t kCollectSound = 4016;
 constexpr int32_t kTablePriority = 10;
 constexpr int32_t kLabelPriority = 201;
-// "Bid: 13D  Taken: 13" on one line, in the small font, just under the plate.
-constexpr TrickTable::LabelStyle kBidLabel{22, 124, 28};
+// "Bid: 13D  Taken: 13" in the small font just under the plate: one line at
+// the top and the bottom, two at the sides (clear of the side hands).
+constexpr TrickTable::LabelStyle kBidLabel{22, 124, 28, 80};
 constexpr int32_t kWaitPriority = 1000;
 constexpr int32_t kSetUpDelay = 60;
 
