@@ -36,8 +36,8 @@ void PlaceLabel(kivText* label, BoardCharacter* character, const TrickTable::Lab
   if (style.sideWidth > 0 && (side == trick::kLeft || side == trick::kRight)) {
     label->SetWidth(style.sideWidth);
     label->SetHeight(2 * kLabelHeight);
-    label->SetPosition(side == trick::kLeft ? kEdgeMargin : kAreaWidth - kEdgeMargin - style.sideWidth,
-                       y);
+    label->SetPosition(
+        side == trick::kLeft ? kEdgeMargin : kAreaWidth - kEdgeMargin - style.sideWidth, y);
     return;
   }
   if (style.width > 0) {
