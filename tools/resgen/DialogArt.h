@@ -47,10 +47,6 @@ Image TitledDialogBackdrop(int w, int h, Color outline, int titleHeight, uint32_
 // pictures share.
 void SunkenEdge(Canvas& c, int w, int h);
 
-// The dialogs' bevelled push button (normal, pressed, disabled and
-// highlighted cels), w x h.
-Sprite DialogPushButton(int w, int h);
-
 // A sunken white field (a list box's or an edit box's frame).
 Sprite SunkenField(int w, int h);
 

@@ -392,9 +392,6 @@ Sprite Caret() {
 
 }  // namespace
 
-// Declared in DialogArt.h, for the game tables' own buttons.
-Sprite DialogPushButton(int w, int h) { return PushButton(w, h); }
-
 void AddControlResources(ResourceSet& set) {
   const ArchiveId main = ArchiveId::Main;
   set.AddSprite(main, kCaretView, "caret", Caret());
