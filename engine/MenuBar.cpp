@@ -90,6 +90,20 @@ bool PrepareMenuBar(int32_t number, plat::MenuBar& out) {
   return true;
 }
 
+bool InsertMenuPopup(int32_t number, const char* title) {
+  if (!plat::HasBackend()) return false;
+  const plat::MenuBar* shown = plat::Get().CurrentMenuBar();
+  plat::MenuBar source;
+  if (!shown || !BuildMenuBar(number, source) || source.menus.empty()) return false;
+  plat::MenuBar bar = *shown;
+  plat::MenuItem popup = source.menus.front();
+  if (title) popup.text = title;
+  const auto at = bar.menus.empty() ? bar.menus.end() : bar.menus.end() - 1;
+  bar.menus.insert(at, popup);
+  plat::Get().SetMenuBar(&bar);
+  return true;
+}
+
 void LoadMenuBar(int32_t number) {
   if (!plat::HasBackend()) return;
   plat::MenuBar bar;

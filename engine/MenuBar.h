@@ -51,6 +51,11 @@ bool PrepareMenuBar(int32_t number, plat::MenuBar& out);
 // number without a bar leaves the window without a menu bar.
 void LoadMenuBar(int32_t number);
 
+// Puts the first menu of bar `number`, titled `title`, into the shown bar
+// before its last menu (the shown items keep their states). False when
+// there is no bar shown or no such bar.
+bool InsertMenuPopup(int32_t number, const char* title);
+
 // Marks a command whose part of the program is not built yet: every bar
 // shows its item greyed (false takes the mark away).
 void SetMenuCommandUnavailable(int32_t command, bool unavailable);

@@ -191,18 +191,18 @@ MenuBar Credits() {
 
 MenuBar NetworkWaiting() {
   return {113,
-          {Popup("&File", {Item("&Leave Internet", 40009), Separator(), Item("E&xit", 40011)}),
+          {Popup("&Internet", {Item("&Leave Internet", 40009), Separator(), Item("E&xit", 40011)}),
            FillScreenOnlyMenu(), HelpMenu({})}};
 }
 
 MenuBar Chat() {
+  // The log scroll delays (40082-40084) have no item.
   return {117,
           {Popup("&Chat", {Item("&Balloons && Log", 40078), Item("Balloons &Only", 40079),
                            Item("&Log Only", 40080), Separator(),
-                           // The balloon hold times; the log scroll delays
-                           // (40082-40084) have no item.
-                           Item("&Slow", 40085), Item("&Medium", 40086), Item("&Fast", 40087),
-                           Separator(), Item("Start &Chat Line\tEnter", 40088),
+                           Item("Start &Chat Line\t<Enter>", 40088),
+                           Popup("B&alloon Speed", {Item("&Slow", 40085), Item("&Medium", 40086),
+                                                    Item("&Fast", 40087)}),
                            Item("F&ade", 40089)})}};
 }
 

@@ -22,6 +22,7 @@ struct StartupValues {
   int32_t netReturnRoom = 0;    // 9000 with "-startNetGame" on the command line
   int32_t relogin = 0;          // "-relogin" on the command line
   std::string commandLine;      // as the program was started
+  int32_t netOptionsUsed = 0;   // the first network session took its -netHost / -netJoin
   double gamma = 1.0;           // the program's gamma value ("Gamma" setting)
   int32_t useJoystick = 0;      // "UseJoystick": joystick 0 moves the mouse
 };

@@ -2,9 +2,12 @@
 
 #include "network/NetNotices.h"
 #include "network/ProgramSession.h"
+#include "network/RoomZARN.h"
 #include "network/ZARN.h"
 #include "shell/BoardRoom.h"
 #include "shell/MenuCommands.h"
+#include "shell/RoomFactory.h"
+#include "shell/RoomNumbers.h"
 
 namespace {
 
@@ -18,6 +21,10 @@ void DeleteEndedSession() {
 }
 
 void EndSessionCommand(int32_t) { EndSession(); }
+
+void ChatCommand(int32_t command) {
+  if (gZARN) gZARN->HandleChatCommand(command);
+}
 
 void EjectFromSeat(const std::string& name) {
   if (gZARN) gZARN->EjectPlayer(name.c_str());
@@ -48,7 +55,9 @@ void NetworkHooks::SessionDoFrame() {
 
 bool NetworkHooks::SessionStartingUp() { return SessionValidating(); }
 
-void NetworkHooks::SessionChatSound(int32_t) {}
+void NetworkHooks::SessionChatSound(int32_t sound) {
+  if (gZARN) gZARN->SendCannedPhrase(sound);
+}
 
 void NetworkHooks::SessionKeepAlive() {
   if (gZARN) gZARN->KeepAlive();
@@ -59,5 +68,7 @@ void InstallNetwork() {
   SetHooks(&hooks);
   SetNetLibraryMaker(plat::MakeEnetLibrary);
   SetCommandReceiver(CommandReceiver::kNetworkSession, EndSessionCommand);
+  SetCommandReceiver(CommandReceiver::kChat, ChatCommand);
+  SetRoomMaker(kRoomNetworkWaiting, MakeRoomZARN);
   BoardRoom::SetEjectPlayerHook(EjectFromSeat);
 }

@@ -35,6 +35,10 @@ void SetPendingNetChoice(const plat::NetChoice& choice) {
 
 void ClearPendingNetChoice() { gChoicePending = false; }
 
+bool ProgramNetOptionsPending() {
+  return !Startup().netOptionsUsed && !plat::ExtractNetOptions(Startup().commandLine).empty();
+}
+
 // --- The library's surroundings -----------------------------------------------------
 
 uint32_t ProgramNetEnvironment::Milliseconds() { return BackendMilliseconds(); }
@@ -102,6 +106,8 @@ std::string ProgramSessionEnvironment::ProgramPath() { return Startup().programP
 std::string ProgramSessionEnvironment::ProgramFolder() { return Startup().programFolder; }
 
 std::string ProgramSessionEnvironment::NetOptions() {
+  if (Startup().netOptionsUsed) return "";
+  Startup().netOptionsUsed = 1;
   return plat::ExtractNetOptions(Startup().commandLine);
 }
 

@@ -22,6 +22,9 @@ void SetNetLibraryMaker(NetLibraryMaker maker);
 // once.
 void SetPendingNetChoice(const plat::NetChoice& choice);
 void ClearPendingNetChoice();
+// True while the program's command line holds network options that no
+// session has used yet (the first session takes them; later ones ask).
+bool ProgramNetOptionsPending();
 
 // The library's surroundings: the clock, the trace, the signed-in player's
 // name, the patch version, the pending choice, and errors as notices.

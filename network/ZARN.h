@@ -159,9 +159,20 @@ class ZARN : public kivObject {
   int32_t GetDebugListener() const { return debugListener; }
 
   // --- Chat ---
+  // Opens the chat window at (x, y) with `lines` lines, once per session
+  // (a room's saved place and count win), with the "&Chat" menu.
+  void OpenChat(int32_t x, int32_t y, int32_t lines);
+  // The "&Chat" menu's commands 40078-40080 and 40082-40089.
+  void HandleChatCommand(int32_t command);
+  // The balloon of a seat (0-7): at (x, y) in style 0-6, hidden.
+  void PlaceChatBalloon(int32_t seat, int32_t x, int32_t y, int32_t style);
+  // The local player's canned phrase (202-211): played, sent, shown.
+  void SendCannedPhrase(int32_t id);
   ChatLog* GetChatLog() const { return chatLog; }
   void SetChatLog(ChatLog* log) { chatLog = log; }
   ChatBalloon* GetBalloon(int32_t seat) const;
+  // A balloon that goes forgets itself here.
+  void ForgetBalloon(ChatBalloon* balloon);
 
   // --- Lifetime ---
   // The session was ended while one of its calls was running: it does

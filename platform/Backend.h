@@ -122,6 +122,9 @@ class Backend {
 
   // Menu bar shown with the window (null for none), and its items by command.
   virtual void SetMenuBar(const MenuBar* bar) = 0;
+  // The bar shown now, with the greying, checks and texts given since
+  // (null when none).
+  virtual const MenuBar* CurrentMenuBar() const = 0;
   virtual void CheckMenuItem(int32_t command, bool checked) = 0;
   virtual void EnableMenuItem(int32_t command, bool enabled) = 0;
   virtual void SetMenuItemText(int32_t command, const std::string& text) = 0;

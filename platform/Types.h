@@ -101,5 +101,9 @@ struct JoystickPos {
 
 enum class StdCursor : uint8_t { Arrow, Wait };
 using CursorId = int32_t;  // 0 = none; negative = standard cursor; positive = resource number
+// The standard cursors.
+constexpr CursorId kArrowCursor = -1;
+constexpr CursorId kWaitCursor = -2;
+constexpr CursorId kSizeNorthSouthCursor = -3;  // over an edge that sizes up and down
 
 }  // namespace plat

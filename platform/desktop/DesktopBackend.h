@@ -98,6 +98,7 @@ class DesktopBackend : public Backend {
   void Beep() override;
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
   void SetMenuBar(const MenuBar* bar) override;
+  const MenuBar* CurrentMenuBar() const override { return menu.Data(); }
   void CheckMenuItem(int32_t command, bool checked) override { menu.Check(command, checked); }
   void EnableMenuItem(int32_t command, bool enabled) override { menu.Enable(command, enabled); }
   void SetMenuItemText(int32_t command, const std::string& text) override {

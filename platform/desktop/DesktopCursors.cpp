@@ -5,8 +5,9 @@
 namespace plat::desktop {
 namespace {
 
-constexpr CursorId kArrow = -1;
-constexpr CursorId kWait = -2;
+constexpr CursorId kArrow = kArrowCursor;
+constexpr CursorId kWait = kWaitCursor;
+constexpr CursorId kSizeNorthSouth = kSizeNorthSouthCursor;
 constexpr CursorId kHidden = 0;
 
 void FreePixels(guchar* pixels, gpointer) { g_free(pixels); }
@@ -43,7 +44,7 @@ bool DesktopCursors::Register(CursorId id, int32_t width, int32_t height, int32_
 
 GdkCursor* DesktopCursors::Lookup(CursorId id) {
   if (id > 0 && pictures.find(id) == pictures.end()) id = kArrow;
-  if (id < 0 && id != kWait) id = kArrow;
+  if (id < 0 && id != kWait && id != kSizeNorthSouth) id = kArrow;
   auto found = made.find(id);
   if (found != made.end()) return found->second;
   GdkCursor* cursor = Make(id);
@@ -58,6 +59,10 @@ GdkCursor* DesktopCursors::Make(CursorId id) {
   if (id == kWait) {
     GdkCursor* wait = gdk_cursor_new_from_name(display, "wait");
     return wait ? wait : gdk_cursor_new_for_display(display, GDK_WATCH);
+  }
+  if (id == kSizeNorthSouth) {
+    GdkCursor* size = gdk_cursor_new_from_name(display, "ns-resize");
+    return size ? size : gdk_cursor_new_for_display(display, GDK_SB_V_DOUBLE_ARROW);
   }
   if (id > 0) {
     if (GdkCursor* own = MakeFromPicture(pictures[id])) return own;

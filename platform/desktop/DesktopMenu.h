@@ -29,6 +29,8 @@ class DesktopMenu {
   // bar is destroyed.
   void SetData(const MenuBar* bar);
   bool HasData() const { return hasData; }
+  // The bar's data with its current states (null without data).
+  const MenuBar* Data() const { return hasData ? &data : nullptr; }
   // The menu bar widget for the data, built on first call (null without
   // data). The caller packs it; this object keeps a reference.
   GtkWidget* Widget();

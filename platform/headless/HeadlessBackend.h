@@ -96,6 +96,7 @@ class HeadlessBackend : public Backend {
   void Beep() override { ++beeps; }
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
   void SetMenuBar(const MenuBar* bar) override;
+  const MenuBar* CurrentMenuBar() const override { return Menu(); }
   void CheckMenuItem(int32_t command, bool checked) override;
   void EnableMenuItem(int32_t command, bool enabled) override;
   void SetMenuItemText(int32_t command, const std::string& text) override;

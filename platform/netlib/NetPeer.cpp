@@ -364,9 +364,12 @@ void NetPeer::JoinerReceive(const NetPacket& packet) {
       Enqueue(packet.index, packet.frame, packet.frameSize);
       return;
     case NetPacketType::Gone:
-      if (phase != Phase::Playing || packet.index == 0 || packet.index == myIndex ||
-          !seats[packet.index].taken)
-        break;
+      if (phase == Phase::Playing && packet.index == 0) {
+        // The host says it leaves: the game is over for everyone.
+        JoinerLost("The game's creator has left the network game.");
+        return;
+      }
+      if (phase != Phase::Playing || packet.index == myIndex || !seats[packet.index].taken) break;
       Trace("NETLIB: player %d (%s) is gone\n", packet.index, seats[packet.index].name.c_str());
       seats[packet.index].gone = true;
       return;
@@ -478,6 +481,7 @@ void NetPeer::GameClose() {
   if (!transport || phase == Phase::Closed || phase == Phase::Idle) return;
   Trace("NETLIB: leaving the game\n");
   if (hosting) {
+    if (phase == Phase::Playing) SendToJoiners(NetGonePacket(0), -1);
     for (int32_t i = 1; i < kNetMaxPlayers; ++i)
       if (seats[i].taken && seats[i].peer >= 0) transport->Disconnect(seats[i].peer);
     for (const Pending& p : pending) transport->Disconnect(p.peer);

@@ -23,9 +23,10 @@ class CounterZARN : public GameZARN {
   void AttachGame(CounterGame* game);
   void ForgetGame() { game = nullptr; }
   CounterGame* Game() const { return game; }
-  // The game has started on this machine: the local player says ready and
-  // the creator sets the game up.
+  // The game has started on this machine: the local player says ready.
   void StartGame();
+  // Tells the others the local player's picture (kind 129).
+  void AnnounceLocalPlayer(int32_t picture) { AnnouncePicture(picture); }
   // Makes the next move by the rule of the records when it is this
   // machine's (the creator's set-up first, then adding `amount`); false
   // when it is not.

@@ -201,4 +201,14 @@ TEST_F(HubTable, LeavingTheGameIsNoError) {
   EXPECT_EQ(libs[0]->CheckGameConnectStatus(), -1);
 }
 
+TEST_F(HubTable, TheCreatorLeavingEndsTheGameForEveryone) {
+  Seat({"Ann", "Bob", "Cy"});
+  libs[0]->GameClose();
+  Settle();
+  for (size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(libs[i]->CheckGameConnectStatus(), -1);
+    EXPECT_EQ(libs[i]->GetLastError(), "The game's creator has left the network game.");
+  }
+}
+
 }  // namespace

@@ -32,6 +32,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"spades", &AddSpadesResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
+      {"network", &AddNetworkResources},
   };
   return recipes;
 }

@@ -48,5 +48,6 @@ void AddTrickTableResources(ResourceSet& set);
 void AddSpadesResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
+void AddNetworkResources(ResourceSet& set);
 
 }  // namespace resgen

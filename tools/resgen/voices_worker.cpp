@@ -52,6 +52,22 @@ int SpeakCharacter(const VoiceScript& script, int32_t character, const std::stri
   return ok && written ? 0 : 1;
 }
 
+int SpeakVoiceLines(const CastVoice& voice, const std::vector<std::string>& texts,
+                    const std::string& path) {
+  std::vector<SpokenLine> lines;
+  std::string error;
+  Speaker speaker;
+  bool ok = speaker.Start(error) && speaker.SetVoice(voice, error);
+  for (const std::string& text : texts) {
+    if (!ok) break;
+    lines.emplace_back();
+    ok = speaker.Say(text, lines.back(), error);
+    if (!ok) error = "\"" + text + "\": " + error;
+  }
+  bool written = WriteFile(path, ok ? EncodeSpokenLines(lines) : EncodeSpeakFailure(error));
+  return ok && written ? 0 : 1;
+}
+
 std::string MakeWorkFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "resgen-voices-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return "";
@@ -155,6 +171,30 @@ bool SpeakAllLines(const VoiceScript& script, SpokenCast& out, std::string& erro
     }
     std::filesystem::remove(files[at]);
   }
+  std::filesystem::remove(folder);
+  return ok;
+}
+
+bool SpeakLinesInChild(const CastVoice& voice, const std::vector<std::string>& lines,
+                       std::vector<SpokenLine>& out, std::string& error) {
+  std::string folder = MakeWorkFolder();
+  if (folder.empty()) {
+    error = "no temporary folder for the speaking process";
+    return false;
+  }
+  const std::string file = folder + "/lines.spoken";
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::srand(1);
+    _exit(SpeakVoiceLines(voice, lines, file));
+  }
+  int status = 0;
+  const bool ran = pid > 0 && waitpid(pid, &status, 0) == pid;
+  std::string why;
+  const bool ok = DecodeSpokenLines(ReadFile(file), out, why) && out.size() == lines.size();
+  if (!ok) error = ran ? (why.empty() ? "lines missing" : why) : "the speaking process did not start";
+  std::filesystem::remove(file);
   std::filesystem::remove(folder);
   return ok;
 }

@@ -25,6 +25,11 @@ using SpokenCast = std::array<std::vector<SpokenLine>, kCastSize>;
 // False with a reason when a child fails or cannot be started.
 bool SpeakAllLines(const VoiceScript& script, SpokenCast& out, std::string& error);
 
+// Speaks `lines` in `voice`, in order, in one child process of their own
+// (for sounds that are not a character's lines). False with a reason.
+bool SpeakLinesInChild(const CastVoice& voice, const std::vector<std::string>& lines,
+                       std::vector<SpokenLine>& out, std::string& error);
+
 // The file a child writes: a status byte (0 spoken, 1 failed), then for a
 // failure the message, else u32 line count and per line u32 sample count,
 // the 16-bit samples, u32 mark count and per mark u32 sample, u8 name

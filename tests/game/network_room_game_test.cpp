@@ -1,0 +1,129 @@
+// The network waiting room in the whole program: the host/join dialog
+// (cancel leaves, OK hosts), waiting with its status text until the table
+// is full, a program without a network library, the way back after a game,
+// and a killed peer's single notice. The other player is played by the
+// test through the in-process hub.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/controls/kivButton.h"
+#include "engine/kiv/kivRoom.h"
+#include "network/NetConnectDialog.h"
+#include "network/RoomZARN.h"
+#include "tests/game/NetworkRun.h"
+
+namespace {
+
+using nettestgame::NetworkRun;
+
+RoomZARN* WaitingRoom() { return gGame ? dynamic_cast<RoomZARN*>(gGame->GetRoom()) : nullptr; }
+
+class NetworkRoom : public NetworkRun {
+ protected:
+  void Shot(const char* name) {
+    if (const char* folder = std::getenv("VARDEK_SHOTS"))
+      Backend().WritePng(std::string(folder) + "/" + name);
+  }
+  // A click on a button of the dialog, in game-area coordinates.
+  void Click(uint64_t at, kivButton* button) {
+    kivPlane* plane = button->GetPlane();
+    const plat::Rect r = plane->GetRect();
+    Backend().QueueClick(at, r.left + button->GetRect().left + 5, r.top + button->GetRect().top + 5);
+  }
+  std::vector<std::string> Boxes() const {
+    std::vector<std::string> out = run.boxes;
+    for (const auto& b : Backend().MessageBoxes()) out.push_back(b.caption + "|" + b.text);
+    return out;
+  }
+};
+
+TEST_F(NetworkRoom, TheDialogOffersTheGamesAndCancelLeavesForTheLobby) {
+  SetUpRun();
+  size_t games = 0;
+  bool dialogShown = false;
+  std::string status;
+  At(3000, [&] {
+    RoomZARN* room = WaitingRoom();
+    ASSERT_NE(room, nullptr);
+    NetConnectDialog* dialog = room->GetConnectDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialogShown = dialog->IsShown() != 0;
+    games = dialog->GetGameRadios().size();
+    status = room->GetStatus();
+    Shot("network_connect_dialog.png");
+    Click(run.Now() + 100, dialog->GetCancelButton());
+  });
+  EXPECT_EQ(Play(5000, "-startNetGame"), 0);
+  EXPECT_TRUE(dialogShown);
+  EXPECT_EQ(games, 1u) << "only the games whose adapters exist";
+  EXPECT_EQ(status, "Waiting for network game...");
+  ASSERT_GE(run.rooms.size(), 2u);
+  EXPECT_EQ(std::vector<int32_t>(run.rooms.end() - 2, run.rooms.end()),
+            (std::vector<int32_t>{9008, 9000}));
+  EXPECT_EQ(gZARN, nullptr);
+}
+
+TEST_F(NetworkRoom, OkHostsTheChosenGameAndTheJoinerLeadsIntoIt) {
+  SetUpRun();
+  At(3000, [&] {
+    NetConnectDialog* dialog = WaitingRoom()->GetConnectDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetHostPortField()->SetText(std::to_string(nettestgame::kPort).c_str());
+    Click(run.Now() + 100, dialog->GetOkButton());
+  });
+  EXPECT_EQ(Play(8000, "-startNetGame"), 0);
+  ASSERT_GE(run.rooms.size(), 2u);
+  EXPECT_EQ(run.rooms.back(), kCounterRoom);
+  EXPECT_TRUE(run.remoteJoined);
+}
+
+TEST_F(NetworkRoom, WhileTheTableIsNotFullTheRoomWaits) {
+  SetUpRun();
+  std::vector<std::string> statuses;
+  for (uint64_t t = 3000; t <= 9000; t += 2000)
+    At(t, [&, t] {
+      RoomZARN* room = WaitingRoom();
+      statuses.push_back(room ? room->GetStatus() : "no room");
+      if (t == 3000) Shot("network_waiting_room.png");
+    });
+  // Three people are hosted; only the test's player joins.
+  EXPECT_EQ(Play(9500, "-netHost Counter 3:5000"), 0);
+  EXPECT_EQ(statuses, std::vector<std::string>(4, "Waiting for network game..."));
+  EXPECT_EQ(run.rooms.back(), 9008);
+}
+
+TEST_F(NetworkRoom, WithoutANetworkLibraryTheRoomSaysSoOnceAndLeaves) {
+  SetUpRun();
+  SetNetLibraryMaker(nullptr);
+  EXPECT_EQ(Play(5000, "-netHost Counter 2:5000"), 0);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Vardek|Internet features can't be found.  Re-run Setup."})
+      << "shown by the in-game box when a room is up";
+  ASSERT_GE(run.rooms.size(), 2u);
+  EXPECT_EQ(std::vector<int32_t>(run.rooms.end() - 2, run.rooms.end()),
+            (std::vector<int32_t>{9008, 9000}));
+}
+
+TEST_F(NetworkRoom, LeavingTheGameReturnsThroughTheWaitingRoomToTheLobby) {
+  SetUpRun();
+  gametest::QueueCommand(Backend(), 5000, 40008);
+  EXPECT_EQ(Play(8000), 0);
+  ASSERT_GE(run.rooms.size(), 3u);
+  EXPECT_EQ(std::vector<int32_t>(run.rooms.end() - 3, run.rooms.end()),
+            (std::vector<int32_t>{kCounterRoom, 9008, 9000}));
+  EXPECT_EQ(gZARN, nullptr);
+}
+
+TEST_F(NetworkRoom, AVanishedPlayerGivesOneNoticeAndAComputerTakesHisSeat) {
+  SetUpRun();
+  At(5000, [&] { run.hub->Vanish(1); });  // the other player's machine
+  EXPECT_EQ(Play(5000 + 15000), 0);
+  int notices = 0;
+  for (const std::string& b : Boxes()) notices += b.rfind("Counter|Bob has left the game", 0) == 0;
+  EXPECT_EQ(notices, 1) << ::testing::PrintToString(Boxes());
+  EXPECT_EQ(run.rooms.back(), kCounterRoom) << "the game goes on";
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// The whole game as one player of a network game in a process of its own,
+// for the tests that run several copies on the loopback (tests/netproc):
+// the real program on the headless backend, its clock kept with real time,
+// in its own user folder (VARDEK_HOME) with one signed-in player, the
+// counter test game installed as a network game. It reports what a player
+// would see, one line each, on standard output:
+//   ROOM <number>                a room was entered
+//   BOX <caption>|<text>         a message box (answered with Enter)
+//   CHAT <line>                  a line added to the chat log
+//   BALLOON <seat> <text>        a seat's balloon shows a text
+//   SOUND <seat> <number>        a seat's sound channel plays
+//   PLAYERS <me>|<name>|...      the counter game's table when it starts
+//   LEFT <seat> <name>           a computer took the seat
+// and takes commands on standard input, one a line:
+//   chat <text>   types a chat line (Enter, the text, Enter)
+//   alt <digit>   Alt + a digit (a canned phrase)
+//   key <c>       types one character
+//   command <n>   a menu command
+//   shot <path>   writes the picture
+//   quit          leaves the program
+//
+//   netgame_peer <name> <game's command line...>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/parts/InstallGame.h"
+#include "engine/Application.h"
+#include "engine/controls/MBDialog.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivRoom.h"
+#include "engine/kivSound.h"
+#include "network/ChatBalloon.h"
+#include "network/ChatLog.h"
+#include "network/NetworkGames.h"
+#include "network/NetworkHooks.h"
+#include "network/ZARN.h"
+#include "platform/Backend.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/Game.h"
+#include "shell/RoomFactory.h"
+#include "shell/UserProfile.h"
+#include "tests/countergame/CounterGame.h"
+#include "tests/countergame/CounterZARN.h"
+#include "tests/countergame/RoomCounter.h"
+
+namespace {
+
+// The headless backend whose waits take real time, so that the program's
+// clock keeps pace with the network's.
+class RealTimeBackend : public plat::HeadlessBackend {
+ public:
+  void Sleep(uint32_t ms) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    HeadlessBackend::Sleep(ms);
+  }
+};
+
+RealTimeBackend* gBackend = nullptr;
+
+void Report(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// The next whole line of standard input, or "".
+std::string ReadCommand() {
+  static std::string buffer;
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  while (poll(&p, 1, 0) > 0) {
+    char chunk[256];
+    const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n <= 0) break;
+    buffer.append(chunk, static_cast<size_t>(n));
+  }
+  const size_t newline = buffer.find('\n');
+  if (newline == std::string::npos) return "";
+  std::string line = buffer.substr(0, newline);
+  buffer.erase(0, newline + 1);
+  return line;
+}
+
+void TypeKey(uint64_t at, char c) {
+  const auto upper = static_cast<uint32_t>(std::toupper(static_cast<unsigned char>(c)));
+  gBackend->QueueKey(at, upper, static_cast<uint32_t>(static_cast<unsigned char>(c)));
+}
+
+void Post(plat::MsgKind kind, uint32_t param, uint32_t key) {
+  plat::Message m;
+  m.kind = kind;
+  m.param1 = param;
+  m.key = key;
+  gBackend->QueueAt(gBackend->Clock(), m);
+}
+
+void RunCommand(const std::string& line) {
+  const size_t space = line.find(' ');
+  const std::string verb = line.substr(0, space);
+  const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+  uint64_t at = gBackend->Clock() + 20;
+  if (verb == "chat") {
+    gBackend->QueueKey(at, plat::VK_RETURN, 13);
+    for (char c : rest) TypeKey(at += 60, c);
+    gBackend->QueueKey(at + 60, plat::VK_RETURN, 13);
+  } else if (verb == "alt" && !rest.empty()) {
+    Post(plat::MsgKind::SysKeyDown, 0, static_cast<uint32_t>(rest[0]));
+  } else if (verb == "key" && !rest.empty()) {
+    TypeKey(at, rest[0]);
+  } else if (verb == "command") {
+    Post(plat::MsgKind::Command, static_cast<uint32_t>(std::atoi(rest.c_str())), 0);
+  } else if (verb == "shot") {
+    gBackend->WritePng(rest);
+  } else if (verb == "quit") {
+    Post(plat::MsgKind::Quit, 1, 0);
+  }
+}
+
+// What the player sees, compared from one frame to the next.
+struct Seen {
+  std::string lastChat;
+  std::string balloons[8];
+  int32_t plays[8] = {};
+  uint8_t kinds[8] = {};
+  bool playersShown = false;
+  const MBDialog* box = nullptr;
+  size_t systemBoxes = 0;
+};
+Seen gSeen;
+
+void ObserveChat() {
+  ChatLog* log = gZARN ? gZARN->GetChatLog() : nullptr;
+  if (!log) {
+    gSeen.lastChat.clear();
+    return;
+  }
+  std::string last;
+  for (int32_t i = ChatLog::kRows - 1; i >= 0 && last.empty(); --i) last = log->GetRowText(i);
+  if (!last.empty() && last != gSeen.lastChat) Report("CHAT " + last);
+  gSeen.lastChat = last;
+  for (int32_t seat = 0; seat < ChatLog::kSeats; ++seat) {
+    ChatBalloon* b = gZARN->GetBalloon(seat);
+    const std::string text = b && b->IsShown() && b->GetText() ? b->GetText()->GetText() : "";
+    if (!text.empty() && text != gSeen.balloons[seat])
+      Report("BALLOON " + std::to_string(seat) + " " + text);
+    gSeen.balloons[seat] = text;
+    kivSound* sound = ChatLog::SeatSound(seat);
+    if (sound && sound->GetPlayId() != gSeen.plays[seat]) {
+      gSeen.plays[seat] = sound->GetPlayId();
+      Report("SOUND " + std::to_string(seat) + " " + std::to_string(sound->GetNumber()));
+    }
+  }
+}
+
+void ObserveTable() {
+  auto* room = gGame ? dynamic_cast<RoomCounter*>(gGame->GetRoom()) : nullptr;
+  CounterGame* game = room ? room->Game() : nullptr;
+  if (!game || !gZARN) {
+    gSeen.playersShown = false;
+    return;
+  }
+  if (!gSeen.playersShown) {
+    gSeen.playersShown = true;
+    std::string table = "PLAYERS " + std::to_string(gZARN->GetMyIndex());
+    for (int32_t s = 0; s < game->seats; ++s) table += std::string("|") + gZARN->GetPlayerName(s);
+    Report(table);
+    for (uint8_t& k : gSeen.kinds) k = CounterGame::kPerson;
+  }
+  for (int32_t s = 0; s < game->seats; ++s) {
+    if (game->kind[s] == gSeen.kinds[s]) continue;
+    gSeen.kinds[s] = game->kind[s];
+    if (game->kind[s] == CounterGame::kComputer)
+      Report("LEFT " + std::to_string(s) + " " + gZARN->GetPlayerName(s));
+  }
+}
+
+void ObserveBoxes() {
+  kivRoom* room = gGame ? gGame->GetRoom() : nullptr;
+  auto* box = room ? dynamic_cast<MBDialog*>(room->GetModalPlane()) : nullptr;
+  if (box && box != gSeen.box) {
+    const std::string caption = box->GetTitle() ? box->GetTitle()->GetText() : "";
+    const std::string text = box->GetText() ? box->GetText()->GetText() : "";
+    Report("BOX " + caption + "|" + text);
+    gBackend->QueueKey(gBackend->Clock() + 100, plat::VK_RETURN, 13);
+  }
+  gSeen.box = box;
+  const auto& boxes = gBackend->MessageBoxes();
+  for (; gSeen.systemBoxes < boxes.size(); ++gSeen.systemBoxes)
+    Report("BOX " + boxes[gSeen.systemBoxes].caption + "|" + boxes[gSeen.systemBoxes].text);
+}
+
+class PeerGame : public Game {
+ public:
+  void StartRoom(int32_t number) override {
+    Game::StartRoom(number);
+    Report("ROOM " + std::to_string(GetRoomNumber()));
+  }
+  bool DoFrame() override {
+    const bool ran = Game::DoFrame();
+    if (!ran) return false;
+    for (std::string c; !(c = ReadCommand()).empty();) RunCommand(c);
+    ObserveBoxes();
+    ObserveChat();
+    ObserveTable();
+    return true;
+  }
+};
+
+class PeerHooks : public NetworkHooks {
+ public:
+  kivGame* CreateGame() override { return new PeerGame(); }
+  // Called while a message box waits: the box is reported and answered.
+  void SessionKeepAlive() override {
+    NetworkHooks::SessionKeepAlive();
+    ObserveBoxes();
+  }
+};
+
+bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+// The user folder: the settings file and the one player, signed in again
+// at start.
+bool PrepareUserFolder(const std::string& name) {
+  const char* home = std::getenv("VARDEK_HOME");
+  if (!home) return false;
+  std::filesystem::create_directories(home);
+  const std::string ini = "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=" + name +
+                          "\r\nZARNRemoteDebug=0\r\n";
+  UserProfile player;
+  InitProfileDefaults(player, 9000);
+  player.SetUserName(name);
+  player.picture = 3;
+  player.SetFileName("user0.log");
+  return WriteFile(std::filesystem::path(home) / "VARDEK.INI",
+                   std::vector<uint8_t>(ini.begin(), ini.end())) &&
+         WriteFile(std::filesystem::path(home) / "user0.log", player.ToBytes());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setvbuf(stdout, nullptr, _IOLBF, 0);
+  if (argc < 3 || !PrepareUserFolder(argv[1])) {
+    std::fprintf(stderr, "usage: VARDEK_HOME=folder netgame_peer NAME OPTIONS...\n");
+    return 2;
+  }
+  auto backend = std::make_unique<RealTimeBackend>();
+  gBackend = backend.get();
+  plat::Install(std::move(backend));
+  InstallGame();
+  AddNetworkGame({"Counter", kCounterRoom}, MakeCounterZARN);
+  SetRoomMaker(kCounterRoom, MakeRoomCounter);
+  static PeerHooks hooks;
+  SetHooks(&hooks);
+  std::string line;
+  for (int i = 2; i < argc; ++i) line += std::string(i > 2 ? " " : "") + argv[i];
+  const int result = WinMain(line.c_str());
+  plat::Uninstall();
+  return result;
+}
