@@ -203,10 +203,12 @@ void ZARN::SendCannedPhrase(int32_t id) {
 }
 
 void ZARN::DeliverChatLine(int32_t player, const std::string& text) {
+  LogAndForward("ZARN: chat line from player %d: %s\n", player, text.c_str());
   if (chatLog) chatLog->AddLine(player, text.c_str());
 }
 
 void ZARN::DeliverCannedPhrase(int32_t player, int32_t id) {
+  LogAndForward("ZARN: canned phrase %d from player %d\n", id, player);
   if (chatLog) chatLog->AddCannedPhrase(player, id);
 }
 

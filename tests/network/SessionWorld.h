@@ -175,6 +175,12 @@ class HubSessions : public ::testing::Test {
       p.adapter->StartGame();
     }
   }
+  // The network's fault policy may hold a test's locals: it goes before
+  // the machines, whose last words still cross the hub.
+  void TearDown() override {
+    hub.SetFaultPolicy(nullptr);
+    players.clear();
+  }
   // One frame pass of every machine, `ms` later.
   void Pass(uint32_t ms = 17) {
     clock += ms;
