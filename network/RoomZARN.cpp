@@ -73,9 +73,7 @@ void RoomZARN::ShowWaiting() {
     status->SetJustify(kJustifyCenter | kJustifyMiddle);
     status->Init();
     status->SetPriority(kStatusPriority);
-    // Centred across, below the picture, where it reads against the table.
-    const int32_t below = picture ? picture->GetRect().bottom + 8 : (kGameHeight - kStatusHeight) / 2;
-    status->SetPosition((kGameArea - kStatusWidth) / 2, below);
+    status->SetPosition((kGameArea - kStatusWidth) / 2, (kGameHeight - kStatusHeight) / 2);
     status->Show();
   }
   SetStatus("Waiting for network game...");

@@ -1,5 +1,5 @@
-// Pictures and sounds of network play: the waiting room's picture (two
-// card tables joined across a globe), the chat window's translucent
+// Pictures and sounds of network play (the waiting panel 25086 behind the
+// waiting room's status is the trick tables' one): the chat window's translucent
 // strips (title strip, row, typing line: their sizes set the window's
 // geometry), the speech balloons of the seats (six tails, and the poker
 // table's balloon), the host/join dialog, and the ten canned phrases.
@@ -28,7 +28,6 @@ constexpr uint32_t kBalloonView = 25042;
 constexpr uint32_t kTypingLineView = 25057;
 constexpr uint32_t kChatRowView = 25058;
 constexpr uint32_t kChatTitleView = 25059;
-constexpr uint32_t kWaitingPictureView = 25086;
 constexpr uint32_t kPokerBalloonView = 25159;
 constexpr uint32_t kConnectDialogView = 25300;
 constexpr uint32_t kPortFrameView = 25301;
@@ -135,63 +134,6 @@ Sprite Balloons() {
   return s;
 }
 
-// Two small card tables, one far and one near, joined by an arc over a
-// globe: the picture in the middle of the waiting room.
-Sprite WaitingPicture() {
-  constexpr int w = 300, h = 190;
-  Canvas c(w, h);
-  cairo_t* cr = c.Cr();
-  // The globe.
-  cairo_arc(cr, w / 2.0, 112, 64, 0, 2 * M_PI);
-  c.FillRadial(w / 2.0 - 22, 90, 6, 78, {{0, Hex(0x8CC8F0)}, {0.7, Hex(0x2F6FA8)}, {1, Hex(0x1B3E66)}},
-               true);
-  c.Stroke(Hex(0x10263F), 2);
-  for (double lat : {-0.6, -0.3, 0.0, 0.3, 0.6}) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, 112 + lat * 64);
-    cairo_scale(cr, std::sqrt(1 - lat * lat), 0.22);
-    cairo_arc(cr, 0, 0, 64, 0, 2 * M_PI);
-    cairo_restore(cr);
-    c.Stroke(Hex(0xBFE3FA, 0.45), 1.2);
-  }
-  for (double lon : {0.35, 0.7}) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, 112);
-    cairo_scale(cr, lon, 1);
-    cairo_arc(cr, 0, 0, 64, 0, 2 * M_PI);
-    cairo_restore(cr);
-    c.Stroke(Hex(0xBFE3FA, 0.45), 1.2);
-  }
-  // The two tables, with a fan of cards each.
-  for (int side = 0; side < 2; ++side) {
-    const double cx = side ? w - 52.0 : 52.0, cy = side ? 58.0 : 150.0;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1, 0.5);
-    cairo_arc(cr, 0, 0, 42, 0, 2 * M_PI);
-    cairo_restore(cr);
-    c.FillRadial(cx, cy, 4, 44, {{0, Hex(0x3C9A5A)}, {1, Hex(0x1E5A32)}}, true);
-    c.Stroke(Hex(0x5A3A1E), 4);
-    for (int k = -1; k <= 1; ++k) {
-      cairo_save(cr);
-      cairo_translate(cr, cx + k * 9, cy - 6);
-      cairo_rotate(cr, k * 0.25);
-      c.RoundedRectPath(-7, -10, 14, 20, 2);
-      c.FillLinear(0, -10, 0, 10, {{0, Hex(0xFFFFFF)}, {1, Hex(0xE8E8E8)}}, true);
-      c.Stroke(Hex(0x404040), 1);
-      cairo_restore(cr);
-    }
-  }
-  // The arc of dots between them.
-  for (int i = 1; i < 12; ++i) {
-    const double t = i / 12.0;
-    const double x = 52 + t * (w - 104), y = 150 - t * 92 - std::sin(t * M_PI) * 70;
-    cairo_arc(cr, x, y, 3.2, 0, 2 * M_PI);
-    c.FillRadial(x, y, 0, 3.5, {{0, Hex(0xFFF6B0)}, {1, Hex(0xF0B020)}});
-  }
-  return Sprite::Single(Dithered(c, 86));
-}
-
 // --- Sounds -------------------------------------------------------------------------
 
 // Many hands clapping: short bright noise bursts at random times.
@@ -262,7 +204,6 @@ void AddNetworkResources(ResourceSet& set) {
   set.AddSprite(main, kChatRowView, "chat line", ChatStrip(kRowHeight, 0xFFFBEE, 0xF6EBCF, false));
   set.AddSprite(main, kChatTitleView, "chat title strip",
                 ChatStrip(kTitleHeight, 0xC9A86A, 0x8E6E3A, true));
-  set.AddSprite(main, kWaitingPictureView, "network waiting picture", WaitingPicture());
   set.AddSprite(main, kPokerBalloonView, "poker chat balloon",
                 Sprite::Single(Balloon(kPokerBalloon)));
   set.AddSprite(main, kConnectDialogView, "network host and join dialog",
