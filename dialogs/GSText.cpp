@@ -54,10 +54,9 @@ const std::string kText =
     "#907#A turn that finds a pair counts a match. The game ends when both "
     "players run out of time one after the other, or when no pair is left; "
     "the player with more matches wins.#907#"
-    "#1000#Choose how many colors of tiles the board holds: three, four or "
-    "five.#1000#"
-    "#1001#Welcome to Gravity Tiles!\n\n"
-    "Click a tile that touches a tile of its own color to take away the "
+    "#1000#Choose the number of tile colors: three, four or five.#1000#"
+    "#1003#Welcome to Gravity Tiles!#1003#"
+    "#1001#Click a tile that touches a tile of its own color to take away the "
     "whole group. The tiles above fall into the gap, and when a column "
     "empties, the columns on its right move over.#1001#"
     "#1002#Big groups score the most: a group of n tiles earns (n - 1) x "
@@ -97,7 +96,26 @@ const std::string kText =
     "#1207#Nil and bags\n"
     "A Nil made scores 100 and a Double Nil 200; a Nil that fails loses as "
     "much, and its tricks are bags.\n\n"
-    "Every tenth bag a partnership collects costs it 100 points.#1207#";
+    "Every tenth bag a partnership collects costs it 100 points.#1207#"
+    "#1100#Play alone, or head to head with a second person at this "
+    "computer: open the Players dialog.#1100#"
+    "#1101#Choose the grid, the tile set, the peek and the pairs to "
+    "win.#1101#"
+    "#1102#Welcome to Zivode Razir!\n\n"
+    "The tiles lie face down in a grid, and every tile has a partner. Click "
+    "two tiles to turn them over.#1102#"
+    "#1103#When the two match, they are taken away; when they do not, they "
+    "turn face down again, so remember where you saw each face. Any flower "
+    "matches any flower, and any season any season.#1103#"
+    "#1104#Playing alone, you clear the grid. Every match scores and every "
+    "miss costs half as much; three matches in a row earn a triplet bonus. "
+    "The bigger the grid, the more each one counts.#1104#"
+    "#1105#Two people take turns. A match earns another turn; a miss passes "
+    "the turn to the other player. When the grid is empty, the next round "
+    "begins on a new grid, and the players take turns to begin.#1105#"
+    "#1106#The first player to reach the pairs to win, chosen in the "
+    "Settings, wins the game. With the peek on, each round opens with a short "
+    "look at every face, except every third round: the blackout round.#1106#";
 
 using R = GSLayoutRecord;
 
@@ -157,6 +175,21 @@ const GSLayoutRecord kSpadesLayout[] = {
     kEndRecord,
 };
 
+// Zivode Razir: the game alone, then head to head.
+const GSLayoutRecord kZivodeLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 1100, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 1101, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25282, 1, 339, 296, 0, 0, 0, -1},
+    {R::kAnimation, -1, 1070, -1, 450, 40, 0, 0, 300, 0},
+    {R::kText, 1102, -1, -1, 22, 45, 293, 130, 0, 0},
+    {R::kText, 1103, -1, -1, 22, 130, 293, 280, 0, 0},
+    {R::kText, 1104, -1, -1, 309, 160, 580, 280, 0, 0},
+    {R::kText, 1105, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 1106, -1, -1, 309, 45, 580, 280, 0, 1},
+    kEndRecord,
+};
+
 // The games whose pages are not written yet: the boxes alone.
 const GSLayoutRecord kBoxesOnlyLayout[] = {PLAYERS_AND_SETTINGS, kEndRecord};
 
@@ -165,8 +198,10 @@ const GSLayoutRecord kSettingsOnlyLayout[] = {
     {R::kSettingsBox, -1, -1, -1, 339, 296, 591, 380, 0, -1},
     {R::kSettingsButton, -1, -1, -1, 450, 353, 0, 0, 0, -1},
     {R::kText, 1000, -1, -1, 395, 310, 585, 345, 0, -1},
-    {R::kText, 1001, -1, -1, 22, 45, 293, 280, 0, 0},
-    {R::kText, 1002, -1, -1, 309, 45, 580, 280, 0, 0},
+    {R::kAnimation, -1, 21068, -1, 15, 100, 0, 0, 150, -1},
+    {R::kText, 1003, -1, -1, 22, 45, 293, 95, 0, 0},
+    {R::kText, 1001, -1, -1, 309, 45, 580, 160, 0, 0},
+    {R::kText, 1002, -1, -1, 309, 160, 580, 280, 0, 0},
     kEndRecord,
 };
 
@@ -220,6 +255,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomSolitaire) return kSolitaireLayout;
   if (game == kRoomDavivudAveze) return kDavivudLayout;
   if (game == kRoomSpades) return kSpadesLayout;
+  if (game == kRoomZivodeRazir) return kZivodeLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

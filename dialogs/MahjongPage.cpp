@@ -63,6 +63,9 @@ std::string Lower(std::string s) {
 
 bool Hit(kivFeature* f, const kivEvent& e) { return f && f->IsShown() && f->HitTestEvent(e); }
 
+// The help of the tile set buttons, the same on the two pages that have them.
+const char* TileSetHelp(const MahjongTilesPage& p, const kivEvent& e, bool pre);
+
 }  // namespace
 
 // A line of the layout list: its clicks count only before a game begins.
@@ -103,11 +106,28 @@ struct MahjongTilesPage {
   kivGroupBox* colorsBox = nullptr;
   kivButtonGroup* colorGroup = nullptr;
   kivRadioButton* colors[3] = {};
+  // The Zivode Razir page (with the tile set controls above).
+  kivGroupBox* peekBox = nullptr;
+  kivGroupBox* pairsBox = nullptr;
+  kivGroupBox* gridBox = nullptr;
+  kivCheckBox* peek = nullptr;
+  kivButtonGroup* pairsGroup = nullptr;
+  kivRadioButton* pairs[3] = {};
+  kivButtonGroup* gridGroup = nullptr;
+  kivRadioButton* grids[3] = {};
 
   ~MahjongTilesPage() {
     for (kivRadioButton* r : times) delete r;
     for (kivRadioButton* r : tileSets) delete r;
     for (kivRadioButton* r : colors) delete r;
+    for (kivRadioButton* r : pairs) delete r;
+    for (kivRadioButton* r : grids) delete r;
+    delete peek;
+    delete pairsGroup;
+    delete gridGroup;
+    delete peekBox;
+    delete pairsBox;
+    delete gridBox;
     delete colorGroup;
     delete colorsBox;
     delete useTimer;
@@ -120,6 +140,20 @@ struct MahjongTilesPage {
     delete tileSetBox;
   }
 };
+
+namespace {
+
+const char* TileSetHelp(const MahjongTilesPage& p, const kivEvent& e, bool pre) {
+  if (Hit(p.tileSets[0], e))
+    return pre ? "When this button is selected, the game uses the Chinese tile set."
+               : "The tile set settings can only be changed at the start of a new game.";
+  if (Hit(p.tileSets[1], e))
+    return pre ? "When this button is selected, the game uses the Egyptian tile set."
+               : "The tile set settings can only be changed at the start of a new game.";
+  return nullptr;
+}
+
+}  // namespace
 
 void RulesDialog::SetLayoutLister(LayoutLister lister) { gLister = lister; }
 void RulesDialog::SetEgyptianTilesAvailable(bool available) { gEgyptianDrawn = available; }
@@ -293,13 +327,7 @@ const char* RulesDialog::MahjongTilesHelp(const kivEvent& e) const {
     return pre ? "Select the layout you want by clicking its name in the list.  Any layouts you "
                  "have made are shown in bold type."
                : "You may only select a new layout at the start of a new game.";
-  if (Hit(p.tileSets[0], e))
-    return pre ? "When this button is selected, the game uses the Chinese tile set."
-               : "The tile set settings can only be changed at the start of a new game.";
-  if (Hit(p.tileSets[1], e))
-    return pre ? "When this button is selected, the game uses the Egyptian tile set."
-               : "The tile set settings can only be changed at the start of a new game.";
-  return nullptr;
+  return TileSetHelp(p, e, pre);
 }
 
 // --- The Gravity Tiles page ----------------------------------------------------------
@@ -348,4 +376,130 @@ const char* RulesDialog::GravityTilesHelp(const kivEvent& e) const {
       return IsPreGame() ? kTexts[i]
                          : "Number of tile colors can only be changed at the start of a game.";
   return nullptr;
+}
+
+// --- The Zivode Razir page -----------------------------------------------------------
+
+namespace {
+
+constexpr size_t kMemoryPlayersOffset = 0;
+constexpr size_t kColumnsOffset = 2;
+constexpr size_t kRowsOffset = 4;
+constexpr size_t kPairsOffset = 6;
+constexpr size_t kPeekOffset = 8;
+constexpr size_t kMemoryTileSetOffset = 12;
+constexpr int32_t kGrids[3][2] = {{4, 4}, {6, 4}, {6, 6}};
+
+// A radio group on the page, its buttons checked when their id is `checked`.
+kivButtonGroup* MakeRadios(RulesDialog* dialog, kivRadioButton** radios,
+                           std::initializer_list<const char*> labels, int32_t checked, int32_t x,
+                           int32_t y, int32_t step, bool locked) {
+  auto* group = new kivButtonGroup();
+  group->SetPlane(dialog);
+  group->Init();
+  int32_t id = 0;
+  for (const char* label : labels) {
+    radios[id] = new kivRadioButton(id, id == checked ? 1 : 0);
+    dialogs::PlaceCheck(radios[id], dialog, kRadioView, label, 4, 7, 20, x, y + step * id, 3);
+    group->AddButton(radios[id]);
+    if (locked) radios[id]->Disable();
+    ++id;
+  }
+  return group;
+}
+
+// Only a head-to-head game has a peek and a target.
+bool OnePlayerSignedIn() {
+  Game* game = TheGame();
+  return game && game->CountSignedInPlayers() == 1;
+}
+
+}  // namespace
+
+void RulesDialog::BuildMemoryTilesPage() {
+  Game* game = TheGame();
+  if (!game) return;
+  uint8_t block[UserProfile::kGameBlockSize];
+  GetProfileGameBlock(kRoomZivodeRazir, game->profile, block, sizeof block);
+  DeleteMahjongPage();
+  mahjongPage = new MahjongTilesPage();
+  MahjongTilesPage& p = *mahjongPage;
+  p.players = I16(block, kMemoryPlayersOffset) == 2 ? 2 : 1;
+  const bool pre = IsPreGame();
+  const bool headToHeadLocked = OnePlayerSignedIn() || !pre;
+  p.peekBox = dialogs::MakeGroupBox(this, "Peek Option", 28, 51, 212, 40, 3);
+  p.pairsBox = dialogs::MakeGroupBox(this, "Head-To-Head Pairs To Win", 28, 103, 212, 96, 3);
+  p.gridBox = dialogs::MakeGroupBox(this, "Grid Size", 28, 209, 212, 96, 3);
+  p.tileSetBox = dialogs::MakeGroupBox(this, "Tile Set", 262, 51, 212, 90, 1);
+  p.peek = new kivCheckBox(I32(block, kPeekOffset) == 1 ? 1 : 0);
+  dialogs::PlaceCheck(p.peek, this, kCheckView, "Peek", 4, 7, 20, 41, 68, 3);
+  if (headToHeadLocked) p.peek->Disable();
+  const int32_t target = I16(block, kPairsOffset);
+  p.pairsGroup = MakeRadios(this, p.pairs, {"20", "40", "60"}, target / 20 - 1, 41, 116, 30,
+                            headToHeadLocked);
+  const int32_t tiles = I16(block, kColumnsOffset) * I16(block, kRowsOffset);
+  const int32_t grid = tiles == 16 ? 0 : (tiles == 24 ? 1 : (tiles == 36 ? 2 : -1));
+  p.gridGroup = MakeRadios(this, p.grids, {"4 x 4", "6 x 4", "6 x 6"}, grid, 41, 222, 30, !pre);
+  const int32_t set = I32(block, kMemoryTileSetOffset);
+  p.tileSetGroup = MakeRadios(this, p.tileSets, {"Chinese", "Egyptian"}, set, 280, 76, 30, !pre);
+  if (!EgyptianTilesDrawn()) p.tileSets[1]->Disable();
+  for (kivFeature* f : std::initializer_list<kivFeature*>{p.peekBox, p.pairsBox, p.gridBox,
+                                                          p.tileSetBox, p.peek})
+    f->Show();
+  for (kivButtonGroup* g : {p.pairsGroup, p.gridGroup, p.tileSetGroup}) g->Show();
+}
+
+void RulesDialog::StoreMemoryTilesPage(uint8_t* block) const {
+  if (!mahjongPage || !mahjongPage->gridGroup) return;
+  const MahjongTilesPage& p = *mahjongPage;
+  BlockWriter w(block, UserProfile::kGameBlockSize);
+  if (p.players == 2) {
+    w.Seek(kPeekOffset);
+    w.WriteI32(p.peek->IsChecked() ? 1 : 0);
+    const int32_t id = p.pairsGroup->GetSelectedId();
+    if (id >= 0) {
+      w.Seek(kPairsOffset);
+      w.WriteI16(static_cast<int16_t>((id + 1) * 20));
+    }
+  }
+  if (const int32_t id = p.gridGroup->GetSelectedId(); id >= 0 && id < 3) {
+    w.Seek(kColumnsOffset);
+    w.WriteI16(static_cast<int16_t>(kGrids[id][0]));
+    w.WriteI16(static_cast<int16_t>(kGrids[id][1]));
+  }
+  if (const int32_t id = p.tileSetGroup->GetSelectedId(); id >= 0) {
+    w.Seek(kMemoryTileSetOffset);
+    w.WriteI32(id);
+  }
+}
+
+const char* RulesDialog::MemoryTilesHelp(const kivEvent& e) const {
+  if (!mahjongPage || !mahjongPage->gridGroup) return nullptr;
+  const MahjongTilesPage& p = *mahjongPage;
+  const bool pre = IsPreGame();
+  const bool one = OnePlayerSignedIn();
+  if (Hit(p.peek, e)) {
+    if (one) return "The peek option is only available in a two-player game.";
+    return pre ? "When this button is selected, at the start of a round the cards will briefly "
+                 "turn over revealing the card images. Every third round they won't turn over."
+               : "The peek option can only be selected at the start of a new two-player game.";
+  }
+  static const char* const kPairTexts[3] = {
+      "When this button is selected, the first player to match 20 pairs wins.",
+      "When this button is selected, the first player to match 40 pairs wins.",
+      "When this button is selected, the first player to match 60 pairs wins."};
+  for (int32_t i = 0; i < 3; ++i) {
+    if (!Hit(p.pairs[i], e)) continue;
+    if (one) return "This option is only available in a two-player game.";
+    return pre ? kPairTexts[i]
+               : "Winning pairs can only be selected at the start of a new two player game.";
+  }
+  static const char* const kGridTexts[3] = {
+      "When this button is selected, 16 tiles are laid out in four rows of four.",
+      "When this button is selected, 24 tiles are laid out in four rows of six.",
+      "When this button is selected, 36 tiles are laid out in six rows of six."};
+  for (int32_t i = 0; i < 3; ++i)
+    if (Hit(p.grids[i], e))
+      return pre ? kGridTexts[i] : "Grid layout can only be selected at the start of a new game.";
+  return TileSetHelp(p, e, pre);
 }

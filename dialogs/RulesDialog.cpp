@@ -45,6 +45,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::SolitaireHelp},
     {kRoomDavivudAveze, &RulesDialog::BuildMahjongTilesPage, &RulesDialog::StoreMahjongTilesPage,
      &RulesDialog::MahjongTilesHelp},
+    {kRoomZivodeRazir, &RulesDialog::BuildMemoryTilesPage, &RulesDialog::StoreMemoryTilesPage,
+     &RulesDialog::MemoryTilesHelp},
     {kRoomGravityTiles, &RulesDialog::BuildGravityTilesPage, &RulesDialog::StoreGravityTilesPage,
      &RulesDialog::GravityTilesHelp},
     {kRoomSpades, &RulesDialog::BuildSpadesPage, &RulesDialog::StoreSpadesPage,

@@ -101,6 +101,10 @@ class RulesDialog : public kivDialogBox {
   void BuildGravityTilesPage();
   void StoreGravityTilesPage(uint8_t* block) const;
   const char* GravityTilesHelp(const kivEvent& event) const;
+  // The Zivode Razir page: peek, pairs to win, grid and tile set.
+  void BuildMemoryTilesPage();
+  void StoreMemoryTilesPage(uint8_t* block) const;
+  const char* MemoryTilesHelp(const kivEvent& event) const;
 
   // --- The Spades page (SpadesPage.cpp) ---
   void BuildSpadesPage();

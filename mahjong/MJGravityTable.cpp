@@ -9,6 +9,7 @@
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivPlane.h"
 #include "engine/kivSound.h"
+#include "mahjong/GameBlockFields.h"
 #include "mahjong/MahjongArt.h"
 #include "mahjong/RoomMJGravity.h"
 #include "platform/Backend.h"
@@ -32,19 +33,8 @@ int32_t X(int32_t column) { return kTileW / 4 + column * (kTileW - kStepX); }
 int32_t Y(int32_t row) { return kTileH / 2 + row * (kTileH - kStepY); }
 int32_t PriorityOf(int32_t column, int32_t row) { return 167 - (column * 9 + (8 - row)); }
 
-int32_t I32(const uint8_t* b, size_t at) {
-  ByteReader r(b, UserProfile::kGameBlockSize);
-  r.Seek(at);
-  uint32_t v = 0;
-  r.ReadU32(v);
-  return static_cast<int32_t>(v);
-}
-
-void SetI32(uint8_t* b, size_t at, int32_t v) {
-  BlockWriter w(b, UserProfile::kGameBlockSize);
-  w.Seek(at);
-  w.WriteI32(v);
-}
+using mjblock::I32;
+using mjblock::SetI32;
 
 }  // namespace
 
@@ -355,12 +345,14 @@ void MJGravityTable::RecordStatistics() {
   uint8_t* b = Block();
   if (b == nullptr) return;
   const int32_t left = CountTiles();
-  SetI32(b, kPlayed, I32(b, kPlayed) + 1);
+  const int32_t played = I32(b, kPlayed);
+  SetI32(b, kPlayed, played + 1);
   SetI32(b, kTotal, I32(b, kTotal) + score);
   if (left == 0) SetI32(b, kWon, I32(b, kWon) + 1);
   SetI32(b, kBest, std::max(I32(b, kBest), score));
   SetI32(b, kLargest, std::max(I32(b, kLargest), largestGroup));
-  SetI32(b, kFewest, std::min(I32(b, kFewest), left));
+  // The first game sets the fewest tiles left (a new profile holds 0).
+  SetI32(b, kFewest, played <= 0 ? left : std::min(I32(b, kFewest), left));
   if (player) player->SaveGameBlock();
 }
 

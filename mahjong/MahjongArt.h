@@ -67,7 +67,30 @@ constexpr int32_t kLayoutListFrame = 25107;
 constexpr int32_t kLayoutPreviewFrame = 25106;
 constexpr int32_t kSettingsLayoutFrame = 25043;
 
+// --- Zivode Razir ------------------------------------------------------------
+
+// The round messages' panel (1044, moved), the three-in-a-row marker, the
+// end dialog's trophy (the trick tables' picture) and its pictures alone
+// and head to head, and the animated picture of its Getting Started page.
+constexpr int32_t kMatchMessagePanel = 1044;
+constexpr int32_t kMatchMarker = 1045;
+constexpr int32_t kMatchEndTrophy = 2288;
+constexpr int32_t kMatchEndAlone = 25200;
+constexpr int32_t kMatchEndHeadToHead = 15052;
+constexpr int32_t kMatchGettingStarted = 1070;
+// The plate under a player's name that carries the score text.
+constexpr int32_t kMatchScorePlate = 2289;
+// Gravity Tiles' animated picture of Getting Started (1068, moved).
+constexpr int32_t kGravityGettingStarted = 1068;
+
 // --- Sounds ------------------------------------------------------------------
+
+// Zivode Razir: a tile turned (Chinese, Egyptian), a run of three, the
+// faces of the peek turned back.
+constexpr int32_t kSoundMatchClick = 3103;
+constexpr int32_t kSoundMatchClickEgyptian = 3102;
+constexpr int32_t kSoundTriplet = 4018;
+constexpr int32_t kSoundPeekOver = 4026;
 
 constexpr int32_t kSoundDeal = 3041;
 constexpr int32_t kSoundDealEgyptian = 3101;

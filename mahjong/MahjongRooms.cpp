@@ -6,6 +6,7 @@
 #include "mahjong/MJGravityTable.h"
 #include "mahjong/RoomMJClassic.h"
 #include "mahjong/RoomMJGravity.h"
+#include "mahjong/RoomMJMatch.h"
 #include "mahjong/RoomMahJongSelection.h"
 #include "mahjong/TileLayout.h"
 #include "mahjong/TilematchTable.h"
@@ -23,6 +24,7 @@ constexpr int32_t kLayoutMakerCommand = 40238;
 kivRoom* MakeRoomMJClassic(int32_t, int32_t) { return new RoomMJClassic(); }
 kivRoom* MakeSelection(int32_t, int32_t) { return new RoomMahJongSelection(); }
 kivRoom* MakeGravity(int32_t, int32_t) { return new RoomMJGravity(); }
+kivRoom* MakeMatch(int32_t, int32_t) { return new RoomMJMatch(); }
 
 void GravityUndo(int32_t) {
   if (MJGravityTable* board = CurrentGravityTable()) board->UndoLastMove();
@@ -57,6 +59,7 @@ void InstallMahjongRooms() {
   SetRoomMaker(kRoomMahjongSelection, &MakeSelection);
   SetRoomMaker(kRoomMahjongLobby, &MakeSelection);
   SetRoomMaker(kRoomGravityTiles, &MakeGravity);
+  SetRoomMaker(kRoomZivodeRazir, &MakeMatch);
   SetCommandReceiver(CommandReceiver::kGravityTiles, &GravityUndo);
   SetCommandReceiver(CommandReceiver::kDavivudTable, &TableCommand);
   SetCommandReceiver(CommandReceiver::kDavivudLayout, &RemovePair);

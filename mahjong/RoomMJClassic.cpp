@@ -13,6 +13,7 @@
 #include "mahjong/Tile.h"
 #include "mahjong/TileLayout.h"
 #include "mahjong/TilePlayer.h"
+#include "mahjong/TileSeats.h"
 #include "mahjong/TilematchState.h"
 #include "mahjong/TilematchTable.h"
 #include "platform/Backend.h"
@@ -309,27 +310,12 @@ void RoomMJClassic::LoadSeats() {
 void RoomMJClassic::ApplySeats() {
   if (!table) return;
   BoardCharacter* second = table->GetPlayer(2)->seat.get();
-  const int32_t before = second ? second->GetCharacterNumber() : kEmptyCharacter;
-  for (int32_t n = 1; n <= 2; ++n) {
-    BoardCharacter* seat = table->GetPlayer(n)->seat.get();
-    if (seat == nullptr) continue;
-    StoreSeatSettings(n - 1, seat);
-    seat->Hide(true);
-  }
-  Game* game = TheGame();
-  const int32_t after = second ? second->GetCharacterNumber() : kEmptyCharacter;
-  if (game != nullptr && after != before) {
-    // Only the game type changes: the rest of the block stays as it was.
-    uint8_t block[UserProfile::kGameBlockSize];
-    GetProfileGameBlock(kRoomDavivudAveze, game->profile, block, sizeof block);
-    BlockWriter w(block, sizeof block);
-    w.WriteI16(before == kEmptyCharacter ? 2 : 1);
-    SetProfileGameBlock(kRoomDavivudAveze, game->profile, block, sizeof block);
-  }
-  if (second != nullptr && after != kEmptyCharacter)
+  ApplyTileGameSeats(*this, kRoomDavivudAveze, table->GetPlayer(1)->seat.get(), second);
+  // The table shows no figures: the seats stay hidden.
+  for (int32_t n = 1; n <= 2; ++n)
+    if (BoardCharacter* seat = table->GetPlayer(n)->seat.get()) seat->Hide(true);
+  if (second != nullptr && second->GetCharacterNumber() != kEmptyCharacter)
     table->GetPlayer(2)->SetName(second->GetName());
-  // The profile is rewritten whole through the safe write.
-  if (game != nullptr) game->SaveUserProfile();
   SettingsChanged();
 }
 

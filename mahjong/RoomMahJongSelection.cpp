@@ -18,11 +18,8 @@ constexpr int32_t kButtonPriority = 2;
 constexpr int32_t kDialogButtonPriority = 10;
 constexpr size_t kLayoutMakerOffset = 36;
 constexpr uint8_t kEscape = 27;
-// The Davivud Aveze dialog's layout-maker choice waits for the maker, and
-// the buttons of the two games not built yet stay greyed.
+// The Davivud Aveze dialog's layout-maker choice waits for the maker.
 constexpr bool kLayoutMakerBuilt = false;
-constexpr bool kZivodeRazirBuilt = false;
-constexpr bool kGravityTilesBuilt = true;
 
 enum DavivudChoice : int32_t { kOnePlayer = 0, kTwoPlayers = 1, kLayoutMaker = 2 };
 
@@ -176,9 +173,6 @@ void RoomMahJongSelection::MakeButtons() {
     b->InitWithSize(0, 0);
     b->SetPosition(0, 0);
     b->Show();
-    if ((pictures[i] == kZivodeButton && !kZivodeRazirBuilt) ||
-        (pictures[i] == kGravityButton && !kGravityTilesBuilt))
-      b->Disable();
   }
 }
 

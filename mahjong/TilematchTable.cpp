@@ -9,6 +9,7 @@
 #include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivGame.h"
 #include "engine/kivSound.h"
+#include "mahjong/GameBlockFields.h"
 #include "mahjong/LayoutFile.h"
 #include "mahjong/MahjongArt.h"
 #include "mahjong/MahjongDialogs.h"
@@ -43,21 +44,7 @@ void EnableItem(int32_t command, bool on) {
   if (plat::HasBackend()) plat::Get().EnableMenuItem(command, on);
 }
 
-int32_t ReadI32(const uint8_t* block, size_t offset) {
-  ByteReader r(block, 512);
-  r.Seek(offset);
-  uint32_t v = 0;
-  r.ReadU32(v);
-  return static_cast<int32_t>(v);
-}
 
-int32_t ReadI16(const uint8_t* block, size_t offset) {
-  ByteReader r(block, 512);
-  r.Seek(offset);
-  int16_t v = 0;
-  r.ReadI16(v);
-  return v;
-}
 
 double ReadDouble(const uint8_t* block, size_t offset) {
   uint64_t bits = 0;
@@ -67,17 +54,7 @@ double ReadDouble(const uint8_t* block, size_t offset) {
   return value;
 }
 
-void WriteI32(uint8_t* block, size_t offset, int32_t value) {
-  BlockWriter w(block, 512);
-  w.Seek(offset);
-  w.WriteI32(value);
-}
 
-void WriteI16(uint8_t* block, size_t offset, int32_t value) {
-  BlockWriter w(block, 512);
-  w.Seek(offset);
-  w.WriteI16(static_cast<int16_t>(value));
-}
 
 void WriteDouble(uint8_t* block, size_t offset, double value) {
   uint64_t bits = 0;
@@ -168,20 +145,20 @@ kivScript* TilematchTable::GetRoomScript() {
 void TilematchTable::WriteGameType(int32_t type, bool save) {
   uint8_t* block = SeatBlock(player1.get());
   if (block == nullptr) return;
-  WriteI16(block, kGameTypeOffset, type);
+  mjblock::SetI16(block, kGameTypeOffset, type);
   if (save) player1->seat->SaveGameBlock();
 }
 
 void TilematchTable::LoadOptions() {
   const uint8_t* block = SeatBlock(player1.get());
   if (block == nullptr) return;
-  gameType = ReadI16(block, kGameTypeOffset) == 2 ? 2 : 1;
-  timerOn = gameType == 2 ? 1 : (ReadI32(block, kTimerOffset) != 0 ? 1 : 0);
-  matchTime = ReadI16(block, kMatchTimeOffset);
+  gameType = mjblock::I16(block, kGameTypeOffset) == 2 ? 2 : 1;
+  timerOn = gameType == 2 ? 1 : (mjblock::I32(block, kTimerOffset) != 0 ? 1 : 0);
+  matchTime = mjblock::I16(block, kMatchTimeOffset);
   if (matchTime != 15 && matchTime != 30 && matchTime != 45 && matchTime != 60) matchTime = 30;
-  facesDown = ReadI32(block, kFaceDownOffset) != 0 ? 1 : 0;
+  facesDown = mjblock::I32(block, kFaceDownOffset) != 0 ? 1 : 0;
   layoutName = ReadName(block, kLayoutNameOffset);
-  tileSet = ReadI32(block, kTileSetOffset) == 1 ? 1 : 0;
+  tileSet = mjblock::I32(block, kTileSetOffset) == 1 ? 1 : 0;
 }
 
 // --- TileGame ------------------------------------------------------------------------
@@ -505,19 +482,19 @@ void TilematchTable::RecordStatistics() {
   if (!IsChallenge()) {
     uint8_t* block = SeatBlock(player1.get());
     if (block == nullptr) return;
-    const int32_t played = ReadI32(block, kSoloPlayedOffset);
+    const int32_t played = mjblock::I32(block, kSoloPlayedOffset);
     const double average = ReadDouble(block, kSoloAverageOffset);
     const double n = played < 0 ? 0 : played;
-    WriteI32(block, kSoloPlayedOffset, played + 1);
+    mjblock::SetI32(block, kSoloPlayedOffset, played + 1);
     WriteDouble(block, kSoloAverageOffset, (n * average + player1->matches) / (n + 1));
-    int32_t streak = ReadI32(block, kSoloStreakOffset);
+    int32_t streak = mjblock::I32(block, kSoloStreakOffset);
     if (result == kCleared) {
-      WriteI32(block, kSoloWonOffset, ReadI32(block, kSoloWonOffset) + 1);
+      mjblock::AddI32(block, kSoloWonOffset, 1);
       streak = streak < 0 ? 1 : streak + 1;
     } else {
       streak = streak > 0 ? -1 : streak - 1;
     }
-    WriteI32(block, kSoloStreakOffset, streak);
+    mjblock::SetI32(block, kSoloStreakOffset, streak);
     player1->seat->SaveGameBlock();
     return;
   }
@@ -525,11 +502,11 @@ void TilematchTable::RecordStatistics() {
     uint8_t* block = SeatBlock(p);
     if (block == nullptr) continue;
     const TilePlayer* other = p == player1.get() ? player2.get() : player1.get();
-    WriteI32(block, kChallengePlayedOffset, ReadI32(block, kChallengePlayedOffset) + 1);
+    mjblock::AddI32(block, kChallengePlayedOffset, 1);
     if (p->matches > other->matches)
-      WriteI32(block, kChallengeWonOffset, ReadI32(block, kChallengeWonOffset) + 1);
+      mjblock::AddI32(block, kChallengeWonOffset, 1);
     if (p->matches == other->matches)
-      WriteI32(block, kChallengeTiedOffset, ReadI32(block, kChallengeTiedOffset) + 1);
+      mjblock::AddI32(block, kChallengeTiedOffset, 1);
     p->seat->SaveGameBlock();
   }
 }
@@ -598,11 +575,11 @@ void TilematchTable::RestoreGameState(int32_t withSeats) {
     return;
   StopAnimations();
   if (uint8_t* block = SeatBlock(player1.get())) {
-    WriteI16(block, kGameTypeOffset, s.gameType);
-    WriteI16(block, kMatchTimeOffset, s.matchTime);
-    WriteI32(block, kTimerOffset, s.timerOn);
-    WriteI32(block, kFaceDownOffset, s.facesDown);
-    WriteI32(block, kTileSetOffset, s.tileSet);
+    mjblock::SetI16(block, kGameTypeOffset, s.gameType);
+    mjblock::SetI16(block, kMatchTimeOffset, s.matchTime);
+    mjblock::SetI32(block, kTimerOffset, s.timerOn);
+    mjblock::SetI32(block, kFaceDownOffset, s.facesDown);
+    mjblock::SetI32(block, kTileSetOffset, s.tileSet);
     BlockWriter w(block, 512);
     w.Seek(kLayoutNameOffset);
     w.WriteText(s.layoutName.c_str(), 16);
@@ -622,7 +599,7 @@ void TilematchTable::RestoreGameState(int32_t withSeats) {
   }
   const bool alone = player2->seat && player2->seat->GetCharacterNumber() == kEmptyCharacter;
   if (alone) {
-    if (uint8_t* block = SeatBlock(player1.get())) WriteI16(block, kGameTypeOffset, 1);
+    if (uint8_t* block = SeatBlock(player1.get())) mjblock::SetI16(block, kGameTypeOffset, 1);
   }
   if (player1->seat) player1->seat->SaveGameBlock();
   LoadOptions();

@@ -122,6 +122,35 @@ TEST_F(GSDialogTest, GravityTilesHasNoPlayersBox) {
   EXPECT_EQ(d->slideCels[0], GSDialog::kFirstPortrait);
 }
 
+// Zivode Razir's picture plays on its first page only, Gravity Tiles' on
+// every page; each moves one cel per delay.
+TEST_F(GSDialogTest, TheTileGamesAnimatedPicturesRun) {
+  struct Case {
+    int32_t game, view, delayMs;
+    bool firstPageOnly;
+  };
+  for (const Case& c : {Case{16, 1070, 300, true}, Case{17, 21068, 150, false}}) {
+    Enter(c.game);
+    GSDialog* d = Open(c.game);
+    ASSERT_EQ(d->animations.size(), 1u) << c.game;
+    ASSERT_EQ(d->animationStates.size(), 1u);
+    EXPECT_EQ(d->animations[0]->GetView(), c.view);
+    EXPECT_EQ(d->animationStates[0].delay, c.delayMs);
+    EXPECT_TRUE(d->animations[0]->IsShown());
+    const int16_t start = d->animationStates[0].cel;
+    Frames(c.delayMs * 60 / 1000 + 3);
+    EXPECT_NE(d->animationStates[0].cel, start) << c.game;
+    Screenshot(c.game == 16 ? "gs_dialog_zivode" : "gs_dialog_gravity");
+    if (c.firstPageOnly) {
+      Click(d, d->tabs[1]);
+      Frames(2);
+      EXPECT_FALSE(d->animations[0]->IsShown());
+    }
+    d->Close();
+    Frames(2);
+  }
+}
+
 TEST_F(GSDialogTest, ClearingTheBoxStopsTheDialogAtTheNextStart) {
   Enter(2);
   GSDialog* d = Open(2);

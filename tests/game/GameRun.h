@@ -77,6 +77,30 @@ class GameRun : public ::testing::Test {
     shelltest::WriteProfileFile(folders, ann);
     Startup().relogin = 1;
   }
+  // As StartWholeGame, starting in the lobby: "Ann" with every game block
+  // at its defaults and game speed 1; a quit is queued at `safetyMs` as the
+  // safety net of a scripted run that goes wrong.
+  void StartInLobby(ShellHooks& hooks, uint64_t safetyMs = 900000) {
+    StartWholeGame(hooks, -1, false,
+                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
+    UserProfile ann;
+    InitProfileDefaults(ann, kRoomMainLobby);
+    for (int32_t g = 0; g < kGameCount; ++g) InitProfileGameBlock(ann, g, -1);
+    ann.SetUserName("Ann");
+    ann.picture = 3;
+    ann.gameSpeed = 1;
+    ann.SetFileName("user0.log");
+    shelltest::WriteProfileFile(folders, ann);
+    QueueQuit(Backend(), safetyMs);
+  }
+  // Ann's profile as the game left it in her file.
+  UserProfile StoredProfile() const {
+    UserProfile stored;
+    std::string bytes = folders.ReadUserFile("user0.log");
+    stored.FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return stored;
+  }
+
   void TearDown() override {
     RoomSol::SetGameNumber(-1);
     SetRoomMaker(kRoomSolitaire, nullptr);

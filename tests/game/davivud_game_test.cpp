@@ -199,30 +199,14 @@ class DavivudGame : public Game {
 class DavivudAvezeGame : public gametest::GameRun {
  protected:
   void SetUp() override {
-    StartWholeGame(hooks, -1, false,
-                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
+    StartInLobby(hooks);
     mjtest::CopyProvidedLayouts(folders);
-    UserProfile ann;
-    InitProfileDefaults(ann, kRoomMainLobby);
-    for (int32_t g = 0; g < kGameCount; ++g) InitProfileGameBlock(ann, g, -1);
-    ann.SetUserName("Ann");
-    ann.picture = 3;
-    ann.gameSpeed = 1;
-    ann.SetFileName("user0.log");
-    shelltest::WriteProfileFile(folders, ann);
     gSeen = Seen();
     gBackend = &Backend();
-    gametest::QueueQuit(*gBackend, 900000);  // a safety net
   }
   void TearDown() override {
     GameRun::TearDown();
     gBackend = nullptr;
-  }
-  UserProfile StoredProfile() const {
-    UserProfile stored;
-    std::string bytes = folders.ReadUserFile("user0.log");
-    stored.FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    return stored;
   }
   gametest::GameHooks<DavivudGame> hooks;
 };

@@ -118,19 +118,9 @@ class GravityGame : public Game {
 class GravityTilesGame : public gametest::GameRun {
  protected:
   void SetUp() override {
-    StartWholeGame(hooks, -1, false,
-                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
-    UserProfile ann;
-    InitProfileDefaults(ann, kRoomMainLobby);
-    for (int32_t g = 0; g < kGameCount; ++g) InitProfileGameBlock(ann, g, -1);
-    ann.SetUserName("Ann");
-    ann.picture = 3;
-    ann.gameSpeed = 1;
-    ann.SetFileName("user0.log");
-    shelltest::WriteProfileFile(folders, ann);
+    StartInLobby(hooks);
     gSeen = Seen();
     gBackend = &Backend();
-    gametest::QueueQuit(*gBackend, 900000);
   }
   void TearDown() override {
     GameRun::TearDown();
@@ -145,9 +135,7 @@ TEST_F(GravityTilesGame, AWholeGameWithTheMouseFromTheLobbyToTheLobby) {
   EXPECT_GT(gSeen.clicks, 10);
   EXPECT_TRUE(gSeen.standings);
   EXPECT_TRUE(gSeen.backInLobby);
-  UserProfile stored;
-  std::string bytes = folders.ReadUserFile("user0.log");
-  ASSERT_TRUE(stored.FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  const UserProfile stored = StoredProfile();
   EXPECT_EQ(GameBlockI32(stored, kRoomGravityTiles, 16), 1);
 }
 

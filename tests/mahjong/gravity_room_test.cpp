@@ -74,6 +74,7 @@ TEST_F(GravityRoom, AGameWithTheMouseToItsEnd) {
   EXPECT_EQ(Block15(0), Block15(0));                                 // (block 15 untouched)
   EXPECT_EQ(GameBlockI32(game->profile, 17, 16), 1);                 // played
   EXPECT_EQ(GameBlockI32(game->profile, 17, 24), Board()->Score());  // best
+  EXPECT_EQ(GameBlockI32(game->profile, 17, 32), Board()->CountTiles());  // fewest left
 }
 
 TEST_F(GravityRoom, UndoGivesBackTheBoardAndTheMovesPoints) {

@@ -65,36 +65,11 @@ TEST_F(DavivudTable, ASavedGameComesBackWithEveryTileTheRemovedPairsAndTheDeal) 
   EXPECT_EQ(t->GetLayout()->Size(), 134);
 }
 
-// A saved-game controller that keeps the saved block in memory: Save As
-// keeps the room's block, Open and Revert put it back (when the block's
-// own check takes it) and let the room restore the game.
-class MemorySave : public BoardSaveController {
- public:
-  void SetPlayerKind(int32_t, uint8_t) override {}
-  void SaveRestore(const SavedGameBlock& block, int32_t mode) override {
-    ++calls;
-    size = block.size;
-    if (mode <= BoardRoom::kSaveAs) {
-      saved.assign(block.data, block.data + block.size);
-      return;
-    }
-    if (saved.size() != block.size || (block.check && !block.check(saved.data(), saved.size()))) {
-      refused = true;
-      return;
-    }
-    std::copy(saved.begin(), saved.end(), block.data);
-    if (BoardRoom* room = CurrentBoardRoom()) room->RestoreGameState();
-  }
-  std::vector<uint8_t> saved;
-  size_t size = 0;
-  int32_t calls = 0;
-  bool refused = false;
-};
-MemorySave* gMemorySave = nullptr;
+mjtest::MemorySave* gMemorySave = nullptr;
 
 TEST_F(DavivudTable, SaveAsAndRevertGoThroughTheRoomsSavedGameController) {
   BoardRoom::SetBoardSaveFactory([](BoardRoom&) -> BoardSaveController* {
-    gMemorySave = new MemorySave();
+    gMemorySave = new mjtest::MemorySave();
     return gMemorySave;
   });
   ASSERT_TRUE(EnterAndDeal());

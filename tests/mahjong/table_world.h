@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,12 +18,39 @@
 #include "mahjong/TilePlayer.h"
 #include "mahjong/TilematchTable.h"
 #include "shell/BlockWriter.h"
+#include "shell/BoardRoom.h"
 #include "shell/RoomFactory.h"
 #include "shell/UserProfile.h"
 #include "shell/players/PlayerFiles.h"
 #include "tests/mahjong/mahjong_world.h"
 
 namespace mjtest {
+
+// A saved-game controller that keeps the saved block in memory: Save As
+// keeps the room's block, Open and Revert put it back (when the block's
+// own check takes it) and let the room restore the game.
+class MemorySave : public BoardSaveController {
+ public:
+  void SetPlayerKind(int32_t, uint8_t) override {}
+  void SaveRestore(const SavedGameBlock& block, int32_t mode) override {
+    ++calls;
+    size = block.size;
+    if (mode <= BoardRoom::kSaveAs) {
+      saved.assign(block.data, block.data + block.size);
+      return;
+    }
+    if (saved.size() != block.size || (block.check && !block.check(saved.data(), saved.size()))) {
+      refused = true;
+      return;
+    }
+    std::copy(saved.begin(), saved.end(), block.data);
+    if (BoardRoom* room = CurrentBoardRoom()) room->RestoreGameState();
+  }
+  std::vector<uint8_t> saved;
+  size_t size = 0;
+  int32_t calls = 0;
+  bool refused = false;
+};
 
 class TableWorld : public shelltest::ShellWorld {
  protected:
@@ -38,18 +66,23 @@ class TableWorld : public shelltest::ShellWorld {
   }
   std::string ExtraSettings() const override { return autoPlay ? "TileAutoPlay=1\r\n" : ""; }
 
-  // A player's profile file with the defaults; `block15` changes the
-  // Davivud Aveze block before it is written.
+  // A player's profile file with the defaults (no animations, game speed
+  // 0); `edit` changes the record before it is written.
   template <class F>
-  void MakePlayer(int32_t n, const std::string& name, F block15) {
+  void MakeProfile(int32_t n, const std::string& name, F edit) {
     UserProfile record;
     game->InitUserProfile(record);
     record.SetUserName(name);
     record.picture = static_cast<uint8_t>(n + 1);
     record.animations = 0;
     record.gameSpeed = 0;
-    block15(record.GameBlock(15));
+    edit(record);
     ASSERT_TRUE(players::WritePlayerFile(n, record));
+  }
+  // `block15` changes the Davivud Aveze block.
+  template <class F>
+  void MakePlayer(int32_t n, const std::string& name, F block15) {
+    MakeProfile(n, name, [&block15](UserProfile& r) { block15(r.GameBlock(15)); });
   }
   void MakePlayer(int32_t n, const std::string& name) {
     MakePlayer(n, name, [](uint8_t*) {});

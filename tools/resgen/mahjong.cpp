@@ -15,6 +15,7 @@
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
+#include "tools/resgen/MahjongKit.h"
 #include "tools/resgen/MahjongLayouts.h"
 #include "tools/resgen/MahjongTiles.h"
 #include "tools/resgen/ProducedPicture.h"
@@ -26,20 +27,14 @@
 namespace resgen {
 namespace {
 
+using mjkit::AddSound;
+using mjkit::Clack;
+using mjkit::Dithered;
+using mjkit::OneLoop;
+using mjkit::TileDialog;
+
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kSoundPeak = 0.8;
 constexpr int kRemovalCels = 8;
-
-Sprite OneLoop(std::vector<SpriteCel> cels) {
-  Sprite sprite;
-  sprite.loops.push_back(std::move(cels));
-  return sprite;
-}
-
-SpriteCel Dithered(Image image, int x, int y, uint32_t seed) {
-  DitherTo15Bit(image, seed);
-  return SpriteCel{std::move(image), x, y};
-}
 
 // --- Tiles -----------------------------------------------------------------------
 
@@ -68,19 +63,6 @@ void AddTiles(ResourceSet& set) {
 }
 
 // --- Dialogs, the players' panel and its digits -----------------------------------
-
-// A dialog of the tile games: the common frame and title strip, and three
-// tiles as an emblem at (x, y).
-Image TileDialog(int w, int h, int titleHeight, int x, int y, uint32_t seed) {
-  Image backdrop = TitledDialogBackdrop(w, h, kDialogOutline, titleHeight, seed);
-  Canvas c(w, h);
-  c.DrawImage(backdrop, 0, 0);
-  c.DrawImage(MahjongTileFace(31), x, y);
-  c.DrawImage(MahjongTileFace(0), x + 30, y);
-  Image image = c.ToImage();
-  DitherTo15Bit(image, seed + 1);
-  return image;
-}
 
 void AddDialogPictures(ResourceSet& set) {
   // "Final Score": OK at (406, 140), the group box at (22, 50) 453 x 77.
@@ -403,11 +385,58 @@ Image GravityTile(int kind) {
   return c.ToImage();
 }
 
+// The Getting Started page's picture: a small board where a group is
+// taken, the tile above it falls and the columns right of the emptied one
+// slide over, then the board rests.
+Sprite GravityGettingStarted() {
+  constexpr int kColumns = 6, kRows = 4, kStepX = 32, kStepY = 38;
+  const int board[kRows][kColumns] = {
+      {0, 1, 2, 1, 3, 0}, {1, 0, 2, 3, 3, 1}, {2, 1, 2, 0, 1, 2}, {3, 2, 2, 1, 0, 3}};
+  auto inGroup = [](int c, int r) { return c == 2 || (c == 1 && r == 3); };
+  std::vector<Image> tiles;
+  for (int kind = 0; kind < 4; ++kind) tiles.push_back(GravityTile(kind));
+  // Frames: rest, rest, the group fading, gone, the fall in two steps, the
+  // slide in three, then rest.
+  struct Frame {
+    double fade, fall, slide;
+  };
+  const Frame frames[] = {{1, 0, 0},    {1, 0, 0},   {0.66, 0, 0}, {0.33, 0, 0},
+                          {0, 0, 0},    {0, 0.5, 0}, {0, 1, 0},    {0, 1, 0.33},
+                          {0, 1, 0.66}, {0, 1, 1},   {0, 1, 1},    {0, 1, 1}};
+  std::vector<SpriteCel> cels;
+  uint32_t seed = 4720;
+  for (const Frame& f : frames) {
+    Canvas c(270, 170);
+    c.RoundedRectPath(0.5, 0.5, 269, 169, 6);
+    c.FillLinear(0, 0, 0, 170, {{0, Hex(0x3A2A1C)}, {1, Hex(0x22170E)}}, true);
+    c.Stroke(Hex(0xC8A060), 1.5);
+    cairo_t* cr = c.Cr();
+    // Right to left and bottom to top: a tile's side lies under its
+    // neighbours at its right and below.
+    for (int col = kColumns - 1; col >= 0; --col)
+      for (int r = kRows - 1; r >= 0; --r) {
+        const bool group = inGroup(col, r);
+        if (group && f.fade <= 0) continue;
+        double x = 35 + col * kStepX, y = 4 + r * kStepY;
+        if (col == 1 && r < 3) y += f.fall * kStepY;
+        if (col > 2) x -= f.slide * kStepX;
+        cairo_push_group(cr);
+        c.DrawImage(tiles[static_cast<size_t>(board[r][col])], x, y);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, group ? f.fade : 1.0);
+      }
+    cels.push_back(Dithered(c.ToImage(), 0, 0, seed++));
+  }
+  return OneLoop(std::move(cels));
+}
+
 void AddGravityTiles(ResourceSet& set) {
   std::vector<SpriteCel> cels;
   for (int kind = 0; kind < 5; ++kind)
     cels.push_back(Dithered(GravityTile(kind), 0, 0, 4700 + kind));
   set.AddSprite(ArchiveId::Main, 2063, "Gravity Tiles tiles", OneLoop(std::move(cels)));
+  set.AddSprite(ArchiveId::Main, mjart::MovedArt(mjart::kGravityGettingStarted),
+                "Gravity Tiles Getting Started", GravityGettingStarted());
 }
 
 // --- Removal animations ----------------------------------------------------------
@@ -541,29 +570,6 @@ void AddRemovals(ResourceSet& set) {
 }
 
 // --- Sounds ------------------------------------------------------------------------
-
-void AddSound(ResourceSet& set, int32_t number, const char* name, synth::Buffer b) {
-  synth::Normalize(b, kSoundPeak);
-  set.AddResource(ArchiveId::Main, ResourceType::Wave, static_cast<uint32_t>(number), name,
-                  EncodeWave16(synth::ToPcm16(b)));
-}
-
-// Two tiles knocked together: a short wooden clack.
-synth::Buffer Clack(uint32_t seed, double pitch) {
-  synth::Buffer b = synth::Silence(0.16);
-  synth::Noise noise(seed);
-  synth::NoiseShape shape;
-  shape.decay = 0.018;
-  shape.lowCut = 900 * pitch;
-  shape.highCut = 5200 * pitch;
-  synth::AddNoise(b, noise, 0, 0.08, 0.9, shape);
-  synth::Timbre wood;
-  wood.partials = {{1, 1, 0}, {2.7, 0.5, 3}};
-  wood.attack = 0.001;
-  wood.decay = 0.03;
-  synth::AddNote(b, 0, 0.05, 720 * pitch, 0.6, wood);
-  return b;
-}
 
 // Air moving: band noise rising from `low`-`high` towards `sweep` Hz.
 synth::Buffer Whoosh(uint32_t seed, double seconds, double attack, double decay, double low,
@@ -742,6 +748,7 @@ void AddMahjongResources(ResourceSet& set) {
   AddPanel(set);
   AddSelectionRoom(set);
   AddGravityTiles(set);
+  AddZivodeRazirResources(set);
   AddRemovals(set);
   if (!set.Ok()) return;
   AddSounds(set);
