@@ -5,6 +5,7 @@
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivMotion.h"
 #include "engine/kiv/kivScript.h"
+#include "games/tricks/TrickTableLayout.h"
 #include "shell/cards/CardLook.h"
 
 namespace {
@@ -63,6 +64,39 @@ void TrickCard::ReturnFromDrag() {
   SetPriority(gDrag.oldPriority);
   SetPosition(gDrag.oldX, gDrag.oldY);
   dragging = 0;
+}
+
+int32_t TrickCard::HandleEvent(kivEvent& event) {
+  if (event.claimed) return 0;
+  if (event.type == kivEvent::kMouseDown && HitTestEvent(event)) event.claimed = 1;
+  if (!MayTakeMouse()) {
+    if (dragging) ReturnFromDrag();
+    return 0;
+  }
+  switch (event.type) {
+    case kivEvent::kMouseDown:
+      if (!event.claimed || dragging) break;
+      if (event.modifiers & kivEvent::kRightButton)
+        RightClicked();
+      else if (event.modifiers & kivEvent::kLeftButton)
+        BeginDrag(event, kDragPriority);
+      break;
+    case kivEvent::kMouseMove:
+      if (dragging) FollowDrag(event);
+      break;
+    case kivEvent::kMouseUp:
+      if (!dragging || !(event.modifiers & kivEvent::kLeftButton)) break;
+      event.claimed = 1;
+      // Let go with the pointer off the card (a fast drag): back in place.
+      if (!HitTestEvent(event))
+        ReturnFromDrag();
+      else
+        Dropped(trick::IsInTrickArea(*this) != 0);
+      break;
+    default:
+      break;
+  }
+  return event.claimed;
 }
 
 void TrickCard::MoveCardTo(int32_t x, int32_t y, kivScript* caller, int32_t ticks) {

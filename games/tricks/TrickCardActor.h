@@ -23,8 +23,21 @@ class kivScript;
 
 class TrickCard : public kivActor {
  public:
+  // A dragged card rises above the player's own fan (which lies above the
+  // seated figures).
+  static constexpr int32_t kDragPriority = 200;
+
   TrickCard() = default;
   ~TrickCard() override = default;
+
+  // The mouse on a card of the local player: a mouse-down on the card is
+  // claimed; when the card may take the mouse (MayTakeMouse), a right click
+  // calls RightClicked, a left button drags the card, and letting it go
+  // over the card calls Dropped (with whether it lies in the table's
+  // centre), while letting it go with the pointer off it puts it back.
+  // While the card may not take the mouse a drag under way ends, the card
+  // back in its place.
+  int32_t HandleEvent(kivEvent& event) override;
 
   Card GetCard() const { return Card::Of(rank, suit); }
   void SetCard(Card card);
@@ -59,6 +72,16 @@ class TrickCard : public kivActor {
   int16_t mark = 0;
 
  protected:
+  // What a game's card does with the mouse (nothing here).
+  virtual bool MayTakeMouse() const { return false; }
+  virtual void RightClicked() {}
+  // The drag is still on: the game plays the card (EndDrag) or puts it
+  // back (ReturnFromDrag).
+  virtual void Dropped(bool inTrickArea) {
+    (void)inTrickArea;
+    ReturnFromDrag();
+  }
+
   int16_t rank = -1;
   int16_t suit = -1;
   int32_t dragging = 0;
