@@ -1,8 +1,21 @@
 #include "games/tricks/TrickNetwork.h"
 
+#include <cstring>
+
+#include "shell/BlockWriter.h"
+
 namespace {
 TrickNetwork* gSession = nullptr;
 }
 
 TrickNetwork* TrickNetworkSession() { return gSession; }
 void SetTrickNetwork(TrickNetwork* session) { gSession = session; }
+
+void SendMoveInRecord(TrickNetwork& session, uint8_t* record, size_t size, const uint8_t* move,
+                      size_t moveSize, size_t moveOffset) {
+  BlockWriter w(record, size);
+  w.WriteI32(session.StateNumber() + 1);
+  w.WriteU8(static_cast<uint8_t>(session.LocalPlayer()));
+  if (moveOffset + moveSize <= size) std::memcpy(record + moveOffset, move, moveSize);
+  session.SendNewState(record, size);
+}

@@ -35,6 +35,13 @@ class TrickNetwork {
   virtual void PlaceChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style) = 0;
 };
 
+// Sends a move to the other machines inside `record` (the game's state
+// record, already filled with the state before the move): the header's
+// state number becomes the session's next one and its sender this
+// machine's player, and the move's bytes go to `moveOffset`.
+void SendMoveInRecord(TrickNetwork& session, uint8_t* record, size_t size, const uint8_t* move,
+                      size_t moveSize, size_t moveOffset);
+
 // The session of the running network game, or null.
 TrickNetwork* TrickNetworkSession();
 void SetTrickNetwork(TrickNetwork* session);

@@ -23,7 +23,6 @@
 #include "games/tricks/spades/SpadesRules.h"
 #include "games/tricks/spades/SpadesStandings.h"
 #include "platform/Types.h"
-#include "shell/BlockWriter.h"
 #include "shell/Game.h"
 #include "shell/UserProfile.h"
 #include "shell/cards/CardShuffle.h"
@@ -764,11 +763,7 @@ void SpadesGame::SendMoveData(uint8_t kind, const uint8_t* data, size_t count) {
   if (TrickNetwork* net = TrickNetworkSession()) {
     uint8_t record[kRecordSize] = {};
     FillStateRecord(record);
-    BlockWriter w(record, kRecordSize);
-    w.WriteI32(net->StateNumber() + 1);
-    w.WriteU8(static_cast<uint8_t>(net->LocalPlayer()));
-    std::copy(move.bytes.begin(), move.bytes.end(), record + kMoveOffset);
-    net->SendNewState(record, kRecordSize);
+    SendMoveInRecord(*net, record, kRecordSize, move.bytes.data(), move.bytes.size(), kMoveOffset);
   }
   ApplyMove(move);
 }
