@@ -232,6 +232,7 @@ void RoomSol::RestoreGameState() {
       std::memcpy(game->GetSaveRecord(), bytes.data(), bytes.size() < size ? bytes.size() : size);
   }
   game->ReadSaveRecord();
+  game->RefreshOutlines();
   SyncSignedInPlayers();
 }
 

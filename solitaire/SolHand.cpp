@@ -40,16 +40,42 @@ void SolHand::Layout(int32_t) {}
 int32_t SolHand::OutlineCel() const {
   switch (kind) {
     case kFoundation:
-      return CurrentGame() == solgame::kBowling ? 1 : 2;
+      if (CurrentGame() == solgame::kBowling) return kOutlineWaste;
+      // A foundation that takes any card is where cards are discarded.
+      return emptyRule == kEmptyAny ? kOutlineDiscard : StartCel(kOutlineAce);
     case kWaste:
-      return CurrentGame() == solgame::kKlondike ? 4 : 1;
+      return CurrentGame() == solgame::kKlondike ? kOutlineFromStock : kOutlineWaste;
     case kStockFed:
-      return 4;
+      return kOutlineFromStock;
     case kReserve:
-      return 6;
+      return kOutlineReserve;
     default:
-      return 0;
+      return StartCel(kOutlineAnyCard);
   }
+}
+
+int32_t SolHand::StartCel(int32_t otherwise) const {
+  switch (emptyRule) {
+    case kEmptyAce:
+      return kOutlineAce;
+    case kEmptyKing:
+      return kOutlineKing;
+    case kEmptyBase:
+      if (baseRank == 1) return kOutlineAce;
+      if (baseRank == 13) return kOutlineKing;
+      if (baseRank >= 2 && baseRank <= 12) return kOutlineTwo + baseRank - 2;
+      return kOutlineBaseToCome;
+    case kEmptyNone:
+      return kOutlineStaysEmpty;
+    case kEmptyAny:
+      return kOutlineAnyCard;
+    default:
+      return otherwise;
+  }
+}
+
+void SolHand::RefreshOutline() {
+  if (outlineView != nullptr) outlineView->SetCel(OutlineCel());
 }
 
 void SolHand::FinishLayout(int32_t withStackView, int32_t withOutline) {
@@ -192,6 +218,7 @@ void SolHand::ResetForDeal() {
   nextX = homeX;
   nextY = homeY;
   faceDownDealt = 0;
+  RefreshOutline();
 }
 
 void SolHand::Empty() {
@@ -326,6 +353,7 @@ void SolHand::RemoveCard(SolCard* card) {
   if (spread) StepBack();
   SolCard* top = GetTopCard();
   if (top != nullptr) top->ShowFace();
+  if (top == nullptr) RefreshOutline();
   UpdateStackImage(-1);
 }
 

@@ -51,6 +51,20 @@ class SolHand : public Hand {
   enum LeaveRule : int32_t { kLeaveAnywhere = 0, kLeaveToFoundations = 1, kLeaveNever = 2 };
 
   static constexpr int32_t kOutlineView = 27759;
+  // Cels of the outline: what an empty pile takes.
+  enum OutlineCel : int32_t {
+    kOutlineAnyCard = 0,
+    kOutlineWaste = 1,
+    kOutlineAce = 2,
+    kOutlineKing = 3,
+    kOutlineFromStock = 4,
+    kOutlineStaysEmpty = 5,
+    kOutlineReserve = 6,
+    kOutlineBaseToCome = 7,
+    kOutlineTwo = 8,  // 8-18: a 2 .. a queen
+    kOutlineDiscard = 19,
+    kOutlineCels = 20,
+  };
   static constexpr int32_t kStackSmall = 27631;   // 2-5 cards
   static constexpr int32_t kStackMedium = 27630;  // 6-10 cards
   static constexpr int32_t kStackLarge = 27629;   // more than 10
@@ -101,8 +115,12 @@ class SolHand : public Hand {
   void SetFaceDownDealt(int32_t n) { faceDownDealt = n; }
   kivView* GetStackView() const { return stackView; }
   kivView* GetOutlineView() const { return outlineView; }
-  // The cel the outline shows for this pile's kind in the current game.
+  // The cel the outline shows: by the pile's kind in the current game, and
+  // for tableau piles and foundations by the card an empty one takes (an
+  // ace, a king, the base rank, any card, none).
   int32_t OutlineCel() const;
+  // Shows the outline's cel anew (the base rank may have been dealt).
+  void RefreshOutline();
 
   int32_t wraps = 0;
   int32_t capacity = 0;
@@ -123,6 +141,10 @@ class SolHand : public Hand {
   void AddCardNormally(SolCard* card);
   void AddCardUndoing(SolCard* card);
   void ShowStackPicture(int32_t n);
+
+  // The cel that names what an empty pile starts with, by its empty rule
+  // (`otherwise` for a rule that names none).
+  int32_t StartCel(int32_t otherwise) const;
 
   kivView* stackView = nullptr;    // Owned<kivView>
   kivView* outlineView = nullptr;  // Owned<kivView>

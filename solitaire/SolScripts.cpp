@@ -85,6 +85,7 @@ void SolDealScript::ChangeState(int32_t newState) {
       break;
     default: {
       game->AfterDeal();
+      game->RefreshOutlines();  // base ranks are dealt by now
       auto* parent = dynamic_cast<kivScript*>(GetClient());
       if (parent == nullptr) return;
       parent->SetNextState(static_cast<int32_t>(SolScriptState::kIdle));

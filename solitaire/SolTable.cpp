@@ -65,6 +65,11 @@ SolHand* SolTable::GetPile(int32_t index) const {
   return piles[static_cast<size_t>(index)].get();
 }
 
+void SolTable::RefreshOutlines() {
+  for (const auto& pile : piles)
+    if (pile) pile->RefreshOutline();
+}
+
 void SolTable::AddPile(std::unique_ptr<SolHand> pile) { piles.push_back(std::move(pile)); }
 
 void SolTable::ResetPilesForDeal() {

@@ -119,6 +119,9 @@ class SolTable : public kivObject {
 
   // --- Piles ---
   int32_t GetPileCount() const { return static_cast<int32_t>(piles.size()); }
+  // Every pile shows its empty-pile outline anew (after a deal or a restore
+  // the base ranks are known).
+  void RefreshOutlines();
   // The pile with that index, null outside 0 .. count - 1.
   SolHand* GetPile(int32_t index) const;
   // Takes ownership of the pile; its index is its position.

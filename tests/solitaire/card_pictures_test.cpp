@@ -53,7 +53,7 @@ TEST_F(CardPictures, EveryFaceAndBackExistsAtCardSize) {
 }
 
 TEST_F(CardPictures, PilePicturesHaveTheirCels) {
-  EXPECT_EQ(SpriteShape(SolHand::kOutlineView).cels, 7);
+  EXPECT_EQ(SpriteShape(SolHand::kOutlineView).cels, SolHand::kOutlineCels);
   for (int32_t view :
        {SolHand::kStackSmall, SolHand::kStackMedium, SolHand::kStackLarge, SolHand::kAltStackSmall,
         SolHand::kAltStackMedium, SolHand::kAltStackLarge, SolCard::kOverlayView}) {

@@ -9,7 +9,7 @@ namespace resgen {
 constexpr int kCardWidth = 54;
 constexpr int kCardHeight = 76;
 
-// faceSet 0-3 (classic, jumbo, four-colour, ivory); rank 1-13; suit 0-3 in
+// faceSet 0-3 (classic, jumbo, four-colour, space blue); rank 1-13; suit 0-3 in
 // our order: spades, clubs, diamonds, hearts.
 Image DrawCardFace(int faceSet, int rank, int suit, double scale = 1);
 // back 0-22 (22 the extra back).

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "tools/resgen/CardArt.h"
+#include "tools/resgen/CardBacks.h"
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
+#include "tools/resgen/Textures.h"
 
 namespace resgen {
 namespace {
@@ -43,6 +45,8 @@ struct FaceStyle {
   bool bigIndex;     // jumbo index: large rank, pip beside it, smaller centre
   Color courtRobe[4];
   Color courtTrim;
+  Color courtPanelTop, courtPanelBottom;
+  bool stars;  // a sprinkle of stars over the paper
 };
 
 const FaceStyle kStyles[4] = {
@@ -56,7 +60,10 @@ const FaceStyle kStyles[4] = {
      12.5,
      false,
      {Hex(0x2F4FA8), Hex(0x2E7D46), Hex(0xC8A12A), Hex(0xB0282E)},
-     Hex(0xE8C547)},
+     Hex(0xE8C547),
+     Hex(0xFBF4DE),
+     Hex(0xF1E6C6),
+     false},
     // 27023: jumbo index for easy reading.
     {"jumbo",
      "DejaVu Sans",
@@ -67,7 +74,10 @@ const FaceStyle kStyles[4] = {
      15.5,
      true,
      {Hex(0x24478F), Hex(0x206A4A), Hex(0xD49A1E), Hex(0xA3202A)},
-     Hex(0xF0D060)},
+     Hex(0xF0D060),
+     Hex(0xFBF4DE),
+     Hex(0xF1E6C6),
+     false},
     // 27075: four colours, so each suit is told apart at a glance.
     {"four-colour",
      "DejaVu Sans",
@@ -78,18 +88,25 @@ const FaceStyle kStyles[4] = {
      13,
      false,
      {Hex(0x3A3A8C), Hex(0x16803A), Hex(0x1F55C8), Hex(0xCC1F1F)},
-     Hex(0xE5C24A)},
-    // 27127: ivory paper with a serif index.
-    {"ivory",
-     "DejaVu Serif",
-     Hex(0xFFF9EA),
-     Hex(0xEFE3C6),
-     Hex(0x6B5A3A),
-     {Hex(0x1E1A16), Hex(0x1E1A16), Hex(0xA8242A), Hex(0xA8242A)},
+     Hex(0xE5C24A),
+     Hex(0xFBF4DE),
+     Hex(0xF1E6C6),
+     false},
+    // 27127: space blue, deep blue paper under a sprinkle of stars, with
+    // silver and coral pips that read well on it.
+    {"space blue",
+     "DejaVu Sans",
+     Hex(0x24508E),
+     Hex(0x0E2454),
+     Hex(0xA8C4F4),
+     {Hex(0xF2F6FF), Hex(0xF2F6FF), Hex(0xFF8C7A), Hex(0xFF8C7A)},
      13,
      false,
-     {Hex(0x5A3C8E), Hex(0x3F6B3A), Hex(0xB7862A), Hex(0x962A2E)},
-     Hex(0xD9B24E)},
+     {Hex(0x4A7AD0), Hex(0x3A9A8A), Hex(0xD8A23A), Hex(0xD0485A)},
+     Hex(0xF0D878),
+     Hex(0x2E5EA8),
+     Hex(0x163468),
+     true},
 };
 
 void FillSuit(Canvas& c, Suit suit, double cx, double cy, double height, Color ink,
@@ -106,9 +123,19 @@ void FillSuit(Canvas& c, Suit suit, double cx, double cy, double height, Color i
 }
 
 void Paper(Canvas& c, const FaceStyle& s) {
+  cairo_t* cr = c.Cr();
   c.RoundedRectPath(0.5, 0.5, kCardW - 1, kCardH - 1, kRadius);
   c.FillLinear(0, 0, 0, kCardH, {{0, s.paperTop}, {1, s.paperBottom}}, true);
   c.Stroke(s.border, 1);
+  if (!s.stars) return;
+  for (int i = 0; i < 26; ++i) {
+    uint32_t h = HashPoint(i, 41, 27127);
+    double x = 3 + (h % 480) / 10.0, y = 3 + ((h >> 9) % 700) / 10.0;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, 0.35 + ((h >> 20) % 5) / 10.0, 0, 2 * kPi);
+  }
+  c.SetColor(Hex(0xFFFFFF, 0.55));
+  cairo_fill(cr);
 }
 
 // The rank and a small pip in the top-left corner, and the same turned
@@ -136,10 +163,15 @@ void CornerIndex(Canvas& c, const FaceStyle& s, int rank, int suit) {
       c.Text(index, 8.5, 0.5, text);
     }
     cairo_restore(cr);
+    // The suit below the rank shows in a fan to the right (12 pixels of
+    // the card's left edge); the one beside it in a fan downwards (15
+    // pixels of its top), so a covered card always shows both.
     if (s.bigIndex) {
       FillSuit(c, kSuits[suit], 8.5, 23, 9, ink);
+      FillSuit(c, kSuits[suit], 20.5, 8, 8, ink);
     } else {
       FillSuit(c, kSuits[suit], 8.5, 21, 8.5, ink);
+      FillSuit(c, kSuits[suit], 19.5, 7, 7, ink);
     }
     cairo_restore(cr);
   }
@@ -171,9 +203,10 @@ const std::vector<Spot>& PipSpots(int rank) {
 }
 
 void PipFace(Canvas& c, const FaceStyle& s, int rank, int suit) {
+  // The top row stays clear of the suit beside the index.
   const double left = s.bigIndex ? 21 : 19, right = kCardW - left;
-  const double top = s.bigIndex ? 17 : 13, bottom = kCardH - top;
-  const double pip = s.bigIndex ? 8.5 : 9.5;
+  const double top = s.bigIndex ? 17.5 : 16.5, bottom = kCardH - top;
+  const double pip = s.bigIndex ? 8.5 : 9;
   for (const Spot& spot : PipSpots(rank)) {
     const double x = left + (right - left) * spot.col / 2.0;
     const double y = top + (bottom - top) * spot.row / 6.0;
@@ -288,10 +321,11 @@ void CourtHalf(Canvas& c, const FaceStyle& s, int rank, int suit) {
 
 void CourtFace(Canvas& c, const FaceStyle& s, int rank, int suit) {
   cairo_t* cr = c.Cr();
-  const double fx = s.bigIndex ? 17 : 14, fy = s.bigIndex ? 9 : 8;
+  // The frame starts below the suit beside the index.
+  const double fx = s.bigIndex ? 17 : 14, fy = s.bigIndex ? 13 : 11.5;
   const double fw = kCardW - 2 * fx, fh = kCardH - 2 * fy;
   c.RoundedRectPath(fx, fy, fw, fh, 2);
-  c.FillLinear(0, fy, 0, fy + fh, {{0, Hex(0xFBF4DE)}, {1, Hex(0xF1E6C6)}});
+  c.FillLinear(0, fy, 0, fy + fh, {{0, s.courtPanelTop}, {1, s.courtPanelBottom}});
   cairo_save(cr);
   c.RoundedRectPath(fx, fy, fw, fh, 2);
   cairo_clip(cr);
@@ -303,6 +337,10 @@ void CourtFace(Canvas& c, const FaceStyle& s, int rank, int suit) {
     }
     cairo_rectangle(cr, 0, 0, kCardW, kCardH / 2.0);
     cairo_clip(cr);
+    // The figure sits lower, as the frame does, a little narrower.
+    cairo_translate(cr, kCardW / 2.0, kCardH / 2.0);
+    cairo_scale(cr, 0.94, 0.88);
+    cairo_translate(cr, -kCardW / 2.0, -kCardH / 2.0);
     CourtHalf(c, s, rank, suit);
     cairo_restore(cr);
   }
@@ -339,172 +377,6 @@ Image CardFace(const FaceStyle& s, int rank, int suit, double scale = 1) {
   return c.ToImage();
 }
 
-// --- Backs ---
-
-enum class BackPattern { Lattice, Dots, Stripes, Checks, Diamonds, Rings, Waves, Stars };
-
-struct BackStyle {
-  BackPattern pattern;
-  uint32_t ground, ink, frame;
-};
-
-// 22 backs plus the extra one: eight patterns over varied colours.
-const BackStyle kBacks[23] = {
-    {BackPattern::Lattice, 0x1F4FA0, 0x7FA8E8, 0xFFFFFF},
-    {BackPattern::Lattice, 0xA31F2B, 0xE88080, 0xFFFFFF},
-    {BackPattern::Dots, 0x1E6B3A, 0x8CD3A0, 0xFFFFFF},
-    {BackPattern::Stripes, 0x2B2B6E, 0x7070C8, 0xFFFFFF},
-    {BackPattern::Checks, 0x8A1538, 0xC24A6E, 0xFFFFFF},
-    {BackPattern::Diamonds, 0x0F5C6B, 0x59B5C4, 0xFFFFFF},
-    {BackPattern::Rings, 0x5B2A86, 0xB08AD8, 0xFFFFFF},
-    {BackPattern::Waves, 0x14507A, 0x6CC0F0, 0xFFFFFF},
-    {BackPattern::Stars, 0x101838, 0xF0D060, 0xE8E8F0},
-    {BackPattern::Dots, 0xB5471B, 0xF3B07A, 0xFFFFFF},
-    {BackPattern::Stripes, 0x3D5E1E, 0x9BC46A, 0xFFFFFF},
-    {BackPattern::Checks, 0x2E3A4A, 0x6B7E96, 0xFFFFFF},
-    {BackPattern::Diamonds, 0x7A1010, 0xD9A441, 0xF4E4B8},
-    {BackPattern::Rings, 0x0E4A3A, 0x5FC2A0, 0xFFFFFF},
-    {BackPattern::Waves, 0x6E2250, 0xE07AB8, 0xFFFFFF},
-    {BackPattern::Lattice, 0x222222, 0x888888, 0xDDDDDD},
-    {BackPattern::Stars, 0x23356E, 0xFFFFFF, 0xFFFFFF},
-    {BackPattern::Diamonds, 0x1F4FA0, 0xFFFFFF, 0xFFFFFF},
-    {BackPattern::Stripes, 0xA31F2B, 0xF2C6C6, 0xFFFFFF},
-    {BackPattern::Checks, 0x8C6A12, 0xE6C45A, 0xFFF4D0},
-    {BackPattern::Dots, 0x3A2A6E, 0xE0C060, 0xFFFFFF},
-    {BackPattern::Waves, 0x145A32, 0xD8E8A0, 0xFFFFFF},
-    {BackPattern::Rings, 0x8A1E1E, 0xF0D070, 0xF8E8C8},  // the extra back
-};
-
-void BackPatternPath(Canvas& c, const BackStyle& b, double x0, double y0, double w, double h) {
-  cairo_t* cr = c.Cr();
-  const Color ink = Hex(b.ink);
-  switch (b.pattern) {
-    case BackPattern::Lattice:
-      for (double d = -h; d < w + h; d += 6) {
-        cairo_move_to(cr, x0 + d, y0);
-        cairo_line_to(cr, x0 + d + h, y0 + h);
-        cairo_move_to(cr, x0 + d + h, y0);
-        cairo_line_to(cr, x0 + d, y0 + h);
-      }
-      c.Stroke(ink, 1.1);
-      break;
-    case BackPattern::Dots:
-      for (int row = 0; row * 5 < h + 5; ++row) {
-        for (double x = (row % 2) * 2.5; x < w + 5; x += 5) {
-          cairo_new_sub_path(cr);
-          cairo_arc(cr, x0 + x, y0 + row * 5, 1.3, 0, 2 * kPi);
-        }
-      }
-      c.SetColor(ink);
-      cairo_fill(cr);
-      break;
-    case BackPattern::Stripes:
-      for (double d = -h; d < w; d += 5) {
-        cairo_move_to(cr, x0 + d, y0 + h);
-        cairo_line_to(cr, x0 + d + h, y0);
-      }
-      c.Stroke(ink, 1.8);
-      break;
-    case BackPattern::Checks:
-      for (int row = 0; row * 6 < h; ++row) {
-        for (int col = 0; col * 6 < w; ++col) {
-          if ((row + col) % 2 == 0) cairo_rectangle(cr, x0 + col * 6, y0 + row * 6, 6, 6);
-        }
-      }
-      c.SetColor(ink);
-      cairo_fill(cr);
-      break;
-    case BackPattern::Diamonds:
-      for (int row = 0; row * 8 < h + 8; ++row) {
-        for (double x = (row % 2) * 5; x < w + 10; x += 10) {
-          const double cx = x0 + x, cy = y0 + row * 8;
-          cairo_move_to(cr, cx, cy - 4);
-          cairo_line_to(cr, cx + 3.5, cy);
-          cairo_line_to(cr, cx, cy + 4);
-          cairo_line_to(cr, cx - 3.5, cy);
-          cairo_close_path(cr);
-        }
-      }
-      c.SetColor(ink);
-      cairo_fill(cr);
-      break;
-    case BackPattern::Rings:
-      for (int row = 0; row * 9 < h + 9; ++row) {
-        for (double x = (row % 2) * 4.5; x < w + 9; x += 9) {
-          cairo_new_sub_path(cr);
-          cairo_arc(cr, x0 + x, y0 + row * 9, 3.3, 0, 2 * kPi);
-        }
-      }
-      c.Stroke(ink, 1.1);
-      break;
-    case BackPattern::Waves:
-      for (double y = 0; y < h + 6; y += 6) {
-        cairo_move_to(cr, x0, y0 + y);
-        for (double x = 0; x < w; x += 8) {
-          cairo_curve_to(cr, x0 + x + 2, y0 + y - 3, x0 + x + 6, y0 + y + 3, x0 + x + 8, y0 + y);
-        }
-      }
-      c.Stroke(ink, 1.2);
-      break;
-    case BackPattern::Stars:
-      for (int row = 0; row * 9 < h + 9; ++row) {
-        for (double x = (row % 2) * 5; x < w + 10; x += 10) {
-          const double cx = x0 + x, cy = y0 + row * 9;
-          for (int k = 0; k < 10; ++k) {
-            const double r = k % 2 == 0 ? 3.4 : 1.4;
-            const double a = -kPi / 2 + k * kPi / 5;
-            if (k == 0) {
-              cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-            } else {
-              cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-            }
-          }
-          cairo_close_path(cr);
-        }
-      }
-      c.SetColor(ink);
-      cairo_fill(cr);
-      break;
-  }
-}
-
-Image CardBack(const BackStyle& b, int index, double scale = 1) {
-  CardCanvas card(scale);
-  Canvas& c = card.c;
-  cairo_t* cr = c.Cr();
-  c.RoundedRectPath(0.5, 0.5, kCardW - 1, kCardH - 1, kRadius);
-  c.SetColor(Hex(b.frame));
-  cairo_fill_preserve(cr);
-  c.Stroke(Hex(0x50504C), 1);
-  const double inset = 3.5;
-  const double w = kCardW - 2 * inset, h = kCardH - 2 * inset;
-  c.RoundedRectPath(inset, inset, w, h, 2.5);
-  c.FillLinear(0, inset, 0, inset + h,
-               {{0, Shade(Hex(b.ground), 0.12)}, {1, Shade(Hex(b.ground), -0.12)}});
-  cairo_save(cr);
-  c.RoundedRectPath(inset, inset, w, h, 2.5);
-  cairo_clip(cr);
-  BackPatternPath(c, b, inset, inset, w, h);
-  cairo_restore(cr);
-  // Every other back has a centre medallion; the rest keep an all-over
-  // pattern, so the backs differ in layout as well as colour.
-  if (index % 2 == 1) {
-    const double cx = kCardW / 2.0, cy = kCardH / 2.0;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1, 1.35);
-    cairo_arc(cr, 0, 0, 11, 0, 2 * kPi);
-    cairo_restore(cr);
-    c.SetColor(Hex(b.ground));
-    cairo_fill_preserve(cr);
-    c.Stroke(Hex(b.frame), 1.4);
-    FillSuit(c, kSuits[(index / 2) % 4], cx, cy, 14, Hex(b.ink));
-  }
-  c.RoundedRectPath(inset, inset, w, h, 2.5);
-  c.Stroke(Shade(Hex(b.ground), -0.35), 1);
-  return c.ToImage();
-}
-
 // --- Pile pictures ---
 
 constexpr uint32_t kOutlineView = 27759;
@@ -512,16 +384,70 @@ constexpr uint32_t kSelectionMark = 2412;
 // Thickness pictures for 2-5, 6-10 and more than 10 cards, with the spot
 // of the top card in each (the piles and the stock place it there).
 struct StackPicture {
-  uint32_t number, ivoryNumber;
+  uint32_t number, spaceBlueNumber;
   int topX, topY;
   int layers;
 };
 constexpr StackPicture kStackPictures[3] = {
     {27631, 27756, 7, 4, 2}, {27630, 27755, 9, 2, 3}, {27629, 27754, 11, 0, 4}};
 
-// The empty-pile outline: cel 0 tableau, 1 waste, 2 foundation (an ace
-// mark), 3 and 5 plain, 4 stock-fed pile or Klondike's waste (a circling
-// arrow), 6 reserve cell (a small square).
+// The empty-pile outlines, one cel per thing an empty pile can say about
+// what it takes (the solitaire framework picks the cel, SolHand.h):
+//   0 any card (dashed)              1 a waste pile (three fanned cards)
+//   2 starts with an ace ("A")       3 starts with a king ("K")
+//   4 fed from the stock (a card and an arrow into the pile)
+//   5 stays empty (plain)            6 a reserve cell (a small square)
+//   7 starts with a base rank still to be dealt (the four suits)
+//   8-18 starts with a 2 .. a queen  19 a discard pile (a tilted heap)
+constexpr int kOutlineCels = 20;
+
+void MiniCard(Canvas& c, double x, double y, double angle, Color ink, bool back) {
+  cairo_t* cr = c.Cr();
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  c.RoundedRectPath(-6, -8.5, 12, 17, 1.8);
+  cairo_restore(cr);
+  c.SetColor(Hex(0x000000, back ? 0.18 : 0.08));
+  cairo_fill_preserve(c.Cr());
+  c.Stroke(ink, 1.2);
+}
+
+void OutlineMark(Canvas& c, int cel, Color mark) {
+  cairo_t* cr = c.Cr();
+  const double cx = kCardW / 2.0, cy = kCardH / 2.0;
+  if (cel == 2 || cel == 3 || (cel >= 8 && cel <= 18)) {
+    const char* const kStarts[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q"};
+    const char* text = cel == 2 ? "A" : cel == 3 ? "K" : kStarts[cel - 8];
+    TextStyle style{"DejaVu Serif", cel == 16 ? 22.0 : 26.0, true, false, mark, TextAlign::Center};
+    c.Text(style, cx, cy - 17, text);
+  } else if (cel == 1) {
+    for (int k = -1; k <= 1; ++k) MiniCard(c, cx + k * 5, cy + 2, k * 0.28, mark, false);
+  } else if (cel == 19) {
+    MiniCard(c, cx - 3, cy + 3, -0.5, mark, false);
+    MiniCard(c, cx + 4, cy + 1, 0.35, mark, false);
+    MiniCard(c, cx, cy - 2, -0.05, mark, false);
+  } else if (cel == 4) {
+    MiniCard(c, cx, cy + 6, 0, mark, true);
+    cairo_move_to(cr, cx, cy - 19);
+    cairo_line_to(cr, cx, cy - 7);
+    c.Stroke(mark, 2.2);
+    cairo_move_to(cr, cx - 5, cy - 10);
+    cairo_line_to(cr, cx, cy - 4);
+    cairo_line_to(cr, cx + 5, cy - 10);
+    cairo_close_path(cr);
+    c.SetColor(mark);
+    cairo_fill(cr);
+  } else if (cel == 6) {
+    c.RoundedRectPath(cx - 8, cy - 8, 16, 16, 2);
+    c.Stroke(mark, 1.5);
+  } else if (cel == 7) {
+    const Suit rose[4] = {Suit::Spades, Suit::Hearts, Suit::Diamonds, Suit::Clubs};
+    const double at[4][2] = {{0, -9}, {9, 0}, {0, 9}, {-9, 0}};
+    for (int k = 0; k < 4; ++k) FillSuit(c, rose[k], cx + at[k][0], cy + at[k][1], 9, mark);
+  }
+}
+
 Image PileOutline(int cel) {
   Canvas c(kCardW, kCardH);
   cairo_t* cr = c.Cr();
@@ -532,43 +458,24 @@ Image PileOutline(int cel) {
   if (cel == 0) cairo_set_dash(cr, dash, 2, 0);
   c.Stroke(Hex(0xE8F4E0, 0.8), 1.2);
   cairo_set_dash(cr, nullptr, 0, 0);
-  const Color mark = Hex(0xE8F4E0, 0.55);
-  const double cx = kCardW / 2.0, cy = kCardH / 2.0;
-  if (cel == 2) {
-    TextStyle style{"DejaVu Serif", 26, true, false, mark, TextAlign::Center};
-    c.Text(style, cx, cy - 17, "A");
-  } else if (cel == 1) {
-    TextStyle style{"DejaVu Sans", 11, true, false, mark, TextAlign::Center};
-    c.Text(style, cx, cy - 7, "WASTE");
-  } else if (cel == 4) {
-    cairo_arc(cr, cx, cy, 11, -kPi * 0.35, kPi * 1.45);
-    c.Stroke(mark, 2.5);
-    cairo_move_to(cr, cx + 11 * std::cos(-kPi * 0.35) + 5, cy + 11 * std::sin(-kPi * 0.35) - 1);
-    cairo_line_to(cr, cx + 11 * std::cos(-kPi * 0.35) - 3, cy + 11 * std::sin(-kPi * 0.35) - 6);
-    cairo_line_to(cr, cx + 11 * std::cos(-kPi * 0.35) - 2, cy + 11 * std::sin(-kPi * 0.35) + 5);
-    cairo_close_path(cr);
-    c.SetColor(mark);
-    cairo_fill(cr);
-  } else if (cel == 6) {
-    c.RoundedRectPath(cx - 8, cy - 8, 16, 16, 2);
-    c.Stroke(mark, 1.5);
-  }
+  OutlineMark(c, cel, Hex(0xE8F4E0, 0.6));
   return c.ToImage();
 }
 
 // Card edges stepping from the lower left towards the top card's spot.
-Image StackThickness(const StackPicture& p, bool ivory) {
+Image StackThickness(const StackPicture& p, bool spaceBlue) {
   const int w = kCardW + p.topX, h = kCardH + 8;
   Canvas c(w, h);
   cairo_t* cr = c.Cr();
-  const Color paper = ivory ? Hex(0xF6EBD0) : Hex(0xF4F4F0);
+  const Color paper = spaceBlue ? Hex(0x1C3D7A) : Hex(0xF4F4F0);
+  const Color edge = spaceBlue ? Hex(0x9AB8F0) : Hex(0x6A6A64);
   for (int i = 0; i < p.layers; ++i) {
     const double t = p.layers == 1 ? 0 : static_cast<double>(i) / p.layers;
     const double x = p.topX * t, y = 8 + (p.topY - 8) * t;
     c.RoundedRectPath(x + 0.5, y + 0.5, kCardW - 1, kCardH - 1, kRadius);
     c.SetColor(paper);
     cairo_fill_preserve(cr);
-    c.Stroke(Hex(0x6A6A64), 1);
+    c.Stroke(edge, 1);
   }
   return c.ToImage();
 }
@@ -585,12 +492,13 @@ Image SelectionMark() {
 void AddPilePictures(ResourceSet& set) {
   Sprite outline;
   outline.loops.resize(1);
-  for (int cel = 0; cel < 7; ++cel) outline.loops[0].push_back(SpriteCel{PileOutline(cel)});
+  for (int cel = 0; cel < kOutlineCels; ++cel)
+    outline.loops[0].push_back(SpriteCel{PileOutline(cel)});
   set.AddSprite(ArchiveId::Main, kOutlineView, "empty pile outlines", outline);
   for (const StackPicture& p : kStackPictures) {
     set.AddSprite(ArchiveId::Main, p.number, "pile thickness",
                   Sprite::Single(StackThickness(p, false)));
-    set.AddSprite(ArchiveId::Main, p.ivoryNumber, "pile thickness (ivory)",
+    set.AddSprite(ArchiveId::Main, p.spaceBlueNumber, "pile thickness (space blue)",
                   Sprite::Single(StackThickness(p, true)));
   }
   set.AddSprite(ArchiveId::Main, kSelectionMark, "card selection mark",
@@ -604,10 +512,7 @@ Image DrawCardFace(int faceSet, int rank, int suit, double scale) {
   return CardFace(kStyles[faceSet], rank, suit, scale);
 }
 
-Image DrawCardBack(int back, double scale) {
-  if (back < 0 || back > kPlainBacks) return Image();
-  return CardBack(kBacks[back], back, scale);
-}
+Image DrawCardBack(int back, double scale) { return DrawNamedCardBack(back, scale); }
 
 void AddCardResources(ResourceSet& set) {
   AddPilePictures(set);
@@ -627,7 +532,7 @@ void AddCardResources(ResourceSet& set) {
   for (int i = 0; i < kPlainBacks + 1; ++i) {
     const uint32_t number = i < kPlainBacks ? kFirstBack + i : kExtraBack;
     set.AddSprite(ArchiveId::Main, number, "card back " + std::to_string(i + 1),
-                  Sprite::Single(CardBack(kBacks[i], i)));
+                  Sprite::Single(DrawNamedCardBack(i)));
     if (!set.Ok()) return;
   }
 }

@@ -1,0 +1,85 @@
+// The pictures behind the names the Controls dialog offers, read back from
+// the built archive: no two card backs, no two face sets, no two table
+// backgrounds and no two of their previews share their pixels, so every
+// name shows a picture of its own.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialogs/ControlsDialog.h"
+#include "engine/PixelBuffer.h"
+#include "engine/Resource.h"
+#include "engine/ResourceManager.h"
+#include "engine/TSprite.h"
+#include "tests/engine/controls_test_world.h"
+
+namespace {
+
+class NamedArtTest : public ctltest::World {
+ protected:
+  // Cel 0 of sprite `view` as 15-bit pixels, after its size; empty when
+  // the archive has no such sprite.
+  std::vector<uint16_t> Pixels(int32_t view) {
+    std::vector<uint16_t> out;
+    Resource* r = app->resourceManager->Get(kResourceTexture, view);
+    auto* sprite = dynamic_cast<TSprite*>(r);
+    if (sprite != nullptr && sprite->GetLoopCount() > 0) {
+      const int32_t w = sprite->GetCelWidth(0, 0), h = sprite->GetCelHeight(0, 0);
+      PixelBuffer buffer;
+      if (w > 0 && h > 0 && buffer.Init(w, h, 2)) {
+        sprite->DrawCel(0, 0, buffer, {0, 0, w, h}, {0, 0, w, h});
+        out = {static_cast<uint16_t>(w), static_cast<uint16_t>(h)};
+        for (int32_t y = 0; y < h; ++y)
+          for (int32_t x = 0; x < w; ++x) out.push_back(buffer.GetPixel(x, y));
+      }
+    }
+    if (r != nullptr) app->resourceManager->Release(r);
+    return out;
+  }
+  // Each picture once: a second name with the same pixels is reported.
+  void ExpectAllDifferent(const std::vector<std::pair<std::string, std::vector<int32_t>>>& named) {
+    std::map<std::vector<uint16_t>, std::string> seen;
+    for (const auto& [name, views] : named) {
+      std::vector<uint16_t> all;
+      for (int32_t view : views) {
+        std::vector<uint16_t> p = Pixels(view);
+        EXPECT_FALSE(p.empty()) << name << ": no picture " << view;
+        all.insert(all.end(), p.begin(), p.end());
+      }
+      auto [at, fresh] = seen.emplace(all, name);
+      EXPECT_TRUE(fresh) << name << " shows the same picture as " << at->second;
+    }
+  }
+};
+
+TEST_F(NamedArtTest, EveryCardBackHasAPictureOfItsOwn) {
+  std::vector<std::pair<std::string, std::vector<int32_t>>> backs;
+  for (int32_t i = 0; i < kCardBackEntries; ++i)
+    backs.push_back({std::to_string(kCardBackViews[i]), {kCardBackViews[i]}});
+  ExpectAllDifferent(backs);
+}
+
+TEST_F(NamedArtTest, EveryFaceSetHasFacesOfItsOwn) {
+  std::vector<std::pair<std::string, std::vector<int32_t>>> sets;
+  for (int32_t set : kCardFaceViews) {
+    std::vector<int32_t> faces;
+    for (int32_t i = 0; i < 52; ++i) faces.push_back(set + i);
+    sets.push_back({std::to_string(set), faces});
+  }
+  ExpectAllDifferent(sets);
+}
+
+TEST_F(NamedArtTest, EveryBackgroundAndItsPreviewHaveAPictureOfTheirOwn) {
+  std::vector<std::pair<std::string, std::vector<int32_t>>> tables, previews;
+  for (const BackgroundEntry& e : kBackgroundChoices) {
+    if (e.background > 0) tables.push_back({e.name, {e.background}});
+    previews.push_back({e.name, {e.preview}});
+  }
+  ExpectAllDifferent(tables);
+  ExpectAllDifferent(previews);
+}
+
+}  // namespace
