@@ -152,12 +152,22 @@ TEST_F(LayoutWorld, PileCountsMatchTheTables) {
   EXPECT_EQ(MakeTablePile(120), nullptr);
 }
 
+// The outline by the pile's kind and, for tableau piles and foundations,
+// by the card an empty one takes.
 TEST_F(LayoutWorld, OutlineCelsByKind) {
   struct Case {
     int32_t game, pile, cel;
-  } cases[] = {{116, 0, 0},  {116, 7, 2},  {116, 11, 4}, {100, 4, 1},
-               {103, 11, 1}, {103, 10, 4}, {113, 8, 6}};
-  AddSprite(SolHand::kOutlineView, kivtest::MakeStrip(50, 70, {1, 2, 3, 4, 5, 6, 7}));
+  } cases[] = {
+      {116, 0, SolHand::kOutlineKing},       // Klondike's columns: a king fills one
+      {116, 7, SolHand::kOutlineAce},        // its foundations start with an ace
+      {116, 11, SolHand::kOutlineFromStock}, // its waste, fed from the stock
+      {100, 4, SolHand::kOutlineWaste},      // Aces Up's discard pile, a waste pile
+      {103, 11, SolHand::kOutlineWaste},     // Bowling's foundation
+      {103, 10, SolHand::kOutlineFromStock}, {113, 8, SolHand::kOutlineReserve},
+  };
+  std::vector<uint8_t> cels;
+  for (int32_t i = 0; i < SolHand::kOutlineCels; ++i) cels.push_back(static_cast<uint8_t>(i + 1));
+  AddSprite(SolHand::kOutlineView, kivtest::MakeStrip(50, 70, cels));
   for (const Case& c : cases) {
     UseGame(c.game);
     std::unique_ptr<SolHand> pile = MakeTablePile(c.game);
