@@ -188,6 +188,18 @@ void SolTable::UndoMove() {
   undoing = 0;
 }
 
+void ForgetFoundationBaseRank() {
+  if (gSolTable == nullptr || !gSolTable->undoing) return;
+  for (int32_t i = 0; i < gSolTable->GetPileCount(); ++i) {
+    SolHand* pile = gSolTable->GetPile(i);
+    if (pile->GetKind() == SolHand::kFoundation && pile->Size() > 0) return;
+  }
+  for (int32_t i = 0; i < gSolTable->GetPileCount(); ++i) {
+    SolHand* pile = gSolTable->GetPile(i);
+    if (pile->GetKind() == SolHand::kFoundation) pile->baseRank = 0;
+  }
+}
+
 void SetFoundationBaseRank(SolCard* card) {
   if (gSolTable == nullptr || card == nullptr) return;
   for (int32_t i = 0; i < gSolTable->GetPileCount(); ++i) {

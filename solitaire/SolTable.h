@@ -173,3 +173,7 @@ extern SolTable* gSolTable;
 // Every foundation pile of the current game takes the card's rank as its
 // base rank.
 void SetFoundationBaseRank(SolCard* card);
+// After an undo has taken a card off a foundation: when every foundation
+// is empty again, the card that chose the base rank is gone and no base
+// rank is chosen (the next first foundation card chooses again).
+void ForgetFoundationBaseRank();

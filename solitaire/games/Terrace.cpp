@@ -113,11 +113,7 @@ void TerraceHand::RemoveCard(SolCard* card) {
   if (game == nullptr) return;
   // Undoing the card that chose the base rank leaves no rank chosen: the
   // next first foundation card chooses again.
-  Terrace* terrace = CurrentTerrace();
-  if (game->undoing && kind == kFoundation && terrace != nullptr && terrace->FoundationsEmpty()) {
-    for (int32_t f = Terrace::kFirstFoundation; f < game->GetPileCount(); ++f)
-      game->GetPile(f)->baseRank = 0;
-  }
+  if (kind == kFoundation) ForgetFoundationBaseRank();
   if (game->undoing || kind != kTableau || Size() > 0) return;
   SolHand* waste = game->GetPile(Terrace::kWaste);
   if (waste == nullptr) return;
