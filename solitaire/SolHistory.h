@@ -13,6 +13,7 @@ struct SolHistoryEntry {
   int32_t carriedRun = 0;     // the card carried other cards along
   int32_t spiderRun = 0;      // the game's mark (Spider games; Slide's foundation cards)
   int32_t unused2 = 0;
+  int32_t deckIndex = -1;  // Slide: the deck place of a card pushed under the stock
 };
 
 class SolHistory {

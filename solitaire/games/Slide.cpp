@@ -1,5 +1,7 @@
 #include "solitaire/games/Slide.h"
 
+#include <vector>
+
 #include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivView.h"
 #include "solitaire/SolCard.h"
@@ -303,6 +305,9 @@ void Slide::ReturnUnderStock(SolCard* card) {
   card->SetPile(nullptr);
   card->SetOwner(-1);
   if (deck != nullptr) {
+    // Its undo puts it back where it lay in the deck, so that the stock
+    // deals in the order it had.
+    card->History().Newest().deckIndex = deck->IndexOf(card);
     deck->Remove(card);
     deck->AddToFront(card);
     deck->SetNextCard(solgame::LastDeckIndex(gameNumber));
@@ -407,15 +412,28 @@ void Slide::UndoMove() {
     bool marked = false;
     if (deck->moveCounter > 0) {
       const int32_t move = deck->moveCounter - 1;
+      // The cards of the move, taken first: an undo may put a card back
+      // at another place of the deck.
+      std::vector<SolCard*> cards;
       for (int32_t i = 0; i < deck->Size(); ++i) {
         SolCard* card = deck->SolCardAt(i);
+        if (card != nullptr && card->History().Newest().move == move) cards.push_back(card);
+      }
+      for (SolCard* card : cards) {
         // A card pushed back under an empty stock and dealt again at once
         // holds two entries of the same move: both are undone.
-        for (int32_t step = 0; card != nullptr && step < SolHistory::kEntries &&
-                               card->History().Newest().move == move;
+        for (int32_t step = 0; step < SolHistory::kEntries && card->History().Newest().move == move;
              ++step) {
           if (card->History().Newest().spiderRun) marked = true;
+          const int32_t deckIndex = card->History().Newest().deckIndex;
           card->UndoStep();
+          if (deckIndex >= 0 && deckIndex < deck->Size() && deck->Remove(card) >= 0) {
+            if (deckIndex == 0) {
+              deck->AddToFront(card);
+            } else {
+              deck->AddAfter(deck->At(deckIndex - 1), card);
+            }
+          }
         }
       }
     }

@@ -232,6 +232,24 @@ TEST_F(SlideGame, ACardPushedBackUnderAnEmptyStockBecomesTheCurrentCard) {
   EXPECT_TRUE(P(5)->GetTopCard()->IsShown());
 }
 
+// A card pushed under the stock and taken back by undo lies where it lay
+// in the deck again: the stock then deals the cards it would have dealt.
+TEST_F(SlideGame, UndoingAPushUnderTheStockKeepsTheStockOrder) {
+  EnterAndDeal();
+  ClearAll();
+  LayRow(1, {2, 3, 4, 5, 6, 0}, kSpades);
+  Put({3, kHearts}, 11);
+  Put({9, kClubs}, kCurrent);
+  const std::string order = tabletest::Codes(*G()->deck);
+  S()->GetButton(1)->DoClick(0);
+  ASSERT_EQ(G()->stock->GetCount(), 20);  // one dealt, one pushed under
+  ASSERT_EQ(G()->deck->SolCardAt(0), Find({3, kHearts}));
+  Undo();
+  EXPECT_EQ(Row(1), (std::vector<int32_t>{2, 3, 4, 5, 6, 3}));
+  EXPECT_EQ(P(11)->GetTopCard(), Find({3, kHearts}));
+  EXPECT_EQ(tabletest::Codes(*G()->deck), order);
+}
+
 TEST_F(SlideGame, TriplesInConsecutiveRowsAreCollectedAndScored) {
   EnterAndDeal();
   struct Case {
