@@ -227,6 +227,12 @@ void SolArcadeDisplay::ResetCountdown(Solitaire_Game& game) {
   if (game.roundView != nullptr) game.roundView->SetCel(RoundCel(game.GetGameNumber(), game.round));
 }
 
+void SolArcadeDisplay::StopCountdown(Solitaire_Game& game) {
+  StopCycle(game.tenthsDigit);
+  if (game.tenthsDigit != nullptr) game.tenthsDigit->SetCel(0);
+  ShowTime(game, 0);
+}
+
 void SolArcadeDisplay::Delete(Solitaire_Game& game) {
   HideAndDelete(game.tensDigit);
   HideAndDelete(game.unitsDigit);

@@ -79,6 +79,9 @@ class SolArcadeDisplay {
   static void ShowTime(Solitaire_Game& game, int32_t ticking);
   // A new round: the clock stopped and full again, the round shown.
   static void ResetCountdown(Solitaire_Game& game);
+  // The countdown halted where it stands (a restored round waits for its
+  // first play), its time shown.
+  static void StopCountdown(Solitaire_Game& game);
   // Deletes the display's props and views (the game's destructor).
   static void Delete(Solitaire_Game& game);
 

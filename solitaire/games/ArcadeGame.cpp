@@ -126,7 +126,9 @@ void ArcadeGame::RestoreRound(int32_t seconds, int32_t savedRound, int32_t total
   countdownStarted = 0;
   if (roundView != nullptr)
     roundView->SetCel(SolArcadeDisplay::RoundCel(gameNumber, round));
-  SolArcadeDisplay::ShowTime(*this, 0);
+  // A countdown that ran before the open stops: the clock waits for the
+  // round's first play.
+  SolArcadeDisplay::StopCountdown(*this);
   ShowTotal();
 }
 

@@ -164,6 +164,26 @@ TEST_F(TowersTest, RunsAreScoredAndAStockClickStartsANewOne) {
   EXPECT_EQ(OnSpot(11)->GetCoverLink(SolCard::kLeftNow), nullptr);
 }
 
+// A round opened while its clock was running waits, with the time it was
+// saved with, for the first play; then the clock runs again.
+TEST_F(TowersTest, ARoundOpenedWhileItsClockRanWaitsForTheFirstPlay) {
+  Stack(TowersDeal());
+  EnterAndDeal();
+  ClickCard(OnSpot(25));  // starts the clock
+  ASSERT_EQ(G()->countdownStarted, 1);
+  const uint64_t started = Now();
+  while (Now() < started + 2500) Frame();
+  const int32_t seconds = G()->secondsLeft;
+  ASSERT_LT(seconds, 60);
+  LoadRecord(SaveRecord());
+  EXPECT_EQ(G()->countdownStarted, 0);
+  const uint64_t opened = Now();
+  while (Now() < opened + 3000) Frame();
+  EXPECT_EQ(G()->secondsLeft, seconds);
+  ClickCard(OnSpot(18));
+  EXPECT_EQ(G()->countdownStarted, 1);
+}
+
 TEST_F(TowersTest, AKingPlaysOnAnAceAndAnAceOnAKing) {
   std::vector<CardId> grid;
   for (int32_t i = 0; i < 18; ++i) grid.push_back({2 + i % 6, i / 6});
