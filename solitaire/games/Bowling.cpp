@@ -356,6 +356,7 @@ void Bowling::ClearHistory() {
 
 void Bowling::ResetRack() {
   ResetPilesForDeal();
+  foundationCount = 0;  // no card is left on the pins
   GatherAndShuffle();
   PlaceStock();
   if (stock != nullptr) stock->UpdateImage();

@@ -184,6 +184,23 @@ TEST_F(BowlingGame, AStrikeEndsTheFrame) {
   EXPECT_EQ(First()->ballIndex, 0);
 }
 
+// The count of the cards on the waste piles follows a new rack: the piles
+// are empty again.
+TEST_F(BowlingGame, ANewRackLeavesNoCardCountedOnTheWastePiles) {
+  Stack({{5, kHearts}});
+  EnterAndDeal();
+  ClickStock();
+  ASSERT_EQ(P(Bowling::kBall)->Size(), 1);
+  DragToPile(P(Bowling::kBall)->GetTopCard(), P(Bowling::kFirstWaste));
+  ASSERT_EQ(P(Bowling::kFirstWaste)->Size(), 1);
+  EXPECT_EQ(G()->foundationCount, 1);
+  Ball({}, 2, 0);  // the first waste pile is full: the ball is over
+  Ball({}, 0, 3);  // so is the frame: a new rack
+  ASSERT_EQ(First()->frameIndex, 1);
+  for (int32_t i = 0; i < 13; ++i) EXPECT_EQ(P(i)->Size(), 0) << i;
+  EXPECT_EQ(G()->foundationCount, 0);
+}
+
 TEST_F(BowlingGame, TheTenthFrameRenewsTheRackAndTheGameEnds) {
   EnterAndDeal();
   for (int32_t f = 0; f < 9; ++f) {
