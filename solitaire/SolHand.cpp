@@ -404,9 +404,11 @@ void SolHand::UpdateStackImage(int32_t count) {
     return;
   }
   if (count != -1) {
+    // The card that shows while the top is dragged keeps its face: a
+    // face-down card under it is turned only when the top really leaves.
     SolCard* top = CardAt(n - 1);
     if (top != nullptr) {
-      if (clock) {
+      if (clock || !top->IsFaceUp()) {
         top->ShowBack();
       } else {
         top->ShowFace();

@@ -236,4 +236,18 @@ TEST_F(CanfieldGame, ASavedGameComesBackWithItsBaseRank) {
   EXPECT_EQ(P(7)->baseRank, 0);
 }
 
+// Taking the reserve's top card and letting it fall back where no pile
+// takes it leaves the card under it face down: nothing was moved.
+TEST_F(CanfieldGame, AReserveCardDroppedBackLeavesTheCardBelowFaceDown) {
+  Solitaire_Game::SetShuffleHook(&tabletest::SeedOneShuffle);
+  EnterAndDeal();
+  SolCard* top = P(5)->GetTopCard();
+  SolCard* below = P(5)->CardAt(P(5)->Size() - 2);
+  ASSERT_FALSE(below->IsFaceUp());
+  DragToPile(top, P(4));  // the waste takes no dragged card
+  EXPECT_EQ(P(5)->GetTopCard(), top);
+  EXPECT_FALSE(below->IsFaceUp());
+  EXPECT_EQ(G()->deck->moveCounter, 0);
+}
+
 }  // namespace
