@@ -242,6 +242,14 @@ void RefillPiles(Solitaire_Game& game, const Layout& layout, const uint8_t* reco
   game.dealing = 0;
 }
 
+void RehideCards(Solitaire_Game& game, const uint8_t* block) {
+  const int32_t cards = std::min(game.deck->Size(), SolSaveRecord::kCardSlots);
+  for (int32_t i = 0; i < cards; ++i) {
+    SolCard* card = game.deck->SolCardAt(i);
+    if (block[SolSaveRecord::kShownAt + static_cast<size_t>(i)] == 0 && card->IsShown()) card->Hide();
+  }
+}
+
 void RestoreSpots(Solitaire_Game& game, const Layout& layout, const uint8_t* record) {
   const uint8_t* xs = record + layout.spotsOffset;
   const uint8_t* ys = xs + 4 * static_cast<size_t>(layout.spotPiles);
@@ -461,6 +469,9 @@ void SolSaveRecord::Restore(Solitaire_Game& game) {
     player->HideFigure();
   }
   RefillPiles(game, *layout, record);
+  // A refilled stacked pile shows the cards it had hidden under its top:
+  // they are hidden again as they were saved.
+  RehideCards(game, record + layout->commonOffset);
   RestoreSpots(game, *layout, record);
   game.startTick = Now();
   game.SetScriptState(SolScriptState::kIdle);

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "solitaire/SolSaveRecord.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -182,6 +187,42 @@ TEST_F(GolfTest, AGamePlayedOutScoresTheCardsLeft) {
   }
   EXPECT_GT(Pile(7)->Size(), 0);
   EXPECT_EQ(Gf()->GetScore(), before - Pile(7)->Size());
+}
+
+// After an undo the foundation's card under its top stays hidden, as the
+// stack picture covers it; the saved game opened again hides it too, and
+// saving once more writes the same record.
+TEST_F(GolfTest, AFoundationSavedAfterAnUndoOpensAsItWasSaved) {
+  Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
+  EnterAndDeal();
+  TurnStock();
+  TurnStock();
+  TurnStock();
+  G()->UndoMove();
+  RunUntilIdle(600);
+  SolHand* foundation = G()->GetPile(7);
+  ASSERT_EQ(foundation->GetKind(), SolHand::kFoundation);
+  ASSERT_GE(foundation->Size(), 2);
+  SolCard* under = foundation->CardAt(foundation->Size() - 2);
+  ASSERT_FALSE(under->IsShown());
+  CurrentRoomSol()->SaveGameState();
+  const std::vector<uint8_t> first(G()->GetSaveRecord(),
+                                   G()->GetSaveRecord() + G()->GetSaveRecordSize());
+  CurrentRoomSol()->RestoreGameState();
+  RunUntilIdle(600);
+  foundation = G()->GetPile(7);
+  EXPECT_FALSE(foundation->CardAt(foundation->Size() - 2)->IsShown());
+  EXPECT_TRUE(foundation->GetTopCard()->IsShown());
+  CurrentRoomSol()->SaveGameState();
+  std::vector<uint8_t> second(G()->GetSaveRecord(), G()->GetSaveRecord() + first.size());
+  // The time goes on between the two saves.
+  const SolSaveRecord::Layout* layout = SolSaveRecord::FindLayout(Golf::kNumber);
+  ASSERT_NE(layout, nullptr);
+  const size_t time = layout->commonOffset + SolSaveRecord::kElapsedAt;
+  std::copy(first.begin() + static_cast<std::ptrdiff_t>(time),
+            first.begin() + static_cast<std::ptrdiff_t>(time + 4),
+            second.begin() + static_cast<std::ptrdiff_t>(time));
+  EXPECT_EQ(second, first);
 }
 
 }  // namespace
