@@ -7,7 +7,8 @@
 namespace {
 
 // Pieces 1-12 are the topic labels; pieces from 600 are the solitaire
-// pages. Each game's pieces join the text as its game is built.
+// pages, from 700 Hearts'. Each game's pieces join the text as its game is
+// built.
 const std::string kText =
     "#1#Getting Started#1#"
     "#2#Rules#2#"
@@ -115,7 +116,38 @@ const std::string kText =
     "begins on a new grid, and the players take turns to begin.#1105#"
     "#1106#The first player to reach the pairs to win, chosen in the "
     "Settings, wins the game. With the peek on, each round opens with a short "
-    "look at every face, except every third round: the blackout round.#1106#";
+    "look at every face, except every third round: the blackout round.#1106#"
+    "#700#Hearts is played by four. Choose the three characters who sit at "
+    "your table in the Players dialog.#700#"
+    "#701#Choose who leads, how cards are passed and what breaks hearts.#701#"
+    "#702#Welcome to Hearts!\n\n"
+    "In Hearts you want to take as few points as you can. Every heart you "
+    "take in a trick scores one point, and the queen of spades scores "
+    "thirteen. When somebody reaches 100 points the game ends, and the "
+    "player with the fewest points wins.\n\n"
+    "Before most hands you pass three cards: right-click them (or drag them "
+    "onto the tray), then click Pass.#702#"
+    "#703#To play a card, right-click it or drag it to the middle of the "
+    "table; a card the rules do not allow is refused with the reason. From "
+    "the Game menu, Replay Hand deals the same cards again and Take Back "
+    "Last Trick takes your last trick back.#703#"
+    "#704#Tricks\n"
+    "The two of clubs leads the first trick (or, with that setting, the "
+    "player left of the dealer leads). Follow the suit that was led when "
+    "you can; otherwise play any card. The highest card of the led suit "
+    "wins the trick, and its winner leads next.\n\n"
+    "Hearts may not be led until hearts are broken: until a heart has been "
+    "played on another suit (or the queen of spades has been played, with "
+    "that setting), unless you hold nothing but hearts.#704#"
+    "#705#Passing\n"
+    "Cards go to the left, then to the right, then across, and every fourth "
+    "hand nobody passes (or always left, or never, as the settings say).\n\n"
+    "The first trick\n"
+    "Nobody may play a heart or the queen of spades on it while he holds "
+    "another card.\n\n"
+    "Shooting the moon\n"
+    "Take all thirteen hearts and the queen of spades, and everybody else "
+    "scores 26 while you score nothing.#705#";
 
 using R = GSLayoutRecord;
 
@@ -187,6 +219,16 @@ const GSLayoutRecord kZivodeLayout[] = {
     {R::kText, 1104, -1, -1, 309, 160, 580, 280, 0, 0},
     {R::kText, 1105, -1, -1, 22, 45, 293, 280, 0, 1},
     {R::kText, 1106, -1, -1, 309, 45, 580, 280, 0, 1},
+const GSLayoutRecord kHeartsLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 700, -1, -1, 100, 310, 315, 360, 0, -1},
+    {R::kText, 701, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 4, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9960, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 702, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 703, -1, -1, 309, 135, 580, 280, 0, 0},
+    {R::kText, 704, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 705, -1, -1, 309, 45, 580, 280, 0, 1},
     kEndRecord,
 };
 
@@ -256,6 +298,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomDavivudAveze) return kDavivudLayout;
   if (game == kRoomSpades) return kSpadesLayout;
   if (game == kRoomZivodeRazir) return kZivodeLayout;
+  if (game == kRoomHearts) return kHeartsLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

@@ -51,6 +51,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::GravityTilesHelp},
     {kRoomSpades, &RulesDialog::BuildSpadesPage, &RulesDialog::StoreSpadesPage,
      &RulesDialog::SpadesHelpFor},
+    {kRoomHearts, &RulesDialog::BuildHeartsPage, &RulesDialog::StoreHeartsPage,
+     &RulesDialog::HeartsHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -65,6 +67,8 @@ struct HelpPlace {
 
 HelpPlace HelpPlaceOf(int32_t room) {
   if (room == kRoomCrazyEights) return {262, 51, 213, 249};
+  // Under the Hearts page's wider Breaking box.
+  if (room == kRoomHearts) return {250, 179, 225, 121};
   if (room >= kRoomDavivudAveze && room <= kRoomGravityTiles) return {262, 224, 213, 76};
   return {262, 179, 213, 121};
 }
@@ -101,6 +105,7 @@ RulesDialog::~RulesDialog() {
   for (kivCheckBox*& box : solitaireOptions) delete std::exchange(box, nullptr);
   DeleteMahjongPage();
   DeleteSpadesPage();
+  DeleteHeartsPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

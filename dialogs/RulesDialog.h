@@ -27,6 +27,7 @@ class kivEvent;
 class kivGroupBox;
 class kivRadioButton;
 class kivListBox;
+class kivRadioButton;
 struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
@@ -105,6 +106,11 @@ class RulesDialog : public kivDialogBox {
   void BuildMemoryTilesPage();
   void StoreMemoryTilesPage(uint8_t* block) const;
   const char* MemoryTilesHelp(const kivEvent& event) const;
+  // --- The Hearts page (HeartsPage.cpp) ---
+  void BuildHeartsPage();
+  void StoreHeartsPage(uint8_t* block) const;
+  const char* HeartsHelpFor(const kivEvent& event) const;
+  void DeleteHeartsPage();
 
   // --- The Spades page (SpadesPage.cpp) ---
   void BuildSpadesPage();
@@ -133,6 +139,14 @@ class RulesDialog : public kivDialogBox {
     kivButtonGroup* group = nullptr;
     kivRadioButton* radios[2] = {};
   } spades;
+  // Hearts page: the four group boxes, the leading, rank order and passing
+  // radio groups with their seven buttons, and the two breaking boxes.
+  struct HeartsControls {
+    kivGroupBox* boxes[4] = {};
+    kivButtonGroup* groups[3] = {};
+    kivRadioButton* radios[7] = {};
+    kivCheckBox* checks[2] = {};
+  } hearts;
 
  private:
   void BuildTitleAndButtons();

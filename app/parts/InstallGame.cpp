@@ -1,6 +1,7 @@
 #include "app/parts/InstallGame.h"
 
 #include "dialogs/DialogHooks.h"
+#include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
 #include "mahjong/MahjongRooms.h"
 #include "network/NetworkHooks.h"
@@ -14,4 +15,5 @@ void InstallGame() {
   InstallSolitaireRooms();
   InstallMahjongRooms();
   InstallSpadesRoom();
+  InstallHeartsRoom();
 }

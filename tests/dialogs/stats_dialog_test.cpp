@@ -135,7 +135,7 @@ TEST_F(StatsDialogTest, GoldenLinesOfTheFixture) {
 }
 
 TEST_F(StatsDialogTest, OpensOnTheSolitaireTabForTheSignedInPlayer) {
-  Enter(2);
+  Enter(1);  // a card game without a tab of its own
   StatsDialog* d = Open();
   EXPECT_EQ(d->SelectedTabId(), 0);
   EXPECT_EQ(Shown(d), Padded(kGolden[0].lines));
@@ -154,7 +154,16 @@ TEST_F(StatsDialogTest, AGameWithItsOwnTabOpensOnIt) {
   EXPECT_EQ(Shown(d), LinesOfGame(d, 3));
   EXPECT_EQ(Shown(d)[0].rfind("Games played: ", 0), 0u);
   EXPECT_STREQ(d->tabs[2]->GetLabel()->GetText(), "Spades");
-  EXPECT_EQ(d->tabs[2]->GetX(), 92 + 97);
+}
+
+TEST_F(StatsDialogTest, HeartsHasItsTabAfterSpades) {
+  Enter(2);
+  StatsDialog* d = Open();
+  EXPECT_EQ(d->SelectedTabId(), 2);
+  EXPECT_EQ(Shown(d), LinesOfGame(d, 2));
+  EXPECT_EQ(Shown(d)[0].rfind("Games played: ", 0), 0u);
+  EXPECT_STREQ(d->tabs[3]->GetLabel()->GetText(), "Hearts");
+  EXPECT_EQ(d->tabs[3]->GetX(), 92 + 2 * 97);
 }
 
 TEST_F(StatsDialogTest, MahjongRoomShowsItsGame) {

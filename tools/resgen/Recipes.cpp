@@ -23,6 +23,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"solgames124", &AddSolGames124Resources},
       {"solgames_yukon_spider", &AddSolGamesYukonSpiderResources},
       {"dialogs", &AddDialogResources},
+      {"hearts", &AddHeartsResources},
       {"customize", &AddCustomizeResources},
       {"saves", &AddSavedGameResources},
       {"standings", &AddStandingsResources},

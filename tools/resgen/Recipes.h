@@ -39,6 +39,7 @@ void AddSolGames110Resources(ResourceSet& set);
 void AddSolGames124Resources(ResourceSet& set);
 void AddSolGamesYukonSpiderResources(ResourceSet& set);
 void AddDialogResources(ResourceSet& set);
+void AddHeartsResources(ResourceSet& set);
 void AddCustomizeResources(ResourceSet& set);
 void AddSavedGameResources(ResourceSet& set);
 void AddStandingsResources(ResourceSet& set);

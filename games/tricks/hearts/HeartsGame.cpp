@@ -1,0 +1,1054 @@
+#include "games/tricks/hearts/HeartsGame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/Application.h"
+#include "engine/DebugLog.h"
+#include "engine/MessageBox.h"
+#include "engine/Random.h"
+#include "engine/Window.h"
+#include "engine/controls/OwnedFeature.h"
+#include "engine/controls/kivButton.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivScript.h"
+#include "engine/kiv/kivView.h"
+#include "engine/kivSound.h"
+#include "games/tricks/TrickNetwork.h"
+#include "games/tricks/hearts/HeartsCard.h"
+#include "games/tricks/hearts/HeartsStandings.h"
+#include "games/tricks/hearts/HeartsTalk.h"
+#include "games/tricks/hearts/RoomHearts.h"
+#include "platform/Types.h"
+#include "shell/BlockWriter.h"
+#include "shell/Game.h"
+#include "shell/UserProfile.h"
+#include "shell/cards/CardShuffle.h"
+#include "shell/cards/Hand.h"
+#include "shell/players/BoardCharacter.h"
+#include "shell/players/CharacterSpeech.h"
+
+namespace {
+
+using namespace hearts;
+using trick::kSeatCount;
+
+HeartsGame* gHeartsGame = nullptr;
+HeartsGame::ShuffleHook gShuffleHook = nullptr;
+
+// Sounds of the table.
+constexpr int32_t kShuffleSound = 4001;
+constexpr int32_t kCardSound = 4020;
+constexpr int32_t kCollectSound = 4016;
+constexpr int32_t kQueenSound = 4026;
+// The queen of spades' sound is let ring for a second before play goes on.
+constexpr int32_t kQueenPauseTicks = 60;
+constexpr int32_t kComputerPassDelay = 10;
+constexpr int32_t kTablePriority = 10;
+constexpr int32_t kScorePriority = 199;
+constexpr int32_t kWaitPriority = 1000;
+constexpr int32_t kTrayPriority = 100;
+
+// The room script's states.
+enum ScriptState : int32_t {
+  kDealOrScore = 1,
+  kCollect = 2,
+  kAfterTrick = 3,
+  kEndTrick = 4,
+  kNextTurn = 5,
+  kShuffle = 6,
+  kDeal = 7,
+  kComputerPass = 8,
+  kComputerPlay = 9,
+  kCardPlayed = 10,
+  kFinishPassing = 12,
+  kGameOverSpoken = 13,
+  kStandings = 14,
+};
+
+Game* Shell() { return TheGame(); }
+int32_t Speed(int32_t kind) { return Shell() ? Shell()->GetSpeedValue(kind) : 0; }
+
+void Arm(kivScript* script, int32_t state, int32_t ticks) {
+  if (!script) return;
+  script->SetNextState(state);
+  script->SetTicks(ticks);
+}
+
+void PlaySound(int32_t number, kivScript* wake = nullptr) {
+  BoardRoom* room = CurrentBoardRoom();
+  if (room && room->sound)
+    room->sound->Play(number, -1, wake);
+  else if (wake)
+    wake->SetTicks(0);
+}
+
+std::string ScoreText(int32_t total) {
+  char text[32];
+  std::snprintf(text, sizeof text, "Score: %hd", static_cast<short>(total));
+  return text;
+}
+
+int32_t ReadI32(const uint8_t* block, size_t offset) {
+  return static_cast<int32_t>(static_cast<uint32_t>(block[offset]) |
+                              static_cast<uint32_t>(block[offset + 1]) << 8 |
+                              static_cast<uint32_t>(block[offset + 2]) << 16 |
+                              static_cast<uint32_t>(block[offset + 3]) << 24);
+}
+
+void WriteI32(uint8_t* block, size_t size, size_t offset, int32_t value) {
+  BlockWriter w(block, size);
+  w.Seek(offset);
+  w.WriteI32(value);
+}
+
+}  // namespace
+
+HeartsGame* TheHeartsGame() { return gHeartsGame; }
+
+void HeartsGame::SetShuffleHook(ShuffleHook hook) { gShuffleHook = hook; }
+
+// --- Construction ------------------------------------------------------------------
+
+HeartsGame::HeartsGame(RoomHearts& owner) : room(owner) {
+  gHeartsGame = this;
+  if (IsNetworkGame()) DebugPrint("HEARTS: NOT ready for messages\n");
+}
+
+HeartsGame::~HeartsGame() {
+  // An open standings dialog is the room's plane; it goes with the room.
+  standings = nullptr;
+  DeleteOwned(tray);
+  DeleteOwned(waitText);
+  DeleteOwned(waitPicture);
+  if (gHeartsGame == this) gHeartsGame = nullptr;
+}
+
+kivScript* HeartsGame::Script() const { return room.GetScript(); }
+
+Random& HeartsGame::Rng() const {
+  static Random fallback;
+  return gApplication && gApplication->random ? *gApplication->random : fallback;
+}
+
+bool HeartsGame::IsNetworkGame() const { return TrickNetworkSession() != nullptr; }
+
+void HeartsGame::SetUp() {
+  MakeDeck([] { return new HeartsCard(); });
+  table.deck = GetDeck() ? GetDeck()->Order() : FreshDeckOrder();
+  MakeOwned(tray);
+  tray->Init();
+  for (int32_t i = 0; i < kSeatCount; ++i) table.seats[i].position = static_cast<int16_t>(i);
+  table.current = table.dealer = 0;
+  table.spare = 1;
+  table.handNumber = 1;
+  table.trickNumber = 0;
+  userMayAct = 0;
+  room.EnableSaveMenu(0);
+  table.personMoved = 0;
+  SeatPlayers();
+  table.pile.Clear();
+  MakeOwned(waitPicture);
+  waitPicture->SetView(kWaitPicture);
+  waitPicture->Init();
+  waitPicture->SetPriority(kWaitPriority);
+  waitPicture->CenterInPlane();
+  waitPicture->Hide();
+  MakeOwned(waitText);
+  waitText->SetFont(2);
+  waitText->SetWidth(350);
+  waitText->SetHeight(15);
+  waitText->SetJustify(48);
+  waitText->SetText("Waiting for master to start game...");
+  waitText->Init();
+  waitText->SetPriority(kWaitPriority + 1);
+  waitText->CenterInPlane();
+  waitText->Hide();
+}
+
+void HeartsGame::SeatPlayers() {
+  TrickNetwork* net = TrickNetworkSession();
+  if (net) net->OpenChat(100, 300, 5);
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    HeartsSeat& s = table.seats[i];
+    std::string name;
+    int32_t character = kRandomCharacter;
+    s.kind = kComputerKind;
+    if (i == 0) {
+      s.kind = 0;
+      character = kPersonCharacter;
+      name = net ? net->PlayerName(0) : (Shell() ? Shell()->GetUserName() : "");
+    } else if (net) {
+      character = kPersonCharacter;
+      if (net->PlayerCount() > i) {
+        s.kind = 0;
+        name = net->PlayerName(i);
+      }
+    }
+    MakeSeat(i, character, i == 0 || net ? name.c_str() : nullptr, "0", kScorePriority);
+    PlaceSeat(i, ScreenSideOf(i));
+  }
+  if (net && Shell()) net->SendPicture(Shell()->GetUserPicture());
+  SyncSeatsFromCharacters();
+}
+
+void HeartsGame::SyncSeatsFromCharacters() {
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    BoardCharacter* c = Character(i);
+    if (!c) continue;
+    HeartsSeat& s = table.seats[i];
+    if (!IsNetworkGame()) s.kind = static_cast<int16_t>(c->IsPerson() ? 0 : kComputerKind);
+    s.skill = static_cast<int16_t>(c->GetSkill());
+  }
+}
+
+void HeartsGame::ReadOptions() {
+  uint8_t block[kOptionBytes] = {};
+  if (Shell()) GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
+  Options o;
+  o.queenBreaks = ReadI32(block, 0);
+  o.heartsFirst = ReadI32(block, 4);
+  o.passAlternates = ReadI32(block, 12);
+  o.passLeft = ReadI32(block, 16);
+  o.twoLeads = ReadI32(block, 20);
+  table.options = o;
+}
+
+bool HeartsGame::IsAscending() const {
+  uint8_t block[kOptionBytes] = {};
+  if (!Shell()) return true;
+  GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
+  return ReadI32(block, kRankOrderOffset) != 0;
+}
+
+void HeartsGame::StopCards() {
+  if (GetDeck()) GetDeck()->ForEach([](TrickCard& c) { c.SetMotion(nullptr); });
+}
+
+void HeartsGame::EndDealScript() {
+  if (kivScript* s = Script()) s->SetChild(nullptr);
+}
+
+void HeartsGame::StartGame() {
+  DebugPrint("HEARTS: StartGame()\n");
+  if (room.boardSave) room.boardSave->ForgetCurrentFile();
+  CloseStandings();
+  if (GetDeck()) GetDeck()->HideAll();
+  if (tray) tray->HideTray();
+  Options options = IsNetworkGame() ? table.options : Options();
+  hearts::StartGame(table, options);
+  if (!IsNetworkGame()) ReadOptions();
+  for (HeartsSeat& s : table.seats) {
+    s.hand.Clear();
+    s.tray.fill(Card());
+    s.played = Card();
+  }
+  takeBack = TakeBackMemory();
+  RefreshScores();
+  room.IdleChatter(1);
+  Arm(Script(), kDealOrScore, Speed(1));
+}
+
+void HeartsGame::NewGame() {
+  if (!IsPreGame()) {
+    const int32_t answer = ShowMessageBox("Are you sure you want to start\na new game?", "Hearts",
+                                          plat::MB_YESNO | plat::MB_ICONQUESTION);
+    if (answer != plat::IDYES) return;
+  }
+  EndDealScript();
+  room.SilenceCharacters();
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    if (BoardCharacter* c = Character(i)) c->ResetToIdle();
+  StopCards();
+  StartGame();
+}
+
+void HeartsGame::StartNextGame() {
+  if (!IsNetworkGame()) {
+    StartGame();
+    return;
+  }
+  // At a network table the next game starts once every player is ready.
+  sharedTurn = 1;
+  for (HeartsSeat& s : table.seats) s.ready = s.kind != 0 ? 1 : 0;
+  SetReady(1);
+}
+
+void HeartsGame::SetReady(int32_t value) {
+  ready = value;
+  if (IsNetworkGame())
+    DebugPrint(value ? "HEARTS: ready for messages\n" : "HEARTS: NOT ready for messages\n");
+}
+
+void HeartsGame::RefreshScores() {
+  for (int32_t i = 0; i < kSeatCount; ++i) SetLabel(i, ScoreText(table.seats[i].total));
+}
+
+// --- The pictures ------------------------------------------------------------------
+
+const CardList& HeartsGame::HandOf(int32_t seat) const {
+  return table.seats[TrickTableState<HeartsSeat>::Clamp(seat)].hand;
+}
+
+bool HeartsGame::ShowsFaces(int32_t seat) const { return IsLocalPlayer(seat); }
+
+int32_t HeartsGame::ScreenSideOf(int32_t seat) const {
+  TrickNetwork* net = TrickNetworkSession();
+  const int32_t local =
+      net ? table.seats[TrickTableState<HeartsSeat>::Clamp(net->LocalPlayer())].position : 0;
+  return trick::ScreenSide(table.seats[TrickTableState<HeartsSeat>::Clamp(seat)].position, local);
+}
+
+void HeartsGame::LayOutHand(int32_t seat, int32_t full) {
+  TrickTable::LayOutHand(seat, full);
+  if (!full) return;
+  const HeartsSeat& s = table.seats[TrickTableState<HeartsSeat>::Clamp(seat)];
+  if (s.TrayCount() == 0) return;
+  const SeatView& v = View(seat);
+  static constexpr int32_t kTrayOffset[trick::kSides][2] = {
+      {100, -120}, {30, 40}, {50, 40}, {-30, 40}};
+  int32_t x = v.originX + kTrayOffset[v.side][0], y = v.originY + kTrayOffset[v.side][1];
+  int32_t priority = kTrayPriority;
+  for (Card c : s.tray) {
+    TrickCard* card = ActorOf(c);
+    if (!card) continue;
+    card->SetPosition(x, y);
+    card->SetPriority(priority++);
+    if (v.side == trick::kBottom)
+      card->ShowFace();
+    else
+      card->ShowBack();
+    if (v.fan == Hand::kFanDown) y += Hand::kFanStepDown;
+    if (v.fan == Hand::kFanRight) x += Hand::kFanStepRight;
+  }
+}
+
+void HeartsGame::LayOutTable() {
+  LayOutAll(1);
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const Card c = table.seats[i].played;
+    TrickCard* card = ActorOf(c);
+    if (!card) continue;
+    card->seat = i;
+    card->SetPosition(View(i).trickX, View(i).trickY);
+    card->SetPriority(kTablePriority);
+    card->ShowFace();
+  }
+}
+
+// --- Questions ---------------------------------------------------------------------
+
+bool HeartsGame::IsLocalPlayer(int32_t seat) const {
+  if (seat < 0 || seat >= kSeatCount) return false;
+  if (TrickNetwork* net = TrickNetworkSession()) return seat == net->LocalPlayer();
+  return table.seats[seat].IsPerson();
+}
+
+bool HeartsGame::CanUserAct() const {
+  kivScript* s = Script();
+  if ((s && s->GetChild()) || !userMayAct) return false;
+  return !AllPassed(table) || IsLocalPlayer(table.current);
+}
+
+int32_t HeartsGame::ActingPlayer() const {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return 0;
+  if (net->IsPresent(table.current)) return table.current;
+  for (int32_t i = 0; i < 8; ++i)
+    if (net->IsPresent(i)) return i;
+  return -1;
+}
+
+bool HeartsGame::IsMyMove() const {
+  TrickNetwork* net = TrickNetworkSession();
+  return !net || ActingPlayer() == net->LocalPlayer();
+}
+
+bool HeartsGame::IsPreGame() const { return !IsNetworkGame() && !table.personMoved; }
+
+bool HeartsGame::IsWaitingForUser() const {
+  return AllPassed(table) && table.trickNumber == 1 && table.CardsOnTable() == 0 &&
+         table.seats[TrickTableState<HeartsSeat>::Clamp(table.current)].IsPerson();
+}
+
+void HeartsGame::ShowInvalidPlay(int32_t reason) const {
+  const char* text = InvalidPlayText(reason);
+  if (text) ShowMessageBox(text, "Invalid Play", plat::MB_OK);
+}
+
+void HeartsGame::UpdateTurnCharacter() {
+  const HeartsSeat& s = table.seats[TrickTableState<HeartsSeat>::Clamp(table.current)];
+  const bool turn = s.passed && s.played.IsNull() && table.trickNumber >= 1 &&
+                    table.trickNumber <= kTricksPerHand;
+  room.SetTurnCharacter(turn ? Character(table.current) : nullptr);
+}
+
+// --- The deal ----------------------------------------------------------------------
+
+void HeartsGame::ContinueHand(int32_t shuffle) {
+  if (table.trickNumber == 0) {
+    table.current = static_cast<int16_t>(FindCurrentPlayer(table));
+    if (table.handNumber == 1)
+      for (HeartsSeat& s : table.seats) s.total = 0;
+    ResetForHand(table);
+    takeBack = TakeBackMemory();
+    for (int32_t i = 0; i < kSeatCount; ++i) ResetNextSpot(i);
+    TrickNetwork* net = TrickNetworkSession();
+    if (net && table.handNumber == 1 && net->IsPresent(0) && net->LocalPlayer() == 0) {
+      const uint8_t options[5] = {1, 0, 1, 0, 1};
+      SendMove(kMoveSettings, options, sizeof options);
+    }
+    if (!IsMyMove()) {
+      SetReady(1);
+      return;
+    }
+    if (shuffle) {
+      Random& r = GetDeck() ? GetDeck()->GetDeckRandom() : Rng();
+      CardList order = table.deck.Size() == trick::kDeckSize ? table.deck : FreshDeckOrder();
+      std::vector<Card> cards(order.begin(), order.end());
+      ShuffleOrder(static_cast<int32_t>(cards.size()), r,
+                   [&cards](int32_t i, int32_t j) { std::swap(cards[i], cards[j]); });
+      table.deck.Clear();
+      for (Card c : cards) table.deck.Append(c);
+      if (gShuffleHook) gShuffleHook(table.deck);
+    }
+    uint8_t codes[trick::kDeckSize] = {};
+    for (int32_t i = 0; i < trick::kDeckSize; ++i) codes[i] = table.deck.At(i).code;
+    SendMove(kMoveDeal, codes, sizeof codes);
+    return;
+  }
+  if (!table.AllPlayed()) return;
+  ScoreTrick(table);
+  speech = TrickTalkKind(table);
+  Arm(Script(), kAfterTrick, 0);
+}
+
+void HeartsGame::PlayShuffleSound() {
+  if (kivScript* s = Script()) {
+    s->SetNextState(kDeal);
+    PlaySound(kShuffleSound, s);
+  }
+}
+
+void HeartsGame::StartDeal() {
+  if (kivScript* s = Script()) s->SetChild(new TrickDealScript(*this));
+}
+
+int32_t HeartsGame::DealStarts() {
+  room.PlaceTurnMarker(Character(table.dealer));
+  if (TrickDeck* deck = GetDeck()) {
+    for (int32_t j = 0; j < deck->Size(); ++j) {
+      TrickCard* c = deck->CardAt(j);
+      c->SetMotion(nullptr);
+      c->Hide();
+      c->SetPriority(trick::kDeckSize - j);
+      c->seat = -1;
+    }
+  }
+  return table.NextPlayer(table.dealer);
+}
+
+void HeartsGame::DealOneCard(int32_t receiver, kivScript& script) {
+  const Card c = DealNextCard(table, receiver);
+  DealCardTo(c, table.dealer, receiver, &script, Speed(0) == 1);
+}
+
+bool HeartsGame::CardsLeftToDeal() const { return table.IsDealing(); }
+
+int32_t HeartsGame::NextReceiver(int32_t receiver) const { return table.NextPlayer(receiver); }
+
+void HeartsGame::DealEnds(kivScript&) {
+  const bool passing = AfterDeal(table);
+  LayOutAll(1);
+  if (passing) ShowTrayForLocalPasser();
+  room.IdleChatter(1);
+  kivScript* s = Script();
+  Arm(s, kNextTurn, 0);
+  if (s) s->SetChild(nullptr);
+}
+
+void HeartsGame::ShowTrayForLocalPasser() {
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    if (!IsLocalPlayer(i) || table.seats[i].passed) continue;
+    ShowTray(i);
+    return;
+  }
+}
+
+void HeartsGame::ShowTray(int32_t seat) {
+  if (!tray) return;
+  tray->ShowTray();
+  if (tray->GetButton() && table.seats[seat].TrayCount() == kTraySlots) tray->GetButton()->Enable();
+}
+
+// --- Turns -------------------------------------------------------------------------
+
+void HeartsGame::NextTurn() {
+  SetReady(0);
+  table.current = static_cast<int16_t>(FindCurrentPlayer(table));
+  const HeartsSeat& s = table.seats[table.current];
+  if (table.trickNumber > 0 && table.trickNumber <= kTricksPerHand && !table.IsDealing()) {
+    if (!s.passed) {
+      PassTurn(1);
+      return;
+    }
+    if (s.played.IsNull()) {
+      PlayTurn(1);
+      return;
+    }
+  }
+  room.IdleChatter(1);
+  Arm(Script(), kDealOrScore, Speed(1));
+}
+
+void HeartsGame::PassTurn(int32_t delay) {
+  userMayAct = 1;
+  room.EnableSaveMenu(0);
+  SetReady(1);
+  const int32_t seat = table.current;
+  if (table.seats[seat].passed) return;
+  if (IsLocalPlayer(seat)) {
+    // The user fills the tray and presses OK; a tray confirmed before his
+    // turn is passed now.
+    if (tray && tray->IsShown()) return;
+    if (table.seats[seat].TrayCount() == kTraySlots)
+      UserPassesTray();
+    else
+      ShowTray(seat);
+    return;
+  }
+  if (!IsMyMove()) return;
+  if (delay) {
+    Arm(Script(), kComputerPass, kComputerPassDelay);
+    return;
+  }
+  SyncSeatsFromCharacters();
+  const auto cards = ai.ChoosePass(table, seat, Rng());
+  uint8_t codes[kTraySlots] = {cards[0].code, cards[1].code, cards[2].code};
+  SendMove(kMovePass, codes, sizeof codes);
+}
+
+void HeartsGame::PlayTurn(int32_t delay) {
+  const int32_t seat = table.current;
+  if (!table.seats[seat].played.IsNull()) return;
+  if (IsLocalPlayer(seat)) {
+    userMayAct = 1;
+    room.EnableSaveMenu(1);
+    SetReady(1);
+    return;
+  }
+  if (!IsMyMove()) {
+    SetReady(1);
+    return;
+  }
+  if (delay) {
+    Arm(Script(), kComputerPlay, Speed(1));
+    return;
+  }
+  ComputerPlay();
+}
+
+void HeartsGame::ComputerPlay() {
+  const int32_t seat = table.current;
+  SyncSeatsFromCharacters();
+  Card card = ai.ChooseCard(table, seat, Rng());
+  if (!IsLegalPlay(table, seat, card, nullptr)) card = FirstLegalCard(table, seat);
+  if (card.IsNull()) {
+    DebugPrint("HEARTS: seat %d has no card to play (trick %d)\n", seat, table.trickNumber);
+    return;
+  }
+  SendMoveByte(kMovePlay, card.code);
+}
+
+void HeartsGame::AfterCardPlayed() {
+  kivScript* s = Script();
+  if (!s) return;
+  s->SetNextState(kNextTurn);
+  if (speech == kNoTalk)
+    s->SetTicks(0);
+  else
+    Speak(speech, s, 0, -1);
+}
+
+void HeartsGame::WaitAfterTrick() {
+  kivScript* s = Script();
+  if (!s) return;
+  s->SetNextState(kCollect);
+  if (speech == kNoTalk)
+    s->SetTicks(Speed(2));
+  else
+    Speak(speech, s, Speed(2), -1);
+}
+
+void HeartsGame::CollectTrick() {
+  const int32_t winner = table.TrickWinner();
+  hearts::CollectTrick(table, winner);
+  kivScript* s = Script();
+  if (s) s->SetNextState(kEndTrick);
+  PlaySound(kCollectSound);
+  int32_t seatOf[kSeatCount] = {};
+  CardList cards;
+  int32_t seat = table.leader;
+  for (int32_t k = 0; k < kSeatCount; ++k, seat = table.NextPlayer(seat)) {
+    seatOf[cards.Size()] = seat;
+    if (!table.seats[seat].played.IsNull()) cards.Append(table.seats[seat].played);
+  }
+  GatherTo(cards, seatOf, winner < 0 ? 0 : winner, s, Speed(3));
+}
+
+void HeartsGame::EndTrick() {
+  int32_t seat = table.leader;
+  for (int32_t k = 0; k < kSeatCount; ++k, seat = table.NextPlayer(seat)) {
+    if (TrickCard* c = ActorOf(table.seats[seat].played)) {
+      c->SetMotion(nullptr);
+      c->Hide();
+    }
+  }
+  hearts::EndTrick(table);
+  room.IdleChatter(1);
+  if (table.trickNumber <= kTricksPerHand)
+    Arm(Script(), kNextTurn, 0);
+  else
+    ScoreHand(0);
+}
+
+// --- Passing -----------------------------------------------------------------------
+
+void HeartsGame::UserTogglesTray(int32_t seat, Card card) {
+  if (!ToggleTrayCard(table, seat, card)) return;
+  PlaySound(kCardSound);
+  if (tray && tray->GetButton()) {
+    if (table.seats[seat].TrayCount() == kTraySlots)
+      tray->GetButton()->Enable();
+    else
+      tray->GetButton()->Disable();
+  }
+  LayOutHand(seat, 1);
+}
+
+void HeartsGame::UserPassesTray() {
+  const HeartsSeat& s = table.seats[table.current];
+  userMayAct = 0;
+  room.EnableSaveMenu(0);
+  const uint8_t codes[kTraySlots] = {s.tray[0].code, s.tray[1].code, s.tray[2].code};
+  SendMove(kMovePass, codes, sizeof codes);
+}
+
+void HeartsGame::ApplyPass(const HeartsMove& move) {
+  const int32_t seat = table.current;
+  HeartsSeat& s = table.seats[seat];
+  if (s.passed) return;
+  const Card cards[kTraySlots] = {Card(move.Data(1)), Card(move.Data(2)), Card(move.Data(3))};
+  // A pass names three different cards of the passer's hand or tray.
+  for (int32_t i = 0; i < kTraySlots; ++i) {
+    const bool held = s.hand.Contains(cards[i]) ||
+                      std::find(s.tray.begin(), s.tray.end(), cards[i]) != s.tray.end();
+    if (cards[i].IsNull() || !held || (i > 0 && cards[i] == cards[0]) ||
+        (i > 1 && cards[i] == cards[1])) {
+      DebugPrint("HEARTS: a pass of %s without three of its cards was refused\n",
+                 PositionName(s.position));
+      return;
+    }
+  }
+  MarkPassed(table, seat, cards);
+  if (s.IsPerson()) table.personMoved = 1;
+  LayOutHand(seat, 1);
+  if (AllPassed(table)) {
+    ExchangePassedCards();
+    return;
+  }
+  ShowTrayForLocalPasser();
+  Arm(Script(), kNextTurn, 0);
+}
+
+void HeartsGame::ExchangePassedCards() {
+  kivScript* s = Script();
+  if (s) s->SetNextState(kFinishPassing);
+  PlaySound(kCardSound);
+  const std::vector<PassedCard> moves = hearts::ExchangePassedCards(table);
+  const int32_t ticks = Speed(3);
+  for (const PassedCard& m : moves) {
+    TrickCard* card = ActorOf(m.card);
+    if (!card) continue;
+    card->seat = m.to;
+    BoardCharacter* to = Character(m.to);
+    card->MoveCardTo(to ? to->GetX() : View(m.to).trickX, to ? to->GetY() : View(m.to).trickY,
+                     ticks > 0 ? s : nullptr, ticks);
+  }
+  if (ticks == 0 && s) s->SetTicks(0);
+}
+
+void HeartsGame::FinishPassing() {
+  bool moving = false;
+  if (GetDeck()) GetDeck()->ForEach([&moving](TrickCard& c) { moving = moving || c.GetMotion(); });
+  if (moving) {
+    if (kivScript* s = Script()) s->SetNextState(kFinishPassing);
+    return;
+  }
+  LayOutAll(1);
+  LeadWithTwoOfClubs(table);
+  Arm(Script(), kNextTurn, 0);
+}
+
+// --- Playing -----------------------------------------------------------------------
+
+void HeartsGame::UserPlays(Card card) {
+  int32_t reason = 0;
+  if (!IsLegalPlay(table, table.current, card, &reason)) {
+    ShowInvalidPlay(reason);
+    return;
+  }
+  SendMoveByte(kMovePlay, card.code);
+}
+
+void HeartsGame::ApplyPlay(const HeartsMove& move) {
+  const int32_t seat = table.current;
+  const Card card(move.Data(1));
+  HeartsSeat& s = table.seats[seat];
+  if (!s.hand.Contains(card) || !s.played.IsNull()) return;
+  PlayCard(seat, card);
+  if (s.IsPerson()) table.personMoved = 1;
+}
+
+void HeartsGame::PlayCard(int32_t seat, Card card) {
+  speech = kNoTalk;
+  RememberTrickStart(table, takeBack);
+  hearts::PlayCard(table, seat, card);
+  LayOutHand(seat, 1);
+  kivScript* s = Script();
+  if (s) s->SetNextState(kCardPlayed);
+  const int32_t ticks = Speed(3);
+  const bool queen = card == kQueenOfSpades;
+  const bool pause = queen && Shell() && Shell()->GetSoundEffects();
+  PlaySound(queen ? kQueenSound : kCardSound);
+  SendToTrickPlace(card, seat, pause ? nullptr : s, ticks);
+  if (pause && s) s->SetTicks(std::max(kQueenPauseTicks, ticks * 8));
+  if (TrickCard* actor = ActorOf(card)) actor->seat = seat;
+  hearts::TalkSeats seats;
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    BoardCharacter* c = Character(i);
+    seats.computer[i] = c && !c->IsPerson();
+    seats.skill[i] = c ? c->GetSkill() : 1;
+  }
+  speech = PlayTalkKind(table, seat, card, seats);
+  for (int32_t observer = 0; observer < kSeatCount; ++observer)
+    if (observer != seat) ai.UpdateMoonBelief(table, observer, seat, Rng());
+}
+
+// --- Scoring -----------------------------------------------------------------------
+
+void HeartsGame::ScoreHand(int32_t kind) {
+  switch (kind) {
+    case 0: {
+      const HandResult result = hearts::ScoreHand(table);
+      RefreshScores();
+      if (!IsNetworkGame() && result.moonShooter >= 0 && result.moonShooter == SouthSeat())
+        RecordMoon(result.moonShooter);
+      if (gApplication && gApplication->window) gApplication->window->UpdateFullScreen();
+      if (IsGameOver(table)) {
+        GameOver();
+        return;
+      }
+      ShowStandings();
+      return;
+    }
+    case 1: {
+      const int32_t south = SouthSeat();
+      bool lowest = true;
+      for (int32_t i = 0; i < kSeatCount; ++i)
+        if (i != south && table.seats[i].total <= table.seats[south].total) lowest = false;
+      kivScript* s = Script();
+      if (!IsNetworkGame() && lowest && s) {
+        s->SetNextState(kStandings);
+        BoardCharacter* c = Character(south);
+        room.StartWinAnimation(s, c ? c->GetName() : std::string());
+        if (!room.winAnimation || !room.winAnimation->IsRunning()) s->SetTicks(0);
+        return;
+      }
+      ShowStandings();
+      return;
+    }
+    case 2:
+      ShowStandings();
+      return;
+    default:
+      break;
+  }
+  bool over = IsGameOver(table);
+  if (!over) {
+    NextHand(table);
+    Arm(Script(), kDealOrScore, Speed(1));
+    return;
+  }
+  StartNextGame();
+}
+
+void HeartsGame::RecordMoon(int32_t shooter) {
+  BoardCharacter* c = Character(shooter);
+  uint8_t* block = c ? c->GetGameBlock() : nullptr;
+  if (!block) return;
+  WriteI32(block, UserProfile::kSeatBlockSize, kMoonCountOffset,
+           ReadI32(block, kMoonCountOffset) + 1);
+  c->SaveGameBlock();
+}
+
+void HeartsGame::GameOver() {
+  const GameResult result = GameOverResult(table);
+  const int32_t south = SouthSeat();
+  BoardCharacter* c = Character(south);
+  uint8_t* block = c && !IsNetworkGame() ? c->GetGameBlock() : nullptr;
+  if (block) {
+    const size_t size = UserProfile::kSeatBlockSize;
+    WriteI32(block, size, kGamesPlayedOffset, ReadI32(block, kGamesPlayedOffset) + 1);
+    // The statistics are South's: a win is South's own lowest total.
+    if (!result.tie && result.winner == south) {
+      WriteI32(block, size, kGamesWonOffset, ReadI32(block, kGamesWonOffset) + 1);
+      if (table.seats[south].total < ReadI32(block, kBestTotalOffset))
+        WriteI32(block, size, kBestTotalOffset, table.seats[south].total);
+    }
+    c->SaveGameBlock();
+  }
+  kivScript* s = Script();
+  if (s) s->SetNextState(kGameOverSpoken);
+  Speak(kTalkGameOver, s, 0, result.speaker + (result.tie ? kTieIndex : 0));
+}
+
+// --- Talk --------------------------------------------------------------------------
+
+void HeartsGame::Speak(int32_t kind, kivScript* caller, int32_t value, int32_t index) {
+  speech = kNoTalk;
+  hearts::TalkSeats seats;
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    BoardCharacter* c = Character(i);
+    seats.computer[i] = c && !c->IsPerson();
+    seats.skill[i] = c ? c->GetSkill() : 1;
+  }
+  const TalkChoice choice = ChooseTalk(table, kind, index, seats, Rng());
+  BoardCharacter* speaker = choice.Says() ? Character(choice.speaker) : nullptr;
+  if (!speaker) {
+    if (caller) caller->SetTicks(value);
+    return;
+  }
+  speaker->DoLipSyncComplete(choice.game, choice.general, 0.5, 1.0, caller, value);
+}
+
+// --- Moves -------------------------------------------------------------------------
+
+void HeartsGame::SendMove(uint8_t kind, const uint8_t* data, size_t count) {
+  userMayAct = 0;
+  room.EnableSaveMenu(0);
+  const HeartsMove move(kind, data, count);
+  if (TrickNetwork* net = TrickNetworkSession()) {
+    uint8_t record[kRecordSize] = {};
+    GetCurrentState(record);
+    BlockWriter w(record, kRecordSize);
+    w.WriteI32(net->StateNumber() + 1);
+    w.WriteU8(static_cast<uint8_t>(net->LocalPlayer()));
+    std::copy(move.bytes.begin(), move.bytes.end(), record + kMoveOffset);
+    net->SendNewState(record, kRecordSize);
+  }
+  HandleMessage(move);
+}
+
+void HeartsGame::SendMoveByte(uint8_t kind, uint8_t value) { SendMove(kind, &value, 1); }
+
+int32_t HeartsGame::HandleMessage(const HeartsMove& move) {
+  if (move.Kind() != kMoveSettings) {
+    if (waitText) waitText->Hide();
+    if (waitPicture) waitPicture->Hide();
+  }
+  ready = 0;
+  if (IsNetworkGame()) DebugPrint("HEARTS: NOT ready for messages\n");
+  DebugPrint("HEARTS: %s\n", DescribeMove(move, table).c_str());
+  switch (move.Kind()) {
+    case kMoveSeedAI:
+      ApplySeedAI(move);
+      break;
+    case kMoveSettings:
+      ApplySettings(move);
+      break;
+    case kMoveDeal:
+      ApplyDeal(move);
+      break;
+    case kMovePass:
+      ApplyPass(move);
+      break;
+    case kMovePlay:
+      ApplyPlay(move);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void HeartsGame::ApplySeedAI(const HeartsMove& move) {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return;
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const int32_t character = move.Data(1 + static_cast<size_t>(i));
+    HeartsSeat& s = table.seats[i];
+    if (character < kPersonCharacter && character < kComputerCharacters) {
+      if (BoardCharacter* c = Character(i)) {
+        c->SetCharacter(character, false);
+        c->Show();
+      }
+    }
+    s.kind = move.Data(5 + static_cast<size_t>(i));
+    s.position = static_cast<int16_t>(std::min<int32_t>(move.Data(9 + static_cast<size_t>(i)), 3));
+  }
+  for (int32_t i = 0; i < kSeatCount; ++i) PlaceSeat(i, ScreenSideOf(i));
+  net->SetNextComputerIndex(move.Data(13));
+  if (IsMyMove())
+    Arm(Script(), kDealOrScore, 60);
+  else
+    SetReady(1);
+}
+
+void HeartsGame::ApplySettings(const HeartsMove& move) {
+  table.options = {move.Data(1) != 0, move.Data(2) != 0, move.Data(3) != 0, move.Data(4) != 0,
+                   move.Data(5) != 0};
+  if (IsNetworkGame() && !IsMyMove()) SetReady(1);
+}
+
+void HeartsGame::ApplyDeal(const HeartsMove& move) {
+  RefreshScores();
+  CardList order;
+  for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i) {
+    const uint8_t code = move.Data(i);
+    if (!IsTrickCardCode(code) || order.Contains(Card(code))) {
+      DebugPrint("HEARTS: a deal with a bad card code %d was refused\n", code);
+      return;
+    }
+    order.Append(Card(code));
+  }
+  hearts::ApplyDeal(table, order);
+  if (GetDeck()) GetDeck()->Recode(order);
+  Arm(Script(), kShuffle, 0);
+}
+
+// --- The record --------------------------------------------------------------------
+
+void HeartsGame::GetCurrentState(uint8_t* record) const {
+  TrickNetwork* net = TrickNetworkSession();
+  const int32_t next = net ? net->NextComputerIndex() : -1;
+  FillRecord(table, next < 0 ? kNoComputerIndex : static_cast<uint8_t>(next), record);
+}
+
+void HeartsGame::SetCurrentState(const uint8_t* record) {
+  kivScript* s = Script();
+  if (s) s->ClearTicks();
+  CloseStandings();
+  const RecordContents contents = ReadRecord(record, table);
+  if (TrickNetwork* net = TrickNetworkSession())
+    net->SetNextComputerIndex(
+        contents.nextComputerIndex == kNoComputerIndex ? -1 : contents.nextComputerIndex);
+  takeBack = TakeBackMemory();
+  if (tray) tray->HideTray();
+  userMayAct = 0;
+  if (TrickDeck* deck = GetDeck()) {
+    deck->Recode(table.deck);
+    deck->HideAll();
+    for (int32_t i = 0; i < kSeatCount; ++i) {
+      for (Card c : table.seats[i].hand)
+        if (TrickCard* a = ActorOf(c)) a->seat = i;
+      for (Card c : table.seats[i].tray)
+        if (TrickCard* a = ActorOf(c)) a->seat = i;
+    }
+  }
+  LayOutTable();
+  RefreshScores();
+  SyncSeatsFromCharacters();
+  if (!AllPassed(table) && EffectivePassDirection(table) >= 0) ShowTrayForLocalPasser();
+  if (contents.move.Kind() != kMoveNone) {
+    HandleMessage(contents.move);
+    return;
+  }
+  NextTurn();
+}
+
+void HeartsGame::SaveGameState() { GetCurrentState(saveBlock); }
+
+bool HeartsGame::CheckSavedBlock(const uint8_t* bytes, size_t size) {
+  return CheckRecord(bytes, size);
+}
+
+void HeartsGame::RestoreGameState() {
+  EndDealScript();
+  room.SilenceCharacters();
+  StopCards();
+  SetCurrentState(saveBlock);
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    if (BoardCharacter* c = Character(i)) c->RestoreSeat(i, true);
+  SyncSeatsFromCharacters();
+  if (!Shell() || IsNetworkGame()) return;
+  uint8_t block[UserProfile::kGameBlockSize] = {};
+  GetProfileGameBlock(kGameBlock, Shell()->profile, block, sizeof block);
+  const Options& o = table.options;
+  const std::pair<size_t, int32_t> fields[] = {{0, o.queenBreaks},
+                                               {4, o.heartsFirst},
+                                               {12, o.passAlternates},
+                                               {16, o.passLeft},
+                                               {20, o.twoLeads}};
+  for (const auto& [offset, value] : fields) WriteI32(block, sizeof block, offset, value);
+  SetProfileGameBlock(kGameBlock, Shell()->profile, block, sizeof block);
+}
+
+// --- Menu commands, standings and settings -----------------------------------------
+
+int32_t HeartsGame::DoGameCommand(int32_t command) {
+  kivScript* s = Script();
+  const bool dealing = s && s->GetChild();
+  if (command == kReplayHand) {
+    // Only during a hand: between hands the standings decide what follows.
+    if (dealing || standings || table.trickNumber < 1 || table.trickNumber > kTricksPerHand)
+      return 0;
+    StopCards();
+    room.SilenceCharacters();
+    if (tray) tray->HideTray();
+    table.trickNumber = 0;
+    ContinueHand(0);
+    return 1;
+  }
+  if (command == kTakeBack) {
+    // Only while the user is to play, so no card is on its way.
+    if (dealing || !CanUserAct() || !AllPassed(table)) return 0;
+    if (!TakeBackLastTrick(table, takeBack)) return 0;
+    StopCards();
+    for (int32_t i = 0; i < kSeatCount; ++i)
+      for (Card c : table.seats[i].hand)
+        if (TrickCard* a = ActorOf(c)) a->seat = i;
+    LayOutTable();
+    NextTurn();
+    return 1;
+  }
+  return 0;
+}
+
+void HeartsGame::ShowStandings() {
+  CloseStandings();
+  standings = HeartsStandingsDialog::Open(*this);
+}
+
+void HeartsGame::CloseStandings() {
+  HeartsStandingsDialog* open = std::exchange(standings, nullptr);
+  if (open) open->Dispose();
+}
+
+void HeartsGame::ForgetStandings(const HeartsStandingsDialog* dialog) {
+  if (standings == dialog) standings = nullptr;
+}
+
+void HeartsGame::SettingsChanged() {
+  if (!IsDealing()) LayOutAll(1);
+  if (IsNetworkGame() || !IsPreGame()) return;
+  const Options before = table.options;
+  ReadOptions();
+  Options now = table.options;
+  table.options.passAlternates = before.passAlternates;
+  table.options.passLeft = before.passLeft;
+  if (now.passAlternates != before.passAlternates || now.passLeft != before.passLeft)
+    room.NewGame();
+}

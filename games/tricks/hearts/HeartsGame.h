@@ -1,0 +1,181 @@
+// The Hearts table: four seats, the deck, the pass tray, the computer
+// player, the scores and the course of the game. The rules live in plain
+// functions over the table's state (HeartsRules.h); this object applies
+// them move by move, makes the pictures follow, paces the game through the
+// room script's states (RoomHearts.h) and lets the characters talk.
+//
+// Every change is a move applied by HandleMessage, for the local player,
+// the computer players and (in a network game) the other machines alike.
+// One instance exists while the Hearts room is up (TheHeartsGame()).
+//
+// Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "games/tricks/TrickDealScript.h"
+#include "games/tricks/TrickTable.h"
+#include "games/tricks/hearts/HeartsAI.h"
+#include "games/tricks/hearts/HeartsRecord.h"
+#include "games/tricks/hearts/HeartsRules.h"
+#include "games/tricks/hearts/HeartsState.h"
+#include "games/tricks/hearts/HeartsTalk.h"
+
+class HeartsStandingsDialog;
+class HeartsTray;
+class RoomHearts;
+class Random;
+class kivScript;
+class kivText;
+class kivView;
+
+class HeartsGame : public TrickTable, public TrickDealer {
+ public:
+  static constexpr int32_t kGameBlock = 2;
+  static constexpr int32_t kOptionBytes = 40;
+  static constexpr int32_t kRankOrderOffset = 8;
+  static constexpr int32_t kGamesPlayedOffset = 24;
+  static constexpr int32_t kGamesWonOffset = 28;
+  static constexpr int32_t kBestTotalOffset = 32;
+  static constexpr int32_t kMoonCountOffset = 36;
+  static constexpr int32_t kComputerKind = 3;
+  static constexpr int32_t kWaitPicture = 25086;
+  // Commands of the Hearts menu.
+  static constexpr int32_t kReplayHand = 40058;
+  static constexpr int32_t kTakeBack = 40059;
+
+  explicit HeartsGame(RoomHearts& room);
+  ~HeartsGame() override;
+
+  // --- TrickTable ---
+  const CardList& HandOf(int32_t seat) const override;
+  bool ShowsFaces(int32_t seat) const override;
+  bool IsAscending() const override;
+  // The hand, and with `full` the seat's tray cards above it.
+  void LayOutHand(int32_t seat, int32_t full) override;
+
+  // --- TrickDealer ---
+  int32_t DealStarts() override;
+  void DealOneCard(int32_t receiver, kivScript& script) override;
+  bool CardsLeftToDeal() const override;
+  int32_t NextReceiver(int32_t receiver) const override;
+  void DealEnds(kivScript& script) override;
+
+  // --- Set-up and games ---
+  // The deck, the tray, the four seats (the user at the bottom, three
+  // random computer characters), the trick pile, the wait text.
+  void SetUp();
+  // A new game: totals 0, hand 1, the options read, the first deal due.
+  void StartGame();
+  // New Game: asks first unless nobody has moved; then a new game.
+  void NewGame();
+  void StartNextGame();
+
+  // --- The room script's steps ---
+  void ContinueHand(int32_t shuffle);  // 1
+  void CollectTrick();                 // 2
+  void WaitAfterTrick();               // 3
+  void EndTrick();                     // 4
+  void NextTurn();                     // 5
+  void PlayShuffleSound();             // 6
+  void StartDeal();                    // 7
+  void PassTurn(int32_t delay);        // 8
+  void PlayTurn(int32_t delay);        // 9
+  void AfterCardPlayed();              // 10
+  void FinishPassing();                // 12
+  // 0 after the 13th trick, 1 after the game-over speech, 2 the standings,
+  // 3 the standings' OK after a hand.
+  void ScoreHand(int32_t kind);
+
+  // --- Moves ---
+  int32_t HandleMessage(const HeartsMove& move);
+  void SendMove(uint8_t kind, const uint8_t* data, size_t count);
+  void SendMoveByte(uint8_t kind, uint8_t value);
+  // The user's moves from the cards and the tray.
+  void UserPlays(Card card);
+  void UserTogglesTray(int32_t seat, Card card);
+  void UserPassesTray();
+
+  // --- The record ---
+  void GetCurrentState(uint8_t* record) const;
+  void SetCurrentState(const uint8_t* record);
+  void SaveGameState();
+  void RestoreGameState();
+  uint8_t* SaveBlock() { return saveBlock; }
+  // The check a saved block must pass before it reaches the game.
+  static bool CheckSavedBlock(const uint8_t* bytes, size_t size);
+  // Tests stack the deals: the hook rearranges each shuffled deck order
+  // (null: none).
+  using ShuffleHook = void (*)(CardList& order);
+  static void SetShuffleHook(ShuffleHook hook);
+
+  // --- Questions ---
+  bool IsLocalPlayer(int32_t seat) const;
+  bool CanUserAct() const;
+  bool IsDealing() const { return table.IsDealing(); }
+  bool IsNetworkGame() const;
+  bool IsMyMove() const;
+  int32_t ActingPlayer() const;
+  int32_t ScreenSideOf(int32_t seat) const;
+  bool IsPreGame() const;
+  bool IsWaitingForUser() const;
+  void ShowInvalidPlay(int32_t reason) const;
+  void UpdateTurnCharacter();
+  // The menu's Hearts commands: replay the hand, take back the last trick.
+  int32_t DoGameCommand(int32_t command);
+  // The seats follow their characters (person or computer, skill).
+  void SyncSeatsFromCharacters();
+  // The standings dialog: made, centred, filled and shown.
+  void ShowStandings();
+  void ForgetStandings(const HeartsStandingsDialog* dialog);
+  // An open standings dialog is disposed of.
+  void CloseStandings();
+  // After the Settings dialog: hands laid out again; before anyone moved
+  // the rules apply, and a changed passing option restarts the game.
+  void SettingsChanged();
+
+  // --- Talk ---
+  void Speak(int32_t kind, kivScript* caller, int32_t value, int32_t index);
+
+  HeartsTable table;
+  HeartsAI ai;
+  hearts::TakeBackMemory takeBack;
+  HeartsTray* tray = nullptr;
+  HeartsStandingsDialog* standings = nullptr;
+  int32_t ready = 0;
+  int32_t sharedTurn = 0;
+  int32_t userMayAct = 0;
+  int16_t speech = hearts::kNoTalk;
+
+ private:
+  kivScript* Script() const;
+  Random& Rng() const;
+  void ReadOptions();
+  void SeatPlayers();
+  void SetReady(int32_t value);
+  void RefreshScores();
+  void StopCards();
+  void EndDealScript();
+  void ApplySeedAI(const HeartsMove& move);
+  void ApplySettings(const HeartsMove& move);
+  void ApplyDeal(const HeartsMove& move);
+  void ApplyPass(const HeartsMove& move);
+  void ApplyPlay(const HeartsMove& move);
+  void PlayCard(int32_t seat, Card card);
+  void ExchangePassedCards();
+  void ComputerPlay();
+  void GameOver();
+  void RecordMoon(int32_t shooter);
+  void ShowTrayForLocalPasser();
+  void ShowTray(int32_t seat);
+  void LayOutTable();
+  int32_t SouthSeat() const { return table.PlayerAtPosition(trick::kSouth); }
+
+  RoomHearts& room;
+  kivText* waitText = nullptr;
+  kivView* waitPicture = nullptr;
+  uint8_t saveBlock[hearts::kRecordSize] = {};
+};
+
+// The Hearts game while the Hearts room exists, else null.
+HeartsGame* TheHeartsGame();

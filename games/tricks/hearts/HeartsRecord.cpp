@@ -1,0 +1,333 @@
+#include "games/tricks/hearts/HeartsRecord.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/ByteReader.h"
+#include "games/tricks/hearts/HeartsRules.h"
+#include "shell/BlockWriter.h"
+
+namespace hearts {
+namespace {
+
+using trick::kSeatCount;
+
+constexpr size_t kDealerOffset = 66;
+constexpr size_t kSeatsOffset = 80;
+constexpr size_t kSeatSize = 32;
+constexpr size_t kCodes = 13;
+constexpr int32_t kMaxTotal = 125;
+
+// Offsets inside a seat block.
+constexpr size_t kSeatTableCard = 8;
+constexpr size_t kSeatSpare = 10;
+constexpr size_t kSeatCodes = 12;
+constexpr size_t kSeatPassed = 25;
+constexpr size_t kSeatVoids = 27;
+
+// A record's fields, read once.
+struct RawSeat {
+  uint8_t position = 0, kind = 0;
+  int16_t lastTrick = 0, hand = 0, total = 0;
+  uint8_t tableCard = 0;
+  int16_t spare = 0;
+  uint8_t codes[kCodes] = {};
+  uint8_t passed = 0;
+  uint8_t voids[4] = {};
+};
+
+struct Raw {
+  uint8_t nextComputer = 0;
+  uint8_t moveKind = 0;
+  uint8_t dealer = 0, leader = 0;
+  int16_t spare = 0, handNumber = 0;
+  uint8_t trickNumber = 0, deckIndex = 0;
+  uint8_t options[5] = {};
+  uint8_t personMoved = 0;
+  RawSeat seats[kSeatCount];
+};
+
+uint8_t U8(ByteReader& r) {
+  uint8_t v = 0;
+  r.ReadU8(v);
+  return v;
+}
+
+int16_t I16(ByteReader& r) {
+  int16_t v = 0;
+  r.ReadI16(v);
+  return v;
+}
+
+Raw ReadRaw(const uint8_t* record) {
+  Raw raw;
+  ByteReader r(record, kRecordSize);
+  r.Seek(kNextComputerOffset);
+  raw.nextComputer = U8(r);
+  raw.moveKind = U8(r);
+  r.Seek(kDealerOffset);
+  raw.dealer = U8(r);
+  raw.leader = U8(r);
+  raw.spare = I16(r);
+  raw.handNumber = I16(r);
+  raw.trickNumber = U8(r);
+  raw.deckIndex = U8(r);
+  for (uint8_t& o : raw.options) o = U8(r);
+  raw.personMoved = U8(r);
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    RawSeat& s = raw.seats[i];
+    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i));
+    s.position = U8(r);
+    s.kind = U8(r);
+    s.lastTrick = I16(r);
+    s.hand = I16(r);
+    s.total = I16(r);
+    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatTableCard);
+    s.tableCard = U8(r);
+    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatSpare);
+    s.spare = I16(r);
+    for (uint8_t& c : s.codes) c = U8(r);
+    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatPassed);
+    s.passed = U8(r);
+    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatVoids);
+    for (uint8_t& v : s.voids) v = U8(r);
+  }
+  return raw;
+}
+
+// The codes of a seat up to the first 0.
+int32_t CodeCount(const RawSeat& s) {
+  int32_t n = 0;
+  while (n < static_cast<int32_t>(kCodes) && s.codes[n] != 0) ++n;
+  return n;
+}
+
+bool IsFlag(uint8_t v) { return v <= 1; }
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+void WriteSeat(BlockWriter& w, const HeartsSeat& s) {
+  w.WriteU8(static_cast<uint8_t>(s.position));
+  w.WriteU8(static_cast<uint8_t>(s.kind));
+  w.WriteI16(s.lastTrickPoints);
+  w.WriteI16(s.handPoints);
+  w.WriteI16(s.total);
+  w.WriteU8(s.played.code);
+  w.WriteU8(0);
+  w.WriteI16(s.spare);
+  uint8_t codes[kCodes];
+  PackHand(s, codes);
+  w.WriteBytes(codes, kCodes);
+  w.WriteU8(static_cast<uint8_t>(s.passed ? 1 : 0));
+  w.WriteU8(0);
+  for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
+    w.WriteU8(static_cast<uint8_t>(s.IsVoid(suit) ? 1 : 0));
+  w.WriteU8(0);
+}
+
+}  // namespace
+
+void PackHand(const HeartsSeat& seat, uint8_t (&out)[13], Card leaveOut) {
+  std::fill(std::begin(out), std::end(out), 0);
+  size_t n = 0;
+  for (Card c : seat.hand)
+    if (c != leaveOut && n < kCodes) out[n++] = c.code;
+  for (Card c : seat.tray)
+    if (!c.IsNull() && n < kCodes) out[n++] = c.code;
+}
+
+void FillRecord(const HeartsTable& t, uint8_t nextComputerIndex, uint8_t* record) {
+  BlockWriter w(record, kRecordSize);
+  w.Seek(kNextComputerOffset);
+  w.WriteU8(nextComputerIndex);
+  w.WriteZeros(HeartsMove::kSize);
+  w.WriteU8(static_cast<uint8_t>(t.dealer));
+  w.WriteU8(static_cast<uint8_t>(t.leader));
+  w.WriteI16(t.spare);
+  w.WriteI16(t.handNumber);
+  w.WriteU8(static_cast<uint8_t>(t.trickNumber));
+  w.WriteU8(t.nextCard < 0 ? kAllDealt : static_cast<uint8_t>(t.nextCard));
+  for (int32_t o : {t.options.queenBreaks, t.options.heartsFirst, t.options.passAlternates,
+                    t.options.passLeft, t.options.twoLeads})
+    w.WriteU8(static_cast<uint8_t>(o ? 1 : 0));
+  w.WriteU8(static_cast<uint8_t>(t.personMoved ? 1 : 0));
+  for (const HeartsSeat& s : t.seats) WriteSeat(w, s);
+}
+
+RecordContents ReadRecord(const uint8_t* record, HeartsTable& t) {
+  const Raw raw = ReadRaw(record);
+  RecordContents contents;
+  contents.nextComputerIndex = raw.nextComputer;
+  contents.move = HeartsMove::FromBytes(record + kMoveOffset);
+  t.dealer = raw.dealer;
+  t.leader = raw.leader;
+  t.spare = raw.spare;
+  t.handNumber = raw.handNumber;
+  t.trickNumber = raw.trickNumber;
+  t.nextCard = raw.deckIndex == kAllDealt ? -1 : raw.deckIndex;
+  t.options = {raw.options[0], raw.options[1], raw.options[2], raw.options[3], raw.options[4]};
+  t.personMoved = raw.personMoved;
+  // The pass direction is not recorded: it follows from the hand number.
+  t.passDirection =
+      t.options.passAlternates ? PassDirectionOfHand(t.handNumber) : int16_t{kPassLeft};
+  // The record does not say who led the trick before, so no trick can be
+  // taken back until another one is collected.
+  t.previousLeader = -1;
+  CardList held;
+  const bool allPassed = std::all_of(std::begin(raw.seats), std::end(raw.seats),
+                                     [](const RawSeat& s) { return s.passed != 0; });
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const RawSeat& r = raw.seats[i];
+    HeartsSeat& s = t.seats[i];
+    s.position = r.position;
+    s.kind = r.kind;
+    s.lastTrickPoints = r.lastTrick;
+    s.handPoints = r.hand;
+    s.total = r.total;
+    s.spare = r.spare;
+    s.passed = r.passed;
+    s.played = IsTrickCardCode(r.tableCard) ? Card(r.tableCard) : Card();
+    s.hand.Clear();
+    s.tray.fill(Card());
+    s.moonTarget = -1;
+    // A seat that passed before the others did keeps its three passed
+    // cards (the last three codes) in its tray for the exchange.
+    const int32_t n = CodeCount(r);
+    const bool keepsTray = s.passed && !allPassed && n == static_cast<int32_t>(kCodes);
+    const int32_t inHand = keepsTray ? n - kTraySlots : n;
+    for (int32_t k = 0; k < inHand; ++k) s.hand.InsertSorted(Card(r.codes[k]));
+    for (int32_t k = inHand; k < n; ++k) s.tray[static_cast<size_t>(k - inHand)] = Card(r.codes[k]);
+    s.ClearVoids();
+    for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
+      if (r.voids[suit - 1]) s.SetVoid(suit);
+    for (Card c : s.hand) held.Append(c);
+    for (Card c : s.tray)
+      if (!c.IsNull()) held.Append(c);
+    if (!s.played.IsNull()) held.Append(s.played);
+  }
+  // The undealt cards keep their deck order at the front, so the deal goes
+  // on with exactly them; with every card dealt they form the pile.
+  CardList loose, rest;
+  const CardList deck = t.deck.Size() == trick::kDeckSize ? t.deck : FreshDeckOrder();
+  for (Card c : deck) {
+    if (held.Contains(c))
+      rest.Append(c);
+    else
+      loose.Append(c);
+  }
+  t.pile.Clear();
+  if (t.nextCard < 0) {
+    t.pile = loose;
+  } else {
+    CardList order = loose;
+    for (Card c : rest) order.Append(c);
+    t.deck = order;
+  }
+  return contents;
+}
+
+bool CheckRecord(const uint8_t* record, size_t size) {
+  if (!record || size != kRecordSize) return false;
+  const Raw raw = ReadRaw(record);
+  if (raw.moveKind != kMoveNone) return false;
+  if (raw.nextComputer != kNoComputerIndex && raw.nextComputer > 9) return false;
+  if (raw.dealer >= kSeatCount || raw.leader >= kSeatCount) return false;
+  if (!InRange(raw.handNumber, 1, 1000) || raw.trickNumber > kHandOver) return false;
+  if (raw.deckIndex != kAllDealt && raw.deckIndex >= trick::kDeckSize) return false;
+  if (!std::all_of(std::begin(raw.options), std::end(raw.options), IsFlag) ||
+      !IsFlag(raw.personMoved))
+    return false;
+  bool positionTaken[kSeatCount] = {};
+  bool cardSeen[256] = {};
+  int32_t cardsHeld = 0;
+  for (const RawSeat& s : raw.seats) {
+    if (s.position >= kSeatCount || positionTaken[s.position]) return false;
+    positionTaken[s.position] = true;
+    if (!InRange(s.lastTrick, 0, kPointsPerHand) || !InRange(s.hand, 0, kPointsPerHand) ||
+        !InRange(s.total, 0, kMaxTotal) || !IsFlag(s.passed))
+      return false;
+    if (!std::all_of(std::begin(s.voids), std::end(s.voids), IsFlag)) return false;
+    const int32_t n = CodeCount(s);
+    for (size_t k = static_cast<size_t>(n); k < kCodes; ++k)
+      if (s.codes[k] != 0) return false;
+    int32_t cards = n;
+    for (int32_t k = 0; k < n; ++k) {
+      if (!IsTrickCardCode(s.codes[k]) || cardSeen[s.codes[k]]) return false;
+      cardSeen[s.codes[k]] = true;
+    }
+    if (s.tableCard != 0) {
+      if (!IsTrickCardCode(s.tableCard) || cardSeen[s.tableCard]) return false;
+      cardSeen[s.tableCard] = true;
+      ++cards;
+    }
+    // Between the deal and the hand's end each seat holds its cards of the
+    // tricks still to come.
+    if (raw.deckIndex == kAllDealt && raw.trickNumber >= 1 && raw.trickNumber <= kTricksPerHand &&
+        cards != kHandOver - raw.trickNumber)
+      return false;
+    cardsHeld += cards;
+  }
+  if (raw.deckIndex != kAllDealt && cardsHeld != trick::kDeckSize - 1 - raw.deckIndex) return false;
+  return true;
+}
+
+int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
+  const Raw x = ReadRaw(a), y = ReadRaw(b);
+  if (x.nextComputer != y.nextComputer || x.dealer != y.dealer || x.leader != y.leader ||
+      x.spare != y.spare || x.handNumber != y.handNumber || x.trickNumber != y.trickNumber ||
+      x.deckIndex != y.deckIndex)
+    return 0;
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const RawSeat &s = x.seats[i], &u = y.seats[i];
+    if (s.position != u.position || s.kind != u.kind || s.lastTrick != u.lastTrick ||
+        s.hand != u.hand || s.total != u.total || s.tableCard != u.tableCard ||
+        s.passed != u.passed || s.spare != u.spare ||
+        !std::equal(std::begin(s.voids), std::end(s.voids), std::begin(u.voids)))
+      return 0;
+    if (s.passed) {
+      if (!std::equal(std::begin(s.codes), std::end(s.codes), std::begin(u.codes))) return 0;
+      continue;
+    }
+    for (uint8_t code : s.codes)
+      if (std::find(std::begin(u.codes), std::end(u.codes), code) == std::end(u.codes)) return 0;
+  }
+  return 1;
+}
+
+std::string DescribeMove(const HeartsMove& move, const HeartsTable& t) {
+  char text[160];
+  const char* who = PositionName(t.seats[TrickTableState<HeartsSeat>::Clamp(t.current)].position);
+  auto card = [&move](size_t i) { return CardText(Card(move.Data(i))); };
+  switch (move.Kind()) {
+    case kMoveNone:
+      return "NONE";
+    case kMoveSeedAI:
+      std::snprintf(text, sizeof text, "SEEDAI: seed = %hd", static_cast<short>(move.Data(13)));
+      return text;
+    case kMoveSettings:
+      std::snprintf(text, sizeof text,
+                    "SETTINGS: queenBreaks = %hd, heartsFirst = %hd, passAlternates = %hd, "
+                    "passLeft = %hd, twoLeads = %hd",
+                    static_cast<short>(move.Data(1)), static_cast<short>(move.Data(2)),
+                    static_cast<short>(move.Data(3)), static_cast<short>(move.Data(4)),
+                    static_cast<short>(move.Data(5)));
+      return text;
+    case kMoveDeal:
+      std::snprintf(text, sizeof text,
+                    "DEAL: card1 = %hd, card2 = %hd, card3 = %hd, card4 = %hd, ...",
+                    static_cast<short>(move.Data(1)), static_cast<short>(move.Data(2)),
+                    static_cast<short>(move.Data(3)), static_cast<short>(move.Data(4)));
+      return text;
+    case kMovePass:
+      std::snprintf(text, sizeof text, "PASS: %s: %s %s %s", who, card(1).c_str(), card(2).c_str(),
+                    card(3).c_str());
+      return text;
+    case kMovePlay:
+      std::snprintf(text, sizeof text, "PLAY: %s: %s", who, card(1).c_str());
+      return text;
+    default:
+      return "";
+  }
+}
+
+}  // namespace hearts

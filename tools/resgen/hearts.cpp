@@ -1,0 +1,208 @@
+// The Hearts table's own pictures and sounds: the pass tray the three cards
+// to pass lie on and its OK button, the standings dialog with the winner's
+// trophy, the backdrop of the network wait text, and the sounds of the
+// shuffle, the OK click, a trick gathered in and the queen of spades.
+//
+// The tray is drawn at its place on the table (the room shows it at
+// (250, 140)); the cards the player picks lie over its middle and the OK
+// button (shown at (286, 263)) below them.
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+
+#include "tools/resgen/Canvas.h"
+#include "tools/resgen/DialogArt.h"
+#include "tools/resgen/ImageEffects.h"
+#include "tools/resgen/ProducedPicture.h"
+#include "tools/resgen/Recipes.h"
+#include "tools/resgen/SoundSynth.h"
+#include "tools/resgen/SoundWriter.h"
+#include "tools/resgen/SuitShapes.h"
+
+namespace resgen {
+namespace {
+
+constexpr uint32_t kWinnerView = 2288;
+constexpr uint32_t kShuffleSound = 4001;
+constexpr uint32_t kClickSound = 4014;
+constexpr uint32_t kGatherSound = 4016;
+constexpr uint32_t kQueenSound = 4026;
+constexpr uint32_t kPageView = 9960;
+constexpr uint32_t kStandingsView = 15052;
+constexpr uint32_t kWaitView = 25086;
+constexpr uint32_t kOkView = 27198;
+constexpr uint32_t kTrayView = 27200;
+
+constexpr int kTrayWidth = 164, kTrayHeight = 156;
+constexpr int kOkWidth = 92, kOkHeight = 24;
+constexpr int kStandingsWidth = 354, kStandingsHeight = 204;
+constexpr double kSoundPeak = 0.6;
+
+// The tray: a padded leather board with a gold rim and its caption, a
+// shallow well where the three cards lie.
+Image Tray() {
+  Canvas c(kTrayWidth, kTrayHeight);
+  cairo_t* cr = c.Cr();
+  c.RoundedRectPath(1.5, 1.5, kTrayWidth - 3, kTrayHeight - 3, 10);
+  c.FillLinear(0, 0, 0, kTrayHeight, {{0, Hex(0x7A2430)}, {1, Hex(0x4E1620)}}, true);
+  c.Stroke(Hex(0xD8B45A), 3);
+  c.RoundedRectPath(6.5, 6.5, kTrayWidth - 13, kTrayHeight - 13, 7);
+  c.Stroke(Hex(0x2A0A10), 1);
+  // The well under the cards (they lie at x 35-129, y 30-106 of the tray).
+  c.RoundedRectPath(28.5, 26.5, kTrayWidth - 57, 86, 5);
+  c.FillLinear(0, 26, 0, 112, {{0, Hex(0x35101A)}, {1, Hex(0x5A1C28)}}, true);
+  c.Stroke(Hex(0xB08A40), 1);
+  TextStyle caption;
+  caption.pixelSize = 13;
+  caption.bold = true;
+  caption.color = Hex(0xF4E2B0);
+  caption.align = TextAlign::Center;
+  c.Text(caption, kTrayWidth / 2.0, 7, "Cards to Pass");
+  // A small heart on each side of the caption.
+  for (double x : {18.0, kTrayWidth - 18.0}) {
+    SuitPath(cr, Suit::Hearts, x, 14, 10);
+    c.SetColor(Hex(0xE8C060));
+    cairo_fill(cr);
+  }
+  Image image = c.ToImage();
+  DitherTo15Bit(image, kTrayView);
+  return image;
+}
+
+// The tray's OK button: normal, pressed, disabled, highlighted.
+Sprite OkButton() {
+  struct Look {
+    uint32_t top, bottom, rim, ink;
+    double shift;
+  };
+  const Look looks[4] = {
+      {0xF6E6B8, 0xD9B866, 0x6A4A12, 0x3A1A08, 0},
+      {0xD0AE5A, 0xEFDAA0, 0x4A3208, 0x2A1206, 1},
+      {0xCFC6B0, 0xB8AE98, 0x8A826E, 0x8A8272, 0},
+      {0xFFF4D0, 0xE8C878, 0xA8201C, 0x5A0A08, 0},
+  };
+  Sprite sprite;
+  sprite.loops.resize(1);
+  for (const Look& look : looks) {
+    Canvas c(kOkWidth, kOkHeight);
+    c.RoundedRectPath(0.5, 0.5, kOkWidth - 1, kOkHeight - 1, 6);
+    c.FillLinear(0, 0, 0, kOkHeight, {{0, Hex(look.top)}, {1, Hex(look.bottom)}}, true);
+    c.Stroke(Hex(look.rim), 1.5);
+    TextStyle label;
+    label.pixelSize = 13;
+    label.bold = true;
+    label.color = Hex(look.ink);
+    label.align = TextAlign::Center;
+    c.Text(label, kOkWidth / 2.0 + look.shift, 4 + look.shift, "Pass");
+    Image image = c.ToImage();
+    DitherTo15Bit(image, kOkView + static_cast<uint32_t>(sprite.loops[0].size()));
+    sprite.loops[0].push_back(SpriteCel{image, 0, 0});
+  }
+  return sprite;
+}
+
+// The winner's trophy beside the first row of the final standings.
+Image Trophy() {
+  Canvas c(26, 24);
+  cairo_t* cr = c.Cr();
+  cairo_move_to(cr, 5, 2);
+  cairo_line_to(cr, 21, 2);
+  cairo_curve_to(cr, 21, 12, 16, 14, 13, 14);
+  cairo_curve_to(cr, 10, 14, 5, 12, 5, 2);
+  cairo_close_path(cr);
+  c.FillLinear(0, 2, 0, 14, {{0, Hex(0xFFE48A)}, {1, Hex(0xC8901C)}}, true);
+  c.Stroke(Hex(0x7A5408), 1);
+  for (double side : {-1.0, 1.0}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 13 + side * 9, 6, 3, 0, 2 * 3.14159265358979);
+    c.Stroke(Hex(0xB07C14), 1.5);
+  }
+  FillRect(c, 11, 14, 4, 4, Hex(0xB8841A));
+  c.RoundedRectPath(7, 18, 12, 5, 1.5);
+  c.SetColor(Hex(0x6A4410));
+  cairo_fill(cr);
+  Image image = c.ToImage();
+  DitherTo15Bit(image, kWinnerView);
+  return image;
+}
+
+// The panel behind "Waiting for ... to start game...".
+Image WaitPanel() {
+  Canvas c(380, 40);
+  c.RoundedRectPath(0.5, 0.5, 379, 39, 8);
+  c.FillLinear(0, 0, 0, 40, {{0, Hex(0xF4F0E4)}, {1, Hex(0xD8D0BC)}}, true);
+  c.Stroke(Hex(0x5A4A2A), 1.5);
+  Image image = c.ToImage();
+  DitherTo15Bit(image, kWaitView);
+  return image;
+}
+
+// The Getting Started page's picture: a Hearts table in miniature, the
+// player's fan face up at the bottom, the others' backs, and a trick in the
+// middle where the queen of spades falls on a heart lead.
+constexpr int kPageWidth = 270, kPageHeight = 84;
+constexpr int kPageX = 310, kPageY = 46;
+Sprite PagePicture(const ResourceSet& set) {
+  Canvas c(kPageWidth, kPageHeight);
+  c.RoundedRectPath(0.5, 0.5, kPageWidth - 1, kPageHeight - 1, 5);
+  c.FillRadial(kPageWidth / 2.0, kPageHeight / 2.0, 10, 150,
+               {{0, Hex(0x2F5C9A)}, {1, Hex(0x1A3766)}}, true);
+  c.Stroke(Hex(0x0C1E3C), 1);
+  const double cw = 16, ch = 22;
+  const Image back = ProducedPicture(set, 27001);
+  // Face views: set 2800, suits spades 0, clubs 1, diamonds 2, hearts 3.
+  auto face = [&set](int suit, int rank) {
+    return ProducedPicture(set, 2800 + 13 * suit + rank - 1);
+  };
+  for (int i = 0; i < 8; ++i) DrawScaled(c, back, 95 + 8 * i, 3, cw, ch);                // North
+  for (int i = 0; i < 6; ++i) DrawScaled(c, back, 8, 12 + 6 * i, cw, ch);                // West
+  for (int i = 0; i < 6; ++i) DrawScaled(c, back, kPageWidth - 24, 12 + 6 * i, cw, ch);  // East
+  const int hand[8][2] = {{2, 4}, {2, 11}, {1, 3}, {1, 9}, {3, 2}, {3, 7}, {0, 5}, {0, 1}};
+  for (int i = 0; i < 8; ++i) DrawScaled(c, face(hand[i][0], hand[i][1]), 80 + 12 * i, 58, cw, ch);
+  DrawScaled(c, face(3, 10), 117, 30, cw, ch);  // the heart led
+  DrawScaled(c, face(0, 12), 137, 26, cw, ch);  // the queen of spades falls on it
+  DrawScaled(c, face(3, 13), 157, 30, cw, ch);
+  cairo_new_path(c.Cr());
+  Image image = c.ToImage();
+  DitherTo15Bit(image, kPageView);
+  return Sprite::Single(image, kPageX, kPageY);
+}
+
+void AddSound(ResourceSet& set, uint32_t number, const char* name, synth::Buffer b) {
+  synth::Normalize(b, kSoundPeak);
+  set.AddResource(ArchiveId::Main, ResourceType::Wave, number, name,
+                  EncodeWave16(synth::ToPcm16(b)));
+}
+
+void AddSounds(ResourceSet& set) {
+  AddSound(set, kShuffleSound, "hearts shuffle", synth::Shuffle(41));
+  AddSound(set, kClickSound, "hearts pass button", synth::Click(1300));
+  // Four cards swept together across the cloth.
+  synth::Buffer gather = synth::Silence(0.5);
+  for (int i = 0; i < 4; ++i)
+    synth::Mix(gather, synth::CardSlide(42 + static_cast<uint32_t>(i)), 0.05 * i, 0.8);
+  AddSound(set, kGatherSound, "hearts trick gathered", gather);
+  // The queen of spades: the snap of the card and a low, ominous two-note bell.
+  synth::Buffer queen = synth::Silence(1.2);
+  synth::Mix(queen, synth::CardSnap(46), 0, 1.0);
+  synth::Mix(queen, synth::Chime({50, 46}, 0.28, 0.9), 0.04, 0.7);
+  AddSound(set, kQueenSound, "hearts queen of spades", queen);
+}
+
+}  // namespace
+
+void AddHeartsResources(ResourceSet& set) {
+  const ArchiveId main = ArchiveId::Main;
+  set.AddSprite(main, kWinnerView, "hearts standings trophy", Sprite::Single(Trophy()));
+  set.AddSprite(main, kPageView, "getting started: hearts page", PagePicture(set));
+  set.AddSprite(main, kStandingsView, "hearts standings dialog",
+                Sprite::Single(TitledDialogBackdrop(kStandingsWidth, kStandingsHeight,
+                                                    kDialogOutline, 20, kStandingsView)));
+  set.AddSprite(main, kWaitView, "hearts network wait panel", Sprite::Single(WaitPanel()));
+  set.AddSprite(main, kOkView, "hearts pass button", OkButton());
+  set.AddSprite(main, kTrayView, "hearts pass tray", Sprite::Single(Tray()));
+  AddSounds(set);
+}
+
+}  // namespace resgen
