@@ -86,6 +86,7 @@ Raw ReadRaw(const uint8_t* record) {
     s.tableCard = U8(r);
     r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatSpare);
     s.spare = I16(r);
+    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatCodes);
     for (uint8_t& c : s.codes) c = U8(r);
     r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatPassed);
     s.passed = U8(r);
