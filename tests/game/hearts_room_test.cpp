@@ -174,7 +174,10 @@ TEST_F(HeartsRoomTest, SavedMidTrickAndOpenedThePlayGoesOnAsWithoutSaving) {
   const auto endWithout = HandPoints();
   const CardList pileWithout = T().pile;
 
-  // Revert (asked and answered), then the same rest of the hand.
+  // Revert (asked and answered; the hand's standings, a modal dialog,
+  // first put away), then the same rest of the hand.
+  G().CloseStandings();
+  Frames(2);
   Command(kCmdRevertGame, 1);
   EXPECT_TRUE(gBoxes.empty());
   EXPECT_EQ(EqualStates(Record().data(), saved.data()), 1);
