@@ -1,7 +1,8 @@
 // The Hearts table's own pictures and sounds: the pass tray the three cards
-// to pass lie on and its OK button, the standings dialog with the winner's
-// trophy, the backdrop of the network wait text, and the sounds of the
-// shuffle, the OK click, a trick gathered in and the queen of spades.
+// to pass lie on and its Pass button, the standings dialog, the Getting
+// Started page's picture and the sound of the queen of spades. What the
+// trick tables share (shuffle, click, gather, trophy, wait panel) is in
+// tricks.cpp.
 //
 // The tray is drawn at its place on the table (the room shows it at
 // (250, 140)); the cards the player picks lie over its middle and the OK
@@ -23,14 +24,9 @@
 namespace resgen {
 namespace {
 
-constexpr uint32_t kWinnerView = 2288;
-constexpr uint32_t kShuffleSound = 4001;
-constexpr uint32_t kClickSound = 4014;
-constexpr uint32_t kGatherSound = 4016;
 constexpr uint32_t kQueenSound = 4026;
 constexpr uint32_t kPageView = 9960;
 constexpr uint32_t kStandingsView = 15052;
-constexpr uint32_t kWaitView = 25086;
 constexpr uint32_t kOkView = 27198;
 constexpr uint32_t kTrayView = 27200;
 
@@ -102,42 +98,6 @@ Sprite OkButton() {
   return sprite;
 }
 
-// The winner's trophy beside the first row of the final standings.
-Image Trophy() {
-  Canvas c(26, 24);
-  cairo_t* cr = c.Cr();
-  cairo_move_to(cr, 5, 2);
-  cairo_line_to(cr, 21, 2);
-  cairo_curve_to(cr, 21, 12, 16, 14, 13, 14);
-  cairo_curve_to(cr, 10, 14, 5, 12, 5, 2);
-  cairo_close_path(cr);
-  c.FillLinear(0, 2, 0, 14, {{0, Hex(0xFFE48A)}, {1, Hex(0xC8901C)}}, true);
-  c.Stroke(Hex(0x7A5408), 1);
-  for (double side : {-1.0, 1.0}) {
-    cairo_new_path(cr);
-    cairo_arc(cr, 13 + side * 9, 6, 3, 0, 2 * 3.14159265358979);
-    c.Stroke(Hex(0xB07C14), 1.5);
-  }
-  FillRect(c, 11, 14, 4, 4, Hex(0xB8841A));
-  c.RoundedRectPath(7, 18, 12, 5, 1.5);
-  c.SetColor(Hex(0x6A4410));
-  cairo_fill(cr);
-  Image image = c.ToImage();
-  DitherTo15Bit(image, kWinnerView);
-  return image;
-}
-
-// The panel behind "Waiting for ... to start game...".
-Image WaitPanel() {
-  Canvas c(380, 40);
-  c.RoundedRectPath(0.5, 0.5, 379, 39, 8);
-  c.FillLinear(0, 0, 0, 40, {{0, Hex(0xF4F0E4)}, {1, Hex(0xD8D0BC)}}, true);
-  c.Stroke(Hex(0x5A4A2A), 1.5);
-  Image image = c.ToImage();
-  DitherTo15Bit(image, kWaitView);
-  return image;
-}
-
 // The Getting Started page's picture: a Hearts table in miniature, the
 // player's fan face up at the bottom, the others' backs, and a trick in the
 // middle where the queen of spades falls on a heart lead.
@@ -176,13 +136,6 @@ void AddSound(ResourceSet& set, uint32_t number, const char* name, synth::Buffer
 }
 
 void AddSounds(ResourceSet& set) {
-  AddSound(set, kShuffleSound, "hearts shuffle", synth::Shuffle(41));
-  AddSound(set, kClickSound, "hearts pass button", synth::Click(1300));
-  // Four cards swept together across the cloth.
-  synth::Buffer gather = synth::Silence(0.5);
-  for (int i = 0; i < 4; ++i)
-    synth::Mix(gather, synth::CardSlide(42 + static_cast<uint32_t>(i)), 0.05 * i, 0.8);
-  AddSound(set, kGatherSound, "hearts trick gathered", gather);
   // The queen of spades: the snap of the card and a low, ominous two-note bell.
   synth::Buffer queen = synth::Silence(1.2);
   synth::Mix(queen, synth::CardSnap(46), 0, 1.0);
@@ -194,12 +147,10 @@ void AddSounds(ResourceSet& set) {
 
 void AddHeartsResources(ResourceSet& set) {
   const ArchiveId main = ArchiveId::Main;
-  set.AddSprite(main, kWinnerView, "hearts standings trophy", Sprite::Single(Trophy()));
   set.AddSprite(main, kPageView, "getting started: hearts page", PagePicture(set));
   set.AddSprite(main, kStandingsView, "hearts standings dialog",
                 Sprite::Single(TitledDialogBackdrop(kStandingsWidth, kStandingsHeight,
                                                     kDialogOutline, 20, kStandingsView)));
-  set.AddSprite(main, kWaitView, "hearts network wait panel", Sprite::Single(WaitPanel()));
   set.AddSprite(main, kOkView, "hearts pass button", OkButton());
   set.AddSprite(main, kTrayView, "hearts pass tray", Sprite::Single(Tray()));
   AddSounds(set);
