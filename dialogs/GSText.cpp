@@ -219,6 +219,10 @@ const GSLayoutRecord kZivodeLayout[] = {
     {R::kText, 1104, -1, -1, 309, 160, 580, 280, 0, 0},
     {R::kText, 1105, -1, -1, 22, 45, 293, 280, 0, 1},
     {R::kText, 1106, -1, -1, 309, 45, 580, 280, 0, 1},
+    kEndRecord,
+};
+
+// Hearts: the miniature table, playing, then the rules of tricks and passing.
 const GSLayoutRecord kHeartsLayout[] = {
     PLAYERS_AND_SETTINGS,
     {R::kText, 700, -1, -1, 100, 310, 315, 360, 0, -1},

@@ -1,6 +1,8 @@
-// The Hearts table's own pictures and sounds: the pass tray the three cards
-// to pass lie on and its Pass button, the standings dialog, the Getting
-// Started page's picture and the sound of the queen of spades. What the
+// The Hearts table's own pictures: the pass tray the three cards
+// to pass lie on and its Pass button, and the Getting
+// Started page's picture. The standings dialog's backdrop (15052) is the
+// four-player standings picture and the queen of spades' sound (4026) the
+// sound of tiles turned back, both made with the Mahjong recipes. What the
 // trick tables share (shuffle, click, gather, trophy, wait panel) is in
 // tricks.cpp.
 //
@@ -13,27 +15,20 @@
 #include <string>
 
 #include "tools/resgen/Canvas.h"
-#include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
 #include "tools/resgen/ProducedPicture.h"
 #include "tools/resgen/Recipes.h"
-#include "tools/resgen/SoundSynth.h"
-#include "tools/resgen/SoundWriter.h"
 #include "tools/resgen/SuitShapes.h"
 
 namespace resgen {
 namespace {
 
-constexpr uint32_t kQueenSound = 4026;
 constexpr uint32_t kPageView = 9960;
-constexpr uint32_t kStandingsView = 15052;
 constexpr uint32_t kOkView = 27198;
 constexpr uint32_t kTrayView = 27200;
 
 constexpr int kTrayWidth = 164, kTrayHeight = 156;
 constexpr int kOkWidth = 92, kOkHeight = 24;
-constexpr int kStandingsWidth = 354, kStandingsHeight = 204;
-constexpr double kSoundPeak = 0.6;
 
 // The tray: a padded leather board with a gold rim and its caption, a
 // shallow well where the three cards lie.
@@ -129,31 +124,13 @@ Sprite PagePicture(const ResourceSet& set) {
   return Sprite::Single(image, kPageX, kPageY);
 }
 
-void AddSound(ResourceSet& set, uint32_t number, const char* name, synth::Buffer b) {
-  synth::Normalize(b, kSoundPeak);
-  set.AddResource(ArchiveId::Main, ResourceType::Wave, number, name,
-                  EncodeWave16(synth::ToPcm16(b)));
-}
-
-void AddSounds(ResourceSet& set) {
-  // The queen of spades: the snap of the card and a low, ominous two-note bell.
-  synth::Buffer queen = synth::Silence(1.2);
-  synth::Mix(queen, synth::CardSnap(46), 0, 1.0);
-  synth::Mix(queen, synth::Chime({50, 46}, 0.28, 0.9), 0.04, 0.7);
-  AddSound(set, kQueenSound, "hearts queen of spades", queen);
-}
-
 }  // namespace
 
 void AddHeartsResources(ResourceSet& set) {
   const ArchiveId main = ArchiveId::Main;
   set.AddSprite(main, kPageView, "getting started: hearts page", PagePicture(set));
-  set.AddSprite(main, kStandingsView, "hearts standings dialog",
-                Sprite::Single(TitledDialogBackdrop(kStandingsWidth, kStandingsHeight,
-                                                    kDialogOutline, 20, kStandingsView)));
   set.AddSprite(main, kOkView, "hearts pass button", OkButton());
   set.AddSprite(main, kTrayView, "hearts pass tray", Sprite::Single(Tray()));
-  AddSounds(set);
 }
 
 }  // namespace resgen

@@ -110,8 +110,10 @@ void AddPictures(ResourceSet& set) {
   // Alone: OK at (162, 291); head to head: OK at (262, 168).
   set.AddSprite(ArchiveId::Main, mjart::kMatchEndAlone, "Zivode Razir end dialog",
                 Sprite::Single(mjkit::TileDialog(396, 330, 20, 30, 280, 4820)));
-  set.AddSprite(ArchiveId::Main, mjart::kMatchEndHeadToHead, "Zivode Razir head-to-head end",
-                Sprite::Single(mjkit::TileDialog(350, 206, 20, 30, 150, 4822)));
+  // The four-player standings backdrop: the Hearts (and later Pinochle)
+  // standings show on it too, so it carries no tiles of its own.
+  set.AddSprite(ArchiveId::Main, mjart::kMatchEndHeadToHead, "four-player standings dialog",
+                Sprite::Single(TitledDialogBackdrop(350, 206, kDialogOutline, 20, 4822)));
   set.AddSprite(ArchiveId::Main, mjart::kMatchGettingStarted, "Zivode Razir Getting Started",
                 GettingStartedAnimation());
 }

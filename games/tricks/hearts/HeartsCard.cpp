@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/controls/OwnedFeature.h"
-#include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivGame.h"
 #include "engine/kivSound.h"
 #include "games/tricks/TrickTableLayout.h"
@@ -20,7 +19,7 @@ bool InTray(const HeartsSeat& s, Card card) {
 
 // --- The card ----------------------------------------------------------------------
 
-bool HeartsCard::Playable() const {
+bool HeartsCard::MayTakeMouse() const {
   HeartsGame* game = TheHeartsGame();
   if (!game || !game->CanUserAct() || seat < 0 || seat >= trick::kSeatCount) return false;
   const HeartsTable& t = game->table;
@@ -30,61 +29,30 @@ bool HeartsCard::Playable() const {
   return game->tray && game->tray->IsShown() && !owner.passed;
 }
 
-int32_t HeartsCard::HandleEvent(kivEvent& event) {
-  if (event.claimed) return 0;
-  if (event.type == kivEvent::kMouseDown && HitTestEvent(event)) event.claimed = 1;
-  if (!Playable()) {
-    if (dragging) ReturnFromDrag();
-    return 0;
-  }
+void HeartsCard::RightClicked() {
   HeartsGame& game = *TheHeartsGame();
-  const HeartsSeat& owner = game.table.seats[seat];
-  switch (event.type) {
-    case kivEvent::kMouseDown:
-      if (!event.claimed) break;
-      if ((event.modifiers & kivEvent::kRightButton) && !dragging) {
-        if (!owner.passed)
-          game.UserTogglesTray(seat, GetCard());
-        else
-          game.UserPlays(GetCard());
-      } else if ((event.modifiers & kivEvent::kLeftButton) && !dragging) {
-        BeginDrag(event, kDragPriority);
-      }
-      break;
-    case kivEvent::kMouseMove:
-      if (dragging) FollowDrag(event);
-      break;
-    case kivEvent::kMouseUp:
-      if (dragging && (event.modifiers & kivEvent::kLeftButton)) Release(event);
-      break;
-    default:
-      break;
-  }
-  return event.claimed;
+  if (!game.table.seats[seat].passed)
+    game.UserTogglesTray(seat, GetCard());
+  else
+    game.UserPlays(GetCard());
 }
 
-void HeartsCard::Release(kivEvent& event) {
+void HeartsCard::Dropped(bool inTrickArea) {
   HeartsGame& game = *TheHeartsGame();
-  if (!HitTestEvent(event)) {
-    ReturnFromDrag();
-    return;
-  }
-  event.claimed = 1;
-  const bool centre = trick::IsInTrickArea(*this) != 0;
   const HeartsSeat& owner = game.table.seats[seat];
   if (!owner.passed) {
     ReturnFromDrag();
-    if (centre != InTray(owner, GetCard())) game.UserTogglesTray(seat, GetCard());
+    if (inTrickArea != InTray(owner, GetCard())) game.UserTogglesTray(seat, GetCard());
     return;
   }
   int32_t reason = 0;
-  if (centre && hearts::IsLegalPlay(game.table, seat, GetCard(), &reason)) {
+  if (inTrickArea && hearts::IsLegalPlay(game.table, seat, GetCard(), &reason)) {
     EndDrag();
     game.SendMoveByte(hearts::kMovePlay, GetCard().code);
     return;
   }
   ReturnFromDrag();
-  if (centre) game.ShowInvalidPlay(reason);
+  if (inTrickArea) game.ShowInvalidPlay(reason);
 }
 
 // --- The tray and its button -------------------------------------------------------

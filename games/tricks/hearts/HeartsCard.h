@@ -14,15 +14,16 @@
 #include "games/tricks/TrickCardActor.h"
 
 class HeartsCard : public TrickCard {
- public:
-  static constexpr int32_t kDragPriority = 200;
-  int32_t HandleEvent(kivEvent& event) override;
-
- private:
-  // The card may take the event now (the game lets the user act, the card
-  // is in the hand or tray of the local player who may pass or play).
-  bool Playable() const;
-  void Release(kivEvent& event);
+ protected:
+  // The user may act, the card is in the hand or tray of the local player
+  // who may pass now (the tray is shown) or play (his turn, trick open).
+  bool MayTakeMouse() const override;
+  // Before passing: between hand and tray; after: played when allowed.
+  void RightClicked() override;
+  // Before passing a drop in the centre moves the card onto the tray and a
+  // drop outside it back to the hand; after passing a drop in the centre
+  // plays it when the rules allow.
+  void Dropped(bool inTrickArea) override;
 };
 
 class HeartsOKButton : public kivButton {
