@@ -26,9 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gData = data;
   gSize = size;
   gPaletteResourceReader = &ReadInput;
-  // The 8-bit display (logical palette, inverse table) for some inputs:
-  // the inverse table is a long search, too long for every input.
-  Startup().desktopBitsPerPixel = size > 0 && data[size - 1] % 64 == 0 ? 8 : 16;
+  // The 8-bit display (logical palette, inverse table) for some inputs
+  // only, chosen by their length: the inverse table is a long search, too
+  // long for every input (a palette's own bytes end in zeros).
+  Startup().desktopBitsPerPixel = size % 61 == 0 ? 8 : 16;
   Palette palette;
   const bool loaded = palette.LoadPalette(1002) != 0;
   if (loaded != (size >= kPaletteResourceBytes)) __builtin_trap();
