@@ -4,8 +4,15 @@
 // application with its window, resource manager and (when asked) sound
 // player, and a game object made by the target. Made once per process and
 // kept for the process's life, as the fuzzer runs one input after another.
+//
+// A target whose rooms need the program's real resources (characters,
+// tiles, layouts) asks for the built data instead of the empty archive:
+// the archives and the provided layouts of the data folder that
+// VARDEK_FUZZ_DATA names (scripts/fuzz.sh names the test build's) are
+// linked into the private folder; without them the target stops at once.
 #pragma once
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,11 +33,16 @@ struct FuzzApp {
 
   // `makeGame` is called once the application stands (the shell's Game
   // reads the settings and the resources).
+  enum class Data { kEmpty, kBuilt };
+
   template <typename MakeGame>
-  FuzzApp(bool sounder, MakeGame makeGame) {
+  FuzzApp(bool sounder, MakeGame makeGame, Data data = Data::kEmpty) {
     plat::Install(plat::MakeHeadlessBackend());
     std::filesystem::create_directories(folder.root + "/data/disc");
-    Write(folder.root + "/data/disc/VARDEK.PRF", "PRF");
+    if (data == Data::kBuilt)
+      LinkBuiltData();
+    else
+      Write(folder.root + "/data/disc/VARDEK.PRF", "PRF");
     Write(folder.root + "/user/VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\n");
     Startup() = StartupValues();
     if (RunStartupChecks() != 1) return;
@@ -59,6 +71,22 @@ struct FuzzApp {
   }
 
  private:
+  void LinkBuiltData() const {
+    namespace fs = std::filesystem;
+    const char* named = std::getenv("VARDEK_FUZZ_DATA");
+    const fs::path built = named != nullptr ? named : "";
+    std::error_code error;
+    if (named == nullptr || !fs::exists(built / "disc" / "VARDEK.PRF", error)) {
+      std::fprintf(stderr, "VARDEK_FUZZ_DATA must name a built data folder (build/test/data)\n");
+      std::exit(1);
+    }
+    for (const auto& entry : fs::directory_iterator(built / "disc", error))
+      fs::create_symlink(fs::absolute(entry.path()),
+                         fs::path(folder.root) / "data" / "disc" / entry.path().filename(), error);
+    const fs::path layouts = built / "Mahjong Layouts";
+    if (fs::is_directory(layouts, error))
+      fs::copy(layouts, fs::path(folder.root) / "data" / "Mahjong Layouts", error);
+  }
   static void Write(const std::string& path, const std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return;

@@ -1,9 +1,9 @@
 // Saved-game files: any bytes as a saved game of the game its id byte
 // names, read as the saved-game controller reads it, with that game's own
 // record check: a solitaire game's (its layout and its deck's cards), the
-// Davivud Aveze table's, the Gravity Tiles board's, and for the games
-// whose rooms are not built yet the header's checks alone. A file that reads must write out to the same
-// bytes.
+// Davivud Aveze table's, the Gravity Tiles board's, the Spades and Euchre
+// records', and for the games whose rooms are not built yet the header's
+// checks alone. A file that reads must write out to the same bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "dialogs/SavedGameFile.h"
+#include "games/tricks/euchre/EuchreRecord.h"
+#include "games/tricks/spades/SpadesGame.h"
 #include "mahjong/GravityBoard.h"
 #include "mahjong/TilematchState.h"
 #include "shell/RoomNumbers.h"
@@ -57,6 +59,8 @@ bool GameBlock(int32_t id, size_t& size, Check& check) {
     };
   if (id == kRoomGravityTiles)
     check = [](const uint8_t* bytes, size_t n) { return gravity::Check(bytes, n); };
+  if (id == kRoomSpades) check = &SpadesGame::CheckSavedRecord;
+  if (id == kRoomEuchre) check = &euchre::CheckSavedBlock;
   return true;
 }
 

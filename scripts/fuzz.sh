@@ -26,8 +26,10 @@ cmake --build "$build" --target "${targets[@]}"
 declare -A max_len=(
   [fuzz_prf]=1048576 [fuzz_sprite]=1048576 [fuzz_font]=262144 [fuzz_sound]=1048576
   [fuzz_song]=262144 [fuzz_savedgame]=110000 [fuzz_profile]=12288 [fuzz_solsave]=4096
-  [fuzz_ini]=8192 [fuzz_palette]=2048 [fuzz_plyr]=2048 [fuzz_mouth]=8192
+  [fuzz_ini]=8192 [fuzz_palette]=2048 [fuzz_plyr]=2048 [fuzz_mouth]=8192 [fuzz_restore]=4096
 )
+# Targets that play in the real rooms use the test build's resources.
+export VARDEK_FUZZ_DATA="${VARDEK_FUZZ_DATA:-$here/build/test/data}"
 
 for target in "${targets[@]}"; do
   corpus="$here/fuzz/corpus/$target"
