@@ -226,6 +226,17 @@ TEST_F(SpadesRoomTest, ADoubleNilIsKeptThroughASavedGame) {
   }));
 }
 
+TEST_F(SpadesRoomTest, EscapeClosesTheScoreDialogAndTheNextHandIsDealt) {
+  ASSERT_TRUE(PlayUntil([this] { return G().GetStandings() != nullptr; }));
+  const int32_t hand = T().handNumber;
+  Backend().QueueKey(Now() + 20, plat::VK_ESCAPE, 27);
+  Frames(10);
+  EXPECT_EQ(G().GetStandings(), nullptr);
+  EXPECT_EQ(CurrentBoardRoom()->GetModalPlane(), nullptr) << "no plane keeps the modal role";
+  ASSERT_TRUE(RunUntil([&] { return Dealt() && T().handNumber == hand + 1; }, 5000))
+      << "the game goes on as after OK";
+}
+
 TEST_F(SpadesRoomTest, ADamagedSavedGameIsRefusedAndChangesNothing) {
   ASSERT_TRUE(PlayUntil(
       [this] { return UserToPlayMidTrick(2) || (UserToPlay() && T().trickNumber == 2); }));

@@ -68,6 +68,8 @@ void SpadesStandingsDialog::Build(const spades::HandScores& scores, const std::s
   ok = new SpadesStandingsOKButton();
   dialogs::PlaceButton(ok, this, kOkView, "OK", 2, 3, -1, 207, 315, kPriority);
   ok->SetHotKey(kEnter);
+  // OK is the dialog's only way out, so Escape does what it does.
+  ok->SetAltHotKey(kivButton::kEscapeKey);
   ok->Enable();
   trophy = dialogs::MakeView(this, kTrophyView, 0, 0, 0, kTrophyPriority);
   trophy->Hide();
