@@ -24,6 +24,7 @@
 #include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
 #include "shell/players/BoardCharacter.h"
+#include "shell/players/CharacterSpeech.h"
 #include "shell/players/PlayerFiles.h"
 
 namespace {
@@ -132,6 +133,9 @@ void BoardSave::SetPlayerKind(int32_t player, uint8_t kind) {
   if (player < 0 || player >= kHeaderPlayers) return;
   header->records[static_cast<size_t>(player)][0] = kind;
 }
+
+// An empty seat's character goes into its record as it is.
+static_assert(savedgame::kEmptySeatCharacter == kEmptyCharacter);
 
 void BoardSave::SetPlayerRecord(int32_t seat, BoardCharacter* character) {
   if (seat < 0 || seat >= kHeaderPlayers) return;

@@ -56,7 +56,7 @@ bool IsValidRecord(const std::array<uint8_t, kRecordSize>& r) {
       return (r[2] < kPictures || r[2] == kNoPicture) && r[4] != 0 &&
              HasTerminator(&r[4], kRecordNameSize);
     case kComputer:
-      return r[1] < kComputerCharacters && r[3] < kSkills;
+      return (r[1] < kComputerCharacters || r[1] == kEmptySeatCharacter) && r[3] < kSkills;
     default:
       return false;
   }

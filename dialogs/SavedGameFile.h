@@ -43,6 +43,9 @@ constexpr size_t kFileNameSize = 13;   // the longest name, "MJclas99.sav", and 
 // Player record kinds and the numbers a record may carry.
 enum RecordKind : uint8_t { kNoPlayer = 0, kPerson = 1, kComputer = 2 };
 constexpr uint8_t kComputerCharacters = 10;
+// A seat left empty (a tile game played alone) is written as a computer
+// record of the shell's empty-seat character.
+constexpr uint8_t kEmptySeatCharacter = 101;
 constexpr uint8_t kSkills = 3;
 constexpr uint8_t kPictures = 15;
 constexpr uint8_t kNoPicture = 255;

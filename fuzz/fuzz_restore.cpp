@@ -1,8 +1,8 @@
 // Saved games opened by a player in the real game rooms, with the program's
 // built resources: the first byte picks the room (Klondike, Spades,
-// Davivud Aveze, Gravity Tiles), the next 201 bytes are the header's ten
-// seat records and its same-skill flag, the rest is the room's block (cut
-// or padded to its size). The file is written to the signed-in player's
+// Davivud Aveze, Gravity Tiles, Zivode Razir), the next 201 bytes are the
+// header's ten seat records and its same-skill flag, the rest is the
+// room's block (cut or padded to its size). The file is written to the signed-in player's
 // folder, File > Open lists it and OK opens it as the dialog's button
 // does (seat records read back into the seats, the block into the game), a
 // few frame passes run on the opened game, and File > Save writes it again:
@@ -40,7 +40,8 @@
 namespace {
 
 constexpr size_t kSeatBytes = savedgame::kPlayers * savedgame::kRecordSize + 1;
-constexpr int32_t kRooms[] = {kRoomSolitaire, kRoomSpades, kRoomDavivudAveze, kRoomGravityTiles};
+constexpr int32_t kRooms[] = {kRoomSolitaire,    kRoomSpades,      kRoomDavivudAveze,
+                              kRoomGravityTiles, kRoomZivodeRazir};
 constexpr int32_t kSettleFrames = 240;
 constexpr int32_t kPlayFrames = 4;
 

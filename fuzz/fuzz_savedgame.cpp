@@ -1,8 +1,8 @@
 // Saved-game files: any bytes as a saved game of the game its id byte
 // names, read as the saved-game controller reads it, with that game's own
 // record check: a solitaire game's (its layout and its deck's cards), the
-// Davivud Aveze table's, the Gravity Tiles board's, the Spades and Euchre
-// records', and for the games whose rooms are not built yet the header's
+// Davivud Aveze table's, the Zivode Razir and Gravity Tiles boards', the
+// Spades and Euchre records', and for the games whose rooms are not built yet the header's
 // checks alone. A file that reads must write out to the same bytes.
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +16,7 @@
 #include "games/tricks/euchre/EuchreRecord.h"
 #include "games/tricks/spades/SpadesGame.h"
 #include "mahjong/GravityBoard.h"
+#include "mahjong/MatchRules.h"
 #include "mahjong/TilematchState.h"
 #include "shell/RoomNumbers.h"
 #include "solitaire/SolCard.h"
@@ -56,6 +57,10 @@ bool GameBlock(int32_t id, size_t& size, Check& check) {
   if (id == kRoomDavivudAveze)
     check = [](const uint8_t* bytes, size_t n) {
       return mjstate::Check(bytes, n) == mjstate::Problem::kNone;
+    };
+  if (id == kRoomZivodeRazir)
+    check = [](const uint8_t* bytes, size_t n) {
+      return zivode::Check(bytes, n) == zivode::Problem::kNone;
     };
   if (id == kRoomGravityTiles)
     check = [](const uint8_t* bytes, size_t n) { return gravity::Check(bytes, n); };

@@ -577,7 +577,12 @@ void BoardCharacter::RestoreSeat(int32_t seatIndex, bool show) {
       }
     }
   } else {
-    SetCharacter(record.character, false);
+    // An empty seat stays empty where the room allows one; elsewhere a
+    // computer character takes it.
+    const bool empty = record.character == kEmptyCharacter;
+    SetCharacter(empty && !Game::AllowsEmptySeats(CurrentRoom()) ? kRandomCharacter
+                                                                 : record.character,
+                 false);
     if (Game* game = TheGame())
       StoreRestoredSkill(game->profile, CurrentRoom(), record.character, record.skill);
   }

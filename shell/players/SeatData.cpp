@@ -6,7 +6,9 @@
 
 #include "platform/Files.h"
 #include "shell/Game.h"
+#include "shell/ProfileTables.h"
 #include "shell/RoomNumbers.h"
+#include "shell/players/CharacterSpeech.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ bool ReadSeatRecord(const uint8_t* bytes, size_t size, SeatRecord& out) {
   if (bytes == nullptr || size < kSeatRecordSize) return false;
   SeatRecord r;
   r.kind = bytes[0];
-  r.character = bytes[1] < 10 ? bytes[1] : 0;
+  r.character = bytes[1] < kComputerCharacters || bytes[1] == kEmptyCharacter ? bytes[1] : 0;
   r.picture = bytes[2] == 255 ? -1 : bytes[2];
   r.skill = bytes[3] <= 2 ? bytes[3] : 1;
   const char* name = reinterpret_cast<const char*>(bytes + 4);

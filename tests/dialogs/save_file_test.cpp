@@ -43,6 +43,7 @@ Header SampleHeader() {
   // A record of no player keeps whatever bytes it held.
   h.records[2][0] = savedgame::kNoPlayer;
   h.records[2][7] = 0xAB;
+  h.records[3] = Computer(savedgame::kEmptySeatCharacter, 0);  // a seat left empty
   h.sameSkillForAll = 1;
   h.SetTitle("Evening game");
   for (size_t i = 0; i < h.thumbnail.size(); ++i) h.thumbnail[i] = static_cast<uint8_t>(i * 7);
@@ -138,6 +139,8 @@ TEST(SavedGameFile, DamagedFilesAreRefusedWithoutChange) {
       {"another game", [](std::vector<uint8_t>& f) { f[0] = 3; }, ReadError::kForeignGame},
       {"kind 3", [](std::vector<uint8_t>& f) { f[41] = 3; }, ReadError::kPlayer},
       {"character 10", [](std::vector<uint8_t>& f) { f[22] = 10; }, ReadError::kPlayer},
+      {"a person's character", [](std::vector<uint8_t>& f) { f[22] = 100; }, ReadError::kPlayer},
+      {"character 102", [](std::vector<uint8_t>& f) { f[22] = 102; }, ReadError::kPlayer},
       {"skill 3", [](std::vector<uint8_t>& f) { f[24] = 3; }, ReadError::kPlayer},
       {"picture 15", [](std::vector<uint8_t>& f) { f[3] = 15; }, ReadError::kPlayer},
       {"name without terminator", [](std::vector<uint8_t>& f) { std::memset(&f[5], 'A', 16); },

@@ -9,13 +9,18 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "dialogs/BoardSave.h"
+#include "dialogs/SaveRestoreDialog.h"
 #include "mahjong/MahjongDialogs.h"
 #include "mahjong/Tile.h"
 #include "mahjong/TilematchState.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/BoardRoom.h"
+#include "shell/players/BoardCharacter.h"
+#include "shell/players/CharacterSpeech.h"
 #include "tests/mahjong/table_world.h"
 
 namespace {
@@ -93,6 +98,46 @@ TEST_F(DavivudTable, SaveAsAndRevertGoThroughTheRoomsSavedGameController) {
   EXPECT_EQ(Table()->GetLayout()->Size(), 134);
   BoardRoom::SetBoardSaveFactory(nullptr);
   gMemorySave = nullptr;
+}
+
+std::vector<std::string> gSaveMessages;
+int32_t KeepSaveMessage(const char* text, const char*, uint32_t) {
+  gSaveMessages.emplace_back(text != nullptr ? text : "");
+  return plat::IDOK;
+}
+
+// With the program's own saved-game controller: the file on the disc, its
+// seat records (the empty second seat of a game alone too) and the Open
+// dialog's listing.
+TEST_F(DavivudTable, AGameAloneSavedToItsFileOpensAgainWithItsSecondSeatEmpty) {
+  InstallBoardSave();
+  BoardSave::SetMessageFunction(&KeepSaveMessage);
+  gSaveMessages.clear();
+  ASSERT_TRUE(EnterAndDeal());
+  ASSERT_EQ(Table()->GetPlayer(2)->seat->GetCharacterNumber(), kEmptyCharacter);
+  for (int32_t i = 0; i < 5; ++i) ASSERT_TRUE(RemoveAPair());
+  const std::vector<uint8_t> saved = SavedBlock();
+  Room()->RunFileCommand(BoardRoom::kSaveAs);
+  auto* save = dynamic_cast<BoardSave*>(Room()->boardSave.get());
+  ASSERT_NE(save, nullptr);
+  ASSERT_NE(save->GetDialog(), nullptr);
+  save->GetDialog()->fileNameBox->SetText("Alone");
+  save->GetDialog()->OkClicked();
+  Frames(2);
+  for (int32_t i = 0; i < 3; ++i) ASSERT_TRUE(RemoveAPair());
+
+  Backend().QueueKey(Now() + 200, plat::VK_RETURN, 13);  // "... open another?"
+  Room()->RunFileCommand(BoardRoom::kOpen);
+  ASSERT_NE(save->GetDialog(), nullptr) << "the saved game is listed";
+  save->GetDialog()->OkClicked();
+  Frames(3);
+  EXPECT_TRUE(gSaveMessages.empty()) << gSaveMessages.front();
+  EXPECT_EQ(Table()->GetLayout()->Size(), 134);
+  EXPECT_TRUE(SavedBlock() == saved);
+  EXPECT_EQ(Table()->GetPlayer(2)->seat->GetCharacterNumber(), kEmptyCharacter)
+      << "no computer player takes the empty seat";
+  BoardSave::SetMessageFunction(nullptr);
+  BoardRoom::SetBoardSaveFactory(nullptr);
 }
 
 TEST(TilematchStateTest, TheCheckRefusesEveryDamagedField) {

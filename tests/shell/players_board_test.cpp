@@ -318,6 +318,14 @@ TEST_F(RestoreTest, ComputerRecordsAreRangeChecked) {
   EXPECT_EQ(saved.computers, std::vector<BoardCharacter*>{seat});
 }
 
+TEST_F(RestoreTest, AnEmptySeatOutsideTheGamesThatAllowOneGetsAComputerPlayer) {
+  BoardCharacter* seat = Seat(100, 5);
+  saved.records[1] = {2, 101, 255, 0};  // no game runs: no empty seats allowed
+  seat->RestoreSeat(1, false);
+  EXPECT_GE(seat->GetCharacterNumber(), 0);
+  EXPECT_LT(seat->GetCharacterNumber(), 10);
+}
+
 }  // namespace
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "engine/Random.h"
 #include "shell/RoomNumbers.h"
+#include "shell/players/CharacterSpeech.h"
 #include "shell/players/SeatData.h"
 #include "shell/players/SeatRules.h"
 
@@ -185,6 +186,10 @@ TEST(SeatRecord, NumbersAreCheckedBeforeUse) {
   EXPECT_EQ(r.picture, 4);
   EXPECT_EQ(r.name, std::string(15, 'x'));
   EXPECT_FALSE(ReadSeatRecord(person, kSeatRecordSize - 1, r));
+  // An empty seat keeps its character.
+  uint8_t empty[kSeatRecordSize] = {2, 101, 0, 0};
+  ASSERT_TRUE(ReadSeatRecord(empty, sizeof empty, r));
+  EXPECT_EQ(r.character, kEmptyCharacter);
 }
 
 TEST(SeatRecord, RestoredSkillStaysInsideTheTable) {
