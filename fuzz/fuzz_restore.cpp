@@ -90,6 +90,12 @@ struct World {
     for (uint8_t& shown : ann.showGettingStarted) shown = 0;
     game->SignInProfile(ann, "user0.log");
     game->SaveUserProfile();
+    // Seated at the tile tables as the sign-in seats her.
+    SignedInPlayer& first = game->players[0];
+    first.SetName("Ann");
+    first.picture = ann.picture;
+    first.kind = SignedInPlayer::kPerson;
+    first.index = 0;
     RoomSol::SetGameNumber(kSolitaireKlondike);
   }
   void Frames(int32_t count) const {
