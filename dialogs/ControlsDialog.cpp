@@ -108,10 +108,12 @@ constexpr int32_t kSliderLow = 44;
 constexpr int32_t kDragBar = 10;
 constexpr int32_t kTabY = 11;
 constexpr int32_t kOn = 0, kOff = 1;
-// The On/Off pairs stand right of "Background Music" in the bold font, and
-// the General box is wide enough for them.
-constexpr int32_t kRadioOnX = 168, kRadioOffX = 210;
-constexpr int32_t kLeftBoxWidth = 225;
+// The On/Off pairs stand clear of "Background Music" in the bold font, and
+// the General box is wide enough for them; the Controls tab's help box
+// starts right of it.
+constexpr int32_t kRadioOnX = 178, kRadioOffX = 218;
+constexpr int32_t kLeftBoxWidth = 233;
+constexpr int32_t kControlsHelpX = 267;
 
 constexpr int32_t kFontBold = 2;
 constexpr int32_t kFontNormal = 4;
@@ -254,6 +256,7 @@ ControlsDialog::~ControlsDialog() {
       cardBackList,   backPreview,    facePreview,    faceBox,         faceButtons[0],
       faceButtons[1], faceButtons[2], faceButtons[3], faceGroup,       helpBoxes[0],
       helpBoxes[1],   helpBoxes[2],   helpTexts[0],   helpTexts[1],    helpTexts[2],
+      nameText,
   };
   for (kivFeature* f : controls) delete f;
 }
@@ -297,6 +300,7 @@ kivRadioButton* ControlsDialog::MakeRadio(kivButtonGroup* group, int32_t id, con
 
 void ControlsDialog::Build() {
   SetDragBarHeight(kDragBar);
+  nameText = dialogs::MakeNameBandTitle(this, "Controls", 4);
   BuildButtons();
   BuildControlsTab();
   BuildBackgroundsTab();
@@ -437,7 +441,10 @@ void ControlsDialog::BuildHelpBoxes() {
   struct Place {
     int32_t x, y, w, h;
   };
-  constexpr Place kPlaces[3] = {{262, 41, 213, 259}, {265, 234, 210, 60}, {265, 234, 210, 60}};
+  // The boxes of the Backgrounds and Cards tabs reach down to the buttons,
+  // so the longest help (five lines) fits.
+  constexpr Place kPlaces[3] = {
+      {kControlsHelpX, 41, 475 - kControlsHelpX, 259}, {265, 220, 210, 86}, {265, 220, 210, 86}};
   for (int32_t i = 0; i < 3; ++i) {
     if (!tabs[i]) continue;
     const Place& p = kPlaces[i];
@@ -503,6 +510,7 @@ void ControlsDialog::ShowTab(int32_t tab) {
   for (kivTab* t : tabs)
     if (t) t->Show();
   tabGroup->SelectId(tab);
+  nameText->Show();
   okButton->Show();
   cancelButton->Show();
   applyButton->Show();

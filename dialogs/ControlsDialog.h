@@ -156,6 +156,7 @@ class ControlsDialog : public kivDialogBox {
   // One help box per tab.
   kivGroupBox* helpBoxes[3] = {};
   ControlsHelpText* helpTexts[3] = {};
+  kivText* nameText = nullptr;  // "Controls", in the band at the top right
   // The background entry the last Apply stored (-1 none).
   int32_t appliedBackground = -1;
 

@@ -28,6 +28,12 @@ kivText* MakeText(kivPlane* plane, const char* text, int32_t font, int32_t x, in
   return t;
 }
 
+kivText* MakeNameBandTitle(kivPlane* plane, const char* name, int32_t priority) {
+  kivText* t = MakeText(plane, name, kTitleFont, kNameBandLeft + 4, 5, 88, 22, priority);
+  t->SetJustify(kJustifyMiddle | kJustifyRight);
+  return t;
+}
+
 kivGroupBox* MakeGroupBox(kivPlane* plane, const char* title, int32_t x, int32_t y, int32_t w,
                           int32_t h, int32_t priority) {
   auto* box = new kivGroupBox();

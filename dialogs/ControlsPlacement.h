@@ -21,6 +21,12 @@ namespace dialogs {
 // A text box: `font`, at (x, y), w x h, left and top.
 kivText* MakeText(kivPlane* plane, const char* text, int32_t font, int32_t x, int32_t y, int32_t w,
                   int32_t h, int32_t priority);
+// The tabbed dialogs' picture (Controls, Statistics) has a band at its
+// top right, from x kNameBandLeft, where the dialog's name stands beside
+// the tabs.
+inline constexpr int32_t kNameBandLeft = 388;
+// The dialog's name in that band: font 2, right-aligned.
+kivText* MakeNameBandTitle(kivPlane* plane, const char* name, int32_t priority);
 // A group box with its title in font 2.
 kivGroupBox* MakeGroupBox(kivPlane* plane, const char* title, int32_t x, int32_t y, int32_t w,
                           int32_t h, int32_t priority);

@@ -184,13 +184,15 @@ void GSDialog::BuildControls() {
     slides[i] = dialogs::MakeView(this, kPortraitSheet, kFirstPortrait, 25, 314, 6);
     slides[i]->SetOpacity(i == 0 ? 255 : 0);
   }
+  // The help line's box reaches to the check box, and the help is in the
+  // check box's small font, so every help fits in two lines.
   helpText = new GSHelpText();
   helpText->SetPlane(this);
   helpText->SetLineHeight(12);
-  helpText->SetFont(4);
-  helpText->SetPosition(17, 387);
-  helpText->SetWidth(275);
-  helpText->SetHeight(30);
+  helpText->SetFont(kSmallFont);
+  helpText->SetPosition(17, 390);
+  helpText->SetWidth(297);
+  helpText->SetHeight(27);
   helpText->SetText("This is the help text");
   helpText->SetPriority(kItemPriority);
   helpText->Init();

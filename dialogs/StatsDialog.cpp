@@ -369,12 +369,13 @@ StatsDialog::~StatsDialog() {
   for (StatsTab*& t : tabs) delete std::exchange(t, nullptr);
   for (kivText*& t : lines) delete std::exchange(t, nullptr);
   kivFeature* controls[] = {tabGroup,   okButton,   cancelButton, clearButton,
-                            playerList, playersBox, statsBox};
+                            playerList, playersBox, statsBox,     nameText};
   for (kivFeature* f : controls) delete f;
 }
 
 void StatsDialog::Build() {
   SetDragBarHeight(10);
+  nameText = dialogs::MakeNameBandTitle(this, "Statistics", 4);
   BuildControls();
   BuildTabs();
 }
@@ -456,6 +457,7 @@ void StatsDialog::BuildTabs() {
     tab->Init();
     tabGroup->AddTab(tab);
     tab->SetPriorityBias(1);
+    tabsRight = places[i].x + tab->GetWidth();
   }
 }
 
@@ -476,6 +478,8 @@ void StatsDialog::Show(int32_t game) {
                         static_cast<kivFeature*>(playersBox), static_cast<kivFeature*>(statsBox)})
     f->Show();
   for (kivText* t : lines) t->Show();
+  // The name stands beside the tabs while they leave its band free.
+  if (tabsRight <= dialogs::kNameBandLeft) nameText->Show();
   if (!g) return;
   for (int32_t i = 0; i < playerList->GetCount(); ++i) {
     auto* entry = static_cast<PlayerListText*>(playerList->GetItem(i));

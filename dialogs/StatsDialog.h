@@ -99,6 +99,8 @@ class StatsDialog : public kivDialogBox {
   kivText* lines[kLines] = {};
   kivGroupBox* playersBox = nullptr;
   kivGroupBox* statsBox = nullptr;
+  kivText* nameText = nullptr;  // "Statistics", in the band at the top right
+  int32_t tabsRight = 0;        // plane-local right edge of the last tab
   // Solitaire, Mahjong, then one tab for each card game whose play is built.
   StatsTab* tabs[18] = {};
 

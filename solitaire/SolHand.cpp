@@ -74,6 +74,8 @@ int32_t SolHand::StartCel(int32_t otherwise) const {
   }
 }
 
+int32_t SolHand::PicturePriority() const { return BackgroundPriority(); }
+
 void SolHand::RefreshOutline() {
   if (outlineView != nullptr) outlineView->SetCel(OutlineCel());
 }
@@ -87,7 +89,7 @@ void SolHand::FinishLayout(int32_t withStackView, int32_t withOutline) {
   if (withOutline && outlineView == nullptr) {
     MakeOwned(outlineView);
     outlineView->SetView(kOutlineView);
-    outlineView->SetPriority(BackgroundPriority());
+    outlineView->SetPriority(PicturePriority());
     outlineView->SetPosition(homeX, homeY);
     outlineView->Init();
     outlineView->SetCel(OutlineCel());
@@ -372,7 +374,7 @@ void SolHand::ShowStackPicture(int32_t n) {
   }
   const int32_t viewX = homeX - 7, viewY = homeY - 4;
   if (stackView->GetView() != view) stackView->SetView(view);
-  stackView->SetPriority(BackgroundPriority());
+  stackView->SetPriority(PicturePriority());
   stackView->SetPosition(viewX, viewY);
   if (!stackView->IsOnPlane()) stackView->Init();
   stackView->Show();

@@ -121,6 +121,10 @@ class SolHand : public Hand {
   int32_t OutlineCel() const;
   // Shows the outline's cel anew (the base rank may have been dealt).
   void RefreshOutline();
+  // The priority of the pile's thickness picture and outline: under the
+  // cards, over the table (a game with a board under its piles lifts them
+  // over the board).
+  virtual int32_t PicturePriority() const;
 
   int32_t wraps = 0;
   int32_t capacity = 0;

@@ -27,17 +27,23 @@ void PlaceButton(T* button, kivPlane* plane, const char* label, int32_t x, int32
 
 void SettingsButton::DoClick(int32_t) {
   SetState(kNormal);
-  if (dialog) dialog->SettingsClicked();
+  if (!dialog) return;
+  dialog->MakeCurrent(line);
+  dialog->SettingsClicked();
 }
 
 void AddReplaceButton::DoClick(int32_t) {
   SetState(kNormal);
-  if (dialog) dialog->AddReplaceClicked();
+  if (!dialog) return;
+  dialog->MakeCurrent(line);
+  dialog->AddReplaceClicked();
 }
 
 void ClearButton::DoClick(int32_t) {
   SetState(kNormal);
-  if (dialog) dialog->ClearClicked();
+  if (!dialog) return;
+  dialog->MakeCurrent(line);
+  dialog->ClearClicked();
 }
 
 MultiPlayerBox::MultiPlayerBox(MultiPlayerDialog* dialog, int32_t line)
@@ -55,9 +61,9 @@ MultiPlayerBox::~MultiPlayerBox() {
 void MultiPlayerBox::Init() {
   kivFeature::Init();
   int32_t x = left, y = top;
-  PlaceButton(MakeOwned(settings, dialog), plane, "Settings", x + 145, y + 4);
-  PlaceButton(MakeOwned(addReplace, dialog), plane, "Add", x + 145, y + 27);
-  PlaceButton(MakeOwned(clear, dialog), plane, "Clear", x + 145, y + 51);
+  PlaceButton(MakeOwned(settings, dialog, line), plane, "Settings", x + 145, y + 4);
+  PlaceButton(MakeOwned(addReplace, dialog, line), plane, "Add", x + 145, y + 27);
+  PlaceButton(MakeOwned(clear, dialog, line), plane, "Clear", x + 145, y + 51);
 
   MakeOwned(portrait);
   portrait->SetPlane(plane);

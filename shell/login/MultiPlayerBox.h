@@ -1,7 +1,8 @@
 // One line of the Players dialog: a bevelled frame with the seat's name
-// and portrait, and the Settings, Add/Replace and Clear buttons. Resting the
-// pointer on a line makes it the dialog's current seat; a click on the name
-// and portrait runs Settings (or Add when the seat is empty).
+// and portrait, and the Settings, Add/Replace and Clear buttons, which show
+// what they can do on every line. Resting the pointer on a line makes it the
+// dialog's current seat, as does a click on one of its buttons; a click on
+// the name and portrait runs Settings (or Add when the seat is empty).
 //
 // Main thread only.
 #pragma once
@@ -17,29 +18,32 @@ class kivView;
 
 class SettingsButton : public kivButton {
  public:
-  explicit SettingsButton(MultiPlayerDialog* dialog) : dialog(dialog) {}
+  SettingsButton(MultiPlayerDialog* dialog, int32_t line) : dialog(dialog), line(line) {}
   void DoClick(int32_t argument) override;
 
  private:
   MultiPlayerDialog* dialog;
+  int32_t line;
 };
 
 class AddReplaceButton : public kivButton {
  public:
-  explicit AddReplaceButton(MultiPlayerDialog* dialog) : dialog(dialog) {}
+  AddReplaceButton(MultiPlayerDialog* dialog, int32_t line) : dialog(dialog), line(line) {}
   void DoClick(int32_t argument) override;
 
  private:
   MultiPlayerDialog* dialog;
+  int32_t line;
 };
 
 class ClearButton : public kivButton {
  public:
-  explicit ClearButton(MultiPlayerDialog* dialog) : dialog(dialog) {}
+  ClearButton(MultiPlayerDialog* dialog, int32_t line) : dialog(dialog), line(line) {}
   void DoClick(int32_t argument) override;
 
  private:
   MultiPlayerDialog* dialog;
+  int32_t line;
 };
 
 class MultiPlayerBox : public kivFeature {

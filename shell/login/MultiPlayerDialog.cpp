@@ -26,7 +26,7 @@ MultiPlayerDialog::ClosedHook gClosedHook = nullptr;
 constexpr int32_t kFont = 2, kActiveFont = 3, kDisabledFont = 8, kSmallFont = 4;
 constexpr int32_t kDragBar = 25;
 constexpr uint8_t kEnterKey = 13, kEscapeKey = 27;
-constexpr uint8_t kDimmed = 128, kLit = 255;
+constexpr uint8_t kLit = 255;
 constexpr uint32_t kOkBox = plat::MB_TASKMODAL | plat::MB_OK;
 
 template <typename T>
@@ -221,25 +221,47 @@ void MultiPlayerDialog::ShowSeat(int32_t line) {
     box->GetSettings()->Hide();
     box->GetAddReplace()->SetLabel("Add");
     box->GetAddReplace()->Show();
-    if (line == currentSeat) box->GetAddReplace()->Enable();
     box->GetClear()->Hide();
     box->GetPortrait()->Hide();
   }
+  // A seat filled or emptied changes what the other lines' Clear can do.
+  ShowEveryLinesButtons();
   if (inGameRoom)
     if (BoardRoom* room = CurrentBoardRoom()) room->PlayersLineUpdated(line);
 }
 
-void MultiPlayerDialog::RestClearButton(int32_t line) {
+void MultiPlayerDialog::ShowLineButtons(int32_t line) {
   MultiPlayerBox* box = GetLine(line);
   if (!box) return;
-  bool disabledShown =
-      FilledSeats() != fewestOccupied && line != 0 && IsPreGame() && Filled(GetRecord(line));
-  if (disabledShown) {
-    box->GetClear()->Show();
-    box->GetClear()->Disable();
+  const bool filled = Filled(GetRecord(line));
+  kivButton* addReplace = box->GetAddReplace();
+  if (!filled && inGameRoom && !IsPreGame())
+    addReplace->Disable();
+  else
+    addReplace->Enable();
+  if (filled)
+    box->GetSettings()->Enable();
+  else
+    box->GetSettings()->Disable();
+  kivButton* clear = box->GetClear();
+  if (filled && FilledSeats() != fewestOccupied && line != 0 && IsPreGame()) {
+    clear->Show();
+    clear->Enable();
   } else {
-    box->GetClear()->Hide();
+    clear->Disable();
+    clear->Hide();
   }
+  box->SetButtonsOpacity(kLit);
+}
+
+void MultiPlayerDialog::ShowEveryLinesButtons() {
+  for (int32_t i = 0; i < seatCount; ++i) ShowLineButtons(i);
+}
+
+void MultiPlayerDialog::MakeCurrent(int32_t line) {
+  if (currentSeat == line) return;
+  if (currentSeat >= 0) UnselectLine(currentSeat);
+  SelectLine(line);
 }
 
 void MultiPlayerDialog::ShowSeats() {
@@ -250,14 +272,10 @@ void MultiPlayerDialog::ShowSeats() {
   for (int32_t i = 0; i < seatCount; ++i) {
     MultiPlayerBox* box = lines[i];
     box->Show();
-    ShowSeat(i);
-    box->SetButtonsOpacity(kDimmed);
     box->SetFill(MultiPlayerBox::kNormalFill);
-    box->GetSettings()->Disable();
-    box->GetAddReplace()->Disable();
-    RestClearButton(i);
   }
   currentSeat = -1;
+  for (int32_t i = 0; i < seatCount; ++i) ShowSeat(i);
 }
 
 void MultiPlayerDialog::SelectLine(int32_t line) {
@@ -265,32 +283,14 @@ void MultiPlayerDialog::SelectLine(int32_t line) {
   if (!box) return;
   currentSeat = line;
   box->SetFill(MultiPlayerBox::kSelectedFill);
-  int32_t n = FilledSeats();
-  bool filled = Filled(GetRecord(line));
-  if (!filled && inGameRoom && !IsPreGame())
-    box->GetAddReplace()->Disable();
-  else
-    box->GetAddReplace()->Enable();
-  if (filled) {
-    box->GetSettings()->Enable();
-    if (n != fewestOccupied && line != 0 && IsPreGame()) {
-      box->GetClear()->Show();
-      box->GetClear()->Enable();
-    } else {
-      box->GetClear()->Hide();
-    }
-  }
-  box->SetButtonsOpacity(kLit);
+  ShowLineButtons(line);
 }
 
 void MultiPlayerDialog::UnselectLine(int32_t line) {
   MultiPlayerBox* box = GetLine(line);
   if (!box) return;
-  box->SetButtonsOpacity(kDimmed);
   box->SetFill(MultiPlayerBox::kNormalFill);
-  box->GetSettings()->Disable();
-  box->GetAddReplace()->Disable();
-  RestClearButton(line);
+  ShowLineButtons(line);
   if (currentSeat == line) currentSeat = -1;
 }
 
@@ -401,11 +401,7 @@ void MultiPlayerDialog::AddReplaceClicked() {
   OpenLoginDialog(mode);
 }
 
-void MultiPlayerDialog::ClearClicked() {
-  ClearSeat(currentSeat);
-  MultiPlayerBox* box = GetLine(currentSeat);
-  if (box && FilledSeats() == fewestOccupied) box->GetClear()->Disable();
-}
+void MultiPlayerDialog::ClearClicked() { ClearSeat(currentSeat); }
 
 // --- OK and Cancel -----------------------------------------------------------------
 

@@ -73,8 +73,14 @@ class MultiPlayerDialog : public kivDialogBox {
   // --- Lines (MultiPlayerBox calls these) ---
   void SelectLine(int32_t line);
   void UnselectLine(int32_t line);
-  // The Clear button of a line at rest: disabled (shown) or hidden.
-  void RestClearButton(int32_t line);
+  // The buttons of a line as a click would find them, whether or not the
+  // line is the current seat (so a working button never looks disabled):
+  // Settings for a filled seat, Add or Replace where the seat may change
+  // now, Clear (else hidden) where the seat may be emptied before a game.
+  void ShowLineButtons(int32_t line);
+  void ShowEveryLinesButtons();
+  // Makes `line` the current seat (a button of its line was clicked).
+  void MakeCurrent(int32_t line);
   void SettingsClicked();
   void AddReplaceClicked();
   void ClearClicked();

@@ -20,6 +20,12 @@ constexpr Spot kHourSpots[Clock::kHours] = {{366, 26},  {432, 79},  {463, 172}, 
                                             {366, 318}, {293, 335}, {220, 318}, {154, 265},
                                             {123, 172}, {154, 79},  {220, 26},  {293, 9}};
 
+// The middle of each hour's number on the clock face (one o'clock first),
+// where the hour's mark is centred.
+constexpr Spot kHourNumbers[Clock::kHours] = {{372, 120}, {410, 158}, {424, 210}, {410, 262},
+                                              {372, 300}, {320, 314}, {268, 300}, {230, 262},
+                                              {216, 210}, {230, 158}, {268, 120}, {320, 106}};
+
 // The piles' own accept test decides; the building and empty rules are
 // not used.
 PileRow HourRow(int32_t index) {
@@ -117,11 +123,17 @@ void ClockHand::RemoveCard(SolCard* card) {
   UpdateStackImage(-1);
 }
 
+int32_t ClockHand::PicturePriority() const { return Clock::kBoardPriority + 1; }
+
 // --- Clock ---------------------------------------------------------------------------
 
 Clock::Clock() : PileGame(kNumber, kRecordSize, kGameNumberByte) {}
 
 Clock::~Clock() {
+  for (kivView*& mark : hourMarks) {
+    if (mark != nullptr) mark->Hide();
+    DeleteOwned(mark);
+  }
   if (boardView != nullptr) boardView->Hide();
   DeleteOwned(boardView);
 }
@@ -131,9 +143,7 @@ void Clock::ReadOptions() {
   stockSize = kStockSize;
 }
 
-void Clock::BuildPiles() {
-  BuildOwnPiles<ClockHand>(kPiles);
-}
+void Clock::BuildPiles() { BuildOwnPiles<ClockHand>(kPiles); }
 
 void Clock::AfterSetUp() {
   if (boardView == nullptr) {
@@ -144,6 +154,41 @@ void Clock::AfterSetUp() {
     boardView->Init();
   }
   boardView->Show();
+  for (int32_t h = 0; h < kHours; ++h) {
+    kivView*& mark = hourMarks[static_cast<size_t>(h)];
+    if (mark == nullptr) {
+      MakeOwned(mark);
+      mark->SetView(kBoardView);
+      mark->SetLoop(kHourMarkLoop);
+      mark->SetPriority(kHourMarkPriority);
+      mark->SetPosition(kHourNumbers[h].x, kHourNumbers[h].y);
+      mark->Init();
+    }
+    mark->Show();
+  }
+  ShowHourMarks();
+}
+
+kivView* Clock::GetHourMark(int32_t hour) const {
+  return hour >= 0 && hour < kHours ? hourMarks[static_cast<size_t>(hour)] : nullptr;
+}
+
+int32_t Clock::CardsHomeAt(int32_t hour) const {
+  int32_t home = 0;
+  for (int32_t i = 0; deck != nullptr && i < deck->Size(); ++i) {
+    SolCard* card = deck->SolCardAt(i);
+    // A card taken off at its hour was placed and belongs to no pile; the
+    // stock's cards were never placed.
+    if (card != nullptr && PileOfRank(card->GetRank()) == hour && card->GetRank() != kKing &&
+        card->GetPlaced() && card->GetPile() == nullptr)
+      ++home;
+  }
+  return home;
+}
+
+void Clock::ShowHourMarks() {
+  for (int32_t h = 0; h < kHours; ++h)
+    if (kivView* mark = hourMarks[static_cast<size_t>(h)]) mark->SetCel(CardsHomeAt(h));
 }
 
 SolHand* Clock::GetWastePile() { return GetPile(kMiddle); }
@@ -156,7 +201,10 @@ int32_t Clock::GetNextDealPile(int32_t index) {
   return twelve != nullptr && twelve->Size() < kDealtPerHour ? 0 : kMiddle;
 }
 
-void Clock::AfterDeal() { ShowStockAndStartClock(); }
+void Clock::AfterDeal() {
+  ShowStockAndStartClock();
+  ShowHourMarks();
+}
 
 int32_t Clock::FindTableauFor(SolCard* card) {
   for (int32_t i = 0; i < GetPileCount(); ++i) {
@@ -187,6 +235,7 @@ void Clock::CheckGameOver() {
     top->Hide();
     top->SetPile(nullptr);
     ++foundationCount;
+    ShowHourMarks();
     break;
   }
   Solitaire_Game::CheckGameOver();
@@ -208,6 +257,7 @@ void Clock::ReadSaveRecord() {
     }
     if (!shown) card->Hide();
   }
+  ShowHourMarks();
 }
 
 int32_t Clock::HasLegalMove() {

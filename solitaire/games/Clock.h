@@ -3,7 +3,8 @@
 // the stock. The face-up card goes to the pile of its hour (Ace one
 // o'clock ... Jack eleven, Queen twelve); a card that reaches its own hour
 // is taken off and the next card of that pile turns up, to be moved in
-// turn. Kings go to a column of their own, each of the first three bringing
+// turn; a mark beside the hour's number counts the cards gone home, and a
+// complete hour is ringed. Kings go to a column of their own, each of the first three bringing
 // the next stock card into the middle; the fourth ends the game, won when
 // all 48 other cards reached their hours. No undo.
 //
@@ -28,6 +29,8 @@ class ClockHand : public SolHand {
   // next card there while it has one.
   void AddCard(SolCard* card) override;
   void RemoveCard(SolCard* card) override;
+  // Over the clock face, so no pile shows from under it.
+  int32_t PicturePriority() const override;
 };
 
 class Clock : public PileGame {
@@ -45,6 +48,10 @@ class Clock : public PileGame {
   // The clock face lies centred on the hour piles.
   static constexpr int32_t kBoardX = 115;
   static constexpr int32_t kBoardY = 5;
+  // Loop 1 of the clock face: the mark beside each hour's number, cel n
+  // for n of its four cards home (cel 4: the hour is complete).
+  static constexpr int32_t kHourMarkLoop = 1;
+  static constexpr int32_t kHourMarkPriority = 3;
   static constexpr int32_t kRecordSize = 1540;
   static constexpr int32_t kGameNumberByte = 276;
 
@@ -72,12 +79,19 @@ class Clock : public PileGame {
   // The framework's restore, then every card's saved face again (the
   // refill would show a lone card face up).
   void ReadSaveRecord() override;
+  // Cards of the hour (pile) `hour` taken off at their hour: 0-4.
+  int32_t CardsHomeAt(int32_t hour) const;
   // While fewer than four Kings are out.
   int32_t HasLegalMove() override;
   int32_t IsWon() override;
 
   kivView* GetBoardView() const { return boardView; }
+  kivView* GetHourMark(int32_t hour) const;
 
  private:
-  kivView* boardView = nullptr;  // Owned<kivView>
+  // Every hour's mark shows how many of its cards are home.
+  void ShowHourMarks();
+
+  kivView* boardView = nullptr;                 // Owned<kivView>
+  std::array<kivView*, kHours> hourMarks = {};  // Owned<kivView>
 };

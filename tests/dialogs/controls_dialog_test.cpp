@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "dialogs/ControlsDialog.h"
 #include "engine/controls/kivButtonGroup.h"
 #include "engine/controls/kivGroupBox.h"
+#include "engine/controls/kivRadioButton.h"
 #include "engine/controls/kivSlider.h"
 #include "engine/controls/kivTab.h"
 #include "engine/controls/kivTabGroup.h"
+#include "engine/controls/kivText.h"
 #include "engine/kiv/kivView.h"
+#include "shell/RoomNumbers.h"
 #include "tests/dialogs/controls_world.h"
 
 namespace {
@@ -189,6 +194,50 @@ TEST_F(ControlsDialogTest, HoverHelpFollowsThePointer) {
   EXPECT_STREQ(help->GetText(), "");
 }
 
+// Whatever the pointer rests on, on every tab and in the rooms with their
+// own longer texts, the help fits inside its Help / Info box.
+TEST_F(ControlsDialogTest, EveryHoverHelpFitsItsBox) {
+  for (int32_t room : {2, static_cast<int32_t>(kRoomWar), static_cast<int32_t>(kRoomGoFish)}) {
+    Enter(room);
+    ControlsDialog* d = Open();
+    for (int32_t tab = 0; tab < 3; ++tab) {
+      SCOPED_TRACE(testing::Message() << "room " << room << ", tab " << tab);
+      d->tabGroup->SelectId(tab);
+      kivText* help = d->helpTexts[tab];
+      const int32_t bottom = d->helpBoxes[tab]->GetRect().bottom - 2;
+      std::set<std::string> shown, overflowing;
+      SweepPointer(d, [&] {
+        std::string text = help->GetText();
+        if (text.empty()) return;
+        shown.insert(text);
+        if (help->GetRect().top + help->GetWrappedHeight() > bottom) overflowing.insert(text);
+      });
+      EXPECT_GE(shown.size(), 5u);
+      EXPECT_TRUE(overflowing.empty()) << *overflowing.begin();
+    }
+    d->cancelButton->DoClick(0);
+  }
+}
+
+// The labels of the General box stand clear of their On buttons, and the
+// Off labels end inside the box.
+TEST_F(ControlsDialogTest, TheGeneralRowsLeaveRoomBetweenLabelAndButton) {
+  Enter(2);
+  ControlsDialog* d = Open();
+  struct Row {
+    kivText* label;
+    kivRadioButton* on;
+    kivRadioButton* off;
+  };
+  for (const Row& row :
+       {Row{d->animationsText, d->animationsOn, d->animationsOff},
+        Row{d->musicText, d->musicOn, d->musicOff}, Row{d->soundText, d->soundOn, d->soundOff}}) {
+    SCOPED_TRACE(row.label->GetText());
+    EXPECT_GE(row.on->GetRect().left - (row.label->GetRect().left + row.label->GetTextWidth()), 8);
+    EXPECT_LE(row.off->GetRect().right, d->generalBox->GetRect().right - 4);
+  }
+}
+
 TEST_F(ControlsDialogTest, SpeedSliderValuesMatchTheProfileRule) {
   for (int32_t speed = 0; speed <= 10; ++speed)
     EXPECT_EQ(ControlsDialog::SpeedForSliderValue(ControlsDialog::SliderValueForSpeed(speed)),
@@ -205,6 +254,11 @@ TEST_F(ControlsDialogTest, ScreenshotsOfTheThreeTabs) {
   ControlsDialog* d = Open(0);
   int32_t x = d->left, y = d->top;
   plat::PngPicture controls = Screenshot("controls_dialog_controls");
+  // The dialog's name in the band at the top right.
+  ASSERT_NE(d->nameText, nullptr);
+  EXPECT_TRUE(d->nameText->IsShown());
+  EXPECT_STREQ(d->nameText->GetText(), "Controls");
+  EXPECT_GT(DarkPixels(controls, x + 400, y + 8, 80, 16), 20);
   // Labels of the General box and the OK button's label.
   EXPECT_GT(DarkPixels(controls, x + 41, y + 62, 70, 13), 30);
   EXPECT_GT(DarkPixels(controls, x + 250 + 25, y + 314 + 6, 25, 12), 10);

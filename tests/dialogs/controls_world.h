@@ -75,6 +75,18 @@ class DialogWorld : public shelltest::ShellWorld {
     e.modifiers = kivEvent::kLeftButton;
     return e;
   }
+  // Moves the pointer over the whole game area, 5 pixels at a time, through
+  // the plane; after each move `check` looks at what the plane shows.
+  template <class Check>
+  static void SweepPointer(kivPlane* plane, Check check) {
+    for (int32_t y = 0; y < 480; y += 5)
+      for (int32_t x = 0; x < 640; x += 5) {
+        kivEvent move = MouseAt(plane, kivEvent::kMouseMove, x, y);
+        move.modifiers = 0;
+        plane->HandleEvent(move);
+        check();
+      }
+  }
   // A left click on a feature's middle, through its plane.
   static void Click(kivPlane* plane, kivFeature* f) {
     plat::Rect r = f->GetRect();

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
-
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +47,26 @@ class GSDialogTest : public DialogWorld {
     return n;
   }
 };
+
+// Whatever the pointer rests on, the help line shows the whole help.
+TEST_F(GSDialogTest, EveryHoverHelpFitsItsLine) {
+  Enter(2);
+  for (int32_t number : {0, 2, 17}) {
+    SCOPED_TRACE(number);
+    GSDialog* d = Open(number);
+    std::set<std::string> shown, overflowing;
+    SweepPointer(d, [&] {
+      std::string text = d->helpText->GetText();
+      if (text.empty() || text == "This is the help text") return;
+      shown.insert(text);
+      if (d->helpText->GetWrappedHeight() > d->helpText->GetBoxHeight()) overflowing.insert(text);
+    });
+    EXPECT_GE(shown.size(), 3u);
+    EXPECT_TRUE(overflowing.empty()) << *overflowing.begin();
+    d->playButton->DoClick(0);
+    Frame();
+  }
+}
 
 TEST_F(GSDialogTest, EveryPieceHasTwoMarkers) {
   const std::string& text = GettingStartedText();

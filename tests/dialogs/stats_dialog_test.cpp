@@ -245,6 +245,8 @@ TEST_F(StatsDialogTest, Screenshot) {
   plat::PngPicture shot = Screenshot("stats_dialog");
   EXPECT_GT(DarkPixels(shot, d->left + 254, d->top + 100, 100, 15), 30);  // line 0
   EXPECT_GT(DarkPixels(shot, d->left + 35, d->top + 102, 25, 12), 10);    // "Ada"
+  // The dialog's name in the band at the top right.
+  EXPECT_GT(DarkPixels(shot, d->left + 400, d->top + 8, 80, 16), 20);
 }
 
 }  // namespace

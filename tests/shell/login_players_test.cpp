@@ -2,9 +2,11 @@
 // commit in the lobby, and the Too-many-logins dialog.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/controls/kivButton.h"
 #include "engine/controls/kivText.h"
 #include "shell/login/MultiPlayerBox.h"
 #include "shell/login/TooManyLoginsDialog.h"
@@ -41,6 +43,33 @@ TEST_F(LoginPlayersTest, InHeartsNoClearButtonIsEverEnabled) {
     EXPECT_FALSE(clear->IsShown() && clear->IsEnabled()) << line;
     players->UnselectLine(line);
   }
+}
+
+// Every line shows its buttons as they work, current seat or not: lit,
+// enabled where the action can be taken; a click acts for its own line.
+TEST_F(LoginPlayersTest, AWorkingButtonLooksWorkingOnEveryLine) {
+  EnterGame(kRoomCrazyEights, {{'d', "Ann", 3}, {0, "Barnaby", 254}, {1, "Odile", 254}});
+  MultiPlayerDialog* players = OpenPlayers();
+  ASSERT_NE(players, nullptr);
+  ASSERT_EQ(players->GetCurrentSeat(), -1);
+  for (int32_t line = 0; line < 4; ++line) {
+    SCOPED_TRACE(line);
+    MultiPlayerBox* box = players->GetLine(line);
+    auto works = [](kivButton* b) { return b->IsShown() && b->IsEnabled(); };
+    EXPECT_EQ(works(box->GetSettings()), line < 3);
+    EXPECT_TRUE(works(box->GetAddReplace()));
+    EXPECT_EQ(works(box->GetClear()), line == 1 || line == 2);
+    for (kivButton* b : std::initializer_list<kivButton*>{box->GetSettings(), box->GetAddReplace(),
+                                                          box->GetClear()}) {
+      if (b->IsShown()) {
+        EXPECT_EQ(b->GetOpacity(), 255) << b->GetLabel()->GetText();
+      }
+    }
+  }
+  players->GetLine(2)->GetSettings()->DoClick(0);
+  EXPECT_EQ(players->GetCurrentSeat(), 2);
+  ASSERT_NE(gLoginDialog, nullptr);
+  EXPECT_FALSE(gLoginDialog->IsPersonPage());
 }
 
 TEST_F(LoginPlayersTest, TheHostCannotBeChangedInAGame) {

@@ -2,13 +2,14 @@
 // hour and one face up in the middle, a card taken off at its hour with the
 // next one turning up, the Kings bringing the stock cards into the middle,
 // the end after the fourth King (won or lost), no undo and no stock click,
-// and a saved game.
+// the hour marks counting the cards home, and a saved game.
 #include "solitaire/games/Clock.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/kiv/kivView.h"
 #include "tests/solitaire/pile_games_world.h"
 
 namespace {
@@ -31,6 +32,15 @@ std::vector<CardId> HoursThenMiddle(const std::vector<std::vector<CardId>>& hour
   }
   order.push_back(middle);
   return order;
+}
+
+// Each hour holds the four cards of its own rank.
+std::vector<std::vector<CardId>> EveryHourItsOwnCards() {
+  std::vector<std::vector<CardId>> hours(12);
+  for (int32_t h = 0; h < 12; ++h) {
+    for (int32_t j = 0; j < 4; ++j) hours[static_cast<size_t>(h)].push_back({h + 1, j});
+  }
+  return hours;
 }
 
 class ClockTest : public soltest::PileGameWorld {
@@ -95,10 +105,7 @@ TEST_F(ClockTest, EachPileTakesOnlyItsHour) {
 
 TEST_F(ClockTest, ACardAtItsHourIsTakenOffAndTheNextOneTurnsUp) {
   // Hour 5 (pile 4) holds a 7 on top; the middle card is a 5.
-  std::vector<std::vector<CardId>> hours(12);
-  for (int32_t h = 0; h < 12; ++h) {
-    for (int32_t j = 0; j < 4; ++j) hours[static_cast<size_t>(h)].push_back({h + 1, j});
-  }
+  std::vector<std::vector<CardId>> hours = EveryHourItsOwnCards();
   // Swap the 5 of hearts out of hour 5 for the 7 of hearts, which lies on top.
   hours[4] = {{5, kSpades}, {5, kClubs}, {5, kDiamonds}, {7, kHearts}};
   hours[6] = {{7, kSpades}, {7, kClubs}, {7, kDiamonds}, {13, kSpades}};
@@ -136,10 +143,7 @@ TEST_F(ClockTest, ACardAtItsHourIsTakenOffAndTheNextOneTurnsUp) {
 }
 
 TEST_F(ClockTest, AnExposedCardAtItsOwnHourWaitsForTheNextClick) {
-  std::vector<std::vector<CardId>> hours(12);
-  for (int32_t h = 0; h < 12; ++h) {
-    for (int32_t j = 0; j < 4; ++j) hours[static_cast<size_t>(h)].push_back({h + 1, j});
-  }
+  std::vector<std::vector<CardId>> hours = EveryHourItsOwnCards();
   // Three o'clock ends in the 3 of hearts; the middle card is the 3 of
   // diamonds, and the 8 of hearts lies below the top.
   hours[2] = {{3, kSpades}, {3, kClubs}, {8, kHearts}, {3, kHearts}};
@@ -159,6 +163,61 @@ TEST_F(ClockTest, AnExposedCardAtItsOwnHourWaitsForTheNextClick) {
   EXPECT_EQ(G()->foundationCount, 2);
   EXPECT_TRUE(Pile(2)->GetTopCard()->IsFaceUp());
   EXPECT_EQ(Pile(2)->GetTopCard()->GetRank(), 8);
+}
+
+// The hour marks of every hour, one o'clock first.
+std::vector<int32_t> MarkCels(const Clock& clock) {
+  std::vector<int32_t> cels;
+  for (int32_t h = 0; h < Clock::kHours; ++h) {
+    kivView* mark = clock.GetHourMark(h);
+    cels.push_back(mark != nullptr && mark->IsShown() ? mark->GetCel() : -1);
+  }
+  return cels;
+}
+
+TEST_F(ClockTest, TheMarkOfAnHourCountsItsCardsHomeAndRingsACompleteHour) {
+  // Five o'clock holds the other three fives over a 7; the middle card is
+  // the 5 of hearts, so all four fives go home one after the other.
+  std::vector<std::vector<CardId>> hours = EveryHourItsOwnCards();
+  hours[4] = {{7, kHearts}, {5, kSpades}, {5, kClubs}, {5, kDiamonds}};
+  hours[6] = {{7, kSpades}, {7, kClubs}, {7, kDiamonds}, {13, kSpades}};
+  soltest::DealOrder() = HoursThenMiddle(hours, {5, kHearts});
+  EnterAndDeal();
+  ASSERT_NE(C(), nullptr);
+  EXPECT_EQ(MarkCels(*C()), std::vector<int32_t>(12, 0));
+  DragToPile(Pile(kMiddle)->GetTopCard(), Pile(4));
+  EXPECT_EQ(MarkCels(*C())[4], 1);
+  for (int32_t home = 2; home <= 4; ++home) {
+    SolCard* exposed = Pile(4)->GetTopCard();
+    ASSERT_EQ(exposed->GetRank(), 5);
+    RightClick(exposed);
+    EXPECT_EQ(MarkCels(*C())[4], home);
+  }
+  std::vector<int32_t> expected(12, 0);
+  expected[4] = 4;
+  EXPECT_EQ(MarkCels(*C()), expected);
+  EXPECT_EQ(G()->foundationCount, 4);
+  Shot("clock_hour_complete");
+  // A saved game shows the same marks; a new deal clears them.
+  ExpectSaveRestoreKeepsTable([this] { ClearTable(); });
+  EXPECT_EQ(MarkCels(*C()), expected);
+  G()->RestartGame();
+  ASSERT_TRUE(RunUntilIdle(3000));
+  EXPECT_EQ(MarkCels(*C()), std::vector<int32_t>(12, 0));
+}
+
+TEST_F(ClockTest, NoPilePictureLiesUnderTheClockFace) {
+  EnterAndDeal();
+  ASSERT_NE(C(), nullptr);
+  const int32_t face = C()->GetBoardView()->GetPriority();
+  for (int32_t i = 0; i < Clock::kPiles; ++i) {
+    SCOPED_TRACE(i);
+    for (kivView* picture : {Pile(i)->GetStackView(), Pile(i)->GetOutlineView()}) {
+      if (picture != nullptr && picture->IsShown()) {
+        EXPECT_GT(picture->GetPriority(), face);
+      }
+    }
+  }
 }
 
 TEST_F(ClockTest, TheFourthKingEndsTheGame) {

@@ -47,14 +47,30 @@ void TabPage(Canvas& c, int x, int y, int w, int h) {
   Bevel(c, x + 1, y + 1, w - 2, h - 2, Hex(0xEEEEEE), kDialogShadow);
 }
 
+// The band at the top right where a tabbed dialog's name stands, beside its
+// tabs, in the blue of the title strips.
+constexpr int kNameBandX = 388, kNameBandHeight = 25;
+void NameBand(Canvas& c, int x, int w, int h) {
+  cairo_rectangle(c.Cr(), x, 3, w - x - 3, h);
+  c.FillLinear(0, 3, 0, 3 + h, {{0, Hex(0xD6E2F3)}, {0.5, Hex(0xB9CCE8)}, {1, Hex(0x9FB7DC)}});
+  FillRect(c, x, 3 + h, w - x - 3, 1, Hex(0x6F87AE));
+  FillRect(c, x, 3, 1, h, Hex(0x6F87AE));
+}
+
 // The Controls and Statistics dialogs: a thin drag strip, the tabs from
-// y 11 and their page from y 34.
+// y 11 and their page from y 34, the dialog's name in the band at the top
+// right (from x 388, where four tabs end).
 Image TabbedDialog() {
   Canvas c(kDialogWidth, kDialogHeight);
   DialogFrame(c, kDialogWidth, kDialogHeight, kDialogOutline);
   TitleStrip(c, kDialogWidth, 3, 7);
+  NameBand(c, kNameBandX, kDialogWidth, kNameBandHeight);
   TabPage(c, 4, 34, kDialogWidth - 8, kDialogHeight - 38);
-  return DitherTitleStrip(c.ToImage(), kDialogWidth, 3, 7, 91);
+  Image image = DitherTitleStrip(c.ToImage(), kDialogWidth, 3, 7, 91);
+  Image band = image.Crop(kNameBandX, 3, kDialogWidth - kNameBandX - 3, kNameBandHeight);
+  DitherTo15Bit(band, 94);
+  image.Composite(band, kNameBandX, 3);
+  return image;
 }
 
 // The Settings dialog: the title strip of 20 pixels its title stands in.
@@ -64,7 +80,7 @@ Image TitledDialog() {
 
 // The Getting Started dialog: topic tabs from y 6 over the page (which holds
 // the Players and Settings boxes), and below it the strip with the help
-// line, the check box and the Play! button. The title stands at the top
+// line (up to the check box), the check box and the Play! button. The title stands at the top
 // right in a quiet blue band.
 Image GettingStartedDialog() {
   Canvas c(kGSWidth, kGSHeight);
@@ -75,7 +91,7 @@ Image GettingStartedDialog() {
   c.FillLinear(0, 3, 0, 25, {{0, Hex(0xD6E2F3)}, {0.5, Hex(0xB9CCE8)}, {1, Hex(0x9FB7DC)}});
   FillRect(c, 430, 25, kGSWidth - 433, 1, Hex(0x6F87AE));
   TabPage(c, 4, 29, kGSWidth - 8, 356);
-  Bevel(c, 8, 388, 290, 30, kDialogShadow, kDialogLight);
+  Bevel(c, 8, 388, 314, 30, kDialogShadow, kDialogLight);
   return DitherTitleStrip(c.ToImage(), kGSWidth, 3, 26, 93);
 }
 

@@ -2,7 +2,9 @@
 // Clock's face, a round dial the twelve hour piles stand on, with the hours
 // written just inside the ring of piles so that each pile sits beside its
 // number, and a small rosette in the middle under the stock and the
-// middle card.
+// middle card. Its second loop holds the mark laid over each hour's number:
+// four slots under the number that fill as the hour's cards go home, and a
+// gold ring round the number once all four are there.
 #include <cmath>
 #include <string>
 
@@ -61,6 +63,35 @@ void DrawNumerals(Canvas& c) {
   }
 }
 
+// The mark of an hour with `home` of its four cards home, centred on the
+// number.
+constexpr int kMarkSize = 44;
+constexpr double kMarkCentre = kMarkSize / 2.0;
+
+Image HourMark(int home) {
+  Canvas c(kMarkSize, kMarkSize);
+  cairo_t* cr = c.Cr();
+  if (home == 4) {
+    cairo_arc(cr, kMarkCentre, kMarkCentre, 19, 0, 2 * kPi);
+    c.FillRadial(kMarkCentre, kMarkCentre, 8, 19,
+                 {{0, Hex(0xFFE89A, 0)}, {0.75, Hex(0xFFE08A, 0.35)}, {1, Hex(0xFFD060, 0.55)}});
+    cairo_arc(cr, kMarkCentre, kMarkCentre, 19, 0, 2 * kPi);
+    c.Stroke(Hex(0xB8860B), 2.5);
+  }
+  for (int slot = 0; slot < 4; ++slot) {
+    const double x = kMarkCentre - 9 + slot * 6, y = kMarkCentre + 14;
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, 2.3, 0, 2 * kPi);
+    if (slot < home) {
+      c.FillRadial(x - 0.8, y - 0.8, 0, 2.5, {{0, Hex(0xFFF2B0)}, {1, Hex(0xC8901A)}}, true);
+      c.Stroke(Hex(0x6A4A10), 0.8);
+    } else {
+      c.Stroke(Hex(0x8A7A5A, 0.7), 0.8);
+    }
+  }
+  return c.ToImage();
+}
+
 void DrawRosette(Canvas& c) {
   Disc(c, 16);
   c.FillRadial(kCentre, kCentre, 2, 16, {{0, Hex(0xE8C870)}, {1, Hex(0x8A6A32)}});
@@ -82,7 +113,11 @@ Image ClockFace() {
 void AddSolGamesYukonSpiderResources(ResourceSet& set) {
   Image face = ClockFace();
   DitherTo15Bit(face, 145);
-  set.AddSprite(ArchiveId::Main, kClockFace, "Clock solitaire clock face", Sprite::Single(face));
+  Sprite sprite = Sprite::Single(face);
+  sprite.loops.emplace_back();
+  for (int home = 0; home <= 4; ++home)
+    sprite.loops[1].push_back(SpriteCel{HourMark(home), -kMarkSize / 2, -kMarkSize / 2});
+  set.AddSprite(ArchiveId::Main, kClockFace, "Clock solitaire clock face and hour marks", sprite);
 }
 
 }  // namespace resgen

@@ -90,22 +90,23 @@ constexpr TableLook kTables[] = {
     {4056, "quiet felt table", Pattern::Felt, 0x1E5A4A, 0x123A30, Rail::Wood, 0x5A341A, 56},
 };
 
-// The cabin's table by the window, one per season.
+// The cabin's table, one per season: the light through the window beside
+// it and the season's things in its corners.
+enum class Season { Fall, Spring, Summer, Winter };
+
 struct CabinLook {
   uint32_t number;
   const char* name;
-  uint32_t sky;
-  uint32_t ground;
-  uint32_t trees;
+  Season season;
+  uint32_t light;  // the colour of the window's light on the planks
   uint32_t wood;
-  bool snow;
 };
 
 constexpr CabinLook kCabins[] = {
-    {4049, "cabin table fall", 0xE8B878, 0x9A7A3A, 0xD0601E, 0x7A4A24, false},
-    {4050, "cabin table spring", 0xA8D0F0, 0x5AA040, 0x7AC060, 0x8A5A30, false},
-    {4051, "cabin table summer", 0x60A8F0, 0x3A8A2A, 0x2A6A20, 0x8A5A30, false},
-    {4052, "cabin table winter", 0x9AAEC8, 0xEEF2F8, 0x5A7064, 0x6A4228, true},
+    {4049, "cabin table fall", Season::Fall, 0xFFB060, 0x7A4A24},
+    {4050, "cabin table spring", Season::Spring, 0xE8FFC0, 0x8A5A30},
+    {4051, "cabin table summer", Season::Summer, 0xFFF0A0, 0x8A5A30},
+    {4052, "cabin table winter", Season::Winter, 0xC8DCFF, 0x6A4228},
 };
 
 Color Mix(Color a, Color b, double t) {
@@ -248,6 +249,87 @@ void DrawRail(Canvas& c, Rail rail, Color color) {
   }
 }
 
+// Where ScatterInCorners puts things: `inset` pixels from the edges at the
+// least, `spreadX` and `spreadY` further in at the most.
+struct CornerArea {
+  double inset, spreadX, spreadY;
+};
+// Inside the rail, clear of the middle.
+constexpr CornerArea kInsideRail{50, 90, 70};
+// Tight in the corners of a table without a rail, where few piles lie.
+constexpr CornerArea kTightCorners{8, 60, 38};
+
+// Calls draw(x, y, turn, shade) for `count` things spread over the four
+// corners: turn 0-2 pi, shade 0-1.
+template <class Draw>
+void ScatterInCorners(uint32_t seed, int count, CornerArea area, Draw draw) {
+  for (int i = 0; i < count; ++i) {
+    uint32_t h = HashPoint(i, 9, seed);
+    int corner = i % 4;
+    bool left = corner == 0 || corner == 2;
+    double dx = area.inset + Unit(h) * area.spreadX, dy = area.inset + Unit(h >> 5) * area.spreadY;
+    double x = left ? dx : kWidth - dx;
+    double y = corner < 2 ? dy : kHeight - dy;
+    draw(x, y, Unit(h >> 9) * 2 * kPi, Unit(h >> 13));
+  }
+}
+
+// A pointed leaf with its middle vein, `size` pixels long.
+void Leaf(Canvas& c, double x, double y, double turn, double size, Color color) {
+  cairo_t* cr = c.Cr();
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, turn);
+  cairo_move_to(cr, -size, 0);
+  cairo_curve_to(cr, -size * 0.4, -size * 0.7, size * 0.5, -size * 0.6, size, 0);
+  cairo_curve_to(cr, size * 0.5, size * 0.6, -size * 0.4, size * 0.7, -size, 0);
+  cairo_close_path(cr);
+  c.SetColor(color);
+  cairo_fill(cr);
+  cairo_move_to(cr, -size * 1.2, 0);
+  cairo_line_to(cr, size * 0.8, 0);
+  c.Stroke(Shade(color, -0.35), 0.8);
+  cairo_restore(cr);
+}
+
+// A flower seen from above: `petals` round petals about a centre.
+void Flower(Canvas& c, double x, double y, double turn, double size, int petals, Color petal,
+            Color middle) {
+  cairo_t* cr = c.Cr();
+  for (int k = 0; k < petals; ++k) {
+    double a = turn + k * 2 * kPi / petals;
+    cairo_new_path(cr);
+    cairo_arc(cr, x + std::cos(a) * size * 0.55, y + std::sin(a) * size * 0.55, size * 0.42, 0,
+              2 * kPi);
+    c.SetColor(petal);
+    cairo_fill_preserve(cr);
+    c.Stroke(Shade(petal, -0.25), 0.6);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y, size * 0.3, 0, 2 * kPi);
+  c.SetColor(middle);
+  cairo_fill(cr);
+}
+
+// A six-armed snowflake with a pair of twigs on each arm.
+void Snowflake(Canvas& c, double x, double y, double turn, double size) {
+  cairo_t* cr = c.Cr();
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, turn);
+  for (int k = 0; k < 6; ++k) {
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, size, 0);
+    cairo_move_to(cr, size * 0.55, 0);
+    cairo_line_to(cr, size * 0.8, -size * 0.22);
+    cairo_move_to(cr, size * 0.55, 0);
+    cairo_line_to(cr, size * 0.8, size * 0.22);
+    cairo_rotate(cr, kPi / 3);
+  }
+  cairo_restore(cr);
+  c.Stroke(Hex(0xFFFFFF, 0.85), 1.3);
+}
+
 // A few motifs near the edges, away from the middle where cards lie.
 void DrawEdgeMotif(Canvas& c, const TableLook& look) {
   cairo_t* cr = c.Cr();
@@ -263,22 +345,10 @@ void DrawEdgeMotif(Canvas& c, const TableLook& look) {
     c.SetColor(Hex(0x101828, 0.6));
     cairo_fill(cr);
   } else if (look.number == 4009) {
-    // Fallen leaves in the corners.
-    for (int i = 0; i < 26; ++i) {
-      uint32_t h = HashPoint(i, 9, look.seed);
-      int corner = i % 4;
-      bool left = corner == 0 || corner == 2;
-      double x = left ? 50 + Unit(h) * 90 : kWidth - 50 - Unit(h) * 90;
-      double y = corner < 2 ? 50 + Unit(h >> 5) * 70 : kHeight - 50 - Unit(h >> 5) * 70;
-      cairo_save(cr);
-      cairo_translate(cr, x, y);
-      cairo_rotate(cr, Unit(h >> 9) * 2 * kPi);
-      cairo_scale(cr, 1, 0.5);
-      cairo_arc(cr, 0, 0, 10, 0, 2 * kPi);
-      cairo_restore(cr);
-      c.SetColor(Mix(Hex(0xC8601A), Hex(0xE0B030), Unit(h >> 13)));
-      cairo_fill(cr);
-    }
+    ScatterInCorners(look.seed, 26, kInsideRail,
+                     [&c](double x, double y, double turn, double shade) {
+                       Leaf(c, x, y, turn, 10, Mix(Hex(0xC8601A), Hex(0xE0B030), shade));
+                     });
   } else if (look.number == 4014) {
     // Music staves in the top left and bottom right corners.
     for (int s = 0; s < 2; ++s) {
@@ -332,10 +402,55 @@ Image DrawTable(const TableLook& look) {
   return c.ToImage();
 }
 
-// A wooden table seen from above with a window at its top edge showing the
-// season outside.
-Image DrawCabin(const CabinLook& look, uint32_t seed) {
-  TableLook wood{look.number, look.name, Pattern::Wood, look.wood, 0x3A2412, Rail::None, 0, seed};
+// The season's things in the corners of the cabin's table.
+void DrawSeasonCorners(Canvas& c, const CabinLook& look) {
+  const uint32_t seed = look.number;
+  switch (look.season) {
+    case Season::Fall:
+      ScatterInCorners(
+          seed, 36, kTightCorners, [&c](double x, double y, double turn, double shade) {
+            Leaf(c, x, y, turn, 11 + 5 * shade, Mix(Hex(0xB8401A), Hex(0xE8B030), shade));
+          });
+      break;
+    case Season::Spring:
+      ScatterInCorners(seed, 24, kTightCorners,
+                       [&c](double x, double y, double turn, double shade) {
+                         Flower(c, x, y, turn, 9 + 4 * shade, 5,
+                                Mix(Hex(0xF8C8D8), Hex(0xFFFFFF), shade), Hex(0xF0C040));
+                       });
+      break;
+    case Season::Summer:
+      ScatterInCorners(seed, 20, kTightCorners,
+                       [&c](double x, double y, double turn, double shade) {
+                         if (shade < 0.35)
+                           Leaf(c, x + 8, y + 6, turn, 11, Hex(0x3A8A2A));
+                         else
+                           Flower(c, x, y, turn, 11 + 4 * shade, 9, Hex(0xFFFFFF), Hex(0xF0B020));
+                       });
+      break;
+    case Season::Winter: {
+      // Frost creeping in from the corners, and snowflakes on it.
+      cairo_t* cr = c.Cr();
+      for (int corner = 0; corner < 4; ++corner) {
+        double x = corner % 2 == 0 ? 0 : kWidth, y = corner < 2 ? 0 : kHeight;
+        cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+        c.FillRadial(x, y, 0, 110, {{0, Hex(0xF4F8FF, 0.5)}, {1, Hex(0xF4F8FF, 0)}});
+      }
+      ScatterInCorners(seed, 24, kTightCorners,
+                       [&c](double x, double y, double turn, double shade) {
+                         Snowflake(c, x, y, turn, 6 + 5 * shade);
+                       });
+      break;
+    }
+  }
+}
+
+// A wooden table seen from above. The window beside it stays out of the
+// picture (piles lie everywhere on the table): only its light falls across
+// the planks, in the colour of the season, whose things lie in the corners.
+Image DrawCabin(const CabinLook& look) {
+  TableLook wood{look.number, look.name, Pattern::Wood, look.wood, 0x3A2412,
+                 Rail::None,  0,         look.number};
   Canvas c(kWidth, kHeight);
   c.DrawImage(Surface(wood), 0, 0);
   cairo_t* cr = c.Cr();
@@ -345,53 +460,15 @@ Image DrawCabin(const CabinLook& look, uint32_t seed) {
     cairo_line_to(cr, kWidth, 40 + i * 80);
   }
   c.Stroke(Hex(0x1A0E06, 0.45), 2);
-  // The window: sky, rolling ground, a row of trees, and its frame.
-  constexpr double wx = 170, wy = 10, ww = 300, wh = 96;
-  // The window's frame throws a shadow on the table.
-  c.RoundedRectPath(wx - 2, wy + 2, ww + 12, wh + 10, 4);
-  c.SetColor(Hex(0x000000, 0.3));
-  cairo_fill(cr);
-  cairo_save(cr);
-  cairo_rectangle(cr, wx, wy, ww, wh);
-  cairo_clip(cr);
-  cairo_rectangle(cr, wx, wy, ww, wh);
-  c.FillLinear(0, wy, 0, wy + wh,
-               {{0, Shade(Hex(look.sky), -0.2)}, {1, Shade(Hex(look.sky), 0.25)}});
-  cairo_move_to(cr, wx, wy + wh * 0.7);
-  cairo_curve_to(cr, wx + ww * 0.3, wy + wh * 0.5, wx + ww * 0.6, wy + wh * 0.85, wx + ww,
-                 wy + wh * 0.6);
-  cairo_line_to(cr, wx + ww, wy + wh);
-  cairo_line_to(cr, wx, wy + wh);
-  cairo_close_path(cr);
-  c.FillLinear(0, wy + wh * 0.5, 0, wy + wh,
-               {{0, Shade(Hex(look.ground), 0.15)}, {1, Shade(Hex(look.ground), -0.2)}});
-  for (int i = 0; i < 7; ++i) {
-    uint32_t h = HashPoint(i, 7, seed);
-    double tx = wx + 20 + i * 44 + Unit(h) * 12, ty = wy + wh * 0.66 + Unit(h >> 6) * 8;
-    cairo_move_to(cr, tx, ty + 12);
-    cairo_line_to(cr, tx, ty);
-    c.Stroke(Hex(0x4A2E18), 3);
-    cairo_arc(cr, tx, ty - 8, 11 + Unit(h >> 12) * 4, 0, 2 * kPi);
-    c.FillRadial(tx - 4, ty - 12, 2, 15,
-                 {{0, Shade(Hex(look.trees), 0.25)}, {1, Shade(Hex(look.trees), -0.25)}});
-  }
-  if (look.snow) {
-    for (int i = 0; i < 70; ++i) {
-      uint32_t h = HashPoint(i, 52, seed);
-      cairo_arc(cr, wx + Unit(h) * ww, wy + Unit(h >> 7) * wh, 1 + Unit(h >> 14), 0, 2 * kPi);
-      c.SetColor(Hex(0xFFFFFF, 0.9));
-      cairo_fill(cr);
-    }
-  }
-  cairo_restore(cr);
-  cairo_rectangle(cr, wx, wy, ww, wh);
-  cairo_move_to(cr, wx + ww / 2, wy);
-  cairo_line_to(cr, wx + ww / 2, wy + wh);
-  cairo_move_to(cr, wx, wy + wh / 2);
-  cairo_line_to(cr, wx + ww, wy + wh / 2);
-  c.Stroke(Hex(0xEDE4D0), 7, true);
-  c.Stroke(Hex(0x2A1A0C, 0.6), 1);
-  return c.ToImage();
+  // The light from the window at the top left, soft and even, so that no
+  // edge of it runs behind a pile.
+  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+  c.FillRadial(120, -80, 40, 620,
+               {{0, Hex(look.light, 0.30)}, {0.6, Hex(look.light, 0.10)}, {1, Hex(look.light, 0)}});
+  DrawSeasonCorners(c, look);
+  Image image = c.ToImage();
+  DitherTo15Bit(image, look.number + 7);  // the light's gradient without bands
+  return image;
 }
 
 // A glowing golden arrow pointing down at the player whose turn it is.
@@ -422,8 +499,7 @@ void AddTableResources(ResourceSet& set) {
   for (const TableLook& look : kTables)
     tables.push_back(std::async(std::launch::async, [&look] { return DrawTable(look); }));
   for (const CabinLook& look : kCabins)
-    cabins.push_back(
-        std::async(std::launch::async, [&look] { return DrawCabin(look, look.number); }));
+    cabins.push_back(std::async(std::launch::async, [&look] { return DrawCabin(look); }));
   for (size_t i = 0; i < tables.size(); ++i)
     set.AddSprite(ArchiveId::Main, kTables[i].number, kTables[i].name,
                   Sprite::Single(tables[i].get()));
