@@ -45,6 +45,17 @@ void StopCycle(kivProp* prop) {
   if (prop != nullptr) prop->SetCycle(nullptr);
 }
 
+// The tenths digit halted at 0. A second its cycle has already announced
+// to the digit's script (which counts it at its next step) is dropped too,
+// so that a stopped clock loses no more time.
+void StopTenths(Solitaire_Game& game) {
+  kivProp* tenths = game.tenthsDigit;
+  if (tenths == nullptr) return;
+  tenths->SetCycle(nullptr);
+  tenths->SetCel(0);
+  if (kivScript* script = tenths->GetScript()) script->ClearTicks();
+}
+
 template <typename T>
 void HideAndDelete(T*& slot) {
   if (slot != nullptr) slot->Hide();
@@ -220,16 +231,14 @@ void SolArcadeDisplay::ShowTime(Solitaire_Game& game, int32_t ticking) {
 void SolArcadeDisplay::ResetCountdown(Solitaire_Game& game) {
   StopCycle(game.tensDigit);
   StopCycle(game.unitsDigit);
-  StopCycle(game.tenthsDigit);
-  if (game.tenthsDigit != nullptr) game.tenthsDigit->SetCel(0);
+  StopTenths(game);
   game.secondsLeft = TimeLimit(game.GetGameNumber());
   ShowTime(game, 0);
   if (game.roundView != nullptr) game.roundView->SetCel(RoundCel(game.GetGameNumber(), game.round));
 }
 
 void SolArcadeDisplay::StopCountdown(Solitaire_Game& game) {
-  StopCycle(game.tenthsDigit);
-  if (game.tenthsDigit != nullptr) game.tenthsDigit->SetCel(0);
+  StopTenths(game);
   ShowTime(game, 0);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kiv/kivProp.h"
 #include "engine/kiv/kivView.h"
 #include "solitaire/SolSaveRecord.h"
 #include "solitaire/games/ElevenUp.h"
@@ -182,6 +183,22 @@ TEST_F(TowersTest, ARoundOpenedWhileItsClockRanWaitsForTheFirstPlay) {
   EXPECT_EQ(G()->secondsLeft, seconds);
   ClickCard(OnSpot(18));
   EXPECT_EQ(G()->countdownStarted, 1);
+}
+
+// Opened just as the clock's tenths ran out, before the second they
+// announced was counted: the round keeps the seconds it was saved with.
+TEST_F(TowersTest, ARoundOpenedAsASecondRunsOutKeepsItsTime) {
+  Stack(TowersDeal());
+  EnterAndDeal();
+  ClickCard(OnSpot(25));  // starts the clock
+  kivScript* digit = G()->tenthsDigit->GetScript();
+  ASSERT_NE(digit, nullptr);
+  for (int32_t i = 0; i < 600 && digit->GetDeadline() == 0; ++i) Frame();
+  ASSERT_NE(digit->GetDeadline(), 0) << "no second was announced";
+  const int32_t seconds = G()->secondsLeft;
+  LoadRecord(SaveRecord());
+  for (int32_t i = 0; i < 120; ++i) Frame();
+  EXPECT_EQ(G()->secondsLeft, seconds);
 }
 
 TEST_F(TowersTest, AKingPlaysOnAnAceAndAnAceOnAKing) {
