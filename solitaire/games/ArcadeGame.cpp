@@ -6,6 +6,13 @@
 #include "shell/BoardRoom.h"
 #include "solitaire/SolArcadeDisplay.h"
 
+namespace {
+
+constexpr const char* kRoundOverNotSaved =
+    "This round is over. Save the game again when the next round has begun.";
+
+}  // namespace
+
 ArcadeGame::ArcadeGame(int32_t number, int32_t recordSize, int32_t commonAt,
                        const ArcadeRules& arcadeRules)
     : PileGame(number, recordSize, commonAt), rules(arcadeRules) {
@@ -64,6 +71,11 @@ int32_t ArcadeGame::IsWon() {
 }
 
 void ArcadeGame::RefreshPiles() { RedrawPiles(); }
+
+const char* ArcadeGame::SaveRefusal() {
+  if (roundEnded) return kRoundOverNotSaved;
+  return PileGame::SaveRefusal();
+}
 
 void ArcadeGame::StartCountdownOnce() {
   if (countdownStarted) return;

@@ -48,6 +48,9 @@ class ArcadeGame : public PileGame {
   int32_t IsWon() override;
   // The piles redrawn; no rule of an arcade game changes in a round.
   void RefreshPiles() override;
+  // A round that has ended is not saved: its score is already in the total,
+  // and opened it would end, and count, again.
+  const char* SaveRefusal() override;
 
   const ArcadeRules& Rules() const { return rules; }
   bool RoundEnded() const { return roundEnded; }

@@ -331,6 +331,20 @@ TEST_F(Best21, AColumnOverTwentyOneEndsTheRoundAndScoresNothing) {
   EXPECT_EQ(P(5)->Size(), 0);  // no card comes up after the bust
 }
 
+// An ended round already holds its score in the total: it is not saved
+// (opened, it would end and count again); the next round is.
+TEST_F(Best21, AnEndedRoundIsNotSavedUntilTheNextRoundBegins) {
+  EnterAndDeal();
+  Play(0);
+  EXPECT_EQ(G()->SaveRefusal(), nullptr);
+  G()->EndRound();
+  EXPECT_NE(G()->SaveRefusal(), nullptr);
+  EXPECT_LT(RunUntilStandings(60), 60);
+  Redeal();
+  ASSERT_EQ(G()->round, 2);
+  EXPECT_EQ(G()->SaveRefusal(), nullptr);
+}
+
 TEST_F(Best21, TheDiscardTakesOneCard) {
   EnterAndDeal();
   RightClick(Current());
