@@ -34,8 +34,9 @@ namespace {
 
 // The games whose foundation count is a score of their own rather than
 // the number of cards on their foundations: Betsy Ross leaves out the
-// four foundation cards it deals, Clock counts the cards it takes off.
-const std::set<int32_t> kOwnCount = {133, 145};
+// four foundation cards it deals, Euchre counts the player's points,
+// Clock counts the cards it takes off.
+const std::set<int32_t> kOwnCount = {133, 135, 145};
 // Fortress keeps the base rank its first foundation card chose when that
 // card is undone: the rank is left out of its table's text.
 const std::set<int32_t> kUndoKeepsBaseRank = {112};
