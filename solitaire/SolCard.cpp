@@ -109,6 +109,7 @@ void SolCard::PushHistory() {
     const int32_t index = pile->IndexOf(this);
     SolCard* below = index >= 1 ? pile->CardAt(index - 1) : nullptr;
     entry.belowFaceDown = below != nullptr && !below->IsFaceUp() ? 1 : 0;
+    entry.pileIndex = index;
   }
   entry.carriedRun = carried != nullptr ? 1 : 0;
   if (game != nullptr && game->spiderMove &&

@@ -14,6 +14,7 @@ struct SolHistoryEntry {
   int32_t spiderRun = 0;      // the game's mark (Spider games; Slide's foundation cards)
   int32_t unused2 = 0;
   int32_t deckIndex = -1;  // Slide: the deck place of a card pushed under the stock
+  int32_t pileIndex = -1;  // the card's place in the pile it left (0 = bottom)
 };
 
 class SolHistory {

@@ -1,5 +1,7 @@
 #include "solitaire/SolTable.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/Window.h"
 #include "engine/controls/kivRect.h"
@@ -171,13 +173,7 @@ void SolTable::UndoMove() {
   undoing = 1;
   do {
     undoAgain = 0;
-    if (deck->moveCounter > 0) {
-      const int32_t move = deck->moveCounter - 1;
-      for (int32_t i = 0; i < deck->Size(); ++i) {
-        SolCard* card = deck->SolCardAt(i);
-        if (card != nullptr && card->History().Newest().move == move) card->UndoStep();
-      }
-    }
+    if (deck->moveCounter > 0) UndoCardsOfMove(deck->moveCounter - 1);
     if (stock != nullptr) stock->UpdateImage();
     --deck->moveCounter;
     if (deck->moveCounter <= 0) {
@@ -186,6 +182,29 @@ void SolTable::UndoMove() {
     }
   } while (undoAgain && deck->moveCounter > 0);
   undoing = 0;
+}
+
+void SolTable::UndoCardsOfMove(int32_t move, bool fromDeckEnd) {
+  if (deck == nullptr) return;
+  std::vector<SolCard*> cards;
+  const int32_t size = deck->Size();
+  for (int32_t n = 0; n < size; ++n) {
+    SolCard* card = deck->SolCardAt(fromDeckEnd ? size - 1 - n : n);
+    if (card != nullptr && card->History().HasEntry() && card->History().Newest().move == move)
+      cards.push_back(card);
+  }
+  // Cards from the stock (no place in a pile) keep their order, first.
+  std::stable_sort(cards.begin(), cards.end(), [](SolCard* a, SolCard* b) {
+    const SolHistoryEntry& x = a->History().Newest();
+    const SolHistoryEntry& y = b->History().Newest();
+    const int32_t xi = x.pile == -1 ? -1 : x.pileIndex;
+    const int32_t yi = y.pile == -1 ? -1 : y.pileIndex;
+    return xi < yi;
+  });
+  // A card a game's undo callback took back along with another is skipped.
+  for (SolCard* card : cards) {
+    if (card->History().Newest().move == move) card->UndoStep();
+  }
 }
 
 void ForgetFoundationBaseRank() {

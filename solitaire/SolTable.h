@@ -98,6 +98,11 @@ class SolTable : public kivObject {
   virtual void AutoMove(SolCard* card, int32_t x, int32_t y);
   // Undoes the newest move (and the one before while undoAgain is set).
   virtual void UndoMove();
+  // Takes back every card's step of move `move`. The cards that left one
+  // pile go back bottom first (by the place each held there), so that the
+  // pile gets its order back whatever order the deck holds them in; the
+  // others keep the deck's order, from its end with `fromDeckEnd`.
+  void UndoCardsOfMove(int32_t move, bool fromDeckEnd = false);
   // The lowest-numbered foundation (tableau) pile that takes the card, or -1.
   virtual int32_t FindFoundationFor(SolCard* card);
   virtual int32_t FindTableauFor(SolCard* card);

@@ -269,11 +269,11 @@ void Alhambra::UndoMove() {
   StockEmptied();
   SolHand* fed = GetPile(kFed);
   SolHand* waste = GetPile(kWaste);
-  // The cards are back on the single-card pile in deck order; taken off
-  // the top they return to the waste in the order they first reached it.
-  // The single card the redeal moved to the waste is its own move, the
-  // next undo.
-  while (fed->Size() > 0) MoveQuietly(fed->GetTopCard(), waste);
+  // The cards are back on the single-card pile in the order the redeal
+  // found them; taken off from the bottom they return to the waste in the
+  // order they first reached it. The single card the redeal moved to the
+  // waste is its own move, the next undo.
+  while (fed->Size() > 0) MoveQuietly(fed->CardAt(0), waste);
   ShowResetButton(redealCount < kMaxRedeals && (fed->Size() > 0 || waste->Size() > 0));
 }
 

@@ -172,13 +172,7 @@ void PileGame::UndoBackwards() {
   undoing = 1;
   do {
     undoAgain = 0;
-    if (deck->moveCounter > 0) {
-      const int32_t move = deck->moveCounter - 1;
-      for (int32_t i = deck->Size() - 1; i >= 0; --i) {
-        SolCard* card = deck->SolCardAt(i);
-        if (card != nullptr && card->History().Newest().move == move) card->UndoStep();
-      }
-    }
+    if (deck->moveCounter > 0) UndoCardsOfMove(deck->moveCounter - 1, true);
     if (stock != nullptr) stock->UpdateImage();
     if (--deck->moveCounter <= 0) {
       deck->moveCounter = 0;
