@@ -83,6 +83,8 @@ bool MtOlympusHand::CanAccept(SolCard* card) {
   if (Size() >= capacity) return false;
   SolCard* top = GetTopCard();
   if (kind == kFoundation) {
+    // One card at a time: a run would lie on the foundation out of order.
+    if (card->CarriesRun()) return false;
     const int32_t base = top != nullptr ? top->GetRank() : kTwo;
     return top != nullptr && card->GetRank() == NextFoundationRank(base) && IsSameSuit(card, top);
   }

@@ -213,6 +213,28 @@ TEST_F(MtOlympusGame, AnEmptiedPileIsRefilledAndOneUndoTakesBothBack) {
   EXPECT_EQ(G()->GetScore(), 16);
 }
 
+// A foundation takes one card at a time: a run whose bottom card fits is
+// refused (its other cards would lie on the foundation out of order).
+TEST_F(MtOlympusGame, AFoundationRefusesARunWhoseBottomCardFits) {
+  EnterAndDeal();
+  ClearTableau();
+  PutCard(Loose({3, kSpades}), 13);
+  Lay(0, {{5, kSpades}, {3, kSpades}});
+  Lay(1, {{5, kSpades}});
+  for (int32_t i = 2; i < 9; ++i) Lay(i, {{13, kHearts}});
+  const int32_t score = G()->GetScore();
+  SolCard* five = P(0)->CardAt(0);
+  DragToPile(five, P(13));
+  EXPECT_EQ(five->GetPile(), P(0));
+  EXPECT_EQ(P(0)->Size(), 2);
+  EXPECT_EQ(G()->GetScore(), score);
+  // Alone, the five goes up.
+  DragToPile(P(0)->GetTopCard(), P(1));
+  ASSERT_EQ(P(0)->Size(), 1);
+  DragToPile(five, P(13));
+  EXPECT_EQ(five->GetPile(), P(13));
+}
+
 // With the stock out an emptied pile stays empty; a move onto it is one
 // move, and one Undo takes back only that move.
 TEST_F(MtOlympusGame, OneUndoOfAMoveOntoAnEmptyPileUndoesOnlyIt) {
