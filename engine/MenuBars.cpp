@@ -125,7 +125,7 @@ struct GoToOptions {
   bool lobby = false;      // the lobby choices: the cabin and the space station
   bool inCabin = false;    // the cabin's own bar: its choice leaves the cabin
   bool solitaire = true;   // the solitaire room lists its games in a menu of their own
-  bool cardGames = false;  // the card tables move straight on to another card game
+  bool cardGames = false;  // the card games against the characters (tables and the lobby)
 };
 
 MenuItem GoToMenu(const GoToOptions& options) {
@@ -178,7 +178,7 @@ MenuItem HelpMenu(Items about) {
 MenuBar Lobby() {
   return {
       101,
-      {LobbyFileMenu(), GoToMenu({.lobby = true}),
+      {LobbyFileMenu(), GoToMenu({.lobby = true, .cardGames = true}),
        Popup("&Game", {Item("&Players...", kCmdPlayers), Item("S&tatistics...", kCmdStatistics)}),
        PreferencesMenu(), HelpMenu({Item("About &Solitaire...", 40031)})}};
 }

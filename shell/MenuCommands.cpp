@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/EngineHooks.h"
 #include "engine/HelpViewer.h"
+#include "engine/MenuBar.h"
 #include "engine/MessageBox.h"
 #include "engine/Startup.h"
 #include "engine/Window.h"
@@ -384,6 +385,11 @@ const MenuCommandEntry* FindMenuCommand(int32_t command) {
   for (const MenuCommandEntry& e : kSolitaireCommands.entries)
     if (e.command == number) return &e;
   return nullptr;
+}
+
+void MarkUnbuiltRoomCommands() {
+  for (const MenuCommandEntry& e : kCommands)
+    if (e.action == A::kLeaveTo) SetMenuCommandUnavailable(e.command, !IsRoomBuilt(e.argument));
 }
 
 bool RunsBehindModalDialog(MenuAction action) {

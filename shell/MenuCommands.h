@@ -63,6 +63,11 @@ struct MenuCommandEntry {
 // that does nothing.
 const MenuCommandEntry* FindMenuCommand(int32_t command);
 
+// Greys, in every menu bar, the commands that go to a room the program
+// cannot make yet (a game still to come), and clears the mark of the
+// others. Run once every room maker is installed.
+void MarkUnbuiltRoomCommands();
+
 // Runs a menu command chosen in `window` (the main window). While the
 // current room has a modal dialog up only help and fill-screen run; every
 // other command is refused with a beep.

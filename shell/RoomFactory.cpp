@@ -18,6 +18,22 @@ constexpr size_t kRoomCount = kRoomTableSize;
 RoomMaker gMakers[kRoomCount] = {};
 SolitaireLink gSolitaireLink;
 
+bool IsShellRoom(int32_t number) {
+  switch (number) {
+    case kRoomIntro:
+    case kRoomEnd:
+    case kRoomCredits:
+    case kRoomCharacterTest:
+    case kRoomMainLobby:
+    case kRoomSolitaireLobby:
+    case kRoomCabinLobby:
+    case kRoomSpaceLobby:
+      return true;
+    default:
+      return false;
+  }
+}
+
 kivRoom* MakeShellRoom(const RoomInfo& info, int32_t argument) {
   switch (info.number) {
     case kRoomIntro:
@@ -59,6 +75,11 @@ const RoomInfo* FindRoomInfo(int32_t number) {
 void SetRoomMaker(int32_t number, RoomMaker maker) {
   int32_t i = RoomTableIndex(number);
   if (i >= 0) gMakers[i] = maker;
+}
+
+bool IsRoomBuilt(int32_t number) {
+  const int32_t i = RoomTableIndex(number);
+  return i >= 0 && (gMakers[i] != nullptr || IsShellRoom(number));
 }
 
 kivRoom* MakeRoom(int32_t number, int32_t argument) {

@@ -27,6 +27,9 @@ int32_t RoomTableIndex(int32_t number);
 using RoomMaker = kivRoom* (*)(int32_t number, int32_t argument);
 // Installs the maker of one room number; null restores the shell's own.
 void SetRoomMaker(int32_t number, RoomMaker maker);
+// True when the program can make the room of a listed number: its maker is
+// installed, or it is one of the shell's own rooms (not a stand-in).
+bool IsRoomBuilt(int32_t number);
 // Builds the room of a listed number (null when it cannot be allocated or
 // the number is not listed). The room is not yet initialised.
 kivRoom* MakeRoom(int32_t number, int32_t argument);

@@ -5,6 +5,7 @@
 #include "games/tricks/spades/RoomSpades.h"
 #include "mahjong/MahjongRooms.h"
 #include "network/NetworkHooks.h"
+#include "shell/MenuCommands.h"
 #include "shell/ShellHooks.h"
 #include "solitaire/SolitaireRooms.h"
 
@@ -16,4 +17,6 @@ void InstallGame() {
   InstallMahjongRooms();
   InstallSpadesRoom();
   InstallHeartsRoom();
+  // Last: the menus grey what is still to come.
+  MarkUnbuiltRoomCommands();
 }

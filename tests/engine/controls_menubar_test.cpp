@@ -319,6 +319,10 @@ TEST_F(MenuBarTest, CardTablesMoveOnToEveryOtherCardGame) {
     EXPECT_EQ(listed, kToCardGames);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << "alphabetical";
   }
+  // The plain lobby has no scene with the card tables: its menu lists them.
+  plat::MenuBar lobby;
+  ASSERT_TRUE(BuildMenuBar(101, lobby));
+  for (int32_t command : kToCardGames) EXPECT_NE(plat::FindMenuCommand(lobby, command), nullptr);
   // The cabin is a lobby: its scene leads to the games.
   plat::MenuBar cabin;
   ASSERT_TRUE(BuildMenuBar(127, cabin));
