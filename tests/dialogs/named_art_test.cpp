@@ -1,7 +1,8 @@
 // The pictures behind the names the Controls dialog offers, read back from
 // the built archive: no two card backs, no two face sets, no two table
 // backgrounds and no two of their previews share their pixels, so every
-// name shows a picture of its own.
+// name shows a picture of its own; and a card covered in the tightest fan
+// still shows which card it is.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,6 +71,35 @@ TEST_F(NamedArtTest, EveryFaceSetHasFacesOfItsOwn) {
     sets.push_back({std::to_string(set), faces});
   }
   ExpectAllDifferent(sets);
+}
+
+// The strip of a face that the next card leaves visible in the tightest
+// fans any game lays: 12 pixels of the left edge (a fan to the right) and
+// 15 of the top (a fan downwards). Within a face set no two of the 52
+// cards show the same strip, so the rank and the suit both show in it.
+TEST_F(NamedArtTest, ACoveredCardShowsWhichCardItIsInTheTightestFans) {
+  struct Strip {
+    const char* fan;
+    int32_t width, height;
+  };
+  const Strip strips[] = {{"right", 12, 76}, {"down", 54, 15}};
+  for (int32_t set : kCardFaceViews) {
+    for (const Strip& strip : strips) {
+      SCOPED_TRACE(testing::Message() << "face set " << set << ", fan " << strip.fan);
+      std::map<std::vector<uint16_t>, int32_t> seen;
+      for (int32_t i = 0; i < 52; ++i) {
+        std::vector<uint16_t> face = Pixels(set + i);
+        ASSERT_GT(face.size(), 2u);
+        const int32_t w = face[0];
+        std::vector<uint16_t> visible;
+        for (int32_t y = 0; y < strip.height; ++y)
+          for (int32_t x = 0; x < strip.width; ++x)
+            visible.push_back(face[2 + static_cast<size_t>(y * w + x)]);
+        auto [at, fresh] = seen.emplace(visible, i);
+        EXPECT_TRUE(fresh) << "card " << i << " shows the same strip as card " << at->second;
+      }
+    }
+  }
 }
 
 TEST_F(NamedArtTest, EveryBackgroundAndItsPreviewHaveAPictureOfTheirOwn) {

@@ -3,6 +3,7 @@
 // fallback to the system message box.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/MessageBox.h"
@@ -71,6 +72,43 @@ TEST_F(MessageBoxTest, OneButtonIsCentredTwoStandSideBySide) {
   EXPECT_STREQ(no->GetLabel()->GetText(), "No");
   EXPECT_STREQ(two.GetTitle()->GetText(), "Question");
   two.Hide();
+}
+
+// The program's longest messages, in our font, wrap inside the box's text
+// area; a screenshot of each goes to $VARDEK_SHOTS for a person to look at.
+TEST_F(MessageBoxTest, LongMessagesWrapInsideTheBox) {
+  struct Case {
+    const char* caption;
+    const char* text;
+    uint32_t flags;
+  };
+  const Case cases[] = {
+      {"Game Host",
+       "You cannot change the game host while in a game.  To change the host, use the Go To "
+       "menu to leave the game and then choose Players from the Game menu of the main screen.",
+       plat::MB_OK | kMessageBoxLarge},
+      {"Statistics",
+       "Highlight a player's name in the list on the left before clicking this button.",
+       plat::MB_OK},
+      {"Open Game", "Are you sure you want to end your current game and open another?",
+       plat::MB_YESNO},
+      {"Cannot Sign In Now",
+       "You must wait until the start of a new game to sign in a different opponent.", plat::MB_OK},
+      {"Customize", "Game in progress will be ended.\n Are you sure?", plat::MB_YESNO},
+  };
+  int32_t n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    MBDialog box;
+    box.Build(c.caption, c.text, c.flags);
+    kivText* text = box.GetText();
+    EXPECT_LE(text->GetWrappedWidth(), text->GetBoxWidth());
+    EXPECT_LE(text->GetWrappedHeight(), text->GetBoxHeight());
+    RunUntil(Now() + 40);
+    if (const char* folder = std::getenv("VARDEK_SHOTS"))
+      Backend().WritePng(std::string(folder) + "/message_box_" + std::to_string(n++) + ".png");
+    box.Hide();
+  }
 }
 
 TEST_F(MessageBoxTest, ClickingAButtonAnswers) {

@@ -1,15 +1,15 @@
 // The card pictures: four complete face sets (52 faces each, numbered
 // set + 13 x suit + rank - 1 with suits spades, clubs, diamonds, hearts) and
 // the 23 card backs. Cards are 54 x 76 pixels, so that solitaire columns
-// about 60 pixels apart hold them side by side; the corner index fits the
-// 17-pixel strip a downward fan leaves visible and the 20-pixel strip of a
-// fan to the right.
+// about 60 pixels apart hold them side by side; the corner index (rank and
+// suit) fits the 15-pixel strip the tightest downward fan leaves visible
+// and the 12-pixel strip of the tightest fan to the right.
 #include <cmath>
 #include <string>
 
+#include "tools/resgen/Canvas.h"
 #include "tools/resgen/CardArt.h"
 #include "tools/resgen/CardBacks.h"
-#include "tools/resgen/Canvas.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
 #include "tools/resgen/Textures.h"
@@ -20,6 +20,7 @@ namespace {
 constexpr int kCardW = kCardWidth;
 constexpr int kCardH = kCardHeight;
 constexpr double kRadius = 4;
+constexpr double kIndexX = 6.5;  // the middle of the corner index's column
 constexpr double kPi = 3.14159265358979323846;
 
 constexpr uint32_t kFaceSets[4] = {2800, 27023, 27075, 27127};
@@ -153,24 +154,23 @@ void CornerIndex(Canvas& c, const FaceStyle& s, int rank, int suit) {
     }
     TextStyle index{s.family, s.indexSize, true, false, ink, TextAlign::Center};
     if (ten) index.pixelSize = s.indexSize - 2;
+    // The index column is narrow enough for the 12 pixels of the card's
+    // left edge that the tightest fan to the right leaves: "10" and the
+    // jumbo ranks are squeezed into it.
+    const double squeeze = ten ? (s.bigIndex ? 0.6 : 0.68) : (s.bigIndex ? 0.8 : 1.0);
     cairo_save(cr);
-    if (ten) {
-      // Squeeze "10" into the column of the other ranks.
-      cairo_translate(cr, 8.5, 0);
-      cairo_scale(cr, 0.78, 1);
-      c.Text(index, 0, 0.5, text);
-    } else {
-      c.Text(index, 8.5, 0.5, text);
-    }
+    cairo_translate(cr, kIndexX, 0);
+    cairo_scale(cr, squeeze, 1);
+    c.Text(index, 0, 0.5, text);
     cairo_restore(cr);
     // The suit below the rank shows in a fan to the right (12 pixels of
     // the card's left edge); the one beside it in a fan downwards (15
     // pixels of its top), so a covered card always shows both.
     if (s.bigIndex) {
-      FillSuit(c, kSuits[suit], 8.5, 23, 9, ink);
+      FillSuit(c, kSuits[suit], kIndexX, 23, 9, ink);
       FillSuit(c, kSuits[suit], 20.5, 8, 8, ink);
     } else {
-      FillSuit(c, kSuits[suit], 8.5, 21, 8.5, ink);
+      FillSuit(c, kSuits[suit], kIndexX, 21, 8.5, ink);
       FillSuit(c, kSuits[suit], 19.5, 7, 7, ink);
     }
     cairo_restore(cr);
@@ -356,7 +356,8 @@ void CourtFace(Canvas& c, const FaceStyle& s, int rank, int suit) {
 // A canvas of the card's size at `scale`, drawn on in the card's own pixels.
 struct CardCanvas {
   explicit CardCanvas(double scale)
-      : c(static_cast<int>(std::ceil(kCardW * scale)), static_cast<int>(std::ceil(kCardH * scale))) {
+      : c(static_cast<int>(std::ceil(kCardW * scale)),
+          static_cast<int>(std::ceil(kCardH * scale))) {
     cairo_scale(c.Cr(), scale, scale);
   }
   Canvas c;

@@ -8,6 +8,7 @@
 #include "tools/resgen/ImageEffects.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
+#include "tools/resgen/TableMotifs.h"
 #include "tools/resgen/Textures.h"
 
 namespace resgen {
@@ -264,9 +265,14 @@ void AddEngineResources(ResourceSet& set) {
   AddCursor(set, kCursorTurnRight, "cursor turn right", DrawCurvedTurnCursor(true), 30, 16);
   AddCursor(set, kCursorLookOut, "cursor look out", DrawLookCursor(), 16, 16);
   AddCursor(set, kCursorMagnifier, "cursor magnifier", DrawMagnifierCursor(), 12, 12);
-  FeltLook felt;
-  set.AddSprite(ArchiveId::Main, kBackdropPlain, "plain table",
-                Sprite::Single(FeltImage(640, 480, felt)));
+  // Green felt with the maker's logo embossed in its middle.
+  Canvas table(640, 480);
+  table.DrawImage(FeltImage(640, 480, FeltLook{}), 0, 0);
+  DrawMakerLogo(table, 320, 240, 90);
+  Image logoTable = table.ToImage();
+  DitherTo15Bit(logoTable, 53);
+  set.AddSprite(ArchiveId::Main, kBackdropPlain, "table with the maker's logo",
+                Sprite::Single(logoTable));
 }
 
 }  // namespace resgen

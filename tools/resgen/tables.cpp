@@ -14,6 +14,7 @@
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/ImageEffects.h"
 #include "tools/resgen/Recipes.h"
+#include "tools/resgen/TableMotifs.h"
 #include "tools/resgen/Textures.h"
 
 namespace resgen {
@@ -52,41 +53,58 @@ struct TableLook {
   Rail rail;
   uint32_t railColor;
   uint32_t seed;
+  Motif motif = Motif::None;  // what is drawn over the surface
 };
 
 // Resource numbers in ascending order.
 constexpr TableLook kTables[] = {
     {1033, "tile selection table", Pattern::Felt, 0x285A7A, 0x1C4058, Rail::Wood, 0x6B3F1E, 61},
-    {4001, "table nouveau", Pattern::Marble, 0x3E6E5A, 0xC9B37A, Rail::Wood, 0x5A3418, 1},
-    {4002, "table cubist", Pattern::Squares, 0x6A5A8C, 0xB07A4A, Rail::Leather, 0x3A2630, 2},
+    {4001, "table nouveau", Pattern::Felt, 0x3E6E5A, 0xC9B37A, Rail::Wood, 0x5A3418, 1,
+     Motif::Nouveau},
+    {4002, "table cubist", Pattern::Felt, 0x6A5A8C, 0xB07A4A, Rail::Leather, 0x3A2630, 2,
+     Motif::Facets},
     {4003, "table sandy beach", Pattern::Sand, 0xD2B886, 0xA88A5C, Rail::Wood, 0x8A6A44, 3},
     {4004, "table green felt", Pattern::Felt, 0x1F6E3B, 0x144A28, Rail::Wood, 0x6A3A1A, 4},
-    {4005, "table wild horses", Pattern::Sand, 0x9A6C44, 0x6A4428, Rail::Leather, 0x3A2414, 5},
-    {4006, "table cityscape", Pattern::Sky, 0x2A3A64, 0x7A5A8A, Rail::Steel, 0x5A6270, 6},
-    {4007, "table harbour dusk", Pattern::Sky, 0x3A4A7A, 0xC07A5A, Rail::Wood, 0x4A2C18, 7},
-    {4008, "table knots", Pattern::Wood, 0x9A6A3A, 0x5A3A1C, Rail::Leather, 0x2E1E12, 8},
-    {4009, "table pool of leaves", Pattern::Leaves, 0x2E4A3A, 0xB0702A, Rail::Wood, 0x4A3018, 9},
+    {4005, "table wild horses", Pattern::Sand, 0x9A6C44, 0x6A4428, Rail::Leather, 0x3A2414, 5,
+     Motif::Horses},
+    {4006, "table cityscape", Pattern::Sky, 0x2A3A64, 0x7A5A8A, Rail::Steel, 0x5A6270, 6,
+     Motif::Skyline},
+    {4007, "table harbour dusk", Pattern::Sky, 0x3A4A7A, 0xC07A5A, Rail::Wood, 0x4A2C18, 7,
+     Motif::Harbour},
+    {4008, "table knots", Pattern::Wood, 0x9A6A3A, 0x5A3A1C, Rail::Leather, 0x2E1E12, 8,
+     Motif::WoodKnots},
+    {4009, "table pool of leaves", Pattern::Leaves, 0x2E4A3A, 0xB0702A, Rail::Wood, 0x4A3018, 9,
+     Motif::FallenLeaves},
     {4010, "table green marbled paper", Pattern::Marble, 0x2E6A4A, 0x8ABF8A, Rail::Leather,
      0x1E3A26, 10},
     {4011, "table red marbled paper", Pattern::Marble, 0x8A2A2A, 0xD88A6A, Rail::Leather, 0x3A1414,
      11},
     {4012, "table blue marbled paper", Pattern::Marble, 0x2A4A8A, 0x8AAAD8, Rail::Leather, 0x14203A,
      12},
-    {4013, "table metal", Pattern::Metal, 0x7A8088, 0x4A5058, Rail::Steel, 0x3A3E46, 13},
-    {4014, "table music and violin", Pattern::Felt, 0x5A2A3A, 0x3A1A24, Rail::Wood, 0x7A4A1E, 14},
+    {4013, "table metal", Pattern::Metal, 0x7A8088, 0x4A5058, Rail::Steel, 0x3A3E46, 13,
+     Motif::Screws},
+    {4014, "table music and violin", Pattern::Felt, 0x5A2A3A, 0x3A1A24, Rail::Wood, 0x7A4A1E, 14,
+     Motif::MusicStaves},
     {4015, "table red felt", Pattern::Felt, 0x8A1E24, 0x5A1418, Rail::Wood, 0x4A2A14, 15},
-    {4016, "table rust", Pattern::Rust, 0x8A4A22, 0x4A2A1A, Rail::Steel, 0x4A3A34, 16},
+    {4016, "table rust", Pattern::Rust, 0x8A4A22, 0x4A2A1A, Rail::Steel, 0x4A3A34, 16,
+     Motif::RustedPlates},
     {4019, "table squares", Pattern::Squares, 0x2A5A6A, 0x3A7A7A, Rail::Wood, 0x5A3A1A, 19},
     {4020, "table thatch", Pattern::Thatch, 0xB89A5A, 0x7A6034, Rail::Wood, 0x4A3018, 20},
-    {4021, "table zen", Pattern::Sand, 0xC8C0AA, 0x9A927C, Rail::Wood, 0x2E2A24, 21},
-    {4025, "space table", Pattern::Stars, 0x0A0E22, 0x2A3A7A, Rail::Steel, 0x6A7486, 25},
+    {4021, "table zen", Pattern::Sand, 0xC8C0AA, 0x9A927C, Rail::Wood, 0x2E2A24, 21,
+     Motif::ZenGarden},
+    {4025, "space table", Pattern::Stars, 0x0A0E22, 0x2A3A7A, Rail::Steel, 0x6A7486, 25,
+     Motif::SpaceCabin},
     {4033, "table blue gravel", Pattern::Gravel, 0x3A5A80, 0x1E3450, Rail::Leather, 0x1A222E, 33},
     {4038, "table sky", Pattern::Sky, 0x4A8AD0, 0xE8F0FA, Rail::Wood, 0x6A4A2A, 38},
-    {4043, "table weird rocks", Pattern::Gravel, 0x7A6A5A, 0x4A3A30, Rail::Leather, 0x2A201A, 43},
-    {4045, "table mars", Pattern::Rust, 0xB0502A, 0x6A2A18, Rail::Steel, 0x50403A, 45},
-    {4046, "table steel plate", Pattern::Metal, 0x8A9098, 0x5A6068, Rail::Steel, 0x40444A, 46},
+    {4043, "table weird rocks", Pattern::Gravel, 0x7A6A5A, 0x4A3A30, Rail::Leather, 0x2A201A, 43,
+     Motif::WeirdRocks},
+    {4045, "table mars", Pattern::Rust, 0xB0502A, 0x6A2A18, Rail::Steel, 0x50403A, 45,
+     Motif::Craters},
+    {4046, "table steel plate", Pattern::Metal, 0x8A9098, 0x5A6068, Rail::Steel, 0x40444A, 46,
+     Motif::TreadPlate},
     {4047, "table brown gravel", Pattern::Gravel, 0x7A5A3A, 0x4A3420, Rail::Wood, 0x3A2410, 47},
-    {4054, "table sojourner", Pattern::Rust, 0xA86A44, 0x5A3A28, Rail::Steel, 0x5A5A60, 54},
+    {4054, "table sojourner", Pattern::Rust, 0xA86A44, 0x5A3A28, Rail::Steel, 0x5A5A60, 54,
+     Motif::RoverTracks},
     {4056, "quiet felt table", Pattern::Felt, 0x1E5A4A, 0x123A30, Rail::Wood, 0x5A341A, 56},
 };
 
@@ -108,12 +126,6 @@ constexpr CabinLook kCabins[] = {
     {4051, "cabin table summer", Season::Summer, 0xFFF0A0, 0x8A5A30},
     {4052, "cabin table winter", Season::Winter, 0xC8DCFF, 0x6A4228},
 };
-
-Color Mix(Color a, Color b, double t) {
-  return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
-}
-
-double Unit(uint32_t h) { return (h & 0xFFFFFF) / 16777215.0; }
 
 double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
@@ -147,7 +159,7 @@ std::pair<double, double> PatternAt(Pattern p, int x, int y, uint32_t seed) {
     }
     case Pattern::Sand: {
       double ripple = std::sin(y * 0.09 + x * 0.012 + n * 7.0) * 0.5 + 0.5;
-      double grain = Unit(HashPoint(x, y, seed + 7)) - 0.5;
+      double grain = UnitOf(HashPoint(x, y, seed + 7)) - 0.5;
       return {ripple * 0.7, 1 + 0.08 * grain};
     }
     case Pattern::Squares: {
@@ -165,14 +177,14 @@ std::pair<double, double> PatternAt(Pattern p, int x, int y, uint32_t seed) {
     }
     case Pattern::Rust: {
       double blot = Clamp01((n - 0.4) * 3.0);
-      double pit = Unit(HashPoint(x, y, seed + 1)) - 0.5;
+      double pit = UnitOf(HashPoint(x, y, seed + 1)) - 0.5;
       return {blot, 1 + 0.1 * pit};
     }
     case Pattern::Leaves:
       return {Clamp01((n - 0.5) * 3.0 + 0.3), 1};
     case Pattern::Stars: {
       uint32_t h = HashPoint(x, y, seed);
-      double star = (h % 331 == 0) ? 0.5 + Unit(h >> 8) : 0;
+      double star = (h % 331 == 0) ? 0.5 + UnitOf(h >> 8) : 0;
       double nebula = Clamp01((n - 0.5) * 2.0);
       return {nebula * 0.6, 1 + 4.0 * star};
     }
@@ -249,155 +261,10 @@ void DrawRail(Canvas& c, Rail rail, Color color) {
   }
 }
 
-// Where ScatterInCorners puts things: `inset` pixels from the edges at the
-// least, `spreadX` and `spreadY` further in at the most.
-struct CornerArea {
-  double inset, spreadX, spreadY;
-};
-// Inside the rail, clear of the middle.
-constexpr CornerArea kInsideRail{50, 90, 70};
-// Tight in the corners of a table without a rail, where few piles lie.
-constexpr CornerArea kTightCorners{8, 60, 38};
-
-// Calls draw(x, y, turn, shade) for `count` things spread over the four
-// corners: turn 0-2 pi, shade 0-1.
-template <class Draw>
-void ScatterInCorners(uint32_t seed, int count, CornerArea area, Draw draw) {
-  for (int i = 0; i < count; ++i) {
-    uint32_t h = HashPoint(i, 9, seed);
-    int corner = i % 4;
-    bool left = corner == 0 || corner == 2;
-    double dx = area.inset + Unit(h) * area.spreadX, dy = area.inset + Unit(h >> 5) * area.spreadY;
-    double x = left ? dx : kWidth - dx;
-    double y = corner < 2 ? dy : kHeight - dy;
-    draw(x, y, Unit(h >> 9) * 2 * kPi, Unit(h >> 13));
-  }
-}
-
-// A pointed leaf with its middle vein, `size` pixels long.
-void Leaf(Canvas& c, double x, double y, double turn, double size, Color color) {
-  cairo_t* cr = c.Cr();
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, turn);
-  cairo_move_to(cr, -size, 0);
-  cairo_curve_to(cr, -size * 0.4, -size * 0.7, size * 0.5, -size * 0.6, size, 0);
-  cairo_curve_to(cr, size * 0.5, size * 0.6, -size * 0.4, size * 0.7, -size, 0);
-  cairo_close_path(cr);
-  c.SetColor(color);
-  cairo_fill(cr);
-  cairo_move_to(cr, -size * 1.2, 0);
-  cairo_line_to(cr, size * 0.8, 0);
-  c.Stroke(Shade(color, -0.35), 0.8);
-  cairo_restore(cr);
-}
-
-// A flower seen from above: `petals` round petals about a centre.
-void Flower(Canvas& c, double x, double y, double turn, double size, int petals, Color petal,
-            Color middle) {
-  cairo_t* cr = c.Cr();
-  for (int k = 0; k < petals; ++k) {
-    double a = turn + k * 2 * kPi / petals;
-    cairo_new_path(cr);
-    cairo_arc(cr, x + std::cos(a) * size * 0.55, y + std::sin(a) * size * 0.55, size * 0.42, 0,
-              2 * kPi);
-    c.SetColor(petal);
-    cairo_fill_preserve(cr);
-    c.Stroke(Shade(petal, -0.25), 0.6);
-  }
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y, size * 0.3, 0, 2 * kPi);
-  c.SetColor(middle);
-  cairo_fill(cr);
-}
-
-// A six-armed snowflake with a pair of twigs on each arm.
-void Snowflake(Canvas& c, double x, double y, double turn, double size) {
-  cairo_t* cr = c.Cr();
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, turn);
-  for (int k = 0; k < 6; ++k) {
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, size, 0);
-    cairo_move_to(cr, size * 0.55, 0);
-    cairo_line_to(cr, size * 0.8, -size * 0.22);
-    cairo_move_to(cr, size * 0.55, 0);
-    cairo_line_to(cr, size * 0.8, size * 0.22);
-    cairo_rotate(cr, kPi / 3);
-  }
-  cairo_restore(cr);
-  c.Stroke(Hex(0xFFFFFF, 0.85), 1.3);
-}
-
-// A few motifs near the edges, away from the middle where cards lie.
-void DrawEdgeMotif(Canvas& c, const TableLook& look) {
-  cairo_t* cr = c.Cr();
-  if (look.number == 4006) {
-    // City skyline along the bottom.
-    uint32_t h = look.seed;
-    for (double x = 30; x < kWidth - 30;) {
-      h = HashPoint(static_cast<int32_t>(x), 5, h);
-      double bw = 22 + Unit(h) * 30, bh = 30 + Unit(h >> 3) * 60;
-      cairo_rectangle(cr, x, kHeight - 26 - bh, bw - 3, bh);
-      x += bw;
-    }
-    c.SetColor(Hex(0x101828, 0.6));
-    cairo_fill(cr);
-  } else if (look.number == 4009) {
-    ScatterInCorners(look.seed, 26, kInsideRail,
-                     [&c](double x, double y, double turn, double shade) {
-                       Leaf(c, x, y, turn, 10, Mix(Hex(0xC8601A), Hex(0xE0B030), shade));
-                     });
-  } else if (look.number == 4014) {
-    // Music staves in the top left and bottom right corners.
-    for (int s = 0; s < 2; ++s) {
-      double x0 = s == 0 ? 40 : kWidth - 220, y0 = s == 0 ? 44 : kHeight - 90;
-      for (int l = 0; l < 5; ++l) {
-        cairo_move_to(cr, x0, y0 + l * 7);
-        cairo_line_to(cr, x0 + 180, y0 + l * 7);
-      }
-      c.Stroke(Hex(0xE8D8B0, 0.35), 1);
-      for (int n = 0; n < 6; ++n) {
-        double nx = x0 + 20 + n * 28, ny = y0 + 4 + ((n * 5) % 4) * 7;
-        cairo_save(cr);
-        cairo_translate(cr, nx, ny);
-        cairo_scale(cr, 1.3, 1);
-        cairo_arc(cr, 0, 0, 3.2, 0, 2 * kPi);
-        cairo_restore(cr);
-        c.SetColor(Hex(0xE8D8B0, 0.45));
-        cairo_fill(cr);
-        cairo_move_to(cr, nx + 4, ny);
-        cairo_line_to(cr, nx + 4, ny - 18);
-        c.Stroke(Hex(0xE8D8B0, 0.45), 1.2);
-      }
-    }
-  } else if (look.number == 4025) {
-    // Bright stars with a soft glow, and a faint light strip inside the rail.
-    for (int i = 0; i < 60; ++i) {
-      uint32_t h = HashPoint(i, 25, look.seed);
-      double x = 40 + Unit(h) * (kWidth - 80), y = 40 + Unit(h >> 7) * (kHeight - 80);
-      double r = 1 + 2.5 * Unit(h >> 14);
-      cairo_arc(cr, x, y, r * 2.5, 0, 2 * kPi);
-      c.FillRadial(x, y, 0, r * 2.5,
-                   {{0, Hex(0xFFFFFF, 0.9)}, {0.3, Hex(0xC8D8FF, 0.5)}, {1, Hex(0x8AA0FF, 0)}});
-    }
-    c.RoundedRectPath(34, 34, kWidth - 68, kHeight - 68, 22);
-    c.Stroke(Hex(0x60C8FF, 0.35), 2);
-    // Portholes of the spaceship's cabin on both sides.
-    for (double y : {130.0, 350.0})
-      for (double x : {70.0, kWidth - 70.0}) {
-        cairo_arc(cr, x, y, 28, 0, 2 * kPi);
-        c.FillRadial(x - 6, y - 6, 2, 28, {{0, Hex(0x2A3A7A)}, {1, Hex(0x05060E)}}, true);
-        c.Stroke(Hex(0x8A94A6), 5);
-      }
-  }
-}
-
 Image DrawTable(const TableLook& look) {
   Canvas c(kWidth, kHeight);
   c.DrawImage(Surface(look), 0, 0);
-  DrawEdgeMotif(c, look);
+  DrawTableMotif(c, look.motif, look.seed);
   DrawRail(c, look.rail, Hex(look.railColor));
   return c.ToImage();
 }
