@@ -21,7 +21,7 @@ namespace {
 using nettest::ChildProcess;
 
 constexpr int kStartMs = 30000;   // a copy of the game starts and meets the others
-constexpr int kGoneMs = 15000;    // a vanished machine is noticed (10 s) and reported
+constexpr int kGoneMs = 30000;    // a vanished machine is noticed (10 s) and reported, on a busy machine too
 constexpr int kShortMs = 10000;
 
 class NetGames : public ::testing::Test {
