@@ -12,7 +12,10 @@
 #   bench/idle_cpu.sh [build folder] [seconds per state]
 #
 # Defaults: build/release and 20 seconds. Needs Xvfb and xdotool. Set
-# SHOTS to a folder to keep a screenshot of each state (needs python3).
+# SHOTS to a folder to keep a screenshot of each state (needs python3),
+# PERF to a folder to record a call-graph profile of each state with perf
+# (PERF_ARGS replaces its options, "-g -F 2000" by default; the figures
+# then include perf's own cost).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build/release}"
@@ -84,7 +87,12 @@ measure() {
   shot "$2"
   local c0 w0 t0 c1 w1 t1
   c0=$(cpu_ticks); w0=$(switches); t0=$(date +%s.%N)
-  sleep "$seconds"
+  if [ -n "${PERF:-}" ]; then
+    mkdir -p "$PERF"
+    perf record -q ${PERF_ARGS:--g -F 2000} -p "$game_pid" -o "$PERF/$2.data" -- sleep "$seconds" >/dev/null 2>&1
+  else
+    sleep "$seconds"
+  fi
   c1=$(cpu_ticks); w1=$(switches); t1=$(date +%s.%N)
   awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v name="$1" \
     'BEGIN { s = t1 - t0; printf "%-34s %6.2f%% of a processor  %7.1f wake-ups/s\n", name, 100 * c / hz / s, w / s }'

@@ -4,6 +4,29 @@
 #include <cstddef>
 
 namespace plat::desktop {
+namespace {
+
+// Each byte of a 5-5-5 pixel widened on its own: green straddles the two
+// bytes, but widening only shifts and ORs bits, so the widened pixel is the
+// OR of what its low and its high byte give. Two small tables make the
+// conversion of a presented block two look-ups a pixel.
+struct ByteTables {
+  uint32_t low[256];
+  uint32_t high[256];
+  ByteTables() {
+    for (uint32_t b = 0; b < 256; ++b) {
+      low[b] = DesktopImage::From555(static_cast<uint16_t>(b));
+      high[b] = DesktopImage::From555(static_cast<uint16_t>(b << 8));
+    }
+  }
+};
+
+const ByteTables& Tables555() {
+  static const ByteTables tables;
+  return tables;
+}
+
+}  // namespace
 
 Rect OffsetRect(const Rect& r, int32_t dx, int32_t dy) {
   return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
@@ -68,11 +91,11 @@ bool DesktopImage::Put(int32_t dstX, int32_t dstY, int32_t blockWidth, int32_t b
 
 bool DesktopImage::Put555(int32_t dstX, int32_t dstY, int32_t blockWidth, int32_t blockHeight,
                           const uint8_t* firstRow, int32_t rowStep, Rect& changed) {
+  const ByteTables& t = Tables555();
   return Put(dstX, dstY, blockWidth, blockHeight, firstRow, rowStep, changed,
-             [](const uint8_t* row, int32_t firstColumn, int32_t count, uint32_t* out) {
+             [&t](const uint8_t* row, int32_t firstColumn, int32_t count, uint32_t* out) {
                const uint8_t* p = row + static_cast<ptrdiff_t>(firstColumn) * 2;
-               for (int32_t i = 0; i < count; ++i, p += 2)
-                 out[i] = From555(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+               for (int32_t i = 0; i < count; ++i, p += 2) out[i] = t.low[p[0]] | t.high[p[1]];
              });
 }
 

@@ -38,6 +38,19 @@ TEST(DesktopImage, WidensEachChannelByRepeatingItsTopBits) {
   EXPECT_EQ(DesktopImage::From555(0x8000 | Pack555(1, 16, 30)), 0x0884F7u);  // top bit ignored
 }
 
+TEST(DesktopImage, BlitOfEvery555ValueMatchesTheWidening) {
+  // Every value, the top bit included, once.
+  DesktopImage image;
+  ASSERT_TRUE(image.Reshape(256, 256));
+  auto bytes = Block(256, 256, [](int x, int y) { return static_cast<uint16_t>(y * 256 + x); });
+  Rect changed;
+  ASSERT_TRUE(image.Put555(0, 0, 256, 256, bytes.data(), 512, changed));
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      ASSERT_EQ(image.Pixel(x, y), DesktopImage::From555(static_cast<uint16_t>(y * 256 + x)))
+          << "pixel " << (y * 256 + x);
+}
+
 TEST(DesktopImage, BlitsTopDownAndBottomUpRows) {
   DesktopImage image;
   ASSERT_TRUE(image.Reshape(4, 3));
