@@ -190,6 +190,11 @@ class Mixer {
   // Mixes `frames` stereo frames into out (left, right, ...), advancing
   // every sample and the stream; silence while nothing plays.
   void Render(int16_t* out, size_t frames);
+  // Moves every sample and the stream on by `frames` frames exactly as
+  // Render would (positions, notices and their order, fades), without
+  // mixing a sound nobody hears: the clock of a program with no output
+  // device. The stream's frames are counted rather than decoded.
+  void Advance(size_t frames);
   // Whether anything would sound (a sample, the stream or a fade-out).
   bool Busy() const;
   // At least how many output frames Render must still produce before it
@@ -274,7 +279,15 @@ class Mixer {
   // before the frame was complete.
   template <typename Pull>
   static bool ResampleFrame(Reader& r, Pull pull, int32_t out[2]);
+  // Render (out set) or Advance (out null) under the lock, then the hook.
+  void RenderOrAdvance(int16_t* out, size_t frames);
   void RenderLocked(int16_t* out, size_t frames);
+  // What RenderStream does to the stream's state for `frames` frames, the
+  // sound left out; acc is scratch.
+  void AdvanceStream(int32_t* acc, size_t frames);
+  // Reads `count` source frames of the stream as PullStream would, values
+  // unused.
+  void SkipStreamFrames(uint64_t count);
   void RenderVoice(Voice& v, int32_t* acc, size_t frames);
   void RenderStream(int32_t* acc, size_t frames);
   void RenderTails(int32_t* acc, size_t frames);

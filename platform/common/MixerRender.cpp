@@ -176,6 +176,52 @@ void Mixer::RenderStream(int32_t* acc, size_t frames) {
   }
 }
 
+void Mixer::SkipStreamFrames(uint64_t count) {
+  uint32_t frameBytes = FrameBytes(stream.request.bits, stream.request.channels);
+  while (count > 0 && !stream.queue.empty()) {
+    int index = stream.queue.front();
+    const StreamBuffer& buffer = stream.buffers[static_cast<size_t>(index)];
+    uint64_t avail =
+        uint64_t{stream.at} + frameBytes <= buffer.bytes ? (buffer.bytes - stream.at) / frameBytes : 0;
+    uint64_t take = std::min(count, avail);
+    stream.at += static_cast<uint32_t>(take * frameBytes);
+    count -= take;
+    if (uint64_t{stream.at} + frameBytes <= buffer.bytes) break;  // count used up inside it
+    stream.queue.pop_front();
+    stream.at = 0;
+    if (stream.request.notifyWindow && notify)
+      Notify(MixerNotice::Kind::BufferDone, static_cast<uint32_t>(index));
+  }
+  // With nothing queued the stream reads silence and stays where it is.
+}
+
+// An interpolated stream past its fade-in is counted: all but the last
+// frame move the position by step each and read a source frame at every
+// whole step crossed; the last two frames read are decoded (the two the
+// interpolation stands between) and the last output frame is rendered, so
+// its level (what a stop fades from) is the same as Render's.
+void Mixer::AdvanceStream(int32_t* acc, size_t frames) {
+  if (!stream.acquired || !stream.playing || frames == 0) return;
+  Reader& r = stream.reader;
+  if (r.step >= kOne || !r.primed || r.drained || stream.fadeIn < kFadeFrames) {
+    RenderStream(acc, frames);
+    return;
+  }
+  uint64_t position = r.phase + uint64_t{frames - 1} * r.step;
+  uint64_t crossings = position >> 32;
+  r.phase = position & (kOne - 1);
+  if (crossings >= 2) {
+    SkipStreamFrames(crossings - 2);
+    PullStream(r.a);
+    PullStream(r.b);
+  } else if (crossings == 1) {
+    r.a[0] = r.b[0];
+    r.a[1] = r.b[1];
+    PullStream(r.b);
+  }
+  RenderStream(acc, 1);
+}
+
 void Mixer::AddTail(int32_t left, int32_t right, size_t delay) {
   if (left == 0 && right == 0) return;
   auto slot = std::min_element(tails.begin(), tails.end(), [](const Tail& x, const Tail& y) {
@@ -244,7 +290,11 @@ bool Mixer::Busy() const {
   return BusyLocked();
 }
 
-void Mixer::Render(int16_t* out, size_t frames) {
+void Mixer::Render(int16_t* out, size_t frames) { RenderOrAdvance(out, frames); }
+
+void Mixer::Advance(size_t frames) { RenderOrAdvance(nullptr, frames); }
+
+void Mixer::RenderOrAdvance(int16_t* out, size_t frames) {
   NoticeHook hook = nullptr;
   void* context = nullptr;
   {
@@ -261,7 +311,7 @@ void Mixer::Render(int16_t* out, size_t frames) {
 
 void Mixer::RenderLocked(int16_t* out, size_t frames) {
   if (!BusyLocked()) {
-    std::memset(out, 0, frames * 2 * sizeof(int16_t));
+    if (out) std::memset(out, 0, frames * 2 * sizeof(int16_t));
     return;
   }
   accumulator.resize(kChunkFrames * 2);
@@ -271,11 +321,15 @@ void Mixer::RenderLocked(int16_t* out, size_t frames) {
     std::fill(acc, acc + 2 * n, 0);
     for (Voice& v : voices)
       if (v.used) RenderVoice(v, acc, n);
-    RenderStream(acc, n);
+    if (out)
+      RenderStream(acc, n);
+    else
+      AdvanceStream(acc, n);
     RenderTails(acc, n);
+    frames -= n;
+    if (!out) continue;
     for (size_t i = 0; i < 2 * n; ++i) out[i] = static_cast<int16_t>(Clamp16(acc[i]));
     out += 2 * n;
-    frames -= n;
   }
 }
 

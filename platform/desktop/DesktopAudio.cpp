@@ -80,8 +80,7 @@ void DesktopAudio::RenderSilently(uint32_t nowMs) {
   uint64_t due = uint64_t{nowMs - silentSince} * mixer.OutputRate() / 1000;
   size_t frames = static_cast<size_t>(due - silentFrames);
   if (frames == 0) return;
-  scratch.resize(frames * kChannels);
-  mixer.Render(scratch.data(), frames);
+  mixer.Advance(frames);
   silentFrames = due;
 }
 

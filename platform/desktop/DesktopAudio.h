@@ -7,7 +7,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "platform/Mixer.h"
 #include "platform/Types.h"
@@ -51,7 +50,6 @@ class DesktopAudio {
   bool silentClock = false;
   uint32_t silentSince = 0, silentLast = 0;
   uint64_t silentFrames = 0;
-  std::vector<int16_t> scratch;
 };
 
 }  // namespace plat::desktop

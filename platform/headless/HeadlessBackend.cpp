@@ -96,9 +96,13 @@ void HeadlessBackend::MixToClock() {
       break;
     }
     size_t frames = static_cast<size_t>(std::min(kSlice, target - mixedFrames));
-    mixBuffer.resize(frames * 2);
-    mixer.Render(mixBuffer.data(), frames);
-    if (captureAudio) audio.insert(audio.end(), mixBuffer.begin(), mixBuffer.end());
+    if (captureAudio) {
+      mixBuffer.resize(frames * 2);
+      mixer.Render(mixBuffer.data(), frames);
+      audio.insert(audio.end(), mixBuffer.begin(), mixBuffer.end());
+    } else {
+      mixer.Advance(frames);  // nobody listens: the same positions and notices
+    }
     mixedFrames += frames;
   }
   MixerNotice notice;

@@ -349,6 +349,81 @@ TEST(SoundMixer, StreamPlaysBuffersInOrderAndGivesEachBack) {
   EXPECT_FALSE(m.StreamAcquired());
 }
 
+// Advancing (the clock without an output device) leaves the mixer as
+// rendering would: the same notices in the same order after every step,
+// the same positions, and afterwards the same sound, a stop's fade too.
+TEST(SoundMixer, AdvancingMovesEverythingOnAsRenderingDoes) {
+  struct Case {
+    uint32_t rate, bits, channels, bufferBytes;
+  };
+  const Case cases[] = {{22050, 8, 1, 3000},    {11025, 16, 2, 1001}, {8000, 8, 2, 777},
+                        {44100, 16, 1, 5000},  {48000, 8, 1, 4096},  {16000, 16, 1, 2}};
+  const size_t steps[] = {1, 63, 700, 4410, 1, 3000, 2, 9000, 5, 2500};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.bits << " bits, " << c.channels);
+    std::vector<std::vector<uint8_t>> data(Mixer::kStreamBuffers);
+    for (size_t b = 0; b < data.size(); ++b) {
+      data[b].resize(c.bufferBytes + b);
+      for (size_t i = 0; i < data[b].size(); ++i)
+        data[b][i] = static_cast<uint8_t>((i * 37 + b * 101) ^ (i >> 3));
+    }
+    std::vector<uint8_t> voiceBytes = Pcm16(Sine(11025, 300, 0.4, 12000));
+    Mixer rendered(22050), advanced(22050);
+    for (Mixer* m : {&rendered, &advanced}) {
+      Ready(*m);
+      plat::StreamRequest request;
+      request.rate = c.rate;
+      request.bits = c.bits;
+      request.channels = c.channels;
+      request.sampleOffset = c.bits == 8 ? 0x8000 : 0;
+      ASSERT_EQ(m->StreamAcquire(request), MixerError::None);
+      for (int b = 0; b < 3; ++b)
+        ASSERT_EQ(m->StreamAddBuffer(b, data[b].data(), static_cast<uint32_t>(data[b].size())),
+                  MixerError::None);
+      ASSERT_EQ(m->StreamStart(), MixerError::None);
+    }
+    uint16_t voice[2] = {0, 0};
+    std::vector<int> held;  // buffers given back while refilling pauses
+    for (size_t step = 0; step < std::size(steps); ++step) {
+      if (step == 2) {
+        SampleRequest r = Request16(voiceBytes, 11025);
+        r.notifyEnd = true;
+        voice[0] = rendered.StartSample(r);
+        voice[1] = advanced.StartSample(r);
+        ASSERT_NE(voice[0], 0);
+      }
+      Render(rendered, steps[step]);
+      advanced.Advance(steps[step]);
+      std::vector<MixerNotice> told[2];
+      rendered.TakeNotices(told[0]);
+      advanced.TakeNotices(told[1]);
+      ASSERT_EQ(told[0].size(), told[1].size()) << "step " << step;
+      for (size_t i = 0; i < told[0].size(); ++i) {
+        ASSERT_EQ(told[0][i].kind, told[1][i].kind) << "step " << step;
+        ASSERT_EQ(told[0][i].id, told[1][i].id) << "step " << step;
+        if (told[0][i].kind == MixerNotice::Kind::BufferDone)
+          held.push_back(static_cast<int>(told[0][i].id));
+      }
+      // The stream runs dry for steps 4 to 6, then gets its buffers back.
+      if (step < 4 || step > 6) {
+        for (int b : held)
+          for (Mixer* m : {&rendered, &advanced})
+            ASSERT_EQ(m->StreamAddBuffer(b, data[b].data(), static_cast<uint32_t>(data[b].size())),
+                      MixerError::None);
+        held.clear();
+      }
+      EXPECT_EQ(rendered.StreamQueuedBuffers(), advanced.StreamQueuedBuffers()) << "step " << step;
+      EXPECT_EQ(rendered.BytesProcessed(voice[0]), advanced.BytesProcessed(voice[1]));
+      EXPECT_EQ(rendered.SourceBytesPlayed(voice[0]), advanced.SourceBytesPlayed(voice[1]));
+      EXPECT_EQ(rendered.Busy(), advanced.Busy());
+    }
+    EXPECT_EQ(Render(rendered, 3000), Render(advanced, 3000));
+    rendered.StreamStop();
+    advanced.StreamStop();
+    EXPECT_EQ(Render(rendered, 200), Render(advanced, 200));
+  }
+}
+
 TEST(SoundMixer, NoticesBecomeSoundMessages) {
   plat::Message done = plat::ToMessage({MixerNotice::Kind::SampleDone, 0x1234});
   EXPECT_EQ(done.kind, plat::MsgKind::SoundNotify);
