@@ -7,6 +7,7 @@
 #include "engine/Resource.h"
 #include "engine/ResourceManager.h"
 #include "engine/Timer.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivGame.h"
 #include "engine/kiv/kivProp.h"
 #include "engine/kivSound.h"
@@ -155,6 +156,17 @@ void kivRailCycle::DoFrame() {
   }
   // The end deletes this cycle: nothing of it may be touched after.
   if (!IsBusy()) ReachedEnd();
+}
+
+void kivRailCycle::NoteDue(kivDue& due) const {
+  if (!prop) return;
+  if (!current) {
+    due.NextPass();
+    return;
+  }
+  int32_t pairs = PairsOf(current);
+  int64_t duration = pairs > 0 ? DurationOf(current, pairIndex) : 1;
+  due.AtTick(int64_t{pairStart} + duration + 1);
 }
 
 void kivRailCycle::Stop() {

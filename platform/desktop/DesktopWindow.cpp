@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopText.h"
 
 #ifdef GDK_WINDOWING_X11
+#include <cairo-xlib.h>
 #include <gdk/gdkx.h>
 #endif
 
@@ -147,6 +148,7 @@ void DesktopWindow::Destroy() {
     g_object_unref(compose);
     compose = nullptr;
   }
+  DropDirectSurface();
   GtkWidget* doomed = window;
   window = box = overlay = area = nullptr;
   gtk_widget_destroy(doomed);
@@ -318,7 +320,65 @@ DesktopFitView DesktopWindow::Fit() const {
 void DesktopWindow::Invalidate(const Rect& r) {
   if (!area || r.Empty()) return;
   Rect shown = Fit().OuterRect(r);
+  if (PaintNow(shown)) return;
   gtk_widget_queue_draw_area(area, shown.left, shown.top, shown.Width(), shown.Height());
+}
+
+// A few small marks a frame (a caret, a blinking frame, a fading portrait)
+// then cost their own upload to the X server, not a pass of the toolkit's
+// paint cycle (its frame clock, a back buffer for the region and its copy,
+// the window manager's frame bookkeeping). Not done where the toolkit must
+// compose the area (child areas on top of it), on a scaled display, or
+// without X11; exposes and resizes still paint through OnDraw.
+bool DesktopWindow::PaintNow(const Rect& shown) {
+#ifdef GDK_WINDOWING_X11
+  if (!children.empty() || !gtk_widget_is_drawable(area)) return false;
+  // The area's own window lies inside a native one (the toplevel's): the
+  // offset between them is known on this side, without asking the server.
+  GdkWindow* native = gtk_widget_get_window(area);
+  int32_t x = 0, y = 0;
+  while (native && !gdk_window_has_native(native)) {
+    int px = 0, py = 0;
+    gdk_window_get_position(native, &px, &py);
+    x += px;
+    y += py;
+    native = gdk_window_get_parent(native);
+  }
+  if (!native || !GDK_IS_X11_WINDOW(native) || gdk_window_get_scale_factor(native) != 1)
+    return false;
+  const int width = gdk_window_get_width(native), height = gdk_window_get_height(native);
+  if (native != directWindow || !directSurface) {
+    DropDirectSurface();
+    directSurface = cairo_xlib_surface_create(
+        GDK_WINDOW_XDISPLAY(native), GDK_WINDOW_XID(native),
+        gdk_x11_visual_get_xvisual(gdk_window_get_visual(native)), width, height);
+    directWindow = native;
+  } else {
+    cairo_xlib_surface_set_size(directSurface, width, height);
+  }
+  if (cairo_surface_status(directSurface) != CAIRO_STATUS_SUCCESS) {
+    DropDirectSurface();
+    return false;
+  }
+  cairo_t* cr = cairo_create(directSurface);
+  cairo_translate(cr, x, y);
+  cairo_rectangle(cr, shown.left, shown.top, shown.Width(), shown.Height());
+  cairo_clip(cr);
+  PaintPicture(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(directSurface);
+  gdk_display_flush(gdk_window_get_display(native));
+  return true;
+#else
+  (void)shown;
+  return false;
+#endif
+}
+
+void DesktopWindow::DropDirectSurface() {
+  if (directSurface) cairo_surface_destroy(directSurface);
+  directSurface = nullptr;
+  directWindow = nullptr;
 }
 
 bool DesktopWindow::Present555(int32_t dstX, int32_t dstY, int32_t width, int32_t height,
@@ -346,17 +406,20 @@ void DesktopWindow::FillBlack(const Rect& r) {
 }
 
 gboolean DesktopWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
-  auto* w = static_cast<DesktopWindow*>(self);
+  static_cast<DesktopWindow*>(self)->PaintPicture(cr);
+  return TRUE;
+}
+
+void DesktopWindow::PaintPicture(cairo_t* cr) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
-  DesktopImage& image = w->image;
-  if (image.Width() == 0 || image.Height() == 0) return TRUE;
+  if (image.Width() == 0 || image.Height() == 0) return;
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(image.MutablePixels()), CAIRO_FORMAT_RGB24, image.Width(),
       image.Height(), image.Width() * 4);
   // The picture fills the client keeping its shape: sharp at whole
   // multiples of its size, smoothed in between.
-  DesktopFitView fit = w->Fit();
+  DesktopFitView fit = Fit();
   cairo_rectangle(cr, fit.left, fit.top, fit.width, fit.height);
   cairo_clip(cr);
   cairo_translate(cr, fit.left, fit.top);
@@ -368,7 +431,6 @@ gboolean DesktopWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
   cairo_paint(cr);
   cairo_surface_destroy(surface);
-  return TRUE;
 }
 
 void DesktopWindow::OnAllocate(GtkWidget*, GdkRectangle*, gpointer self) {

@@ -98,7 +98,14 @@ class DesktopWindow {
   int32_t WantedMenuBarHeight() const;  // the bar's own height, shown or not
   void PostSize();
   void PostPaintAll();
+  // Shows the changed part r of the picture: painted at once where the
+  // window allows it (PaintNow), else left to the toolkit's next paint.
   void Invalidate(const Rect& r);
+  bool PaintNow(const Rect& shown);
+  // The picture fitted to the drawing area, painted through cr (in the
+  // area's coordinates, clipped to what is to be painted).
+  void PaintPicture(cairo_t* cr);
+  void DropDirectSurface();
   DesktopFitView Fit() const;
   void ToClient(double x, double y, int32_t& cx, int32_t& cy) const;
   bool AreaAllocatedAs(int32_t width, int32_t height) const;
@@ -139,6 +146,10 @@ class DesktopWindow {
   GtkWidget* overlay = nullptr;  // holds the area and the child areas over it
   GtkWidget* area = nullptr;
   std::map<GtkWidget*, Rect> children;  // child areas and where they lie (client)
+  // The X window the picture is painted straight into, as a cairo surface
+  // (made again when the window or its size changes).
+  cairo_surface_t* directSurface = nullptr;
+  GdkWindow* directWindow = nullptr;
   GtkWidget* menuBar = nullptr;
   DesktopImage image;
   bool resizable = true;

@@ -18,6 +18,7 @@
 #include "engine/kiv/kivCycle.h"
 #include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivProp.h"
+#include "engine/kiv/kivRailCycle.h"
 #include "engine/kiv/kivScript.h"
 #include "tests/engine/controls_test_world.h"
 #include "tests/engine/sound_test_world.h"
@@ -49,8 +50,17 @@ class ClickCounter : public kivButton {
   int32_t clicks = 0;
 };
 
+// A lip-sync entry without a sound: rest cel, then (cel, ticks) pairs.
+std::string SyncEntry(uint16_t rest, std::vector<std::pair<uint16_t, uint16_t>> pairs) {
+  std::vector<uint16_t> words = {65535, rest, static_cast<uint16_t>(pairs.size())};
+  for (auto [cel, ticks] : pairs) words.insert(words.end(), {cel, ticks});
+  std::string bytes;
+  for (uint16_t w : words) bytes.append({static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)});
+  return bytes;
+}
+
 // What the scene shows; a change is recorded with the tick it shows in.
-using Look = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>;
+using Look = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
 
 // One run of the scene in a world of its own (its own virtual clock).
 class Scene : public ctltest::World {
@@ -86,6 +96,17 @@ class Scene : public ctltest::World {
     prop->Show();
     prop->cycleTicks = 7;
     prop->SetCycle(new kivCycleForwardTo(4, nullptr));
+    // A character's mouth: two entries of cels held for their ticks.
+    mouth = new kivProp();
+    mouth->SetView(kPropView);
+    mouth->SetPlane(Plane0());
+    mouth->Init();
+    mouth->SetPosition(400, 300);
+    mouth->Show();
+    auto* rail = new kivRailCycle();
+    mouth->SetCycle(rail);
+    for (std::string entry : {SyncEntry(0, {{1, 11}, {2, 4}, {3, 25}}), SyncEntry(4, {{2, 1}, {1, 40}})})
+      rail->QueueSync(reinterpret_cast<uint8_t*>(entry.data()), entry.size());
     edit = new EditBox();
     edit->SetPlane(Plane0());
     edit->SetPosition(100, 200);
@@ -98,8 +119,9 @@ class Scene : public ctltest::World {
   }
 
   Look Looks() const {
-    return {script->GetState(), button->clicks, prop->GetCel(), edit->IsCaretVisible(),
-            gApplication->sounder->BusyChannels()};
+    return {script->GetState(),   button->clicks,
+            prop->GetCel(),       edit->IsCaretVisible(),
+            gApplication->sounder->BusyChannels(), mouth->GetCel()};
   }
 
   // Runs to kEnd; every change of the look, by tick. `limit`: how far an
@@ -125,6 +147,7 @@ class Scene : public ctltest::World {
   StepScript* script = nullptr;
   ClickCounter* button = nullptr;
   kivProp* prop = nullptr;
+  kivProp* mouth = nullptr;
   EditBox* edit = nullptr;
   int32_t passes = 0;
 };
@@ -139,9 +162,11 @@ TEST(IdleWaitTest, EveryChangeComesOnItsTickWithOrWithoutIdleWaits) {
     EXPECT_EQ(scene.button->clicks, 1);
     EXPECT_EQ(scene.script->GetState(), 2);
     EXPECT_EQ(gApplication->sounder->BusyChannels(), 0);
-    // The caret, the cycle and the script wake the loop; most ticks pass
-    // without a pass.
-    EXPECT_LT(scene.passes, ticks / 4);
+    EXPECT_EQ(scene.mouth->GetCel(), 4);  // the second entry's rest cel
+    EXPECT_EQ(scene.mouth->GetCycle(), nullptr);
+    // The caret, the cycles and the script wake the loop only when they
+    // change something; most ticks pass without a pass.
+    EXPECT_LT(scene.passes, ticks / 10);
   }
   {
     Scene scene;
