@@ -7,7 +7,14 @@
 #   2. the main lobby;
 #   3. the cabin lobby (its season's scenery animates and its music plays);
 #   4. the Getting Started dialog of the solitaire room (slideshow, blink);
-#   5. Klondike with nothing moving.
+#   5. Klondike with nothing moving;
+# then, each from a start of the game in its room (the "Room" setting) with
+# the same player signed in again, the states a player sits in long:
+#   6. the Spades table waiting for the player's bid;
+#   7. the Spades table waiting for the player's card;
+#   8. the Davivud Aveze board;
+#   9. the Gravity Tiles board;
+#  10. the network waiting room, joining a host that does not answer.
 #
 #   bench/idle_cpu.sh [build folder] [seconds per state]
 #
@@ -41,18 +48,38 @@ for _ in $(seq 50); do
 done
 export DISPLAY="$display"
 
-VARDEK_HOME="$work/home" VARDEK_DATA="$build/data" VARDEK_BACKEND=desktop \
-  "$build/bin/vardek" >"$work/game.log" 2>&1 &
-game_pid=$!
-sleep 6
-
+start_game() {
+  VARDEK_HOME="$work/home" VARDEK_DATA="$build/data" VARDEK_BACKEND=desktop \
+    "$build/bin/vardek" "$@" >>"$work/game.log" 2>&1 &
+  game_pid=$!
+  sleep 6
+  window="$(xdotool search --onlyvisible --name Vardek | tail -1)"
+}
+# Ends the game and starts it again in room $1 (further arguments go to
+# the game), with the player of the first part signed in again.
+restart_in() {
+  local room=$1
+  shift
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  printf '[Settings]\r\nMaximizeWindow=0\r\nRoom=%s\r\nLastLogin=Bench\r\n' "$room" \
+    > "$work/home/VARDEK.INI"
+  start_game "$@"
+}
 # The client area's top-left corner on the screen: the window less its
-# menu bar (the window opens at 640 x 480 plus the bar on this screen).
-window="$(xdotool search --onlyvisible --name Vardek | tail -1)"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-client_x=$X
-client_y=$((Y + HEIGHT - 480))
-click() { xdotool mousemove $((client_x + $1)) $((client_y + $2)) click 1; }
+# menu bar (the window shows 640 x 480 plus the bar on this screen; the
+# bar's height changes with the room, so it is looked up for every click).
+locate() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  client_x=$X
+  client_y=$((Y + HEIGHT - 480))
+}
+click() {
+  locate
+  xdotool mousemove $((client_x + $1)) $((client_y + $2)) click 1
+}
+start_game
+locate
 
 hz="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
@@ -62,6 +89,7 @@ switches() {
 }
 shot() {
   [ -n "${SHOTS:-}" ] || return 0
+  locate
   mkdir -p "$SHOTS"
   python3 - "$work/fb/Xvfb_screen0" "$SHOTS/$1.png" "$client_x" "$client_y" <<'PY'
 import struct, sys, zlib
@@ -117,3 +145,26 @@ measure "Getting Started dialog" getting_started
 click 565 409        # Play!
 sleep 4
 measure "Klondike, nothing moving" klondike
+
+restart_in 3         # Spades
+click 565 409        # Play! on its Getting Started dialog
+sleep 12             # the deal, and the computer players' bids
+measure "Spades, the player's bid" spades_bid
+click 262 260        # Show Hand
+sleep 3
+click 249 220        # bid 3
+sleep 12             # the tricks up to the player's first card
+measure "Spades, the player's card" spades_card
+restart_in 15        # Davivud Aveze
+click 565 409        # Play!
+sleep 3
+click 432 369        # OK on the layout choice
+sleep 5
+measure "Davivud Aveze board" davivud
+restart_in 17        # Gravity Tiles
+click 565 409        # Play!
+sleep 5
+measure "Gravity Tiles board" gravity
+restart_in 9000 -netJoin 127.0.0.1:$((40000 + RANDOM % 20000))
+sleep 3
+measure "network waiting room (joining)" waiting_room
