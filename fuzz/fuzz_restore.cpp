@@ -1,12 +1,13 @@
 // Saved games opened by a player in the real game rooms, with the program's
 // built resources: the first byte picks the room (Klondike, Spades,
-// Davivud Aveze, Gravity Tiles, Zivode Razir), the next 201 bytes are the
-// header's ten seat records and its same-skill flag, the rest is the
-// room's block (cut or padded to its size). The file is written to the signed-in player's
-// folder, File > Open lists it and OK opens it as the dialog's button
-// does (seat records read back into the seats, the block into the game), a
-// few frame passes run on the opened game, and File > Save writes it again:
-// a file the room wrote must then open again through File > Revert.
+// Davivud Aveze, Gravity Tiles, Zivode Razir, Hearts), the next 201 bytes
+// are the header's ten seat records and its same-skill flag, the rest is
+// the room's block (cut or padded to its size). The file is written to the
+// signed-in player's folder, File > Open lists it and OK opens it as the
+// dialog's button does (seat records read back into the seats, the block
+// into the game), a few frame passes run on the opened game, and File >
+// Save writes it again: a file the room wrote must then open again through
+// File > Revert.
 //
 // With VARDEK_FUZZ_SEEDS naming a folder, the target instead writes one
 // input per room from a game the room itself dealt and saved, and stops.
@@ -41,7 +42,7 @@ namespace {
 
 constexpr size_t kSeatBytes = savedgame::kPlayers * savedgame::kRecordSize + 1;
 constexpr int32_t kRooms[] = {kRoomSolitaire,    kRoomSpades,      kRoomDavivudAveze,
-                              kRoomGravityTiles, kRoomZivodeRazir};
+                              kRoomGravityTiles, kRoomZivodeRazir, kRoomHearts};
 constexpr int32_t kSettleFrames = 240;
 constexpr int32_t kPlayFrames = 4;
 
