@@ -62,6 +62,16 @@ SetUpData MakeSetUpData(int32_t players, const std::array<int16_t, 4>& seatOrder
   return data;
 }
 
+bool SetUpPositionsValid(const SetUpData& data) {
+  bool taken[4] = {};
+  for (size_t i = 0; i < 4; ++i) {
+    const uint8_t position = data[8 + i];
+    if (position >= 4 || taken[position]) return false;
+    taken[position] = true;
+  }
+  return true;
+}
+
 }  // namespace trick
 
 // --- The names ---------------------------------------------------------------------

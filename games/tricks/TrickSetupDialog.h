@@ -21,6 +21,7 @@
 #include "engine/controls/kivButton.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivDialogBox.h"
+#include "games/tricks/TrickMove.h"
 
 class Random;
 class TrickSetupDialog;
@@ -40,6 +41,17 @@ constexpr int32_t kNoSkill = -1;
 // which still counts as a computer).
 SetUpData MakeSetUpData(int32_t players, const std::array<int16_t, 4>& seatOrder, int32_t skill,
                         Random& random);
+
+// The set-up data a move carries (its data bytes 1-13).
+template <size_t N>
+SetUpData SetUpDataOf(const TrickMove<N>& move) {
+  SetUpData data{};
+  for (size_t i = 0; i < data.size(); ++i) data[i] = move.Data(1 + i);
+  return data;
+}
+
+// Every table position 0-3 is given to exactly one seat.
+bool SetUpPositionsValid(const SetUpData& data);
 
 }  // namespace trick
 

@@ -1,6 +1,7 @@
 #include "games/tricks/TrickTable.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/controls/OwnedFeature.h"
 #include "engine/controls/kivText.h"
@@ -133,6 +134,28 @@ void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
     PlaceLabel(v.label, c, v.labelStyle, side);
   }
   LayOutHand(seat, 0);
+}
+
+void TrickTable::OpenSetupDialog(const std::array<TrickSetupDialog::Seat, trick::kSeatCount>& seats,
+                                 int32_t players, int32_t skill, Random& random,
+                                 TrickSetupDialog::StartHandler start) {
+  if (setupDialog) return;
+  auto* dialog = new TrickSetupDialog(seats, players, skill, random, std::move(start));
+  if (!dialog) return;
+  setupDialog = dialog;
+  dialog->Build();
+  dialog->ShowAll();
+}
+
+void TrickTable::CloseSetupDialog() {
+  if (TrickSetupDialog* open = std::exchange(setupDialog, nullptr)) open->Dispose();
+}
+
+void TrickTable::SeatComputer(int32_t seat, int32_t character) {
+  BoardCharacter* c = Character(seat);
+  if (!c || character < 0 || character >= kComputerCharacters) return;
+  c->SetCharacter(character, false);
+  c->Show();
 }
 
 void TrickTable::SetLabel(int32_t seat, const std::string& text) {

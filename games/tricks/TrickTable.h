@@ -16,6 +16,7 @@
 #include "engine/kiv/kivObject.h"
 #include "games/tricks/CardList.h"
 #include "games/tricks/TrickCardActor.h"
+#include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/TrickState.h"
 #include "games/tricks/TrickTableLayout.h"
 
@@ -126,7 +127,38 @@ class TrickTable : public kivObject {
   void GatherTo(const CardList& table, const int32_t (&seatOf)[trick::kSeatCount], int32_t winner,
                 kivScript* caller, int32_t ticks);
 
+  // --- The network set-up ---
+  // Opens the "Network Game Setup" dialog once (a plane of the room, which
+  // it goes with); Start hands `start` the set-up data.
+  void OpenSetupDialog(const std::array<TrickSetupDialog::Seat, trick::kSeatCount>& seats,
+                       int32_t players, int32_t skill, Random& random,
+                       TrickSetupDialog::StartHandler start);
+  void CloseSetupDialog();
+  TrickSetupDialog* GetSetupDialog() const { return setupDialog; }
+  // Applies a set-up to the seats: refused (false, nothing changed) unless
+  // every table position is given once; else each seat takes its kind and
+  // position, and a computer character (0-9) is seated and shown. The game
+  // places the seats again afterwards.
+  template <class Seat>
+  bool SeatFromSetUp(TrickTableState<Seat>& t, const trick::SetUpData& data) {
+    if (!trick::SetUpPositionsValid(data)) return false;
+    for (int32_t i = 0; i < trick::kSeatCount; ++i) {
+      const auto k = static_cast<size_t>(i);
+      Seat& s = t.seats[i];
+      s.kind = static_cast<int16_t>(static_cast<int8_t>(data[4 + k]));
+      s.position = data[8 + k];
+      SeatComputer(i, data[k]);
+    }
+    return true;
+  }
+
  protected:
+  // The seat's character becomes computer character `character` (0-9,
+  // keeping no name) and shows; other numbers leave it as it is.
+  void SeatComputer(int32_t seat, int32_t character);
+
   SeatView seatViews[trick::kSeatCount];
+  // The open set-up dialog (the room's plane), or null.
+  TrickSetupDialog* setupDialog = nullptr;
   std::unique_ptr<TrickDeck> deck;
 };

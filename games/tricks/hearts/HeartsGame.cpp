@@ -1,6 +1,7 @@
 #include "games/tricks/hearts/HeartsGame.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -50,6 +51,8 @@ constexpr int32_t kTablePriority = 10;
 constexpr int32_t kScorePriority = 199;
 constexpr int32_t kWaitPriority = 1000;
 constexpr int32_t kTrayPriority = 100;
+// The skill the set-up dialog offers first: Advanced.
+constexpr int32_t kSetUpSkill = 3;
 
 // The room script's states.
 enum ScriptState : int32_t {
@@ -118,8 +121,10 @@ HeartsGame::HeartsGame(RoomHearts& owner) : room(owner) {
 }
 
 HeartsGame::~HeartsGame() {
-  // An open standings dialog is the room's plane; it goes with the room.
+  // An open standings or set-up dialog is the room's plane; it goes with
+  // the room.
   standings = nullptr;
+  setupDialog = nullptr;
   DeleteOwned(tray);
   DeleteOwned(waitText);
   DeleteOwned(waitPicture);
@@ -396,14 +401,25 @@ void HeartsGame::ContinueHand(int32_t shuffle) {
     takeBack = TakeBackMemory();
     for (int32_t i = 0; i < kSeatCount; ++i) ResetNextSpot(i);
     TrickNetwork* net = TrickNetworkSession();
-    if (net && table.handNumber == 1 && net->IsPresent(0) && net->LocalPlayer() == 0) {
+    // The network rules go out once, before the table is set up (this step
+    // runs again for the first deal after the set-up).
+    if (net && table.handNumber == 1 && net->NextComputerIndex() < 0 && net->IsPresent(0) &&
+        net->LocalPlayer() == 0) {
       const uint8_t options[5] = {1, 0, 1, 0, 1};
       SendMove(kMoveSettings, options, sizeof options);
     }
     if (!IsMyMove()) {
+      if (net && table.handNumber == 1 && net->NextComputerIndex() < 0) ShowWaitingForSetUp();
       SetReady(1);
       return;
     }
+    if (net && net->NextComputerIndex() < 0) {
+      // The network table is arranged in the set-up dialog first.
+      SetReady(1);
+      OpenSetupDialog();
+      return;
+    }
+    CloseSetupDialog();
     if (shuffle) {
       Random& r = GetDeck() ? GetDeck()->GetDeckRandom() : Rng();
       CardList order = table.deck.Size() == trick::kDeckSize ? table.deck : FreshDeckOrder();
@@ -843,11 +859,7 @@ void HeartsGame::SendMove(uint8_t kind, const uint8_t* data, size_t count) {
   if (TrickNetwork* net = TrickNetworkSession()) {
     uint8_t record[kRecordSize] = {};
     GetCurrentState(record);
-    BlockWriter w(record, kRecordSize);
-    w.WriteI32(net->StateNumber() + 1);
-    w.WriteU8(static_cast<uint8_t>(net->LocalPlayer()));
-    std::copy(move.bytes.begin(), move.bytes.end(), record + kMoveOffset);
-    net->SendNewState(record, kRecordSize);
+    SendMoveInRecord(*net, record, kRecordSize, move.bytes.data(), move.bytes.size(), kMoveOffset);
   }
   HandleMessage(move);
 }
@@ -884,20 +896,35 @@ int32_t HeartsGame::HandleMessage(const HeartsMove& move) {
   return 0;
 }
 
+void HeartsGame::OpenSetupDialog() {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return;
+  std::array<TrickSetupDialog::Seat, kSeatCount> seats;
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const bool computer = table.seats[i].kind != 0;
+    seats[static_cast<size_t>(i)] = {computer ? "" : net->PlayerName(i), computer};
+  }
+  TrickTable::OpenSetupDialog(
+      seats, net->PlayerCount(), kSetUpSkill, Rng(),
+      [this](const trick::SetUpData& data) { SendMove(kMoveSeedAI, data.data(), data.size()); });
+}
+
+void HeartsGame::ShowWaitingForSetUp() {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net || !waitText) return;
+  const std::string text =
+      "Waiting for " + net->PlayerName(std::max(ActingPlayer(), 0)) + " to start game...";
+  waitText->SetText(text.c_str());
+  waitText->Show();
+  if (waitPicture) waitPicture->Show();
+}
+
 void HeartsGame::ApplySeedAI(const HeartsMove& move) {
   TrickNetwork* net = TrickNetworkSession();
   if (!net) return;
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    const int32_t character = move.Data(1 + static_cast<size_t>(i));
-    HeartsSeat& s = table.seats[i];
-    if (character < kPersonCharacter && character < kComputerCharacters) {
-      if (BoardCharacter* c = Character(i)) {
-        c->SetCharacter(character, false);
-        c->Show();
-      }
-    }
-    s.kind = move.Data(5 + static_cast<size_t>(i));
-    s.position = static_cast<int16_t>(std::min<int32_t>(move.Data(9 + static_cast<size_t>(i)), 3));
+  if (!SeatFromSetUp(table, trick::SetUpDataOf(move))) {
+    DebugPrint("HEARTS: a set-up with a bad table position was refused\n");
+    return;
   }
   for (int32_t i = 0; i < kSeatCount; ++i) PlaceSeat(i, ScreenSideOf(i));
   net->SetNextComputerIndex(move.Data(13));

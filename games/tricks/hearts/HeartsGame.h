@@ -130,6 +130,10 @@ class HeartsGame : public TrickTable, public TrickDealer {
   void ForgetStandings(const HeartsStandingsDialog* dialog);
   // An open standings dialog is disposed of.
   void CloseStandings();
+  // The "Network Game Setup" dialog, opened on the acting machine before
+  // the first deal of a network game (Advanced skill chosen at first);
+  // Start sends the set-up move.
+  void OpenSetupDialog();
   // After the Settings dialog: hands laid out again; before anyone moved
   // the rules apply, and a changed passing option restarts the game.
   void SettingsChanged();
@@ -156,6 +160,8 @@ class HeartsGame : public TrickTable, public TrickDealer {
   void RefreshScores();
   void StopCards();
   void EndDealScript();
+  // The other machines show who is setting the game up.
+  void ShowWaitingForSetUp();
   void ApplySeedAI(const HeartsMove& move);
   void ApplySettings(const HeartsMove& move);
   void ApplyDeal(const HeartsMove& move);

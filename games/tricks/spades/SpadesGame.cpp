@@ -707,21 +707,13 @@ void SpadesGame::RecordStatistics(bool gameOver, bool won) {
 
 void SpadesGame::OpenSetupDialog() {
   TrickNetwork* net = TrickNetworkSession();
-  if (!net || setupDialog) return;
+  if (!net) return;
   std::array<TrickSetupDialog::Seat, kSeatCount> seats;
   for (int32_t i = 0; i < kSeatCount; ++i)
     seats[static_cast<size_t>(i)] = {NameOf(i), table.seats[i].kind != 0};
-  auto* dialog = new TrickSetupDialog(
+  TrickTable::OpenSetupDialog(
       seats, net->PlayerCount(), trick::kNoSkill, Rng(),
       [this](const trick::SetUpData& data) { SendMoveData(kMoveSetUp, data.data(), data.size()); });
-  if (!dialog) return;
-  setupDialog = dialog;
-  dialog->Build();
-  dialog->ShowAll();
-}
-
-void SpadesGame::CloseSetupDialog() {
-  if (TrickSetupDialog* open = std::exchange(setupDialog, nullptr)) open->Dispose();
 }
 
 void SpadesGame::CloseStandings() {
@@ -795,26 +787,9 @@ int32_t SpadesGame::ApplyMove(const SpadesMove& move) {
 void SpadesGame::ApplySetUp(const SpadesMove& move) {
   TrickNetwork* net = TrickNetworkSession();
   if (!net) return;
-  bool taken[kSeatCount] = {};
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    const int32_t position = move.Data(9 + static_cast<size_t>(i));
-    if (position >= kSeatCount || taken[position]) {
-      DebugPrint("SPADES: a set-up with a bad table position was refused\n");
-      return;
-    }
-    taken[position] = true;
-  }
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    const int32_t character = move.Data(1 + static_cast<size_t>(i));
-    SpadesSeat& s = table.seats[i];
-    if (character < kComputerCharacters) {
-      if (BoardCharacter* c = Character(i)) {
-        c->SetCharacter(character, false);
-        c->Show();
-      }
-    }
-    s.kind = static_cast<int16_t>(static_cast<int8_t>(move.Data(5 + static_cast<size_t>(i))));
-    s.position = move.Data(9 + static_cast<size_t>(i));
+  if (!SeatFromSetUp(table, trick::SetUpDataOf(move))) {
+    DebugPrint("SPADES: a set-up with a bad table position was refused\n");
+    return;
   }
   for (int32_t i = 0; i < kSeatCount; ++i) PlaceSeat(i, ScreenSideOf(i));
   net->SetNextComputerIndex(move.Data(13));

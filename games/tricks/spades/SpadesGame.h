@@ -135,8 +135,6 @@ class SpadesGame : public TrickTable, public TrickDealer {
   // The "Network Game Setup" dialog, open on the machine that sets up a
   // network game before its first deal (none outside network games).
   void OpenSetupDialog();
-  void CloseSetupDialog();
-  TrickSetupDialog* GetSetupDialog() const { return setupDialog; }
   SpadesBidPanel* GetBidPanel() const { return bidPanel.get(); }
   SpadesScoreboard* GetScoreboard() const { return scoreboard.get(); }
   const spades::HandScores& LastScores() const { return lastScores; }
@@ -181,7 +179,6 @@ class SpadesGame : public TrickTable, public TrickDealer {
   kivText* waitText = nullptr;
   kivView* waitPicture = nullptr;
   SpadesStandingsDialog* standings = nullptr;
-  TrickSetupDialog* setupDialog = nullptr;
   spades::HandScores lastScores;
   uint8_t saveRecord[spades::kRecordSize] = {};
 };
