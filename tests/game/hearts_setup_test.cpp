@@ -9,44 +9,26 @@
 
 #include <vector>
 
-#include "app/parts/InstallGame.h"
 #include "engine/controls/kivButtonGroup.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/hearts/HeartsGame.h"
 #include "games/tricks/hearts/HeartsRecord.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "shell/players/BoardCharacter.h"
-#include "tests/game/TrickStandInSession.h"
-#include "tests/shell/ShellWorld.h"
+#include "tests/game/TrickNetworkWorld.h"
 
 namespace {
 
 using namespace hearts;
 
-class HeartsSetupTest : public shelltest::ShellWorld {
+class HeartsSetupTest : public tricktest::NetworkTableWorld {
  protected:
   void SetUp() override {
-    ShellWorld::SetUp();
-    InstallGame();
-    Game::SetGettingStartedOpener(nullptr);
-    UserProfile record;
-    game->InitUserProfile(record);
-    record.SetUserName("Ann");
-    record.gameSpeed = 0;
-    record.soundEffects = 0;
-    record.characterSpeech = 0;
-    ASSERT_TRUE(game->SignInProfile(record, "user0.log"));
-    SetTrickNetwork(&session);
-    Enter(kRoomHearts);
-    for (int32_t i = 0; i < 200 && !(TheHeartsGame() && TheHeartsGame()->GetSetupDialog()); ++i)
-      Frame();
-  }
-  void TearDown() override {
-    SetTrickNetwork(nullptr);
-    ShellWorld::TearDown();
+    NetworkTableWorld::SetUp();
+    EnterNetworkTable(kRoomHearts,
+                      [] { return TheHeartsGame() && TheHeartsGame()->GetSetupDialog(); });
   }
   HeartsGame& G() const { return *TheHeartsGame(); }
-  tricktest::StandInSession session;
 };
 
 TEST_F(HeartsSetupTest, TheCreatorSetsTheTableUpAndTheDealFollows) {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/parts/InstallGame.h"
 #include "engine/Random.h"
 #include "engine/controls/kivButtonGroup.h"
 #include "engine/kiv/kivEvent.h"
@@ -21,34 +20,18 @@
 #include "games/tricks/spades/SpadesGame.h"
 #include "shell/BoardRoom.h"
 #include "shell/players/BoardCharacter.h"
-#include "tests/game/TrickStandInSession.h"
-#include "tests/shell/ShellWorld.h"
+#include "tests/game/TrickNetworkWorld.h"
 
 namespace {
 
 using namespace spades;
 
-class SpadesSetupTest : public shelltest::ShellWorld {
+class SpadesSetupTest : public tricktest::NetworkTableWorld {
  protected:
   void SetUp() override {
-    ShellWorld::SetUp();
-    InstallGame();
-    Game::SetGettingStartedOpener(nullptr);
-    UserProfile record;
-    game->InitUserProfile(record);
-    record.SetUserName("Ann");
-    record.gameSpeed = 0;
-    record.soundEffects = 0;
-    record.characterSpeech = 0;
-    ASSERT_TRUE(game->SignInProfile(record, "user0.log"));
-    SetTrickNetwork(&session);
-    Enter(kRoomSpades);
-    for (int32_t i = 0; i < 200 && !(TheSpadesGame() && TheSpadesGame()->GetSetupDialog()); ++i)
-      Frame();
-  }
-  void TearDown() override {
-    SetTrickNetwork(nullptr);
-    ShellWorld::TearDown();
+    NetworkTableWorld::SetUp();
+    EnterNetworkTable(kRoomSpades,
+                      [] { return TheSpadesGame() && TheSpadesGame()->GetSetupDialog(); });
   }
   SpadesGame& G() const { return *TheSpadesGame(); }
   // Drags seat `from`'s name to the middle of seat `to`'s box (or to a
@@ -78,7 +61,6 @@ class SpadesSetupTest : public shelltest::ShellWorld {
     up.y = y;
     name->HandleEvent(up);
   }
-  tricktest::StandInSession session;
 };
 
 TEST(SpadesSetUpData, PeopleKeepTheirSeatsAndComputersDiffer) {
