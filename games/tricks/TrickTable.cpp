@@ -21,7 +21,7 @@ constexpr int32_t kSideCentring = 5;
 constexpr int32_t kBottomCentring = 9;
 constexpr int32_t kLabelOffsetX = 8, kLabelMargin = 12;
 constexpr int32_t kLabelHeight = TrickTable::kLabelHeight;
-constexpr int32_t kAreaWidth = 640, kEdgeMargin = 2;
+constexpr int32_t kAreaWidth = 640;
 constexpr int32_t kCentred = 48;
 
 void Step(int32_t fan, int32_t& x, int32_t& y, int32_t direction) {
@@ -38,7 +38,8 @@ void PlaceLabel(kivText* label, BoardCharacter* character, const TrickTable::Lab
     label->SetWidth(style.sideWidth);
     label->SetHeight(2 * kLabelHeight);
     label->SetPosition(
-        side == trick::kLeft ? kEdgeMargin : kAreaWidth - kEdgeMargin - style.sideWidth, y);
+        side == trick::kLeft ? style.sideMargin : kAreaWidth - style.sideMargin - style.sideWidth,
+        y);
     return;
   }
   if (style.width > 0) {

@@ -27,13 +27,15 @@ class kivText;
 // The text under a seat's name plate: its font, its width (0: the plate's
 // less a margin, placed 8 pixels in; else centred under the plate) and how
 // far below the plate's top it starts. With a side width, a seat drawn on
-// the left or the right side has a box that narrow and two lines high at
-// the edge of the game area, clear of its hand (the text wraps there).
+// the left or the right side has a box that narrow and two lines high,
+// `sideMargin` in from the edge of the game area, clear of its hand (the
+// text wraps there).
 struct TrickLabelStyle {
   int32_t font = 4;
   int32_t width = 0;
   int32_t offsetY = 23;
   int32_t sideWidth = 0;
+  int32_t sideMargin = 2;
 };
 
 class TrickTable : public kivObject {

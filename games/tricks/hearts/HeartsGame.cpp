@@ -49,6 +49,9 @@ constexpr int32_t kQueenPauseTicks = 60;
 constexpr int32_t kComputerPassDelay = 10;
 constexpr int32_t kTablePriority = 10;
 constexpr int32_t kScorePriority = 199;
+// The score under a name plate; beside a side seat's hand it stands on the
+// table between its frame and the cards.
+constexpr TrickTable::LabelStyle kScoreLabel{4, 0, 23, 62, 26};
 constexpr int32_t kWaitPriority = 1000;
 constexpr int32_t kTrayPriority = 100;
 // The skill the set-up dialog offers first: Advanced.
@@ -192,7 +195,8 @@ void HeartsGame::SeatPlayers() {
         name = net->PlayerName(i);
       }
     }
-    MakeSeat(i, character, i == 0 || net ? name.c_str() : nullptr, "0", kScorePriority);
+    MakeSeat(i, character, i == 0 || net ? name.c_str() : nullptr, "0", kScorePriority,
+             kScoreLabel);
     PlaceSeat(i, ScreenSideOf(i));
   }
   if (net && Shell()) net->SendPicture(Shell()->GetUserPicture());
