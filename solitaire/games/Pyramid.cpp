@@ -196,7 +196,18 @@ void PyramidHand::AddUndoing(SolCard* card) {
   SolHand* from = card->GetPile();
   card->SetPlaced(1);
   if (from != nullptr && from->GetKind() == kFoundation) --game->foundationCount;
-  AddToEnd(card);
+  // A pyramid card goes back to its place in the pile's list (a pair's two
+  // cards are undone one after the other, the later first); elsewhere on top.
+  const int32_t place = card->History().Newest().pileIndex;
+  if (number == Pyramid::kPyramid && place >= 0 && place < Size()) {
+    if (place == 0) {
+      AddToFront(card);
+    } else {
+      AddAfter(CardAt(place - 1), card);
+    }
+  } else {
+    AddToEnd(card);
+  }
   card->SetOwner(number);
   if (number == Pyramid::kPyramid) {
     // Back on the spot and at the priority it had in its row.
@@ -377,14 +388,25 @@ void Pyramid::ToFoundation(SolCard* first, SolCard* second) {
   SolHand* foundation = GetPile(kFoundation);
   if (foundation == nullptr) return;
   if (selectionMarker != nullptr) selectionMarker->Hide();
-  for (SolCard* card : {first, second}) {
+  // Each card's place in its pile, taken as it leaves: an undo puts it back
+  // there.
+  int32_t places[2] = {-1, -1};
+  SolCard* const cards[2] = {first, second};
+  for (int32_t i = 0; i < 2; ++i) {
+    SolCard* card = cards[i];
     if (card == nullptr) continue;
     Uncover(card);
-    if (SolHand* pile = card->GetPile()) pile->RemoveCard(card);
+    if (SolHand* pile = card->GetPile()) {
+      places[i] = pile->IndexOf(card);
+      pile->RemoveCard(card);
+    }
   }
   PlaySound(kSoundStockDeal);
-  foundation->AddCard(first);
-  if (second != nullptr) foundation->AddCard(second);
+  for (int32_t i = 0; i < 2; ++i) {
+    if (cards[i] == nullptr) continue;
+    foundation->AddCard(cards[i]);
+    if (cards[i]->GetPile() == foundation) cards[i]->History().Newest().pileIndex = places[i];
+  }
   if (coveredFaceDown) RefreshFaces();
   selectedCard = nullptr;
 }

@@ -148,6 +148,19 @@ TEST_F(PyramidGame, OneUndoTakesBackAPairAndItsCovers) {
   EXPECT_EQ(G()->GetMoveCounter(), 0);
 }
 
+// The pair's cards go back to their places in the pyramid's list (a saved
+// game writes the pyramid in that order).
+TEST_F(PyramidGame, AnUndonePairTakesItsPlacesInThePyramidAgain) {
+  StackDeal(kReserve, PyramidWithBottomRow());
+  EnterAndDeal();
+  const std::string before = tabletest::PileCodes(P(0));
+  Click({12, kHearts});
+  Click({1, kHearts});
+  ASSERT_EQ(P(10)->Size(), 2);
+  Undo();
+  EXPECT_EQ(tabletest::PileCodes(P(0)), before);
+}
+
 TEST_F(PyramidGame, EachTurnPushesTheLastCardOnAndUndoesWithIt) {
   EnterAndDeal();
   ClickStock();
