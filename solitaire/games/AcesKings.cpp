@@ -87,7 +87,10 @@ bool AcesKingsHand::CanAccept(SolCard* card) {
   if (card == nullptr) return false;
   SolHand* from = card->GetPile();
   const int32_t fromKind = from != nullptr ? from->GetKind() : -1;
-  if (fromKind == kReserve && kind == kTableau && Size() == 0 && StockEmpty()) return true;
+  // An empty cell takes a reserve's last card once the stock is out (a
+  // right-click on a card under it would take it out of the fan).
+  if (fromKind == kReserve && kind == kTableau && Size() == 0 && StockEmpty())
+    return from->GetTopCard() == card;
   if (kind == kStockFed && fromKind == kTableau) return false;
   if (fromKind == kReserve) {
     if (kind == kStockFed || kind == kTableau) return false;

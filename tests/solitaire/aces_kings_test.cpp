@@ -132,6 +132,8 @@ TEST_F(AcesKingsTest, WhereACardMayGo) {
   SolCard* under = Lay({2, kSpades}, kR0);
   Lay({9, kHearts}, kR0);
   EXPECT_FALSE(Pile(kA0)->CanAccept(under));
+  G()->stock->SetCount(0);
+  EXPECT_FALSE(Pile(1)->CanAccept(under));  // nor into an empty cell
 }
 
 TEST_F(AcesKingsTest, AnEmptiedCellTakesAFreshStockCardAndUndoesWithTheMove) {
