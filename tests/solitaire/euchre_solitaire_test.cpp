@@ -8,7 +8,9 @@
 // dialogs with the mouse.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -406,6 +408,88 @@ TEST_F(EuchreTest, AGameToTenThroughTheDialogs) {
   for (int32_t i = 0; i < 3000 && G()->standingsDialog == nullptr; ++i) Frame();
   ASSERT_NE(G()->standingsDialog, nullptr);
   EXPECT_EQ(solstats::ReadWord(EuchreSol::kNumber) >> 16, (before >> 16) + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A player who picks at random among the legal choices, against the
+// computer: the computer only turns stock cards, so the games measure how
+// the deal and the rules share the points. The test command plays a small
+// seeded sample; VARDEK_EUCHRE_GAMES sets the count for a long run by hand,
+// whose figures go to the log.
+uint32_t gHarnessSeed = 1;
+void HarnessShuffle(Solitaire_Deck& deck) { deck.ShuffleWithSeed(gHarnessSeed++); }
+
+class EuchreHarness : public EuchreTest {
+ protected:
+  template <typename T>
+  T Pick(const std::vector<T>& choices) {
+    return choices[static_cast<size_t>(rng() % choices.size())];
+  }
+  // Plays one game to its end; true when the player won it.
+  bool PlayOneGame() {
+    for (int32_t step = 0; step < 2000 && !G()->gameOver; ++step) {
+      if (E()->GetBidDialog() != nullptr && E()->GetBidDialog()->IsShown()) {
+        if (rng() % 8 == 0) ClickOn(E()->GetBidDialog()->GetDoubleStakes());
+        if (rng() % 2 == 0) {
+          OrderUp();
+        } else {
+          Pass();
+        }
+        continue;
+      }
+      if (E()->GetTrumpDialog() != nullptr && E()->GetTrumpDialog()->IsShown()) {
+        std::vector<kivButton*> suits;
+        for (int32_t s = 0; s < 4; ++s) {
+          kivButton* b = E()->GetTrumpDialog()->GetSuitButton(s);
+          if (b != nullptr && b->IsShown() && b->IsEnabled()) suits.push_back(b);
+        }
+        if (suits.empty()) break;
+        ClickOn(Pick(suits));
+        continue;
+      }
+      if (E()->GetHandDialog() != nullptr && E()->GetHandDialog()->IsShown()) {
+        ClickOn(E()->GetHandDialog()->GetOkButton());
+        continue;
+      }
+      std::vector<int32_t> legal;
+      for (int32_t p = 0; p < 5; ++p) {
+        SolCard* card = P(p)->GetTopCard();
+        if (card != nullptr && P(kTrick)->CanAccept(card)) legal.push_back(p);
+      }
+      if (legal.empty()) {
+        Frames(20);
+      } else {
+        Play(Pick(legal));
+      }
+    }
+    return E()->GetPlayerPoints() >= 10;
+  }
+  std::mt19937 rng;
+};
+
+TEST_F(EuchreHarness, RandomLegalPlayAgainstTheComputerEndsEveryGame) {
+  gHarnessSeed = 1;
+  Solitaire_Game::SetShuffleHook(&HarnessShuffle);
+  const char* text = std::getenv("VARDEK_EUCHRE_GAMES");
+  const int32_t games = text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 2;
+  int32_t won = 0;
+  for (int32_t g = 0; g < games; ++g) {
+    rng.seed(static_cast<uint32_t>(g + 1));
+    if (g == 0) {
+      EnterAndDeal();
+    } else {
+      Redeal();
+    }
+    const bool playerWon = PlayOneGame();
+    ASSERT_TRUE(G()->gameOver) << "game " << g << " did not end";
+    EXPECT_TRUE(E()->GetPlayerPoints() >= 10 || E()->GetComputerPoints() >= 10);
+    if (playerWon) ++won;
+    RunUntilStandings(600);
+  }
+  std::printf("Euchre solitaire: a random-legal player won %d of %d games\n", won, games);
 }
 
 }  // namespace
