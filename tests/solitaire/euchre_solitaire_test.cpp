@@ -475,7 +475,7 @@ TEST_F(EuchreHarness, RandomLegalPlayAgainstTheComputerEndsEveryGame) {
   Solitaire_Game::SetShuffleHook(&HarnessShuffle);
   const char* text = std::getenv("VARDEK_EUCHRE_GAMES");
   const int32_t games = text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 2;
-  int32_t won = 0;
+  int32_t won = 0, playerPoints = 0, computerPoints = 0;
   for (int32_t g = 0; g < games; ++g) {
     rng.seed(static_cast<uint32_t>(g + 1));
     if (g == 0) {
@@ -487,9 +487,12 @@ TEST_F(EuchreHarness, RandomLegalPlayAgainstTheComputerEndsEveryGame) {
     ASSERT_TRUE(G()->gameOver) << "game " << g << " did not end";
     EXPECT_TRUE(E()->GetPlayerPoints() >= 10 || E()->GetComputerPoints() >= 10);
     if (playerWon) ++won;
+    playerPoints += E()->GetPlayerPoints();
+    computerPoints += E()->GetComputerPoints();
     RunUntilStandings(600);
   }
-  std::printf("Euchre solitaire: a random-legal player won %d of %d games\n", won, games);
+  std::printf("Euchre solitaire: a random-legal player won %d of %d games, %d points to %d\n", won,
+              games, playerPoints, computerPoints);
 }
 
 }  // namespace
