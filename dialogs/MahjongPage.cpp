@@ -37,6 +37,8 @@ constexpr size_t kTileSetOffset = 32;
 constexpr int32_t kTimes[4] = {15, 30, 45, 60};
 
 RulesDialog::LayoutLister gLister = nullptr;
+RulesDialog::LayoutActions gLayoutActions;
+constexpr int32_t kLayoutButtonView = 25010;
 bool gEgyptianDrawn = false;
 
 int32_t I32(const uint8_t* b, size_t offset) {
@@ -80,6 +82,26 @@ class LayoutListText : public kivListText {
 // The layout list; selecting a line does nothing of its own.
 class LayoutListBox : public kivListBox {};
 
+// "Create": a new layout on an empty grid, or (right button) one made from
+// the selected layout.
+class AddLayoutButton : public kivButton {
+ public:
+  void DoClick(int32_t) override {
+    if (gRulesDialog) gRulesDialog->CreateLayout(0);
+  }
+  void DoRightClick() override {
+    if (gRulesDialog) gRulesDialog->CreateLayout(1);
+  }
+};
+
+// "Remove": the selected layout, unless it came with the program.
+class RemoveLayoutButton : public kivButton {
+ public:
+  void DoClick(int32_t) override {
+    if (gRulesDialog) gRulesDialog->RemoveSelectedLayout();
+  }
+};
+
 // "Use timer": its action runs before the box toggles, so a checked box is
 // about to be cleared.
 class TimerCheckBox : public kivCheckBox {
@@ -101,6 +123,8 @@ struct MahjongTilesPage {
   kivButtonGroup* tileSetGroup = nullptr;
   kivRadioButton* tileSets[2] = {};
   LayoutListBox* layouts = nullptr;
+  AddLayoutButton* create = nullptr;
+  RemoveLayoutButton* remove = nullptr;
   int32_t players = 1;
   // The Gravity Tiles page.
   kivGroupBox* colorsBox = nullptr;
@@ -135,6 +159,8 @@ struct MahjongTilesPage {
     delete timeGroup;
     delete tileSetGroup;
     delete layouts;
+    delete create;
+    delete remove;
     delete timerBox;
     delete generalBox;
     delete tileSetBox;
@@ -156,6 +182,48 @@ const char* TileSetHelp(const MahjongTilesPage& p, const kivEvent& e, bool pre) 
 }  // namespace
 
 void RulesDialog::SetLayoutLister(LayoutLister lister) { gLister = lister; }
+void RulesDialog::SetLayoutActions(LayoutActions actions) { gLayoutActions = actions; }
+
+kivButton* RulesDialog::GetCreateLayoutButton() const {
+  return mahjongPage ? mahjongPage->create : nullptr;
+}
+
+kivButton* RulesDialog::GetRemoveLayoutButton() const {
+  return mahjongPage ? mahjongPage->remove : nullptr;
+}
+
+void RulesDialog::CreateLayout(int32_t fromSelected) {
+  if (mahjongPage && mahjongPage->create) mahjongPage->create->SetState(kivButton::kNormal);
+  kivPlane::Hide();
+  if (gLayoutActions.create) gLayoutActions.create(fromSelected);
+}
+
+void RulesDialog::RemoveSelectedLayout() {
+  LayoutListBox* list = mahjongPage ? mahjongPage->layouts : nullptr;
+  if (mahjongPage && mahjongPage->remove) mahjongPage->remove->SetState(kivButton::kNormal);
+  const char* selected = list ? list->GetSelectedText() : nullptr;
+  if (!selected || !gLayoutActions.remove) return;
+  const std::string name = selected;
+  if (!gLayoutActions.remove(name)) return;
+  list->RemoveText(name.c_str(), 1);
+  if (list->GetSelectedIndex() < 0 && list->GetCount() > 0) list->Select(0);
+}
+
+void RulesDialog::AddUserLayout(const char* name) {
+  LayoutListBox* list = mahjongPage ? mahjongPage->layouts : nullptr;
+  if (!list || !name) return;
+  auto* line = new LayoutListText();
+  line->userMade = 1;
+  list->AddItem(line);
+  line->SetLineHeight(15);
+  line->SetFont(2);
+  line->Init();
+  line->SetText(name);
+  line->SetHeight(kivListBox::kRowHeight);
+  line->SetPriority(4);
+  list->Sort(&RulesDialog::CompareLayoutItems);
+  list->SelectText(name, 1);
+}
 void RulesDialog::SetEgyptianTilesAvailable(bool available) { gEgyptianDrawn = available; }
 bool RulesDialog::EgyptianTilesDrawn() { return gEgyptianDrawn; }
 
@@ -262,8 +330,21 @@ void RulesDialog::BuildMahjongTilesPage() {
   const int32_t found = p.layouts->FindText(name.c_str(), 1);
   if (found >= 0) p.layouts->Select(found);
   if (p.layouts->GetSelectedIndex() < 0 && p.layouts->GetCount() > 0) p.layouts->Select(0);
-  for (kivFeature* f : std::initializer_list<kivFeature*>{p.timerBox, p.generalBox, p.tileSetBox,
-                                                          p.useTimer, p.faceDown, p.layouts})
+  // While a game is played both are greyed, their labels in font 8.
+  const int32_t font = pre ? 2 : 8, activeFont = pre ? 3 : 8;
+  p.create = new AddLayoutButton();
+  dialogs::PlaceButton(p.create, this, kLayoutButtonView, "Create", font, activeFont, font, 30, 314,
+                       3);
+  p.remove = new RemoveLayoutButton();
+  dialogs::PlaceButton(p.remove, this, kLayoutButtonView, "Remove", font, activeFont, font, 108,
+                       314, 3);
+  if (!pre) {
+    p.create->Disable();
+    p.remove->Disable();
+  }
+  for (kivFeature* f : std::initializer_list<kivFeature*>{
+           p.timerBox, p.generalBox, p.tileSetBox, p.useTimer, p.faceDown, p.layouts, p.create,
+           p.remove})
     f->Show();
   p.timeGroup->Show();
   p.tileSetGroup->Show();
@@ -327,6 +408,14 @@ const char* RulesDialog::MahjongTilesHelp(const kivEvent& e) const {
     return pre ? "Select the layout you want by clicking its name in the list.  Any layouts you "
                  "have made are shown in bold type."
                : "You may only select a new layout at the start of a new game.";
+  if (Hit(p.create, e))
+    return pre ? "Click on this button to open the layout maker and build a layout of your own.  "
+                 "Right-click it to start from the layout selected in the list."
+               : "New layouts may only be created at the start of a new game.";
+  if (Hit(p.remove, e))
+    return pre ? "Click on this button to remove the selected layout from the list.  You can only "
+                 "remove layouts that you have created."
+               : "A layout may only be deleted at the start of a new game.";
   return TileSetHelp(p, e, pre);
 }
 

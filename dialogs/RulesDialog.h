@@ -85,6 +85,23 @@ class RulesDialog : public kivDialogBox {
   // The layouts the list shows (installed by the Mahjong games).
   using LayoutLister = std::vector<LayoutEntry> (*)();
   static void SetLayoutLister(LayoutLister lister);
+  // What "Create" and "Remove" do (installed by the Mahjong games):
+  // `create` opens the layout maker, on the layout selected in the list
+  // when `fromSelected` (the right button); `remove` removes the layout of
+  // that name after asking, true when it went.
+  struct LayoutActions {
+    void (*create)(int32_t fromSelected) = nullptr;
+    bool (*remove)(const std::string& name) = nullptr;
+  };
+  static void SetLayoutActions(LayoutActions actions);
+  // "Create": the dialog hides (kept) and the maker opens.
+  void CreateLayout(int32_t fromSelected);
+  // "Remove": the selected layout, when it may go, leaves the list.
+  void RemoveSelectedLayout();
+  // A layout just made: a user line in the list, sorted in and selected.
+  void AddUserLayout(const char* name);
+  kivButton* GetCreateLayoutButton() const;
+  kivButton* GetRemoveLayoutButton() const;
   // The "Egyptian" choice is offered once its tiles are part of the game.
   static void SetEgyptianTilesAvailable(bool available);
   static bool EgyptianTilesDrawn();

@@ -55,6 +55,7 @@ constexpr int32_t kPanelDigits = 2062;
 constexpr int32_t kPanel = 2352;  // cel 0 a player's panel, cel 1 the layout maker's
 constexpr int32_t kMakerGrid = 2043;
 constexpr int32_t kMakerBackground = 4004;
+constexpr int32_t kMakerReducedBackground = 4053;
 // The Getting Started pages' pictures (cel 0 the game, cel 1 two players).
 constexpr int32_t kGettingStartedPictures = 2064;
 
@@ -63,6 +64,8 @@ constexpr int32_t kPlayAgainPicture = 25169;
 constexpr int32_t kScorePicture = 25097;
 constexpr int32_t kLayoutDialogPicture = 28008;
 constexpr int32_t kLayoutNamePicture = 25088;
+// The frame of the name box (the saved-game dialogs' name box frame).
+constexpr int32_t kLayoutNameFrame = 25027;
 constexpr int32_t kLayoutListFrame = 25107;
 constexpr int32_t kLayoutPreviewFrame = 25106;
 constexpr int32_t kSettingsLayoutFrame = 25043;

@@ -223,7 +223,12 @@ void LoadLayoutDialog::Accept() {
   MarkDone();
   const char* chosen = list->GetSelectedText();
   TilematchTable* table = CurrentTilematchTable();
-  if (maker || table == nullptr) return;
+  if (table == nullptr) return;
+  if (maker) {
+    // The chosen layout becomes the maker's starting point.
+    if (chosen != nullptr) table->LoadLayoutIntoMaker(chosen);
+    return;
+  }
   TilePlayer* player = table->GetPlayer(1);
   uint8_t* block = player && player->seat ? player->seat->GetGameBlock() : nullptr;
   if (chosen != nullptr && block != nullptr &&

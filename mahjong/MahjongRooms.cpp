@@ -1,7 +1,6 @@
 #include "mahjong/MahjongRooms.h"
 
 #include "dialogs/RulesDialog.h"
-#include "engine/MenuBar.h"
 #include "mahjong/LayoutFile.h"
 #include "mahjong/MJGravityTable.h"
 #include "mahjong/RoomMJClassic.h"
@@ -18,8 +17,10 @@ namespace {
 
 constexpr int32_t kFindMatch = 50001;
 constexpr int32_t kUndo = 50003;
-// The layout maker's menu command; the maker is not part of the program yet.
-constexpr int32_t kLayoutMakerCommand = 40238;
+// The layout maker's "Load...", "Done..." and "Cancel".
+constexpr int32_t kMakerLoad = 50007;
+constexpr int32_t kMakerDone = 50008;
+constexpr int32_t kMakerCancel = 50009;
 
 kivRoom* MakeRoomMJClassic(int32_t, int32_t) { return new RoomMJClassic(); }
 kivRoom* MakeSelection(int32_t, int32_t) { return new RoomMahJongSelection(); }
@@ -43,6 +44,27 @@ void RemovePair(int32_t) {
   table->GetLayout()->RemoveFoundPair(table->GetLayout()->FirstHighlightedTile());
 }
 
+void MakerCommand(int32_t command) {
+  TilematchTable* table = CurrentTilematchTable();
+  if (table == nullptr || table->GetMode() != TileGame::kLayoutMaker) return;
+  if (command == kMakerLoad) table->OpenLoadLayoutDialog();
+  if (command == kMakerDone) table->OpenLayoutNameDialog();
+  if (command == kMakerCancel) table->LeaveLayoutMaker(1);
+}
+
+void CreateLayout(int32_t fromSelected) {
+  if (TilematchTable* table = CurrentTilematchTable()) table->EnterLayoutMaker(fromSelected);
+}
+
+bool RemoveLayout(const std::string& name) { return mjlayout::RemoveLayoutNamed(name); }
+
+// The Davivud Aveze settings with "Create" pressed: the maker opens.
+kivPlane* OpenNewLayout(int32_t) {
+  RulesDialog* dialog = OpenRulesDialog();
+  if (dialog != nullptr) dialog->CreateLayout(0);
+  return dialog;
+}
+
 std::vector<RulesDialog::LayoutEntry> ListLayouts() {
   std::vector<RulesDialog::LayoutEntry> entries;
   for (const mjlayout::Listing& l : mjlayout::ListLayoutFiles())
@@ -54,6 +76,8 @@ std::vector<RulesDialog::LayoutEntry> ListLayouts() {
 
 void InstallMahjongRooms() {
   RulesDialog::SetLayoutLister(&ListLayouts);
+  RulesDialog::SetLayoutActions({&CreateLayout, &RemoveLayout});
+  SetMenuDialogOpener(MenuDialog::kNewLayout, &OpenNewLayout);
   RulesDialog::SetEgyptianTilesAvailable(true);
   SetRoomMaker(kRoomDavivudAveze, &MakeRoomMJClassic);
   SetRoomMaker(kRoomMahjongSelection, &MakeSelection);
@@ -63,5 +87,5 @@ void InstallMahjongRooms() {
   SetCommandReceiver(CommandReceiver::kGravityTiles, &GravityUndo);
   SetCommandReceiver(CommandReceiver::kDavivudTable, &TableCommand);
   SetCommandReceiver(CommandReceiver::kDavivudLayout, &RemovePair);
-  SetMenuCommandUnavailable(kLayoutMakerCommand, true);
+  SetCommandReceiver(CommandReceiver::kLayoutMaker, &MakerCommand);
 }

@@ -1,6 +1,8 @@
 #include "mahjong/RoomMJClassic.h"
 
+#include "dialogs/RulesDialog.h"
 #include "engine/Application.h"
+#include "engine/ByteReader.h"
 #include "engine/IniFile.h"
 #include "engine/MenuBar.h"
 #include "engine/MessageBox.h"
@@ -90,17 +92,30 @@ void RoomMJClassicScript::SetUp() {
   t->LoadOptions();
   gRoom->MakeBoardSave();
   t->SetMode(TileGame::kSetUp);
-  // The layout maker is not part of the program yet: its flag only leads
-  // to an ordinary game, and is cleared.
-  if (Game* game = TheGame()) {
-    uint8_t block[UserProfile::kGameBlockSize];
-    GetProfileGameBlock(kRoomDavivudAveze, game->profile, block, sizeof block);
-    BlockWriter w(block, sizeof block);
-    w.Seek(TilematchTable::kLayoutMakerOffset);
-    w.WriteI32(0);
-    SetProfileGameBlock(kRoomDavivudAveze, game->profile, block, sizeof block);
-    game->ShowGettingStarted(kRoomDavivudAveze);
+  Game* game = TheGame();
+  if (game == nullptr) return;
+  // The flag asks for the layout maker once: the next entry plays.
+  uint8_t block[UserProfile::kGameBlockSize];
+  GetProfileGameBlock(kRoomDavivudAveze, game->profile, block, sizeof block);
+  ByteReader r(block, sizeof block);
+  r.Seek(TilematchTable::kLayoutMakerOffset);
+  uint32_t maker = 0;
+  r.ReadU32(maker);
+  BlockWriter w(block, sizeof block);
+  w.Seek(TilematchTable::kLayoutMakerOffset);
+  w.WriteI32(0);
+  SetProfileGameBlock(kRoomDavivudAveze, game->profile, block, sizeof block);
+  if (maker == 1) {
+    // The Settings dialog, made but not shown, with "Create" pressed: the
+    // script waits for the Settings dialog that comes back after the maker.
+    auto* dialog = new RulesDialog(0, 1);
+    dialog->SetPicture(RulesDialog::kPicture);
+    dialog->Build();
+    dialog->Center();
+    dialog->CreateLayout(0);
+    return;
   }
+  game->ShowGettingStarted(kRoomDavivudAveze);
   SetTicks(10);
 }
 
@@ -206,9 +221,13 @@ RoomMJClassic::~RoomMJClassic() {
 
 void RoomMJClassic::Init() {
   BoardRoom::Init();
+  LoadGameMenus();
+  SetScript(new RoomMJClassicScript());
+}
+
+void RoomMJClassic::LoadGameMenus() {
   LoadMenuBar(kMenuBar);
   EnableItem(kRoomCommand, false);
-  SetScript(new RoomMJClassicScript());
 }
 
 TilematchTable* RoomMJClassic::MakeTable() {
@@ -283,7 +302,13 @@ void RoomMJClassic::ShowStandings() {
 }
 
 void RoomMJClassic::SettingsChanged() {
-  if (!table || table->GetMode() == TileGame::kSetUp || !table->NoPairRemovedYet()) return;
+  if (!table) return;
+  // Back from a layout maker that opened before any game: the game begins.
+  if (table->AwaitsFirstGame() && table->GetMode() == TileGame::kSetUp) {
+    Wake(RoomMJClassicScript::kDeal);
+    return;
+  }
+  if (table->GetMode() == TileGame::kSetUp || !table->NoPairRemovedYet()) return;
   table->ClearSelection();
   table->GetLayout()->ClearShownPair();
   Wake(RoomMJClassicScript::kDeal);
@@ -324,4 +349,8 @@ void RoomMJClassic::ShowSeatSettings(int32_t) {
   if (kivText* note = gLoginDialog->GetPieceNote()) note->Hide();
 }
 
-int32_t RoomMJClassic::IsPreGame() { return table ? table->NoPairRemovedYet() : 1; }
+// A layout being made counts as a game in progress: leaving asks first.
+int32_t RoomMJClassic::IsPreGame() {
+  if (!table) return 1;
+  return table->GetMode() == TileGame::kLayoutMaker ? 0 : table->NoPairRemovedYet();
+}

@@ -71,6 +71,8 @@ class RoomMJClassic : public BoardRoom {
   void ShowSeatSettings(int32_t seat) override;
   int32_t IsPreGame() override;
 
+  // Menu bar 201, with this room's own entry greyed.
+  void LoadGameMenus();
   // Makes the table when there is none.
   TilematchTable* MakeTable();
   TilematchTable* GetTable() const { return table.get(); }

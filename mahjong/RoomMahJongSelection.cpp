@@ -18,8 +18,6 @@ constexpr int32_t kButtonPriority = 2;
 constexpr int32_t kDialogButtonPriority = 10;
 constexpr size_t kLayoutMakerOffset = 36;
 constexpr uint8_t kEscape = 27;
-// The Davivud Aveze dialog's layout-maker choice waits for the maker.
-constexpr bool kLayoutMakerBuilt = false;
 
 enum DavivudChoice : int32_t { kOnePlayer = 0, kTwoPlayers = 1, kLayoutMaker = 2 };
 
@@ -83,7 +81,6 @@ void MahjongSelectDialog::Build() {
     b->Enable();
     if (i == count - 1) b->SetHotKey(kEscape);
   }
-  if (davivud && !kLayoutMakerBuilt) buttons[kLayoutMaker]->Disable();
 }
 
 void MahjongSelectDialog::ShowDialog() {

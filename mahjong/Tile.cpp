@@ -31,8 +31,6 @@ constexpr size_t kDavivudTileSet = 32;
 constexpr size_t kZivodeTileSet = 12;
 // A tile being removed draws over every tile of the table.
 constexpr int32_t kRemovalLift = 5000;
-// The layout maker's grid area (exclusive bounds).
-constexpr int32_t kGridLeft = 59, kGridRight = 571, kGridTop = 66, kGridBottom = 444;
 
 // Rank of every anchor cell (x 0-30, y 0-16) among all of them, ordered by
 // their diagonal (30 - x) + y, then by y. 31 x 17 = 527 entries.
@@ -318,8 +316,7 @@ void Tile::MouseMoved(kivEvent& event) {
   const int32_t mode = game->GetMode();
   if (dragging && mode == TileGame::kLayoutMaker) {
     const int32_t px = event.x - grabX, py = event.y - grabY;
-    if (event.x > kGridLeft && event.x < kGridRight && event.y > kGridTop &&
-        event.y < kGridBottom) {
+    if (InMakerGrid(event.x, event.y)) {
       const int32_t sx = game->SnapTileX(px, py, this);
       const int32_t sy = game->SnapTileY(px, py, this);
       if (sx != -1 && sy != -1) {
@@ -408,8 +405,8 @@ void Tile::MousePressed(kivEvent& event) {
   dragging = 1;
   if (plane != nullptr) plane->SetFocus(this);
   snapped = 1;
-  grabX = 18;
-  grabY = 10;
+  grabX = kGrabX;
+  grabY = kGrabY;
   if (inLayout) {
     TakeOutOfLayout();
   } else {

@@ -42,6 +42,9 @@ class Tile : public kivActor {
   // Where a tile taken out in the layout maker goes back to.
   static constexpr int32_t kSpareX = 15;
   static constexpr int32_t kSpareY = 400;
+  // The mouse's offset from a dragged tile's origin.
+  static constexpr int32_t kGrabX = 18;
+  static constexpr int32_t kGrabY = 10;
 
   // The tile of `face`, with its (hidden) highlight overlay; pixel hit
   // testing on; its move interval the "TileCycleSpeed" the room read.
@@ -105,6 +108,9 @@ class Tile : public kivActor {
   static int32_t ScreenX(int32_t x, int32_t z) { return 16 * x + 95 - 6 * z; }
   static int32_t ScreenY(int32_t y, int32_t z) { return 21 * y + 30 + 6 * z; }
   static int32_t PriorityOf(int32_t x, int32_t y, int32_t z);
+  // The layout maker's grid area: 32 half-tile columns of 16 pixels and 18
+  // half-tile rows of 21 pixels from (59, 66), bounds excluded.
+  static bool InMakerGrid(int32_t x, int32_t y) { return x > 59 && x < 571 && y > 66 && y < 444; }
 
   // The move interval of new tiles ("TileCycleSpeed").
   static void SetMoveInterval(int32_t ticks);

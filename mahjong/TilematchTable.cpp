@@ -11,6 +11,8 @@
 #include "engine/kivSound.h"
 #include "mahjong/GameBlockFields.h"
 #include "mahjong/LayoutFile.h"
+#include "mahjong/LayoutMaker.h"
+#include "mahjong/LayoutNameDialog.h"
 #include "mahjong/MahjongArt.h"
 #include "mahjong/MahjongDialogs.h"
 #include "mahjong/RoomMJClassic.h"
@@ -123,6 +125,8 @@ TilematchTable::~TilematchTable() {
   scoreDialog.reset();
   loadDialog.reset();
   playAgainDialog.reset();
+  nameDialog.reset();
+  makerViews.reset();
   DeleteOwned(undoButton);
   DeleteOwned(findMatchButton);
   layout->RemoveAll();
@@ -250,6 +254,7 @@ void TilematchTable::MakeKeyButtons() {
 
 void TilematchTable::NewGame(int32_t replay) {
   mode = kSetUp;
+  awaitingFirstGame = 0;
   noPairRemovedYet = 1;
   LoadOptions();
   const std::string path = ChooseLayout();
@@ -568,11 +573,11 @@ void TilematchTable::ApplyRecord(const mjstate::TileRecord& r) {
   removed.AddToEnd(tile);
 }
 
-void TilematchTable::RestoreGameState(int32_t withSeats) {
+bool TilematchTable::RestoreGameState(int32_t withSeats) {
   mjstate::State s;
   if (mjstate::Check(state, sizeof state) != mjstate::Problem::kNone ||
       !mjstate::Decode(state, sizeof state, s))
-    return;
+    return false;
   StopAnimations();
   if (uint8_t* block = SeatBlock(player1.get())) {
     mjblock::SetI16(block, kGameTypeOffset, s.gameType);
@@ -633,6 +638,7 @@ void TilematchTable::RestoreGameState(int32_t withSeats) {
   EnableUndo(layout->Size() > 0 && !IsTimed() && removed.Size() > 0);
   EnableFindMatch(!IsChallenge());
   if (RoomMJClassic* room = CurrentMJClassicRoom()) room->Wake(RoomMJClassicScript::kStart);
+  return true;
 }
 
 void TilematchTable::WriteSavePlayers() {
@@ -665,11 +671,12 @@ int32_t TilematchTable::OpenLoadLayoutDialog() {
 
 bool TilematchTable::HasDoneDialogs() const {
   return (scoreDialog && scoreDialog->IsDone()) || (loadDialog && loadDialog->IsDone()) ||
-         (playAgainDialog && playAgainDialog->IsDone());
+         (playAgainDialog && playAgainDialog->IsDone()) || (nameDialog && nameDialog->IsDone());
 }
 
 void TilematchTable::DeleteDoneDialogs() {
   if (scoreDialog && scoreDialog->IsDone()) scoreDialog.reset();
   if (loadDialog && loadDialog->IsDone()) loadDialog.reset();
   if (playAgainDialog && playAgainDialog->IsDone()) playAgainDialog.reset();
+  if (nameDialog && nameDialog->IsDone()) nameDialog.reset();
 }

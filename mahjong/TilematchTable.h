@@ -22,6 +22,8 @@
 #include "mahjong/TileGame.h"
 #include "mahjong/TilematchState.h"
 
+class LayoutMakerViews;
+class LayoutNameDialog;
 class LoadLayoutDialog;
 class PlayAgainDialog;
 class Tile;
@@ -29,6 +31,7 @@ class TileLayout;
 class TilePlayer;
 class TileShuffler;
 class ZBScoreDialog;
+class kivEvent;
 class kivText;
 
 // Key "m" finds a match, Enter removes the shown pair.
@@ -94,6 +97,12 @@ class TilematchTable : public kivObject, public TileGame {
   void DisableUndo() override;
   void TilePeeked(Tile* tile) override;
   Tile* GetPeekedTile() override;
+  // Layout maker: where a dragged tile snaps (one level above what it
+  // would overlap), the drop, and the count on the maker's panel.
+  int32_t SnapTileX(int32_t x, int32_t y, Tile* tile) override;
+  int32_t SnapTileY(int32_t x, int32_t y, Tile* tile) override;
+  int32_t PlaceDraggedTile(Tile* tile) override;
+  void LayoutCountChanged() override;
 
   // --- Options ---
   void LoadOptions();
@@ -121,9 +130,38 @@ class TilematchTable : public kivObject, public TileGame {
   // Undo's button and menu item.
   void EnableUndo(bool on);
 
+  // --- The layout maker (LayoutMaker.cpp) ---
+  // The game in progress waits in the state block; the maker opens on an
+  // empty grid, or with `fromSelected` on the layout selected in the
+  // Settings dialog's list.
+  void EnterLayoutMaker(int32_t fromSelected);
+  // Back to the waiting game (or to the table before its first game), the
+  // game's menus and the Settings dialog; with `ask`, only after Yes to
+  // "Any layout you have been working on will be lost.  Continue?".
+  void LeaveLayoutMaker(int32_t ask);
+  // The layout's tiles as placeholders, in place of the maker's tiles.
+  void LoadLayoutIntoMaker(const std::string& name);
+  // A left click on the grid that no tile took: adds the pool's first
+  // tile under the point and picks it up.
+  void AddTileAt(kivEvent& event);
+  // 1 when the layout may be saved; else 0 after saying why.
+  int32_t CheckLayout();
+  // "Done...": the checks, then "Layout Name"; 0 when the checks refuse.
+  int32_t OpenLayoutNameDialog();
+  // The name is one of the listed layouts (letters without regard to case).
+  bool LayoutNameTaken(const std::string& name) const;
+  // Saves the layout as a new user layout and leaves the maker; 0 (the
+  // maker stays) when the file could not be written.
+  int32_t SaveMakerLayout(const std::string& name);
+  LayoutMakerViews* GetMakerViews() const { return makerViews.get(); }
+  LayoutNameDialog* GetNameDialog() const { return nameDialog.get(); }
+  // The maker was left with no game dealt: the next settings deal one.
+  int32_t AwaitsFirstGame() const { return awaitingFirstGame; }
+
   // --- Saved games ---
   void SaveGameState();
-  void RestoreGameState(int32_t withSeats);
+  // False (nothing changed) when the block's check refuses it.
+  bool RestoreGameState(int32_t withSeats);
   void WriteSavePlayers();
   uint8_t* StateBlock() { return state; }
 
@@ -152,6 +190,7 @@ class TilematchTable : public kivObject, public TileGame {
   void ApplyRecord(const mjstate::TileRecord& record);
   std::string ChooseLayout();
   void ReportCorruptLayout(const std::string& path);
+  int32_t SnapTile(int32_t x, int32_t y, Tile* tile, bool wantX);
 
   uint8_t state[mjstate::kBlockSize] = {};
   std::unique_ptr<TileShuffler> pool;
@@ -163,6 +202,10 @@ class TilematchTable : public kivObject, public TileGame {
   std::unique_ptr<ZBScoreDialog> scoreDialog;
   std::unique_ptr<LoadLayoutDialog> loadDialog;
   std::unique_ptr<PlayAgainDialog> playAgainDialog;
+  std::unique_ptr<LayoutNameDialog> nameDialog;
+  std::unique_ptr<LayoutMakerViews> makerViews;
+  int32_t gameWaiting = 0;
+  int32_t awaitingFirstGame = 0;
   int32_t result = kNoResult;
   int32_t noPairRemovedYet = 1;
   int32_t startTick = 0;

@@ -37,7 +37,7 @@ plat::HeadlessBackend* gBackend = nullptr;
 
 struct Seen {
   bool selectionRoom = false;
-  bool makerGreyed = false;
+  bool makerOffered = false;
   bool selectLayoutShown = false;
   int32_t pairsClicked = 0;
   int32_t mostRemoved = 0;
@@ -105,7 +105,7 @@ class DavivudGame : public Game {
         if (RoomMahJongSelection* room = CurrentMahjongSelection(); room && room->GetDialog()) {
           MahjongSelectDialog* d = room->GetDialog();
           Shot("mahjong_selection_dialog");
-          gSeen.makerGreyed = d->GetButton(2) && !d->GetButton(2)->IsEnabled();
+          gSeen.makerOffered = d->GetButton(2) && d->GetButton(2)->IsEnabled();
           ClickOn(now + 200, d->GetButton(0), d->left, d->top);
           Next(Step::kSelectLayout, now + 1500);
         }
@@ -214,7 +214,7 @@ class DavivudAvezeGame : public gametest::GameRun {
 TEST_F(DavivudAvezeGame, AWholeGameWithTheMouseFromTheLobbyToTheLobby) {
   EXPECT_EQ(WinMain("-relogin"), 0);
   EXPECT_TRUE(gSeen.selectionRoom);
-  EXPECT_TRUE(gSeen.makerGreyed);
+  EXPECT_TRUE(gSeen.makerOffered);
   EXPECT_TRUE(gSeen.selectLayoutShown);
   EXPECT_EQ(gSeen.tilesAtStart, 144);
   EXPECT_FALSE(gSeen.invariantBroken);

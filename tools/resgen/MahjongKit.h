@@ -28,4 +28,6 @@ synth::Buffer Clack(uint32_t seed, double pitch);
 namespace resgen {
 // Zivode Razir's pictures and sounds (mahjong_match.cpp).
 void AddZivodeRazirResources(ResourceSet& set);
+// The layout maker's grid and its name dialog (mahjong_maker.cpp).
+void AddLayoutMakerResources(ResourceSet& set);
 }  // namespace resgen

@@ -749,6 +749,7 @@ void AddMahjongResources(ResourceSet& set) {
   AddSelectionRoom(set);
   AddGravityTiles(set);
   AddZivodeRazirResources(set);
+  AddLayoutMakerResources(set);
   AddRemovals(set);
   if (!set.Ok()) return;
   AddSounds(set);
