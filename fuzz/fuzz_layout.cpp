@@ -1,7 +1,9 @@
 // Mahjong layout file reader: any bytes as a layout file. The runs are read
 // and checked, every anchor must lie inside the grid, a file whose runs
 // read writes back to runs that read the same, and the file read into the
-// grid through the file layer never places more tiles than the pool holds.
+// grid through the file layer never places more tiles than the pool holds;
+// what it placed, saved again as the layout maker saves it, reads back as
+// the same number of tiles, each resting on the ones written before it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -61,6 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t count = tiles.layout->ReadLayoutFile("Mahjong Layouts\\mjl0", 0);
   if (count > TileShuffler::kTiles ||
       tiles.layout->Size() + tiles.pool->Size() != TileShuffler::kTiles)
+    __builtin_trap();
+  std::vector<mjlayout::Anchor> placed;
+  for (int32_t i = 0; i < tiles.layout->Size(); ++i) {
+    const Tile* t = tiles.layout->TileOfList(i);
+    placed.push_back({t->cellX, t->cellY, t->cellZ});
+  }
+  const std::vector<uint8_t> saved =
+      mjlayout::EncodeFile(mjlayout::ReadName(data, size), true, mjlayout::GridOf(placed), {});
+  std::vector<mjlayout::Anchor> again;
+  if (mjlayout::ReadRuns(saved.data(), saved.size(), again) != mjlayout::RunsError::kNone ||
+      again.size() != placed.size() || !mjlayout::IsSupported(again))
     __builtin_trap();
   return 0;
 }

@@ -104,6 +104,10 @@ LayoutMakerViews::~LayoutMakerViews() {
 void LayoutMakerViews::Show() {
   SetCount(0);
   if (hint) hint->SetTextClipped(kHint);
+  ShowAgain();
+}
+
+void LayoutMakerViews::ShowAgain() {
   for (kivFeature* f : std::initializer_list<kivFeature*>{grid, panel, count, hint})
     if (f) f->Show();
 }
@@ -254,12 +258,18 @@ bool TilematchTable::LayoutNameTaken(const std::string& name) const {
 
 int32_t TilematchTable::SaveMakerLayout(const std::string& name) {
   if (mode != kLayoutMaker) return 0;
-  // The picture of the layout alone: the dialog is gone from the screen.
-  if (gApplication && gApplication->window) gApplication->window->Update();
+  // The picture of the layout alone: the dialog, the grid and the panel
+  // are gone from the screen.
+  if (makerViews) makerViews->Hide();
+  if (gApplication && gApplication->window) {
+    gApplication->window->InvalidateAll();
+    gApplication->window->Update();
+  }
   mode = kSetUp;
   if (!mjlayout::WriteLayoutFile(*layout, name)) {
     // Nothing was written: the layout stays on the table to be saved again.
     mode = kLayoutMaker;
+    if (makerViews) makerViews->ShowAgain();
     return 0;
   }
   if (gRulesDialog != nullptr) gRulesDialog->AddUserLayout(name.c_str());

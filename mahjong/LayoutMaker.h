@@ -35,6 +35,8 @@ class LayoutMakerViews {
 
   // The grid at (1, 1), the panel, "0 tiles in layout" and the hint.
   void Show();
+  // Shown again as they were (the count kept).
+  void ShowAgain();
   void Hide();
   bool IsShown() const;
   // "%i tile%s in layout".

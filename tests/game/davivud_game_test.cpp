@@ -56,9 +56,6 @@ void Shot(const char* name) {
     gBackend->WritePng(std::string(folder) + "/" + name + ".png");
 }
 
-// Where a click lands on a tile's face.
-int32_t FaceX(const Tile* t) { return t->cellX * 16 + 95 - 6 * t->cellZ + 19; }
-int32_t FaceY(const Tile* t) { return t->cellY * 21 + 30 + 6 * t->cellZ + 18; }
 
 enum class Step {
   kToTable,
@@ -178,19 +175,12 @@ class DavivudGame : public Game {
     if (grid->IsBusy() || table->GetScoreDialog() != nullptr) return;
     if (table->GetRemoved()->Size() > gSeen.mostRemoved)
       gSeen.mostRemoved = table->GetRemoved()->Size();
-    for (int32_t i = 0; i < grid->Size(); ++i) {
-      Tile* a = grid->TileOfList(i);
-      if (!a->IsFree()) continue;
-      for (int32_t j = i + 1; j < grid->Size(); ++j) {
-        Tile* b = grid->TileOfList(j);
-        if (!b->IsFree() || b->GetKind() != a->GetKind()) continue;
-        gBackend->QueueClick(now + 50, FaceX(a), FaceY(a));
-        gBackend->QueueClick(now + 150, FaceX(b), FaceY(b));
-        ++gSeen.pairsClicked;
-        Next(Step::kPlay, now + 400);
-        return;
-      }
-    }
+    const auto [a, b] = mjtest::FirstFreePair(*grid);
+    if (a == nullptr) return;
+    gBackend->QueueClick(now + 50, mjtest::FaceX(a), mjtest::FaceY(a));
+    gBackend->QueueClick(now + 150, mjtest::FaceX(b), mjtest::FaceY(b));
+    ++gSeen.pairsClicked;
+    Next(Step::kPlay, now + 400);
   }
   Step step = Step::kToTable;
   uint64_t until = 0;

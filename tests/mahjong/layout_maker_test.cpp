@@ -25,6 +25,8 @@
 namespace {
 
 using mjlayout::Anchor;
+using mjtest::FaceX;
+using mjtest::FaceY;
 
 constexpr int32_t kLoad = 50007, kDone = 50008, kCancel = 50009;
 // Where a click adds a tile and where a dragged tile goes: for the anchor
@@ -78,9 +80,6 @@ class LayoutMakerTest : public mjtest::TableWorld {
     Mouse(plat::MsgKind::MouseMove, toX, toY, plat::kModLeftButton);
     Mouse(plat::MsgKind::LButtonUp, toX, toY, 0);
   }
-  // A point on a placed tile's face.
-  static int32_t FaceX(Tile* t) { return t->GetX() + 19; }
-  static int32_t FaceY(Tile* t) { return t->GetY() + 18; }
   void Command(int32_t command) {
     plat::Message m;
     m.kind = plat::MsgKind::Command;
@@ -430,6 +429,62 @@ TEST_F(LayoutMakerTest, ALayoutIsEditedFromTheSettingsListOrLoadedInTheMaker) {
   EXPECT_EQ(game->GetRoomNumber(), 15);
   EXPECT_EQ(Table()->GetLayout()->Size(), tiles);
   EXPECT_FALSE(first.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The Create and Remove buttons of the Davivud Aveze settings page.
+class LayoutButtonsTest : public LayoutMakerTest {
+ protected:
+  void SetUp() override {
+    LayoutMakerTest::SetUp();
+    MakePlayer(0, "Ann");
+    SignIn(0, 0);
+    const std::vector<Anchor> row = {{4, 4, 6}, {6, 4, 6}, {8, 4, 6}, {10, 4, 6}};
+    const std::vector<uint8_t> mine = mjlayout::EncodeFile("Mine", true, mjlayout::GridOf(row), {});
+    folders.WriteUserFile("Mahjong Layouts/mjlu3.grd", std::string(mine.begin(), mine.end()));
+  }
+  void ClickButton(kivButton* b) {
+    Click(gRulesDialog->left + b->GetRect().left + 10, gRulesDialog->top + b->GetRect().top + 10);
+  }
+};
+
+TEST_F(LayoutButtonsTest, RemoveTakesOnlyTheUsersLayoutsAndOnlyBeforeAGame) {
+  ASSERT_TRUE(EnterAndDeal());
+  ASSERT_NE(OpenRulesDialog(), nullptr);
+  kivListBox* list = gRulesDialog->GetLayoutList();
+  kivButton* remove = gRulesDialog->GetRemoveLayoutButton();
+  ASSERT_TRUE(list && remove && remove->IsEnabled());
+  // A provided layout stays: the message is only acknowledged.
+  ASSERT_GE(list->SelectText("Classic", 1), 0);
+  Answer(true);
+  ClickButton(remove);
+  EXPECT_GE(list->FindText("Classic", 1), 0);
+  // The user's own goes after Yes, file and line.
+  ASSERT_GE(list->SelectText("mine", 1), 0);
+  Answer(false);
+  ClickButton(remove);
+  EXPECT_NE(UserLayout(3), "");
+  Answer(true);
+  ClickButton(remove);
+  EXPECT_EQ(UserLayout(3), "");
+  EXPECT_LT(list->FindText("Mine", 1), 0);
+  EXPECT_GE(list->GetSelectedIndex(), 0);
+  gRulesDialog->Cancel();
+  Frames(2);
+
+  // Once a pair is gone, neither button works.
+  ASSERT_TRUE(RemoveAPair());
+  ASSERT_NE(OpenRulesDialog(), nullptr);
+  for (kivButton* b : {gRulesDialog->GetCreateLayoutButton(), gRulesDialog->GetRemoveLayoutButton()}) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->IsEnabled());
+  }
+  ClickButton(gRulesDialog->GetCreateLayoutButton());
+  EXPECT_EQ(Table()->GetMode(), TileGame::kPlay);
+  EXPECT_TRUE(gRulesDialog->IsShown());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/kiv/kivList.h"
@@ -25,6 +26,24 @@ inline void CopyProvidedLayouts(const TestFolders& folders) {
   const std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "Mahjong Layouts";
   ASSERT_TRUE(std::filesystem::is_directory(built)) << "the provided layouts are missing";
   std::filesystem::copy(built, folders.Data() + "/Mahjong Layouts");
+}
+
+// Where a click lands on a placed tile's face.
+inline int32_t FaceX(const Tile* t) { return t->cellX * 16 + 95 - 6 * t->cellZ + 19; }
+inline int32_t FaceY(const Tile* t) { return t->cellY * 21 + 30 + 6 * t->cellZ + 18; }
+
+// The first two free tiles of one kind in the grid's list order, or two
+// nulls.
+inline std::pair<Tile*, Tile*> FirstFreePair(const TileLayout& grid) {
+  for (int32_t i = 0; i < grid.Size(); ++i) {
+    Tile* a = grid.TileOfList(i);
+    if (!a->IsFree()) continue;
+    for (int32_t j = i + 1; j < grid.Size(); ++j) {
+      Tile* b = grid.TileOfList(j);
+      if (b->IsFree() && b->GetKind() == a->GetKind()) return {a, b};
+    }
+  }
+  return {nullptr, nullptr};
 }
 
 // A game of tiles without a room: the pool, the grid and the removed list,

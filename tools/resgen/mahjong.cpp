@@ -144,6 +144,10 @@ Sprite Panels() {
       cairo_fill(c.Cr());
       c.RoundedRectPath(68, 13, 137, 26, 4);
       c.FillLinear(0, 13, 0, 39, {{0, Hex(0xF4E6C4)}, {1, Hex(0xD8C49A)}});
+    } else {
+      // The layout maker's plate behind its tile count and hint.
+      c.RoundedRectPath(9, 7, w - 18, h - 13, 4);
+      c.FillLinear(0, 7, 0, h - 6, {{0, Hex(0xF4E6C4)}, {1, Hex(0xD8C49A)}});
     }
     cels.push_back(Dithered(c.ToImage(), 0, 0, 4300 + i));
   }
