@@ -289,6 +289,27 @@ TEST_F(LayoutMakerTest, TheChecksBeforeNamingSayWhatIsWrong) {
   }
 }
 
+TEST_F(LayoutMakerTest, AProvidedLayoutLessOneTileIsRefusedByItsCount) {
+  MakePlayer(0, "Ann");
+  SignIn(0, 0);
+  ASSERT_TRUE(EnterAndDeal());
+  ASSERT_NE(OpenRulesDialog(), nullptr);
+  ASSERT_GE(gRulesDialog->GetLayoutList()->SelectText("Classic", 1), 0);
+  gRulesDialog->GetCreateLayoutButton()->DoRightClick();
+  ASSERT_EQ(Table()->GetLayout()->Size(), 144);
+  EXPECT_EQ(CountText(), "144 tiles in layout");
+  // The tile drawn over all others goes with the right button.
+  TileLayout* grid = Table()->GetLayout();
+  Tile* top = grid->TileOfList(0);
+  for (int32_t i = 1; i < grid->Size(); ++i)
+    if (grid->TileOfList(i)->GetPriority() > top->GetPriority()) top = grid->TileOfList(i);
+  Click(FaceX(top), FaceY(top), true);
+  ASSERT_EQ(grid->Size(), 143);
+  EXPECT_EQ(Done(true), std::vector<std::string>{"Layout must contain a multiple of 4 tiles.  "
+                                                 "Currently there are 143 tiles in the layout."});
+  EXPECT_EQ(Table()->GetNameDialog(), nullptr);
+}
+
 TEST_F(LayoutMakerTest, ASavedLayoutIsAWholeFileListedFirstAmongTheUsersAndPlayable) {
   ASSERT_TRUE(EnterMaker());
   BuildRow();
