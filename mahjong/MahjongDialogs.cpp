@@ -136,6 +136,10 @@ int32_t LoadLayoutDialog::Setup(TilematchTable& table) {
   return 1;
 }
 
+namespace {
+constexpr int32_t kHelpTop = 214, kHelpHeight = 92;
+}  // namespace
+
 void LoadLayoutDialog::Build() {
   SetTitle(maker ? "Load Layout" : "Select Layout", kTitleFont);
   okButton = new LoadLayoutOkayButton();
@@ -144,7 +148,9 @@ void LoadLayoutDialog::Build() {
   cancelButton = new LoadLayoutCancelButton();
   dialogs::PlaceDialogButton(cancelButton, this, kCancelView, "Cancel", 407, 315, 3);
   cancelButton->SetHotKey(kEscape);
-  helpBox = dialogs::MakeGroupBox(this, "Help / Info", 264, 223, 212, 77, 3);
+  // The box reaches from under the preview to the buttons, so the longer
+  // help (six lines) fits.
+  helpBox = dialogs::MakeGroupBox(this, "Help / Info", 264, kHelpTop, 212, kHelpHeight, 3);
   const char* help =
       maker ? "This is the list of existing layouts. Choose a layout and click OK to load the "
               "layout as a starting point for creating your own."
@@ -155,9 +161,9 @@ void LoadLayoutDialog::Build() {
   // Inside the group box, below its title.
   helpText->SetLineHeight(11);
   helpText->SetFont(4);
-  helpText->SetPosition(264 + 10, 223 + 12);
+  helpText->SetPosition(264 + 10, kHelpTop + 12);
   helpText->SetWidth(212 - 16);
-  helpText->SetHeight(77 - 12);
+  helpText->SetHeight(kHelpHeight - 14);
   helpText->SetText(help);
   helpText->SetPriority(4);
   helpText->Init();

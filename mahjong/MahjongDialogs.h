@@ -89,6 +89,7 @@ class LoadLayoutDialog : public MahjongDialog {
   void Cancel();
   LoadLayoutListBox* GetList() const { return list; }
   LayoutBitmapFeature* GetPreview() const { return preview; }
+  kivText* GetHelpText() const { return helpText; }
 
  private:
   bool maker;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/controls/kivText.h"
 #include "mahjong/MahjongDialogs.h"
 #include "mahjong/RoomMJClassic.h"
 #include "mahjong/RoomMahJongSelection.h"
@@ -39,6 +40,7 @@ struct Seen {
   bool selectionRoom = false;
   bool makerOffered = false;
   bool selectLayoutShown = false;
+  bool helpFits = false;
   int32_t pairsClicked = 0;
   int32_t mostRemoved = 0;
   bool scoreShown = false;
@@ -113,6 +115,8 @@ class DavivudGame : public Game {
           gSeen.selectLayoutShown = true;
           Shot("davivud_select_layout");
           LoadLayoutDialog* d = table->GetLoadDialog();
+          kivText* help = d->GetHelpText();
+          gSeen.helpFits = help != nullptr && help->GetWrappedHeight() <= help->GetBoxHeight();
           gBackend->QueueClick(now + 300, d->left + 350, d->top + 325);
           Next(Step::kPlay, now + 2500);
         }
@@ -206,6 +210,7 @@ TEST_F(DavivudAvezeGame, AWholeGameWithTheMouseFromTheLobbyToTheLobby) {
   EXPECT_TRUE(gSeen.selectionRoom);
   EXPECT_TRUE(gSeen.makerOffered);
   EXPECT_TRUE(gSeen.selectLayoutShown);
+  EXPECT_TRUE(gSeen.helpFits);
   EXPECT_EQ(gSeen.tilesAtStart, 144);
   EXPECT_FALSE(gSeen.invariantBroken);
   EXPECT_GT(gSeen.pairsClicked, 5);
