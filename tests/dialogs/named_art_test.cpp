@@ -15,23 +15,24 @@
 #include "engine/Resource.h"
 #include "engine/ResourceManager.h"
 #include "engine/TSprite.h"
+#include "shell/LobbyTables.h"
 #include "tests/engine/controls_test_world.h"
 
 namespace {
 
 class NamedArtTest : public ctltest::World {
  protected:
-  // Cel 0 of sprite `view` as 15-bit pixels, after its size; empty when
-  // the archive has no such sprite.
-  std::vector<uint16_t> Pixels(int32_t view) {
+  // Cel `cel` (loop 0) of sprite `view` as 15-bit pixels, after its size;
+  // empty when the archive has no such sprite.
+  std::vector<uint16_t> Pixels(int32_t view, int32_t cel = 0) {
     std::vector<uint16_t> out;
     Resource* r = app->resourceManager->Get(kResourceTexture, view);
     auto* sprite = dynamic_cast<TSprite*>(r);
-    if (sprite != nullptr && sprite->GetLoopCount() > 0) {
-      const int32_t w = sprite->GetCelWidth(0, 0), h = sprite->GetCelHeight(0, 0);
+    if (sprite != nullptr && sprite->GetLoopCount() > 0 && cel < sprite->GetCelCount(0)) {
+      const int32_t w = sprite->GetCelWidth(0, cel), h = sprite->GetCelHeight(0, cel);
       PixelBuffer buffer;
       if (w > 0 && h > 0 && buffer.Init(w, h, 2)) {
-        sprite->DrawCel(0, 0, buffer, {0, 0, w, h}, {0, 0, w, h});
+        sprite->DrawCel(0, cel, buffer, {0, 0, w, h}, {0, 0, w, h});
         out = {static_cast<uint16_t>(w), static_cast<uint16_t>(h)};
         for (int32_t y = 0; y < h; ++y)
           for (int32_t x = 0; x < w; ++x) out.push_back(buffer.GetPixel(x, y));
@@ -98,6 +99,29 @@ TEST_F(NamedArtTest, ACoveredCardShowsWhichCardItIsInTheTightestFans) {
         auto [at, fresh] = seen.emplace(visible, i);
         EXPECT_TRUE(fresh) << "card " << i << " shows the same strip as card " << at->second;
       }
+    }
+  }
+}
+
+// Every game's name in the lobby's game lists ends inside its button, in
+// each of the button's four looks: the strip just inside the right edge
+// holds no ink.
+TEST_F(NamedArtTest, EveryGameNameEndsInsideItsListButton) {
+  for (const SolitaireList& list : kSolitaireLists) {
+    for (int32_t cel = 0; cel < 4 * list.count; ++cel) {
+      SCOPED_TRACE(testing::Message()
+                   << list.title << ", button " << cel / 4 << " cel " << cel % 4);
+      std::vector<uint16_t> p = Pixels(list.buttonView, cel);
+      ASSERT_GT(p.size(), 2u);
+      const int32_t w = p[0], h = p[1];
+      int32_t ink = 0;
+      for (int32_t y = 4; y < h - 4; ++y)
+        for (int32_t x = w - 6; x < w - 3; ++x) {
+          const uint16_t px = p[2 + static_cast<size_t>(y * w + x)];
+          const int32_t r = (px >> 10) & 31, g = (px >> 5) & 31, b = px & 31;
+          if (r < 16 && g < 16 && b < 16) ++ink;
+        }
+      EXPECT_EQ(ink, 0);
     }
   }
 }

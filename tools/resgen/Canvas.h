@@ -39,6 +39,7 @@ struct TextStyle {
   bool italic = false;
   Color color{0, 0, 0, 1};
   TextAlign align = TextAlign::Left;
+  double letterSpacing = 0;  // pixels added between letters (negative: tighter)
 };
 
 class Canvas {

@@ -504,9 +504,19 @@ Image PushButton(int w, int h, State s, const std::string& text, bool mark) {
   if (!mark) {
     label.align = TextAlign::Center;
     c.Text(label, w / 2.0 + push, (h - th) / 2 + push, text);
-  } else {
-    c.Text(label, left + push, (h - th) / 2 + push, text);
+    return c.ToImage();
   }
+  // A name longer than the room beside the mark is set with its letters
+  // closer together (the same in every state), rather than cut at the
+  // button's edge.
+  TextStyle bold = label;
+  bold.bold = true;
+  double boldWidth = 0, boldHeight = 0;
+  c.MeasureText(bold, text, &boldWidth, &boldHeight);
+  const double room = w - left - 7;  // the pressed look stands a pixel further right
+  if (boldWidth > room && text.size() > 1)
+    label.letterSpacing = -(boldWidth - room) / static_cast<double>(text.size() - 1);
+  c.Text(label, left + push, (h - th) / 2 + push, text);
   return c.ToImage();
 }
 
