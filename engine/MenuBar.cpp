@@ -25,6 +25,9 @@ constexpr int32_t kNetworkGreyed[] = {
     40070,          40071,         40072,        40073,
     40056,          40075,         40114,        40111,
     40110,
+    // The trick tables' Replay Hand and Take Back Last Trick change one
+    // machine's game only.
+    40048,          40050,         40058,        40059,
 };
 
 void SetText(plat::MenuBar& bar, int32_t command, const char* text) {

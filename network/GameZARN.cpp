@@ -22,6 +22,8 @@ GameStateRecord* GameZARN::NewState() {
 
 void GameZARN::DeleteState(GameStateRecord* record) { delete record; }
 
+int32_t GameZARN::CheckState(const GameStateRecord&) { return 1; }
+
 int16_t GameZARN::InterceptMessage(Message&) { return 0; }
 
 void GameZARN::PlayersRefreshed() {}

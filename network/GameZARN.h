@@ -66,6 +66,11 @@ class GameZARN : public kivObject {
   virtual int16_t ApplyMove(const GameStateRecord& record) = 0;
   // A trace text of the record's move.
   virtual void DescribeMove(const GameStateRecord& record, char* text, size_t size) = 0;
+  // A received record is checked before anything of it is used: 1 when it
+  // is a state this game can be in and the move it carries (if any) is a
+  // legal one sent by the machine that must make it. A refused record
+  // changes nothing: the session keeps its state and asks for the others'.
+  virtual int32_t CheckState(const GameStateRecord& record);
   // Offered every received message before it is queued; nonzero: consumed.
   virtual int16_t InterceptMessage(Message& message);
   // At the end of ZARN::RefreshPlayers.

@@ -21,6 +21,9 @@ plat::NetChoice gPendingChoice;
 
 // "ZARNRemoteDebug" = 1 lets another player ask for this machine's trace.
 constexpr const char* kRemoteDebugSetting = "ZARNRemoteDebug";
+// "ZARNStateSpacing" shortens the least time between applied game states
+// (milliseconds, at most the usual 1000): whole network games in tests.
+constexpr const char* kStateSpacingSetting = "ZARNStateSpacing";
 
 uint32_t BackendMilliseconds() { return plat::HasBackend() ? plat::Get().Milliseconds() : 0; }
 
@@ -114,6 +117,13 @@ std::string ProgramSessionEnvironment::NetOptions() {
 bool ProgramSessionEnvironment::RemoteDebugAllowed() {
   return gApplication && gApplication->settings &&
          gApplication->settings->GetInt(kRemoteDebugSetting, 0) == 1;
+}
+
+uint32_t ProgramSessionEnvironment::StateSpacingMs() {
+  const int32_t ms = gApplication && gApplication->settings
+                         ? gApplication->settings->GetInt(kStateSpacingSetting, 1000)
+                         : 1000;
+  return ms < 0 ? 1000 : static_cast<uint32_t>(ms);
 }
 
 std::unique_ptr<plat::NetLibrary> ProgramSessionEnvironment::LoadNetLibrary() {

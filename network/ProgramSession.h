@@ -52,6 +52,7 @@ class ProgramSessionEnvironment : public SessionEnvironment {
   std::string ProgramFolder() override;
   std::string NetOptions() override;
   bool RemoteDebugAllowed() override;
+  uint32_t StateSpacingMs() override;
   std::unique_ptr<plat::NetLibrary> LoadNetLibrary() override;
   void UpdateFullScreen() override;
   void Pause(uint32_t ms) override;

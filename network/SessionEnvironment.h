@@ -39,6 +39,9 @@ class SessionEnvironment {
   virtual std::string NetOptions() = 0;
   // Whether another player may ask for this machine's trace lines.
   virtual bool RemoteDebugAllowed() = 0;
+  // The least time between two applied game states: 1000 ms, which the
+  // program's setting "ZARNStateSpacing" may shorten (tests of whole games).
+  virtual uint32_t StateSpacingMs() { return 1000; }
   // The network library, or null when it is not part of the program.
   virtual std::unique_ptr<plat::NetLibrary> LoadNetLibrary() = 0;
   // The window finishes any pending fill-screen change.

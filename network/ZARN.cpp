@@ -1,5 +1,6 @@
 // The session's start-up, reset and shut-down, its adapter, the parameter
 // lists it sends and reads, and its trace lines.
+#include <algorithm>
 #include "network/ZARN.h"
 
 #include <cstdarg>
@@ -33,6 +34,7 @@ bool SessionValidating() { return gValidating; }
 ZARN::ZARN(const char* gameId, const char* extraText, SessionEnvironment& environment)
     : env(environment) {
   gZARN = this;
+  stateSpacing = std::min(env.StateSpacingMs(), kStateSpacingMs);
   env.UpdateFullScreen();
   Reset();
   StartUp(gameId ? gameId : "", extraText ? extraText : "");

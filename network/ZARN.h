@@ -206,8 +206,14 @@ class ZARN : public kivObject {
   void HandlePrevState(const GameStateRecord& record);
   void QueueStateWhileProcessing(const Message& message);
   bool HoldsStateMessage() const;
-  void Resynchronise(const GameStateRecord& record);
+  // Both false (nothing changed) when the adapter refuses the record.
+  bool Resynchronise(const GameStateRecord& record);
   void ApplyOrResynchronise(const GameStateRecord& record);
+  // The adapter's check of a received record; a refused one is traced and
+  // the others are asked for their state.
+  bool Accepts(const GameStateRecord& record);
+  // Unlinks and frees the head of the future-state list.
+  void DropFutureState(GameStateRecord* record);
   void StepFutureStates();
   void ClearFutureStates();
   void StampAll();
@@ -242,6 +248,8 @@ class ZARN : public kivObject {
   int32_t stateNumber = 0;
   GameStateRecord* futureStates = nullptr;
   int32_t awaitedState = -1;
+  // The spacing of applied states (the environment may shorten it).
+  uint32_t stateSpacing = kStateSpacingMs;
   uint32_t appliedAt = 0, futureAppliedAt = 0, remindedAt = 0, blockedSince = 0, sentAt = 0;
   int32_t nextComputer = -1;
   int32_t lastPollTick = 0;

@@ -77,7 +77,21 @@ void ZARN::SendWaitingForYourMove() {
 
 // --- Receiving -----------------------------------------------------------------------
 
+bool ZARN::Accepts(const GameStateRecord& record) {
+  if (!adapter || adapter->CheckState(record)) return true;
+  LogAndForward("*** Refusing game state %ld of player %d: not a state or move of this game\n",
+                static_cast<long>(record.StateNumber()), record.Player());
+  // The machine keeps its own state and asks the others for theirs (at
+  // most once a second, however many bad records come).
+  if (Since(remindedAt) >= kStateSpacingMs) {
+    SendWaitingForYourMove();
+    remindedAt = env.Milliseconds();
+  }
+  return false;
+}
+
 void ZARN::ApplyOrResynchronise(const GameStateRecord& record) {
+  if (!Accepts(record)) return;
   GameZARN* game = adapter;
   GameStateRecord* predicted = game->NewState();
   if (!predicted) return;
@@ -95,7 +109,7 @@ void ZARN::ApplyOrResynchronise(const GameStateRecord& record) {
 void ZARN::ReceiveState(const GameStateRecord& record) {
   if (!adapter) return;
   const int32_t n = record.StateNumber(), s = stateNumber;
-  const bool spaced = Since(appliedAt) >= kStateSpacingMs && Since(futureAppliedAt) >= kStateSpacingMs;
+  const bool spaced = Since(appliedAt) >= stateSpacing && Since(futureAppliedAt) >= stateSpacing;
   if (n == s + 1 && spaced) {
     ApplyOrResynchronise(record);
     appliedAt = env.Milliseconds();
@@ -146,7 +160,7 @@ void ZARN::HandleWaitingForMove(const Message& m) {
         "*** Ignoring SM_WAITINGFORYOURMOVE message because we're waiting for the user.\n");
     return;
   }
-  if (Since(sentAt) < kStateSpacingMs) {
+  if (Since(sentAt) < stateSpacing) {
     LogAndForward(
         "*** Ignoring SM_WAITINGFORYOURMOVE message because we've sent an SM_NEWSTATE "
         "recently.\n");
@@ -161,7 +175,8 @@ void ZARN::HandleWaitingForMove(const Message& m) {
   adapter->DeleteState(mine);
 }
 
-void ZARN::Resynchronise(const GameStateRecord& record) {
+bool ZARN::Resynchronise(const GameStateRecord& record) {
+  if (!Accepts(record)) return false;
   LogAndForward("ZARN: resynchronising to state %ld of player %d\n",
                 static_cast<long>(record.StateNumber()), record.Player());
   stateNumber = record.StateNumber();
@@ -171,6 +186,7 @@ void ZARN::Resynchronise(const GameStateRecord& record) {
          "Resynchronizing", kTaskModal);
   if (adapter) adapter->SetCurrentState(record);
   StampAll();
+  return true;
 }
 
 // --- Future states -------------------------------------------------------------------
@@ -230,7 +246,7 @@ void ZARN::ClearFutureStates() {
 
 void ZARN::StepFutureStates() {
   if (!adapter || !futureStates || processing || adapter->InSharedTurn()) return;
-  if (Since(appliedAt) < kStateSpacingMs || Since(futureAppliedAt) < kStateSpacingMs) return;
+  if (Since(appliedAt) < stateSpacing || Since(futureAppliedAt) < stateSpacing) return;
   GameStateRecord* head = futureStates;
   const int32_t h = head->StateNumber();
   if (h == stateNumber + 1) {
@@ -244,8 +260,14 @@ void ZARN::StepFutureStates() {
     if (Since(blockedSince) > kTakeOverMs) {
       // The states in between never arrived: the held one is taken over.
       processing = 1;
-      Resynchronise(*head);
+      const bool taken = Resynchronise(*head);
       processing = 0;
+      // A refused one is not waited on again.
+      if (!taken && !ending) {
+        awaitedState = -1;
+        DropFutureState(head);
+        return;
+      }
     }
   } else {
     awaitedState = h;
@@ -253,13 +275,17 @@ void ZARN::StepFutureStates() {
   }
   if (ending || h > stateNumber + 1) return;
   LogAndForward("DELETING FUTURE STATE THAT WE'VE PASSED\n");
+  DropFutureState(head);
+}
+
+void ZARN::DropFutureState(GameStateRecord* record) {
   // A nested step may have put records before it: unlink it where it is.
   GameStateRecord** link = &futureStates;
-  while (*link && *link != head) link = &(*link)->next;
+  while (*link && *link != record) link = &(*link)->next;
   if (!*link) return;
-  *link = head->next;
+  *link = record->next;
   if (adapter)
-    adapter->DeleteState(head);
+    adapter->DeleteState(record);
   else
-    delete head;
+    delete record;
 }

@@ -3,7 +3,9 @@
 #include "dialogs/DialogHooks.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
+#include "games/tricks/spades/SpadesZARN.h"
 #include "mahjong/MahjongRooms.h"
+#include "network/NetworkGames.h"
 #include "network/NetworkHooks.h"
 #include "shell/MenuCommands.h"
 #include "shell/ShellHooks.h"
@@ -17,6 +19,7 @@ void InstallGame() {
   InstallMahjongRooms();
   InstallSpadesRoom();
   InstallHeartsRoom();
+  AddNetworkGame(kNetGameSpades, MakeSpadesZARN);
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

@@ -33,6 +33,16 @@ class TrickNetwork {
   // The chat window and a seat's chat balloon.
   virtual void OpenChat(int32_t x, int32_t y, int32_t rows) = 0;
   virtual void PlaceChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style) = 0;
+  // The seat is done with the shared ready step before a game (the game
+  // says so for itself and its computer seats); the step ends when all
+  // four are.
+  virtual void SeatReady(int32_t /*seat*/) {}
+  // Tells the other machines the local player is ready (kind 19).
+  virtual void SendReady() {}
+  // The local person's seat is played by the computer player, and the
+  // set-up and score dialogs answer themselves (the setting
+  // "ZARNAutoPlay" = 1: whole network games played by tests).
+  virtual bool AutoPlay() const { return false; }
 };
 
 // Sends a move to the other machines inside `record` (the game's state

@@ -39,8 +39,8 @@ bool Overlap(const plat::Rect& a, const plat::Rect& b) {
 
 namespace trick {
 
-SetUpData MakeSetUpData(int32_t players, const std::array<int16_t, 4>& seatOrder, int32_t skill,
-                        Random& random) {
+SetUpData MakeSetUpData(const std::array<bool, 4>& people,
+                        const std::array<int16_t, 4>& seatOrder, int32_t skill, Random& random) {
   int32_t drawn[4] = {};
   for (int32_t k = 0; k < 4; ++k) {
     int32_t c = static_cast<int32_t>(random.Next(kComputerCharacters));
@@ -52,7 +52,7 @@ SetUpData MakeSetUpData(int32_t players, const std::array<int16_t, 4>& seatOrder
   SetUpData data{};
   int32_t next = 0;
   for (int32_t j = 0; j < 4; ++j) {
-    const bool person = j < players;
+    const bool person = people[static_cast<size_t>(j)];
     data[static_cast<size_t>(j)] =
         static_cast<uint8_t>(person ? kPersonCharacter : drawn[std::min(next++, 3)]);
     data[static_cast<size_t>(4 + j)] = static_cast<uint8_t>(person ? 0 : skill);
@@ -108,11 +108,10 @@ void TrickSetupButton::DoClick(int32_t) {
 
 // --- The dialog --------------------------------------------------------------------
 
-TrickSetupDialog::TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t players, int32_t skill,
-                                   Random& random, StartHandler start)
+TrickSetupDialog::TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t skill, Random& random,
+                                   StartHandler start)
     : kivDialogBox(0, 1),
       seats(seats),
-      players(players),
       skill(skill),
       random(random),
       start(std::move(start)) {}
@@ -174,7 +173,9 @@ void TrickSetupDialog::Start() {
   if (startButton) startButton->SetState(kivButton::kNormal);
   const int32_t chosen = skills ? skills->GetSelectedId() : trick::kNoSkill;
   Hide();
-  const trick::SetUpData data = trick::MakeSetUpData(players, seatOrder, chosen, random);
+  std::array<bool, 4> people{};
+  for (size_t j = 0; j < people.size(); ++j) people[j] = !seats[j].computer;
+  const trick::SetUpData data = trick::MakeSetUpData(people, seatOrder, chosen, random);
   if (start) start(data);
 }
 

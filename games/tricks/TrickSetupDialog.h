@@ -34,13 +34,13 @@ namespace trick {
 using SetUpData = std::array<uint8_t, 13>;
 constexpr int32_t kNoSkill = -1;
 
-// The data of a set-up: seats below `players` are the session's people;
-// the others take computer characters, four different ones drawn from
+// The data of a set-up: the seats marked in `people` keep the session's
+// people (by their own indices); the others take computer characters, four different ones drawn from
 // `random` (a draw of 0-9, stepping upward past earlier draws, 9 wrapping
 // to 0, at most ten tries), with kind `skill` (-1 when none was chosen,
 // which still counts as a computer).
-SetUpData MakeSetUpData(int32_t players, const std::array<int16_t, 4>& seatOrder, int32_t skill,
-                        Random& random);
+SetUpData MakeSetUpData(const std::array<bool, 4>& people,
+                        const std::array<int16_t, 4>& seatOrder, int32_t skill, Random& random);
 
 // The set-up data a move carries (its data bytes 1-13).
 template <size_t N>
@@ -85,9 +85,9 @@ class TrickSetupDialog : public kivDialogBox {
   };
   using StartHandler = std::function<void(const trick::SetUpData&)>;
 
-  // `players`: the session's people (seats 0 .. players - 1); `skill` the
+  // `seats`: the session's people and the computer seats; `skill` the
   // skill selected at first (-1: none); `start` receives the data.
-  TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t players, int32_t skill, Random& random,
+  TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t skill, Random& random,
                    StartHandler start);
 
   // Title, instruction, skill choice, Start, and per seat its label, box
@@ -113,7 +113,6 @@ class TrickSetupDialog : public kivDialogBox {
   void MoveSeat(int32_t seat, int32_t x, int32_t y);
 
   std::array<Seat, 4> seats;
-  int32_t players;
   int32_t skill;
   Random& random;
   StartHandler start;

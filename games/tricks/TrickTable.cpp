@@ -138,10 +138,10 @@ void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
 }
 
 void TrickTable::OpenSetupDialog(const std::array<TrickSetupDialog::Seat, trick::kSeatCount>& seats,
-                                 int32_t players, int32_t skill, Random& random,
+                                 int32_t skill, Random& random,
                                  TrickSetupDialog::StartHandler start) {
   if (setupDialog) return;
-  auto* dialog = new TrickSetupDialog(seats, players, skill, random, std::move(start));
+  auto* dialog = new TrickSetupDialog(seats, skill, random, std::move(start));
   if (!dialog) return;
   setupDialog = dialog;
   dialog->Build();

@@ -133,8 +133,7 @@ class TrickTable : public kivObject {
   // Opens the "Network Game Setup" dialog once (a plane of the room, which
   // it goes with); Start hands `start` the set-up data.
   void OpenSetupDialog(const std::array<TrickSetupDialog::Seat, trick::kSeatCount>& seats,
-                       int32_t players, int32_t skill, Random& random,
-                       TrickSetupDialog::StartHandler start);
+                       int32_t skill, Random& random, TrickSetupDialog::StartHandler start);
   void CloseSetupDialog();
   TrickSetupDialog* GetSetupDialog() const { return setupDialog; }
   // Applies a set-up to the seats: refused (false, nothing changed) unless

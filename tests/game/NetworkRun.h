@@ -148,7 +148,9 @@ class NetworkRun : public gametest::GameRun {
  protected:
   // The program for player Ann with `settings` as her chat settings, in a
   // user folder of its own; `commandLine` is WinMain's.
-  void SetUpRun(const ChatSettings& settings = ChatSettings()) {
+  // `extraSettings`: more lines of the settings file.
+  void SetUpRun(const ChatSettings& settings = ChatSettings(),
+                const std::string& extraSettings = "") {
     run.backend = &Backend();
     TheRun() = &run;
     run.hub = std::make_unique<plat::NetHub>(
@@ -156,7 +158,8 @@ class NetworkRun : public gametest::GameRun {
     run.remoteEnv = std::make_unique<nettest::TestNetEnvironment>(&run.remoteClock, "Bob");
     run.remote = run.hub->MakeLibrary(*run.remoteEnv);
     StartWholeGame(hooks, -1, false,
-                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
+                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n" +
+                       extraSettings);
     SetNetLibraryMaker(HubLibrary);
     AddNetworkGame({"Counter", kCounterRoom}, MakeCounterZARN);
     SetRoomMaker(kCounterRoom, MakeRoomCounter);

@@ -26,6 +26,7 @@
 #include "shell/UserProfile.h"
 #include "tests/game/GameRun.h"
 #include "tests/shell/ScenarioRun.h"
+#include "tests/tricks/SpadesFixtures.h"
 
 namespace {
 
@@ -60,29 +61,7 @@ void ClickOn(uint64_t at, kivFeature* f, int32_t left = 0, int32_t top = 0, bool
 void StackDeal(CardList& order) {
   SpadesGame* game = TheSpadesGame();
   if (!game || game->table.handNumber < 2) return;
-  CardList hands[4];
-  for (int32_t r = 14; r >= 2; --r) hands[0].Append(Card::Of(r, trick::kSpades));
-  int32_t other = 1;
-  for (int32_t r = 2; r <= 14; ++r)
-    for (int32_t suit = trick::kDiamonds; suit <= trick::kHearts; ++suit) {
-      const Card c = Card::Of(r, suit);
-      if (hands[2].Size() < 13) {
-        hands[2].Append(c);
-        continue;
-      }
-      hands[other].Append(c);
-      other = other == 1 ? 3 : 1;
-    }
-  const int32_t first = (game->table.dealer + 1) % 4;
-  CardList stacked;
-  Card cards[52];
-  int32_t taken[4] = {};
-  for (int32_t k = 0; k < 52; ++k) {
-    const int32_t seat = (first + k) % 4;
-    cards[51 - k] = hands[seat].At(taken[seat]++);
-  }
-  for (Card c : cards) stacked.Append(c);
-  order = stacked;
+  order = spades_test::StackedDeal(game->table.dealer);
 }
 
 int32_t CardsAccountedFor(const SpadesTable& t) {

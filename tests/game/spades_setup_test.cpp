@@ -66,7 +66,8 @@ class SpadesSetupTest : public tricktest::NetworkTableWorld {
 TEST(SpadesSetUpData, PeopleKeepTheirSeatsAndComputersDiffer) {
   Random random;
   random.Seed(3);
-  const trick::SetUpData d = trick::MakeSetUpData(3, {2, 1, 0, 3}, -1, random);
+  const trick::SetUpData d =
+      trick::MakeSetUpData({true, true, true, false}, {2, 1, 0, 3}, -1, random);
   EXPECT_EQ(d[0], 100);
   EXPECT_EQ(d[1], 100);
   EXPECT_EQ(d[2], 100);
@@ -79,13 +80,23 @@ TEST(SpadesSetUpData, PeopleKeepTheirSeatsAndComputersDiffer) {
   EXPECT_NE(d[12], d[3]) << "the next computer is not the one seated";
   for (uint32_t seed = 1; seed < 50; ++seed) {
     random.Seed(seed);
-    const trick::SetUpData one = trick::MakeSetUpData(1, {0, 1, 2, 3}, 2, random);
+    const trick::SetUpData one =
+        trick::MakeSetUpData({true, false, false, false}, {0, 1, 2, 3}, 2, random);
     EXPECT_NE(one[1], one[2]);
     EXPECT_NE(one[2], one[3]);
     EXPECT_NE(one[1], one[3]);
     EXPECT_NE(one[12], one[1]);
     EXPECT_EQ(one[5], 2);
   }
+  // People sit by their own indices, which need not be contiguous.
+  const trick::SetUpData gap =
+      trick::MakeSetUpData({true, false, true, false}, {0, 1, 2, 3}, 1, random);
+  EXPECT_EQ(gap[0], 100);
+  EXPECT_LT(gap[1], 10);
+  EXPECT_EQ(gap[2], 100);
+  EXPECT_LT(gap[3], 10);
+  EXPECT_EQ(gap[5], 1);
+  EXPECT_EQ(gap[6], 0);
 }
 
 TEST_F(SpadesSetupTest, TheCreatorArrangesTheSeatsAndStarts) {

@@ -72,4 +72,33 @@ inline void Put(SpadesTable& t, int32_t seat, const std::string& card) {
   t.seats[seat].played = C(card);
 }
 
+// A stacked deck order for a deal by `dealer` (seats by table position
+// 0-3): South every spade, North the lowest side cards, the rest to West
+// and East. South takes every trick; whole games end within a few hands.
+inline CardList StackedDeal(int32_t dealer) {
+  CardList hands[4];
+  for (int32_t r = 14; r >= 2; --r) hands[0].Append(Card::Of(r, trick::kSpades));
+  int32_t other = 1;
+  for (int32_t r = 2; r <= 14; ++r)
+    for (int32_t suit = trick::kDiamonds; suit <= trick::kHearts; ++suit) {
+      const Card c = Card::Of(r, suit);
+      if (hands[2].Size() < 13) {
+        hands[2].Append(c);
+        continue;
+      }
+      hands[other].Append(c);
+      other = other == 1 ? 3 : 1;
+    }
+  const int32_t first = (dealer + 1) % 4;
+  Card cards[52];
+  int32_t taken[4] = {};
+  for (int32_t k = 0; k < 52; ++k) {
+    const int32_t seat = (first + k) % 4;
+    cards[51 - k] = hands[seat].At(taken[seat]++);
+  }
+  CardList stacked;
+  for (Card c : cards) stacked.Append(c);
+  return stacked;
+}
+
 }  // namespace spades_test

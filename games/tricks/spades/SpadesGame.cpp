@@ -173,8 +173,10 @@ void SpadesGame::SeatPlayers() {
       character = kPersonCharacter;
       if (net) name = net->PlayerName(0);
     } else if (net) {
+      // The session's people by their own indices (they need not be
+      // contiguous), computer characters elsewhere once the set-up is made.
       character = kPersonCharacter;
-      if (net->PlayerCount() > i) {
+      if (net->IsPresent(i)) {
         s.kind = 0;
         name = net->PlayerName(i);
       }
@@ -282,10 +284,64 @@ void SpadesGame::StartNextGame() {
     StartHand();
     return;
   }
-  // At a network table the next game starts once every player is ready.
+  // At a network table the next game starts once every player is ready:
+  // the computer seats at once, this machine's player now, the others when
+  // their machines say so (their marks may have come already).
+  TrickNetwork* net = TrickNetworkSession();
   sharedTurn = 1;
-  for (SpadesSeat& s : table.seats) s.ready = s.kind != 0 ? 1 : 0;
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    if (table.seats[i].kind != 0) {
+      table.seats[i].ready = 1;
+      net->SeatReady(i);
+      if (!sharedTurn) return;
+    }
   SetReady(1);
+  net->SeatReady(net->LocalPlayer());
+  net->SendReady();
+}
+
+int32_t SpadesGame::MarkSeatReady(int32_t seat) {
+  table.seats[Table::Clamp(seat)].ready = 1;
+  if (!sharedTurn) return 0;
+  for (const SpadesSeat& s : table.seats)
+    if (!s.ready) return 0;
+  sharedTurn = 0;
+  for (SpadesSeat& s : table.seats) s.ready = 0;
+  StartHand();
+  SetReady(0);
+  return 1;
+}
+
+void SpadesGame::SetUpWithoutCreator(int32_t leaver) {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return;
+  uint8_t data[13] = {};
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const bool person = i != leaver && net->IsPresent(i);
+    data[i] = static_cast<uint8_t>(person ? kPersonCharacter : i);
+    data[4 + i] = static_cast<uint8_t>(person ? 0 : kComputerKind);
+    data[8 + i] = static_cast<uint8_t>(i);
+  }
+  data[12] = 5;
+  CloseSetupDialog();
+  ApplyMove(SpadesMove(kMoveSetUp, data, sizeof data));
+}
+
+void SpadesGame::ReplaceWithComputer(int32_t seat, int32_t character) {
+  if (seat < 0 || seat >= kSeatCount) return;
+  if (BoardCharacter* c = Character(seat)) {
+    c->SetCharacter(character, false);
+    c->Show();
+  }
+  table.seats[seat].kind = kComputerKind;
+  UpdateScoreboard();
+}
+
+void SpadesGame::ResumeTurn() { Arm(Script(), kNextTurn, kSetUpDelay); }
+
+bool SpadesGame::AutoPlays() const {
+  TrickNetwork* net = TrickNetworkSession();
+  return net && net->AutoPlay();
 }
 
 // --- The pictures ------------------------------------------------------------------
@@ -499,7 +555,7 @@ void SpadesGame::PlayTurn(int32_t delay) {
 
 void SpadesGame::TakeTurn(bool bidding, int32_t delay) {
   const int32_t p = table.current;
-  if (IsLocalPlayer(p)) {
+  if (IsLocalPlayer(p) && !AutoPlays()) {
     // The user bids on the panel, or plays by dragging or right-clicking.
     if (bidding) ShowBidPanel(true);
     userMayAct = 1;
@@ -670,6 +726,10 @@ void SpadesGame::ShowStandings() {
   table.pile.Clear();
   RecordStatistics(false, false);
   CloseStandings();
+  if (AutoPlays()) {
+    StandingsClosed();
+    return;
+  }
   auto* dialog = new SpadesStandingsDialog();
   if (!dialog) return;
   standings = dialog;
@@ -712,8 +772,9 @@ void SpadesGame::OpenSetupDialog() {
   for (int32_t i = 0; i < kSeatCount; ++i)
     seats[static_cast<size_t>(i)] = {NameOf(i), table.seats[i].kind != 0};
   TrickTable::OpenSetupDialog(
-      seats, net->PlayerCount(), trick::kNoSkill, Rng(),
+      seats, trick::kNoSkill, Rng(),
       [this](const trick::SetUpData& data) { SendMoveData(kMoveSetUp, data.data(), data.size()); });
+  if (AutoPlays() && GetSetupDialog()) GetSetupDialog()->Start();
 }
 
 void SpadesGame::CloseStandings() {

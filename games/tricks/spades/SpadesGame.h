@@ -135,6 +135,21 @@ class SpadesGame : public TrickTable, public TrickDealer {
   // The "Network Game Setup" dialog, open on the machine that sets up a
   // network game before its first deal (none outside network games).
   void OpenSetupDialog();
+
+  // --- The network table (SpadesZARN) ---
+  // The seat is ready for the next game; when all four are, during the
+  // shared ready step, the game starts (1).
+  int32_t MarkSeatReady(int32_t seat);
+  // The creator left before the set-up: the people still playing keep
+  // their seats, computer characters 0-3 by seat number take the others,
+  // applied here alone (every machine does the same).
+  void SetUpWithoutCreator(int32_t leaver);
+  // A computer character takes a departed player's seat.
+  void ReplaceWithComputer(int32_t seat, int32_t character);
+  // The turn a departed player owed goes on here after a moment.
+  void ResumeTurn();
+  // The local seat is played by the computer player (tests).
+  bool AutoPlays() const;
   SpadesBidPanel* GetBidPanel() const { return bidPanel.get(); }
   SpadesScoreboard* GetScoreboard() const { return scoreboard.get(); }
   const spades::HandScores& LastScores() const { return lastScores; }

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "engine/ByteReader.h"
+#include "games/tricks/CardList.h"
 #include "games/tricks/TrickTableLayout.h"
+#include "shell/players/CharacterSpeech.h"
 #include "games/tricks/spades/SpadesRules.h"
 #include "shell/BlockWriter.h"
 
@@ -17,6 +19,10 @@ constexpr size_t kDealerOffset = 66;
 constexpr size_t kSeatsOffset = 76;
 constexpr size_t kSeatSize = 30;
 constexpr size_t kCodes = 13;
+// A seat's kind: -1 a computer whose skill was not chosen, 0 a person,
+// 1-3 a computer.
+constexpr int8_t kNoSkillKind = -1;
+constexpr int32_t kComputerCharacters = 10;
 
 // Offsets inside a seat block.
 constexpr size_t kSeatScore = 6;
@@ -127,6 +133,9 @@ void WriteSeat(BlockWriter& w, const SpadesSeat& s) {
     w.WriteU8(static_cast<uint8_t>(s.IsVoid(suit) ? 1 : 0));
 }
 
+bool CheckFields(const Raw& raw);
+bool IsLegalMove(const SpadesTable& t, const RecordContents& contents);
+
 bool CheckSeat(const RawSeat& s, bool cardSeen[256], int32_t& cards) {
   if (!(IsBidValue(s.bid) || s.bid == kNoBid) || s.tricks < 0 || s.tricks > kTricksPerHand ||
       s.bags < 0 || s.bags >= kBagLimit)
@@ -214,7 +223,28 @@ RecordContents ReadRecord(const uint8_t* record, SpadesTable& t) {
 bool CheckRecord(const uint8_t* record, size_t size) {
   if (!record || size != kRecordSize) return false;
   const Raw raw = ReadRaw(record);
-  if (raw.moveKind != kMoveNone) return false;
+  return raw.moveKind == kMoveNone && CheckFields(raw);
+}
+
+bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat) {
+  seat = -1;
+  if (!record || size != kRecordSize) return false;
+  const Raw raw = ReadRaw(record);
+  if (!CheckFields(raw)) return false;
+  for (const RawSeat& s : raw.seats)
+    if (s.kind < kNoSkillKind || s.kind > kComputerKind) return false;
+  SpadesTable t;
+  t.deck = FreshDeckOrder();
+  const RecordContents contents = ReadRecord(record, t);
+  if (contents.move.Kind() == kMoveNone) return true;
+  seat = FindCurrentPlayer(t);
+  t.current = static_cast<int16_t>(seat);
+  return IsLegalMove(t, contents);
+}
+
+namespace {
+
+bool CheckFields(const Raw& raw) {
   if (raw.nextComputer < kNoComputerIndex || raw.nextComputer > 9) return false;
   if (raw.dealer < 0 || raw.dealer >= kSeatCount || raw.leader < 0 || raw.leader >= kSeatCount)
     return false;
@@ -244,6 +274,52 @@ bool CheckRecord(const uint8_t* record, size_t size) {
   if (raw.deckIndex >= 0 && cardsHeld != trick::kDeckSize - 1 - raw.deckIndex) return false;
   return true;
 }
+
+bool IsLegalSetUp(const SpadesMove& move, int8_t nextComputer) {
+  if (nextComputer != kNoComputerIndex) return false;
+  bool taken[kSeatCount] = {};
+  for (size_t i = 0; i < static_cast<size_t>(kSeatCount); ++i) {
+    const int32_t character = move.Data(1 + i), position = move.Data(9 + i);
+    const auto kind = static_cast<int8_t>(move.Data(5 + i));
+    if (character >= kComputerCharacters && character != kPersonCharacter) return false;
+    if (kind < kNoSkillKind || kind > kComputerKind) return false;
+    if (position >= kSeatCount || taken[position]) return false;
+    taken[position] = true;
+  }
+  return move.Data(13) < kComputerCharacters;
+}
+
+bool IsLegalDeal(const SpadesMove& move, const SpadesTable& t) {
+  if (t.trickNumber != 0 || t.nextCard != trick::kDeckSize - 1) return false;
+  bool seen[256] = {};
+  for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i) {
+    const uint8_t code = move.Data(i);
+    if (!IsTrickCardCode(code) || seen[code]) return false;
+    seen[code] = true;
+  }
+  return true;
+}
+
+bool IsLegalMove(const SpadesTable& t, const RecordContents& contents) {
+  const SpadesMove& move = contents.move;
+  const SpadesSeat& s = t.seats[TrickTableState<SpadesSeat>::Clamp(t.current)];
+  const bool playing = t.trickNumber >= 1 && t.trickNumber < kHandOver && !t.IsDealing();
+  switch (move.Kind()) {
+    case kMoveSetUp:
+      return IsLegalSetUp(move, contents.nextComputerIndex);
+    case kMoveDeal:
+      return IsLegalDeal(move, t);
+    case kMoveBid:
+      return playing && !s.HasBid() && IsBidValue(move.Data(1));
+    case kMovePlay:
+      return playing && AllHaveBid(t) && s.played.IsNull() &&
+             IsLegalPlay(t, t.current, Card(move.Data(1)), nullptr) != 0;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
   const Raw x = ReadRaw(a), y = ReadRaw(b);

@@ -67,6 +67,17 @@ RecordContents ReadRecord(const uint8_t* record, SpadesTable& t);
 // pending move. False for anything else.
 bool CheckRecord(const uint8_t* record, size_t size);
 
+// A record from another machine of a network game: its fields as
+// CheckRecord checks them (every kind -1..3), and the move it may carry a
+// legal move of the state it holds: a set-up only while the table is not
+// set up (next computer index -1), with characters 0-9 or 100 (a person),
+// kinds -1..3, positions a permutation of 0-3 and a next computer index
+// 0-9; a deal while the deal is due, of the 52 cards each once; a bid of
+// 0-13 or Double Nil by the current seat, which has not bid, once every
+// card is dealt; a card of the current seat's hand that the rules allow.
+// `seat` receives the seat whose move it carries (-1 for none).
+bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat);
+
 // 1 when the two records hold the same game: the next computer index,
 // dealer, leader, the reserved word, hand and trick numbers, the deck's
 // next card, and for each seat its position, kind, bid, tricks, bags,

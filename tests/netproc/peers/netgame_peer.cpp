@@ -11,6 +11,15 @@
 //   SOUND <seat> <number>        a seat's sound channel plays
 //   PLAYERS <me>|<name>|...      the counter game's table when it starts
 //   LEFT <seat> <name>           a computer took the seat
+// and at a trick table (Spades):
+//   TABLE <me>|<name>|...        the table's seats once the game is set up
+//   STATE <number> <digest>      this machine reached a game state (it sent
+//                                or applied the record of that number): a
+//                                digest of its own state before the move
+//   RESYNC <number>              it took another machine's state over
+//   HAND <number>                a hand began
+//   GAMEOVER <digest>            the game ended (the shared ready step began)
+//   NEWGAME                      every player was ready: the next game began
 // and takes commands on standard input, one a line:
 //   chat <text>   types a chat line (Enter, the text, Enter)
 //   alt <digit>   Alt + a digit (a canned phrase)
@@ -19,7 +28,11 @@
 //   shot <path>   writes the picture
 //   quit          leaves the program
 //
-//   netgame_peer <name> <game's command line...>
+//   netgame_peer <name> [-autoplay] <game's command line...>
+// With -autoplay the computer player plays this player's seat at the
+// trick tables, the set-up and score dialogs answer themselves, and the
+// game runs at its quickest (no speech, no sound, game states 50 ms apart,
+// stacked deals that end a game within a few hands).
 #include <poll.h>
 #include <unistd.h>
 
@@ -39,6 +52,9 @@
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivRoom.h"
 #include "engine/kivSound.h"
+#include "games/tricks/TrickZARN.h"
+#include "games/tricks/spades/SpadesGame.h"
+#include "games/tricks/spades/SpadesRecord.h"
 #include "network/ChatBalloon.h"
 #include "network/ChatLog.h"
 #include "network/NetworkGames.h"
@@ -49,9 +65,11 @@
 #include "shell/Game.h"
 #include "shell/RoomFactory.h"
 #include "shell/UserProfile.h"
+#include "shell/players/BoardCharacter.h"
 #include "tests/countergame/CounterGame.h"
 #include "tests/countergame/CounterZARN.h"
 #include "tests/countergame/RoomCounter.h"
+#include "tests/tricks/SpadesFixtures.h"
 
 namespace {
 
@@ -197,6 +215,87 @@ void ObserveBoxes() {
     Report("BOX " + boxes[gSeen.systemBoxes].caption + "|" + boxes[gSeen.systemBoxes].text);
 }
 
+// --- The trick tables ---------------------------------------------------------------
+
+// The digest of a game state: its game part without the move it carries.
+std::string Digest(const uint8_t* bytes, size_t size, size_t moveOffset, size_t moveSize) {
+  uint32_t h = 2166136261u;
+  for (size_t i = GameStateRecord::kHeaderSize; i < size; ++i) {
+    const uint8_t b = i >= moveOffset && i < moveOffset + moveSize ? 0 : bytes[i];
+    h = (h ^ b) * 16777619u;
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%08x", h);
+  return text;
+}
+
+// Whole games in few hands: every deal is stacked so that one player
+// takes every trick (any machine may deal).
+void StackDeal(CardList& order) {
+  if (SpadesGame* game = TheSpadesGame()) order = spades_test::StackedDeal(game->table.dealer);
+}
+
+// This machine's own state now, as its digest.
+std::string OwnDigest() {
+  GameZARN* adapter = gZARN ? gZARN->GetGameAdapter() : nullptr;
+  if (!adapter) return "none";
+  GameStateRecord* own = adapter->NewState();
+  if (!own) return "none";
+  gZARN->GetCurrentState(*own);
+  const std::string digest =
+      Digest(own->Bytes(), own->Size(), spades::kMoveOffset, SpadesMove::kSize);
+  adapter->DeleteState(own);
+  return digest;
+}
+
+void OnRecord(TrickZARN::RecordEvent event, int32_t number, const uint8_t*, size_t) {
+  if (event == TrickZARN::RecordEvent::kResynchronised) {
+    Report("RESYNC " + std::to_string(number));
+    return;
+  }
+  Report("STATE " + std::to_string(number) + " " + OwnDigest());
+}
+
+struct TrickSeen {
+  bool tableShown = false;
+  int32_t hand = 0;
+  int32_t shared = 0;
+  int32_t left[4] = {};
+};
+TrickSeen gTrick;
+
+void ObserveTrickTable() {
+  SpadesGame* game = TheSpadesGame();
+  if (!game || !gZARN) {
+    gTrick = TrickSeen();
+    return;
+  }
+  if (!gTrick.tableShown && gZARN->GetNextComputerIndex() >= 0) {
+    gTrick.tableShown = true;
+    std::string table = "TABLE " + std::to_string(gZARN->GetMyIndex());
+    for (int32_t s = 0; s < 4; ++s) {
+      BoardCharacter* c = game->Character(s);
+      table += "|" + (c ? c->GetName() : std::string());
+    }
+    Report(table);
+  }
+  if (game->table.handNumber != gTrick.hand && game->table.trickNumber >= 1) {
+    gTrick.hand = game->table.handNumber;
+    Report("HAND " + std::to_string(gTrick.hand));
+  }
+  if (game->sharedTurn != gTrick.shared) {
+    gTrick.shared = game->sharedTurn;
+    Report(gTrick.shared ? "GAMEOVER " + OwnDigest() : "NEWGAME");
+  }
+  for (int32_t s = 0; s < 4; ++s) {
+    const int32_t left = gZARN->IsPlayerLeft(s);
+    if (left == gTrick.left[s]) continue;
+    gTrick.left[s] = left;
+    BoardCharacter* c = game->Character(s);
+    if (left) Report("LEFT " + std::to_string(s) + " " + (c ? c->GetName() : std::string()));
+  }
+}
+
 class PeerGame : public Game {
  public:
   void StartRoom(int32_t number) override {
@@ -210,6 +309,7 @@ class PeerGame : public Game {
     ObserveBoxes();
     ObserveChat();
     ObserveTable();
+    ObserveTrickTable();
     return true;
   }
 };
@@ -232,16 +332,22 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 
 // The user folder: the settings file and the one player, signed in again
 // at start.
-bool PrepareUserFolder(const std::string& name) {
+bool PrepareUserFolder(const std::string& name, bool autoPlay) {
   const char* home = std::getenv("VARDEK_HOME");
   if (!home) return false;
   std::filesystem::create_directories(home);
-  const std::string ini = "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=" + name +
-                          "\r\nZARNRemoteDebug=0\r\n";
+  std::string ini = "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=" + name +
+                    "\r\nZARNRemoteDebug=0\r\n";
+  if (autoPlay) ini += "ZARNAutoPlay=1\r\nZARNStateSpacing=50\r\n";
   UserProfile player;
   InitProfileDefaults(player, 9000);
   player.SetUserName(name);
   player.picture = 3;
+  if (autoPlay) {
+    player.gameSpeed = 0;
+    player.soundEffects = 0;
+    player.characterSpeech = 0;
+  }
   player.SetFileName("user0.log");
   return WriteFile(std::filesystem::path(home) / "VARDEK.INI",
                    std::vector<uint8_t>(ini.begin(), ini.end())) &&
@@ -252,8 +358,10 @@ bool PrepareUserFolder(const std::string& name) {
 
 int main(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IOLBF, 0);
-  if (argc < 3 || !PrepareUserFolder(argv[1])) {
-    std::fprintf(stderr, "usage: VARDEK_HOME=folder netgame_peer NAME OPTIONS...\n");
+  const bool autoPlay = argc > 2 && std::string(argv[2]) == "-autoplay";
+  const int first = autoPlay ? 3 : 2;
+  if (argc <= first || !PrepareUserFolder(argv[1], autoPlay)) {
+    std::fprintf(stderr, "usage: VARDEK_HOME=folder netgame_peer NAME [-autoplay] OPTIONS...\n");
     return 2;
   }
   auto backend = std::make_unique<RealTimeBackend>();
@@ -264,8 +372,10 @@ int main(int argc, char** argv) {
   SetRoomMaker(kCounterRoom, MakeRoomCounter);
   static PeerHooks hooks;
   SetHooks(&hooks);
+  TrickZARN::SetRecordObserver(&OnRecord);
+  if (autoPlay) SpadesGame::SetShuffleHook(&StackDeal);
   std::string line;
-  for (int i = 2; i < argc; ++i) line += std::string(i > 2 ? " " : "") + argv[i];
+  for (int i = first; i < argc; ++i) line += std::string(i > first ? " " : "") + argv[i];
   const int result = WinMain(line.c_str());
   plat::Uninstall();
   return result;

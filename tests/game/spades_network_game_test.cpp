@@ -1,0 +1,186 @@
+// A network Spades game on this machine's side, the whole program on the
+// virtual clock with the other person (Bob, player 1) a bare library on
+// the in-process hub: the creator's table is set up and dealt, and while
+// it waits for Bob's bid every record that is not a state of this game or
+// a move Bob may make is refused whole — the game, its state number and
+// its record stay as they were, and the others are asked for their state —
+// while Bob's own legal bid is applied. Ready and attribute messages count
+// only from a playing seat, and the commands that would change one
+// machine's game alone are greyed.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "games/tricks/TrickZARN.h"
+#include "games/tricks/spades/SpadesGame.h"
+#include "games/tricks/spades/SpadesRecord.h"
+#include "games/tricks/spades/SpadesRules.h"
+#include "platform/Menu.h"
+#include "shell/players/BoardCharacter.h"
+#include "tests/game/NetworkRun.h"
+
+namespace {
+
+using namespace nettestgame;
+
+using Record = std::vector<uint8_t>;
+
+// This machine's game as a record (the header is not compared).
+Record OwnRecord() {
+  Record r(spades::kRecordSize);
+  TheSpadesGame()->FillStateRecord(r.data());
+  return r;
+}
+
+// A record from Bob: this machine's state, numbered one up, with a move.
+std::unique_ptr<GameStateRecord> FromBob(const Record& state, uint8_t kind, uint8_t value) {
+  std::unique_ptr<GameStateRecord> r(GameStateRecord::Make(spades::kRecordSize));
+  r->CopyFrom(state.data(), state.size());
+  r->SetStateNumber(gZARN->GetStateNumber() + 1);
+  r->SetPlayer(1);
+  r->Bytes()[spades::kMoveOffset] = kind;
+  r->Bytes()[spades::kMoveOffset + 1] = value;
+  return r;
+}
+
+struct Hostile {
+  const char* name;
+  std::function<void(GameStateRecord&)> make;
+};
+
+class SpadesNetwork : public NetworkRun {
+ protected:
+  void SetUp() override { SetUpRun(ChatSettings(), "ZARNAutoPlay=1\r\nZARNStateSpacing=0\r\n"); }
+
+  // Bob's turn to bid has come on this machine.
+  static bool WaitingForBob() {
+    SpadesGame* g = TheSpadesGame();
+    return g && g->readyForMessages && g->table.current == 1 && g->table.trickNumber == 1 &&
+           !g->table.IsDealing() && !g->table.seats[1].HasBid();
+  }
+  // Delivers a record as the session takes it from the wire; true when the
+  // game, its record and its state number stayed as they were.
+  static bool ChangesNothing(const GameStateRecord& r) {
+    const Record before = OwnRecord();
+    const int32_t number = gZARN->GetStateNumber();
+    gZARN->ReceiveState(r);
+    return OwnRecord() == before && gZARN->GetStateNumber() == number;
+  }
+};
+
+TEST_F(SpadesNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
+  std::vector<std::string> changed;
+  int refused = 0, accepted = 0, asked = 0;
+  bool bobBid = false, greyed = false, done = false;
+  run.everyFrame = [&] {
+    if (done || !WaitingForBob()) return;
+    done = true;
+    greyed = true;
+    for (int32_t command : {40048, 40050, 57600}) {
+      const plat::MenuItem* item = Backend().MenuItemFor(command);
+      greyed = greyed && item && item->grayed;
+    }
+    SpadesGame& g = *TheSpadesGame();
+    const Record state = OwnRecord();
+    const Card bobs = g.table.seats[1].hand.At(0);
+    const std::vector<Hostile> cases = {
+        {"bid of 14", [](GameStateRecord& r) { r.Bytes()[14] = 14; }},
+        {"card played while bidding",
+         [bobs](GameStateRecord& r) {
+           r.Bytes()[13] = spades::kMovePlay;
+           r.Bytes()[14] = bobs.code;
+         }},
+        {"bid for the computer after him",
+         // The record says Bob has bid: seat 2, a computer, is to bid, and
+         // only the creator's machine bids for it.
+         [](GameStateRecord& r) { r.Bytes()[76 + 30 + 2] = 3; }},
+        {"a card held twice",
+         [](GameStateRecord& r) { r.Bytes()[76 + 30 + 12] = r.Bytes()[76 + 12]; }},
+        {"a deal while bidding",
+         [](GameStateRecord& r) {
+           r.Bytes()[13] = spades::kMoveDeal;
+           for (int i = 0; i < 52; ++i) r.Bytes()[14 + i] = static_cast<uint8_t>(0x12 + i % 13);
+         }},
+        {"a second set-up",
+         [](GameStateRecord& r) {
+           r.Bytes()[13] = spades::kMoveSetUp;
+           for (int i = 0; i < 4; ++i) r.Bytes()[14 + 8 + i] = static_cast<uint8_t>(i);
+         }},
+        {"a position outside the table", [](GameStateRecord& r) { r.Bytes()[76 + 30] = 7; }},
+    };
+    const int sentBefore = run.Received(kNetWaitingForMove);
+    for (const Hostile& h : cases) {
+      auto r = FromBob(state, spades::kMoveBid, 3);
+      h.make(*r);
+      if (!ChangesNothing(*r)) changed.push_back(h.name);
+    }
+    run.Pump();
+    asked = run.Received(kNetWaitingForMove) - sentBefore;
+    // Mutated records: every one the adapter refuses changes nothing.
+    Random random;
+    random.Seed(26);
+    GameZARN* adapter = gZARN->GetGameAdapter();
+    for (int i = 0; i < 10000; ++i) {
+      auto r = FromBob(state, spades::kMoveBid, static_cast<uint8_t>(random.Next(14)));
+      for (int flips = 1 + static_cast<int>(random.Next(3)); flips > 0; --flips)
+        r->Bytes()[12 + random.Next(spades::kRecordSize - 12)] =
+            static_cast<uint8_t>(random.Next(256));
+      if (adapter->CheckState(*r)) {
+        ++accepted;
+        continue;
+      }
+      ++refused;
+      if (!ChangesNothing(*r)) changed.push_back("mutation " + std::to_string(i));
+    }
+    // Bob's own legal bid is played.
+    auto bid = FromBob(state, spades::kMoveBid, 4);
+    gZARN->ReceiveState(*bid);
+    bobBid = g.table.seats[1].bid == 4;
+  };
+  Play(120000, "-netHost Spades 2:5000");
+  ASSERT_TRUE(done) << "Bob's turn to bid never came";
+  EXPECT_TRUE(greyed) << "Replay Hand, Take Back and New Game are greyed";
+  EXPECT_TRUE(changed.empty()) << changed.front();
+  EXPECT_GE(asked, 1) << "the others are asked for their state";
+  EXPECT_LE(asked, 2) << "once a second at most";
+  EXPECT_GT(refused, 5000);
+  EXPECT_GT(accepted, 0) << "a changed bid value is still a legal bid";
+  EXPECT_TRUE(bobBid);
+}
+
+TEST_F(SpadesNetwork, ReadyAndAttributesCountOnlyFromAPlayingSeat) {
+  bool done = false;
+  int32_t pictureBefore = -1, pictureAfter = -1, readyResult = -1, bobPicture = -1;
+  run.everyFrame = [&] {
+    if (done || !WaitingForBob()) return;
+    done = true;
+    GameZARN* adapter = gZARN->GetGameAdapter();
+    SpadesGame& g = *TheSpadesGame();
+    const std::string list = "GENDER\x01" "7";
+    std::vector<uint8_t> gender(list.begin(), list.end());
+    gender.push_back(0);
+    Message fromOutside(5, kNetPlayerAttributes, gender);
+    pictureBefore = g.Character(1)->GetPicture();
+    adapter->SetPlayerAttributes(5, fromOutside);
+    adapter->SetPlayerAttributes(2, fromOutside);  // a computer's seat
+    pictureAfter = g.Character(1)->GetPicture();
+    Message ready(5, kNetPlayerReady, {0});
+    readyResult = adapter->PlayerReady(5, &ready);
+    for (const SpadesSeat& s : g.table.seats) readyResult += s.ready;
+    Message bob(1, kNetPlayerAttributes, gender);
+    adapter->SetPlayerAttributes(1, bob);
+    bobPicture = g.Character(1)->GetPicture();
+  };
+  Play(120000, "-netHost Spades 2:5000");
+  ASSERT_TRUE(done);
+  EXPECT_EQ(pictureAfter, pictureBefore);
+  EXPECT_EQ(readyResult, 0) << "nothing marked ready";
+  EXPECT_EQ(bobPicture, 7) << "Bob's own picture is taken";
+}
+
+}  // namespace

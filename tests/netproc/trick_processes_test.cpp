@@ -1,0 +1,187 @@
+// Whole network games of the trick tables in several processes on the
+// loopback, each the real program with its own user folder and player,
+// every seat of a person played by the computer player (-autoplay): the
+// machines' states agree before every move of the game (the digest each
+// reports for a state number is the same everywhere, and nobody takes
+// another's state over), the game ends on every machine with the same
+// state and the shared ready step starts the next one, chat lines cross,
+// a killed player is replaced by the same computer character everywhere
+// and the others finish the game, and two or three people with computers
+// in the other seats finish too.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/netlib/NetTestEnv.h"
+#include "tests/netproc/ChildProcess.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+using nettest::ChildProcess;
+
+constexpr int kStartMs = 60000;   // every copy starts, meets the others and is set up
+constexpr int kGameMs = 420000;   // a whole game
+constexpr int kShortMs = 30000;
+
+struct Peer {
+  std::string name;
+  std::unique_ptr<ChildProcess> process;
+  bool dead = false;
+};
+
+class TrickNetGames : public ::testing::Test {
+ protected:
+  // Hosts `game` for `names` (the first hosts) and waits until every copy
+  // shows its table.
+  void StartGame(const std::string& game, const std::vector<std::string>& names) {
+    const std::string port = std::to_string(nettest::FreeUdpPort());
+    for (size_t i = 0; i < names.size(); ++i) {
+      std::vector<std::string> args{names[i], "-autoplay"};
+      if (i == 0) {
+        args.insert(args.end(), {"-netHost", game, std::to_string(names.size()) + ":" + port});
+      } else {
+        args.insert(args.end(), {"-netJoin", "127.0.0.1:" + port});
+      }
+      const std::string home = folders.User() + "/" + names[i];
+      peers.push_back({names[i],
+                       std::make_unique<ChildProcess>(
+                           NETGAME_PEER, args, std::vector<std::string>{"VARDEK_HOME=" + home}),
+                       false});
+    }
+    ASSERT_TRUE(AllSee("TABLE ", kStartMs)) << Everything();
+  }
+  // Reads every live copy's lines until each has printed a line starting
+  // with `prefix` (or the time is up).
+  bool AllSee(const std::string& prefix, int limitMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    for (;;) {
+      bool all = true;
+      for (Peer& p : peers)
+        if (!p.dead && !Has(p, prefix)) all = false;
+      if (all) return true;
+      if (std::chrono::steady_clock::now() > end) return false;
+      for (Peer& p : peers) {
+        if (p.dead) continue;
+        std::string line;
+        while (p.process->ReadLine(line, 5)) p.process->seen.push_back(line);
+      }
+    }
+  }
+  static bool Has(const Peer& p, const std::string& prefix) {
+    for (const std::string& s : p.process->seen)
+      if (s.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+  static std::string First(const Peer& p, const std::string& prefix) {
+    for (const std::string& s : p.process->seen)
+      if (s.rfind(prefix, 0) == 0) return s;
+    return "";
+  }
+  static int Count(const Peer& p, const std::string& prefix) {
+    int n = 0;
+    for (const std::string& s : p.process->seen) n += s.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+  }
+  std::string Everything() const {
+    std::string all;
+    for (const Peer& p : peers) {
+      all += "--- " + p.name + "\n";
+      const size_t from = p.process->seen.size() > 40 ? p.process->seen.size() - 40 : 0;
+      for (size_t i = from; i < p.process->seen.size(); ++i) all += p.process->seen[i] + "\n";
+    }
+    return all;
+  }
+  // Every machine that reached a state number reports the same digest for
+  // it; nobody resynchronised. Returns the number of states compared.
+  size_t ExpectStatesAgree() const {
+    std::map<std::string, std::string> digests;  // state number -> digest
+    for (const Peer& p : peers) {
+      EXPECT_EQ(Count(p, "RESYNC "), 0) << p.name;
+      EXPECT_EQ(Count(p, "BOX Resynchronizing|"), 0) << p.name;
+      for (const std::string& s : p.process->seen) {
+        if (s.rfind("STATE ", 0) != 0) continue;
+        const size_t space = s.find(' ', 6);
+        const std::string number = s.substr(6, space - 6), digest = s.substr(space + 1);
+        auto [at, added] = digests.emplace(number, digest);
+        EXPECT_EQ(at->second, digest) << "state " << number << " differs on " << p.name;
+      }
+    }
+    return digests.size();
+  }
+  void PlayToTheEnd() {
+    ASSERT_TRUE(AllSee("GAMEOVER ", kGameMs)) << Everything();
+    std::set<std::string> ends;
+    for (const Peer& p : peers)
+      if (!p.dead) ends.insert(First(p, "GAMEOVER "));
+    EXPECT_EQ(ends.size(), 1u) << "the same final state everywhere";
+    // Every player says he is ready: the next game starts everywhere.
+    EXPECT_TRUE(AllSee("NEWGAME", kShortMs)) << Everything();
+    EXPECT_GT(ExpectStatesAgree(), 100u);
+  }
+  void QuitAll() {
+    for (Peer& p : peers)
+      if (!p.dead) p.process->WriteLine("quit");
+    for (Peer& p : peers) {
+      if (p.dead) continue;
+      EXPECT_EQ(p.process->Wait(), 0) << p.name;
+    }
+  }
+
+  TestFolders folders;
+  std::vector<Peer> peers;
+};
+
+TEST_F(TrickNetGames, FourPeoplePlayAWholeSpadesGameInStepAndChat) {
+  StartGame("Spades", {"Ann", "Bob", "Cy", "Dee"});
+  // Every machine seats the same four people.
+  std::set<std::string> seats;
+  for (const Peer& p : peers) seats.insert(First(p, "TABLE ").substr(7));
+  EXPECT_EQ(seats.size(), 1u) << Everything();
+  peers[2].process->WriteLine("chat good luck all");
+  ASSERT_TRUE(AllSee("CHAT Cy: good luck all", kShortMs)) << Everything();
+  PlayToTheEnd();
+  QuitAll();
+}
+
+TEST_F(TrickNetGames, AKilledSpadesPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
+  StartGame("Spades", {"Ann", "Bob", "Cy", "Dee"});
+  // Mid-hand: the cards are dealt and some are played.
+  ASSERT_TRUE(AllSee("HAND 1", kStartMs)) << Everything();
+  for (int i = 0; i < 200 && Count(peers[0], "STATE ") < 30; ++i) AllSee("never", 100);
+  Peer& victim = peers[3];
+  const std::string seat = First(peers[0], "TABLE ");
+  victim.process->Kill();
+  victim.dead = true;
+  ASSERT_TRUE(AllSee("LEFT ", kShortMs)) << Everything();
+  std::set<std::string> replacements;
+  for (const Peer& p : peers)
+    if (!p.dead) replacements.insert(First(p, "LEFT "));
+  EXPECT_EQ(replacements.size(), 1u) << "the same computer character everywhere";
+  EXPECT_TRUE(AllSee("BOX Spades|" + victim.name + " has left the game, but has been replaced by "
+                     "the computer player ",
+                     kShortMs))
+      << Everything();
+  PlayToTheEnd();
+  QuitAll();
+}
+
+class TrickNetTables : public TrickNetGames, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TrickNetTables, FewerPeopleWithComputersFinishASpadesGame) {
+  const std::vector<std::string> all{"Ann", "Bob", "Cy"};
+  StartGame("Spades", std::vector<std::string>(all.begin(), all.begin() + GetParam()));
+  PlayToTheEnd();
+  QuitAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(People, TrickNetTables, ::testing::Values(2, 3));
+
+}  // namespace
