@@ -58,7 +58,7 @@ TEST_F(NetworkRoom, TheDialogOffersTheGamesAndCancelLeavesForTheLobby) {
   });
   EXPECT_EQ(Play(5000, "-startNetGame"), 0);
   EXPECT_TRUE(dialogShown);
-  EXPECT_EQ(games, 1u) << "only the games whose adapters exist";
+  EXPECT_EQ(games, 2u) << "only the games whose adapters exist: Spades and the counter game";
   EXPECT_EQ(status, "Waiting for network game...");
   ASSERT_GE(run.rooms.size(), 2u);
   EXPECT_EQ(std::vector<int32_t>(run.rooms.end() - 2, run.rooms.end()),
@@ -72,7 +72,8 @@ TEST_F(NetworkRoom, OkHostsTheChosenGameAndTheJoinerLeadsIntoIt) {
     NetConnectDialog* dialog = WaitingRoom()->GetConnectDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->GetHostPortField()->SetText(std::to_string(nettestgame::kPort).c_str());
-    Click(run.Now() + 100, dialog->GetOkButton());
+    Click(run.Now() + 100, dialog->GetGameRadios().back());  // the counter game
+    Click(run.Now() + 300, dialog->GetOkButton());
   });
   EXPECT_EQ(Play(8000, "-startNetGame"), 0);
   ASSERT_GE(run.rooms.size(), 2u);

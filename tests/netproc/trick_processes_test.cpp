@@ -121,7 +121,7 @@ class TrickNetGames : public ::testing::Test {
     std::set<std::string> ends;
     for (const Peer& p : peers)
       if (!p.dead) ends.insert(First(p, "GAMEOVER "));
-    EXPECT_EQ(ends.size(), 1u) << "the same final state everywhere";
+    EXPECT_EQ(ends.size(), 1u) << "the same final scores everywhere";
     // Every player says he is ready: the next game starts everywhere.
     EXPECT_TRUE(AllSee("NEWGAME", kShortMs)) << Everything();
     EXPECT_GT(ExpectStatesAgree(), 100u);

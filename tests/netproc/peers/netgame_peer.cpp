@@ -18,7 +18,7 @@
 //                                digest of its own state before the move
 //   RESYNC <number>              it took another machine's state over
 //   HAND <number>                a hand began
-//   GAMEOVER <digest>            the game ended (the shared ready step began)
+//   GAMEOVER <north-south> <east-west>  the game ended with these scores
 //   NEWGAME                      every player was ready: the next game began
 // and takes commands on standard input, one a line:
 //   chat <text>   types a chat line (Enter, the text, Enter)
@@ -55,6 +55,7 @@
 #include "games/tricks/TrickZARN.h"
 #include "games/tricks/spades/SpadesGame.h"
 #include "games/tricks/spades/SpadesRecord.h"
+#include "games/tricks/spades/SpadesRules.h"
 #include "network/ChatBalloon.h"
 #include "network/ChatLog.h"
 #include "network/NetworkGames.h"
@@ -259,7 +260,7 @@ void OnRecord(TrickZARN::RecordEvent event, int32_t number, const uint8_t*, size
 struct TrickSeen {
   bool tableShown = false;
   int32_t hand = 0;
-  int32_t shared = 0;
+  bool over = false, ended = false;
   int32_t left[4] = {};
 };
 TrickSeen gTrick;
@@ -283,9 +284,19 @@ void ObserveTrickTable() {
     gTrick.hand = game->table.handNumber;
     Report("HAND " + std::to_string(gTrick.hand));
   }
-  if (game->sharedTurn != gTrick.shared) {
-    gTrick.shared = game->sharedTurn;
-    Report(gTrick.shared ? "GAMEOVER " + OwnDigest() : "NEWGAME");
+  // The end of a game and the start of the next (the ready step may pass
+  // within one frame, so the hands tell).
+  const bool over = spades::IsGameOver(game->table);
+  if (over && !gTrick.over) {
+    gTrick.over = true;
+    gTrick.ended = true;
+    Report("GAMEOVER " + std::to_string(spades::TeamScore(game->table, 0)) + " " +
+           std::to_string(spades::TeamScore(game->table, 1)));
+  }
+  if (!over && gTrick.over) gTrick.over = false;
+  if (gTrick.ended && !over && game->table.handNumber == 1 && game->table.trickNumber >= 1) {
+    gTrick.ended = false;
+    Report("NEWGAME");
   }
   for (int32_t s = 0; s < 4; ++s) {
     const int32_t left = gZARN->IsPlayerLeft(s);
@@ -339,6 +350,9 @@ bool PrepareUserFolder(const std::string& name, bool autoPlay) {
   std::string ini = "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=" + name +
                     "\r\nZARNRemoteDebug=0\r\n";
   if (autoPlay) ini += "ZARNAutoPlay=1\r\nZARNStateSpacing=50\r\n";
+  // NETGAME_PEER_TRACE=1: the trace lines go to DEBUGLOG.TXT (by hand).
+  if (const char* trace = std::getenv("NETGAME_PEER_TRACE"); trace && trace[0] == '1')
+    ini += "DebugStringToFile=1\r\n";
   UserProfile player;
   InitProfileDefaults(player, 9000);
   player.SetUserName(name);
