@@ -1,6 +1,7 @@
 #include "app/parts/InstallGame.h"
 
 #include "dialogs/DialogHooks.h"
+#include "games/tricks/hearts/HeartsZARN.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
 #include "games/tricks/spades/SpadesZARN.h"
@@ -20,6 +21,7 @@ void InstallGame() {
   InstallSpadesRoom();
   InstallHeartsRoom();
   AddNetworkGame(kNetGameSpades, MakeSpadesZARN);
+  AddNetworkGame(kNetGameHearts, MakeHeartsZARN);
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

@@ -33,6 +33,10 @@ void TrickZARN::Observe(RecordEvent event, const GameStateRecord& record) {
   if (gObserver) gObserver(event, record.StateNumber(), record.Bytes(), record.Size());
 }
 
+void TrickZARN::AdvanceState() {
+  if (session) session->AdvanceStateNumber();
+}
+
 // --- TrickNetwork ------------------------------------------------------------------
 
 int32_t TrickZARN::LocalPlayer() const { return session ? session->GetMyIndex() : 0; }
@@ -125,8 +129,8 @@ int32_t TrickZARN::CheckState(const GameStateRecord& record) {
     return 0;
   }
   // A move counts only from the machine that must make it.
-  const int32_t actor = seat >= 0 ? MachineFor(seat) : -1;
-  if (seat >= 0 && record.Player() != actor) {
+  const int32_t actor = seat != -1 ? MachineFor(seat) : -1;
+  if (seat != -1 && record.Player() != actor) {
     session->LogAndForward("*** %s: a move of seat %d from player %d dropped (player %d acts)\n",
                            GameName(), seat, record.Player(), actor);
     return 0;

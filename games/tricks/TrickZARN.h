@@ -72,6 +72,9 @@ class TrickZARN : public GameZARN, public TrickNetwork {
  protected:
   // Tells the record observer about a state reached here.
   void Observe(RecordEvent event, const GameStateRecord& record);
+  // A shared turn ended on every machine: the state number goes up without
+  // a record.
+  void AdvanceState();
 
   // --- What each table answers ---
   // The record's move: its offset in the record (header included) and size.
@@ -79,7 +82,8 @@ class TrickZARN : public GameZARN, public TrickNetwork {
   virtual size_t MoveSize() const = 0;
   // The game's check of a received record's fields and move; `seat` is
   // set to the seat whose move the record carries (-1 when it carries
-  // none).
+  // none; any other negative value: a move of the first machine still
+  // playing).
   virtual bool CheckRecord(const GameStateRecord& record, int32_t& seat) const = 0;
   virtual BoardCharacter* SeatCharacter(int32_t seat) const = 0;
   // The game's ready step for a seat; 1 when it ended the shared turn.

@@ -1,4 +1,4 @@
-// Whole network games of the trick tables in several processes on the
+// Whole network games of the trick tables (Spades, Hearts) in several processes on the
 // loopback, each the real program with its own user folder and player,
 // every seat of a person played by the computer player (-autoplay): the
 // machines' states agree before every move of the game (the digest each
@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/netlib/NetTestEnv.h"
@@ -139,8 +140,11 @@ class TrickNetGames : public ::testing::Test {
   std::vector<Peer> peers;
 };
 
-TEST_F(TrickNetGames, FourPeoplePlayAWholeSpadesGameInStepAndChat) {
-  StartGame("Spades", {"Ann", "Bob", "Cy", "Dee"});
+// Each test runs for Spades and for Hearts.
+class TrickNetGame : public TrickNetGames, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TrickNetGame, FourPeoplePlayAWholeGameInStepAndChat) {
+  StartGame(GetParam(), {"Ann", "Bob", "Cy", "Dee"});
   // Every machine seats the same four people.
   std::set<std::string> seats;
   for (const Peer& p : peers) seats.insert(First(p, "TABLE ").substr(7));
@@ -151,13 +155,12 @@ TEST_F(TrickNetGames, FourPeoplePlayAWholeSpadesGameInStepAndChat) {
   QuitAll();
 }
 
-TEST_F(TrickNetGames, AKilledSpadesPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
-  StartGame("Spades", {"Ann", "Bob", "Cy", "Dee"});
+TEST_P(TrickNetGame, AKilledPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
+  StartGame(GetParam(), {"Ann", "Bob", "Cy", "Dee"});
   // Mid-hand: the cards are dealt and some are played.
   ASSERT_TRUE(AllSee("HAND 1", kStartMs)) << Everything();
   for (int i = 0; i < 200 && Count(peers[0], "STATE ") < 30; ++i) AllSee("never", 100);
   Peer& victim = peers[3];
-  const std::string seat = First(peers[0], "TABLE ");
   victim.process->Kill();
   victim.dead = true;
   ASSERT_TRUE(AllSee("LEFT ", kShortMs)) << Everything();
@@ -165,23 +168,29 @@ TEST_F(TrickNetGames, AKilledSpadesPlayerIsReplacedByTheSameComputerAndTheGameEn
   for (const Peer& p : peers)
     if (!p.dead) replacements.insert(First(p, "LEFT "));
   EXPECT_EQ(replacements.size(), 1u) << "the same computer character everywhere";
-  EXPECT_TRUE(AllSee("BOX Spades|" + victim.name + " has left the game, but has been replaced by "
-                     "the computer player ",
+  EXPECT_TRUE(AllSee(std::string("BOX ") + GetParam() + "|" + victim.name +
+                         " has left the game, but has been replaced by the computer player ",
                      kShortMs))
       << Everything();
   PlayToTheEnd();
   QuitAll();
 }
 
-class TrickNetTables : public TrickNetGames, public ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Tables, TrickNetGame, ::testing::Values("Spades", "Hearts"));
 
-TEST_P(TrickNetTables, FewerPeopleWithComputersFinishASpadesGame) {
+class TrickNetTables : public TrickNetGames,
+                       public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(TrickNetTables, FewerPeopleWithComputersFinishAGame) {
   const std::vector<std::string> all{"Ann", "Bob", "Cy"};
-  StartGame("Spades", std::vector<std::string>(all.begin(), all.begin() + GetParam()));
+  const int people = std::get<1>(GetParam());
+  StartGame(std::get<0>(GetParam()), std::vector<std::string>(all.begin(), all.begin() + people));
   PlayToTheEnd();
   QuitAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(People, TrickNetTables, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(People, TrickNetTables,
+                         ::testing::Combine(::testing::Values("Spades", "Hearts"),
+                                            ::testing::Values(2, 3)));
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
 #include "games/tricks/TrickNetwork.h"
+#include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/hearts/HeartsCard.h"
 #include "games/tricks/hearts/HeartsStandings.h"
 #include "games/tricks/hearts/HeartsTalk.h"
@@ -47,6 +48,9 @@ constexpr int32_t kQueenSound = 4026;
 // The queen of spades' sound is let ring for a second before play goes on.
 constexpr int32_t kQueenPauseTicks = 60;
 constexpr int32_t kComputerPassDelay = 10;
+// The first deal after the set-up, and a departed player's turn, wait this
+// long.
+constexpr int32_t kSetUpDelay = 60;
 constexpr int32_t kTablePriority = 10;
 constexpr int32_t kScorePriority = 199;
 // The score under a name plate; beside a side seat's hand it stands on the
@@ -189,8 +193,10 @@ void HeartsGame::SeatPlayers() {
       character = kPersonCharacter;
       name = net ? net->PlayerName(0) : (Shell() ? Shell()->GetUserName() : "");
     } else if (net) {
+      // The session's people by their own indices (they need not be
+      // contiguous), computer characters elsewhere once the set-up is made.
       character = kPersonCharacter;
-      if (net->PlayerCount() > i) {
+      if (net->IsPresent(i)) {
         s.kind = 0;
         name = net->PlayerName(i);
       }
@@ -279,10 +285,63 @@ void HeartsGame::StartNextGame() {
     StartGame();
     return;
   }
-  // At a network table the next game starts once every player is ready.
+  // At a network table the next game starts once every player is ready:
+  // the computer seats at once, this machine's player now, the others when
+  // their machines say so (their marks may have come already).
+  TrickNetwork* net = TrickNetworkSession();
   sharedTurn = 1;
-  for (HeartsSeat& s : table.seats) s.ready = s.kind != 0 ? 1 : 0;
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    if (table.seats[i].kind != 0) {
+      table.seats[i].ready = 1;
+      net->SeatReady(i);
+      if (!sharedTurn) return;
+    }
   SetReady(1);
+  net->SeatReady(net->LocalPlayer());
+  net->SendReady();
+}
+
+int32_t HeartsGame::MarkSeatReady(int32_t seat) {
+  table.seats[TrickTableState<HeartsSeat>::Clamp(seat)].ready = 1;
+  if (!sharedTurn) return 0;
+  for (const HeartsSeat& s : table.seats)
+    if (!s.ready) return 0;
+  sharedTurn = 0;
+  for (HeartsSeat& s : table.seats) s.ready = 0;
+  StartGame();
+  SetReady(0);
+  return 1;
+}
+
+void HeartsGame::SetUpWithoutCreator(int32_t leaver) {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return;
+  uint8_t data[13] = {};
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    const bool person = i != leaver && net->IsPresent(i);
+    data[i] = static_cast<uint8_t>(person ? kPersonCharacter : i);
+    data[4 + i] = static_cast<uint8_t>(person ? 0 : kComputerKind);
+    data[8 + i] = static_cast<uint8_t>(i);
+  }
+  data[12] = 5;
+  CloseSetupDialog();
+  HandleMessage(HeartsMove(kMoveSeedAI, data, sizeof data));
+}
+
+void HeartsGame::ReplaceWithComputer(int32_t seat, int32_t character) {
+  if (seat < 0 || seat >= kSeatCount) return;
+  if (BoardCharacter* c = Character(seat)) {
+    c->SetCharacter(character, false);
+    c->Show();
+  }
+  table.seats[seat].kind = kComputerKind;
+}
+
+void HeartsGame::ResumeTurn() { Arm(Script(), kNextTurn, kSetUpDelay); }
+
+bool HeartsGame::AutoPlays() const {
+  TrickNetwork* net = TrickNetworkSession();
+  return net && net->AutoPlay();
 }
 
 void HeartsGame::SetReady(int32_t value) {
@@ -405,19 +464,17 @@ void HeartsGame::ContinueHand(int32_t shuffle) {
     takeBack = TakeBackMemory();
     for (int32_t i = 0; i < kSeatCount; ++i) ResetNextSpot(i);
     TrickNetwork* net = TrickNetworkSession();
-    // The network rules go out once, before the table is set up (this step
-    // runs again for the first deal after the set-up).
-    if (net && table.handNumber == 1 && net->NextComputerIndex() < 0 && net->IsPresent(0) &&
-        net->LocalPlayer() == 0) {
+    const bool setUp = !net || net->NextComputerIndex() >= 0;
+    if (net && table.handNumber == 1 && !setUp && FirstPlayingHere()) {
       const uint8_t options[5] = {1, 0, 1, 0, 1};
       SendMove(kMoveSettings, options, sizeof options);
     }
     if (!IsMyMove()) {
-      if (net && table.handNumber == 1 && net->NextComputerIndex() < 0) ShowWaitingForSetUp();
+      if (!setUp && table.handNumber == 1) ShowWaitingForSetUp();
       SetReady(1);
       return;
     }
-    if (net && net->NextComputerIndex() < 0) {
+    if (!setUp) {
       // The network table is arranged in the set-up dialog first.
       SetReady(1);
       OpenSetupDialog();
@@ -497,8 +554,16 @@ void HeartsGame::ShowTrayForLocalPasser() {
   }
 }
 
+bool HeartsGame::FirstPlayingHere() const {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return true;
+  for (int32_t p = 0; p < 8; ++p)
+    if (net->IsPresent(p)) return p == net->LocalPlayer();
+  return false;
+}
+
 void HeartsGame::ShowTray(int32_t seat) {
-  if (!tray) return;
+  if (!tray || AutoPlays()) return;
   tray->ShowTray();
   if (tray->GetButton() && table.seats[seat].TrayCount() == kTraySlots) tray->GetButton()->Enable();
 }
@@ -529,7 +594,7 @@ void HeartsGame::PassTurn(int32_t delay) {
   SetReady(1);
   const int32_t seat = table.current;
   if (table.seats[seat].passed) return;
-  if (IsLocalPlayer(seat)) {
+  if (IsLocalPlayer(seat) && !AutoPlays()) {
     // The user fills the tray and presses OK; a tray confirmed before his
     // turn is passed now.
     if (tray && tray->IsShown()) return;
@@ -553,7 +618,7 @@ void HeartsGame::PassTurn(int32_t delay) {
 void HeartsGame::PlayTurn(int32_t delay) {
   const int32_t seat = table.current;
   if (!table.seats[seat].played.IsNull()) return;
-  if (IsLocalPlayer(seat)) {
+  if (IsLocalPlayer(seat) && !AutoPlays()) {
     userMayAct = 1;
     room.EnableSaveMenu(1);
     SetReady(1);
@@ -771,7 +836,7 @@ void HeartsGame::ScoreHand(int32_t kind) {
         GameOver();
         return;
       }
-      ShowStandings();
+      ShowHandStandings();
       return;
     }
     case 1: {
@@ -787,7 +852,7 @@ void HeartsGame::ScoreHand(int32_t kind) {
         if (!room.winAnimation || !room.winAnimation->IsRunning()) s->SetTicks(0);
         return;
       }
-      ShowStandings();
+      ShowHandStandings();
       return;
     }
     case 2:
@@ -803,6 +868,15 @@ void HeartsGame::ScoreHand(int32_t kind) {
     return;
   }
   StartNextGame();
+}
+
+void HeartsGame::ShowHandStandings() {
+  if (AutoPlays()) {
+    CloseStandings();
+    ScoreHand(3);
+    return;
+  }
+  ShowStandings();
 }
 
 void HeartsGame::RecordMoon(int32_t shooter) {
@@ -909,8 +983,9 @@ void HeartsGame::OpenSetupDialog() {
     seats[static_cast<size_t>(i)] = {computer ? "" : net->PlayerName(i), computer};
   }
   TrickTable::OpenSetupDialog(
-      seats, net->PlayerCount(), kSetUpSkill, Rng(),
+      seats, kSetUpSkill, Rng(),
       [this](const trick::SetUpData& data) { SendMove(kMoveSeedAI, data.data(), data.size()); });
+  if (AutoPlays() && GetSetupDialog()) GetSetupDialog()->Start();
 }
 
 void HeartsGame::ShowWaitingForSetUp() {

@@ -22,6 +22,7 @@
 #include "games/tricks/hearts/HeartsTalk.h"
 
 class HeartsStandingsDialog;
+class TrickSetupDialog;
 class HeartsTray;
 class RoomHearts;
 class Random;
@@ -127,6 +128,9 @@ class HeartsGame : public TrickTable, public TrickDealer {
   void SyncSeatsFromCharacters();
   // The standings dialog: made, centred, filled and shown.
   void ShowStandings();
+  // After a hand: the standings, whose OK goes on (at once with automatic
+  // play).
+  void ShowHandStandings();
   void ForgetStandings(const HeartsStandingsDialog* dialog);
   // An open standings dialog is disposed of.
   void CloseStandings();
@@ -134,6 +138,20 @@ class HeartsGame : public TrickTable, public TrickDealer {
   // the first deal of a network game (Advanced skill chosen at first);
   // Start sends the set-up move.
   void OpenSetupDialog();
+  // --- The network table (HeartsZARN) ---
+  // The seat is ready for the next game; when all four are, during the
+  // shared ready step, the game starts (1).
+  int32_t MarkSeatReady(int32_t seat);
+  // The creator left before the set-up: the people still playing keep
+  // their seats, computer characters 0-3 by seat number take the others,
+  // applied here alone (every machine does the same).
+  void SetUpWithoutCreator(int32_t leaver);
+  // A computer character takes a departed player's seat.
+  void ReplaceWithComputer(int32_t seat, int32_t character);
+  // The turn a departed player owed goes on here after a moment.
+  void ResumeTurn();
+  // The local seat is played by the computer player (tests).
+  bool AutoPlays() const;
   // After the Settings dialog: hands laid out again; before anyone moved
   // the rules apply, and a changed passing option restarts the game.
   void SettingsChanged();
@@ -174,6 +192,8 @@ class HeartsGame : public TrickTable, public TrickDealer {
   void RecordMoon(int32_t shooter);
   void ShowTrayForLocalPasser();
   void ShowTray(int32_t seat);
+  // This machine is the first of the network game still playing.
+  bool FirstPlayingHere() const;
   void LayOutTable();
   int32_t SouthSeat() const { return table.PlayerAtPosition(trick::kSouth); }
 

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "engine/ByteReader.h"
+#include "games/tricks/CardList.h"
 #include "games/tricks/hearts/HeartsRules.h"
 #include "shell/BlockWriter.h"
+#include "shell/players/CharacterSpeech.h"
 
 namespace hearts {
 namespace {
@@ -106,6 +108,16 @@ int32_t CodeCount(const RawSeat& s) {
 bool IsFlag(uint8_t v) { return v <= 1; }
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// A seat's kind: 0 a person, 1-3 a computer, 255 (-1) a computer whose
+// skill was not chosen in the set-up.
+constexpr uint8_t kHighestKind = 3;
+constexpr uint8_t kNoSkillKind = 255;
+bool IsKind(uint8_t kind) { return kind <= kHighestKind || kind == kNoSkillKind; }
+constexpr int32_t kComputerCharacters = 10;
+
+bool CheckFields(const Raw& raw);
+bool IsLegalMove(const HeartsTable& t, const RecordContents& contents);
 
 void WriteSeat(BlockWriter& w, const HeartsSeat& s) {
   w.WriteU8(static_cast<uint8_t>(s.position));
@@ -230,7 +242,28 @@ RecordContents ReadRecord(const uint8_t* record, HeartsTable& t) {
 bool CheckRecord(const uint8_t* record, size_t size) {
   if (!record || size != kRecordSize) return false;
   const Raw raw = ReadRaw(record);
-  if (raw.moveKind != kMoveNone) return false;
+  return raw.moveKind == kMoveNone && CheckFields(raw);
+}
+
+bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat) {
+  seat = -1;
+  if (!record || size != kRecordSize) return false;
+  const Raw raw = ReadRaw(record);
+  if (!CheckFields(raw)) return false;
+  for (const RawSeat& s : raw.seats)
+    if (!IsKind(s.kind)) return false;
+  HeartsTable t;
+  t.deck = FreshDeckOrder();
+  const RecordContents contents = ReadRecord(record, t);
+  if (contents.move.Kind() == kMoveNone) return true;
+  t.current = static_cast<int16_t>(FindCurrentPlayer(t));
+  seat = contents.move.Kind() == kMoveSettings ? kFirstMachine : t.current;
+  return IsLegalMove(t, contents);
+}
+
+namespace {
+
+bool CheckFields(const Raw& raw) {
   if (raw.nextComputer != kNoComputerIndex && raw.nextComputer > 9) return false;
   if (raw.dealer >= kSeatCount || raw.leader >= kSeatCount) return false;
   if (!InRange(raw.handNumber, 1, 1000) || raw.trickNumber > kHandOver) return false;
@@ -271,6 +304,67 @@ bool CheckRecord(const uint8_t* record, size_t size) {
   if (raw.deckIndex != kAllDealt && cardsHeld != trick::kDeckSize - 1 - raw.deckIndex) return false;
   return true;
 }
+
+bool IsLegalSetUp(const HeartsMove& move, uint8_t nextComputer) {
+  if (nextComputer != kNoComputerIndex) return false;
+  bool taken[kSeatCount] = {};
+  for (size_t i = 0; i < static_cast<size_t>(kSeatCount); ++i) {
+    const int32_t character = move.Data(1 + i), kind = move.Data(5 + i),
+                  position = move.Data(9 + i);
+    if (character >= kComputerCharacters && character != kPersonCharacter) return false;
+    if (!IsKind(static_cast<uint8_t>(kind)) || position >= kSeatCount || taken[position])
+      return false;
+    taken[position] = true;
+  }
+  return move.Data(13) < kComputerCharacters;
+}
+
+bool IsLegalDeal(const HeartsMove& move, const HeartsTable& t) {
+  if (t.trickNumber != 0) return false;
+  bool seen[256] = {};
+  for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i) {
+    const uint8_t code = move.Data(i);
+    if (!IsTrickCardCode(code) || seen[code]) return false;
+    seen[code] = true;
+  }
+  return true;
+}
+
+bool IsLegalPass(const HeartsMove& move, const HeartsSeat& s) {
+  Card cards[kTraySlots];
+  for (size_t i = 0; i < static_cast<size_t>(kTraySlots); ++i) {
+    cards[i] = Card(move.Data(1 + i));
+    const bool held =
+        s.hand.Contains(cards[i]) || std::find(s.tray.begin(), s.tray.end(), cards[i]) != s.tray.end();
+    if (cards[i].IsNull() || !held) return false;
+  }
+  return cards[0] != cards[1] && cards[0] != cards[2] && cards[1] != cards[2];
+}
+
+bool IsLegalMove(const HeartsTable& t, const RecordContents& contents) {
+  const HeartsMove& move = contents.move;
+  const HeartsSeat& s = t.seats[TrickTableState<HeartsSeat>::Clamp(t.current)];
+  const bool dealt = t.trickNumber >= 1 && t.trickNumber <= kTricksPerHand && !t.IsDealing();
+  switch (move.Kind()) {
+    case kMoveSeedAI:
+      return IsLegalSetUp(move, contents.nextComputerIndex);
+    case kMoveSettings:
+      for (size_t i = 1; i <= 5; ++i)
+        if (move.Data(i) > 1) return false;
+      return t.handNumber == 1 && t.trickNumber == 0;
+    case kMoveDeal:
+      return IsLegalDeal(move, t);
+    case kMovePass:
+      return dealt && t.trickNumber == 1 && !s.passed && IsLegalPass(move, s);
+    case kMovePlay:
+      return dealt && AllPassed(t) && s.played.IsNull() &&
+             IsLegalPlay(t, t.current, Card(move.Data(1)), nullptr) != 0;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
   const Raw x = ReadRaw(a), y = ReadRaw(b);

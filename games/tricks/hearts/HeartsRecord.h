@@ -66,6 +66,22 @@ RecordContents ReadRecord(const uint8_t* record, HeartsTable& t);
 // pending move. False for anything else.
 bool CheckRecord(const uint8_t* record, size_t size);
 
+// A record from another machine of a network game: its fields as
+// CheckRecord checks them (every kind 0-3, or 255 for a computer whose
+// skill was not chosen), and the move it may carry a
+// legal move of the state it holds: a set-up only while the table is not
+// set up (next computer index 255), with characters 0-9 or 100 (a person),
+// kinds as above, positions a permutation of 0-3 and a next computer index 0-9;
+// the options in the first hand before its deal, each 0 or 1; a deal while
+// the deal is due, of the 52 cards each once; a pass of three different
+// cards of the current seat's hand or tray, while it has not passed, once
+// every card is dealt; a card of the current seat's hand that the rules
+// allow, once everyone has passed. `seat` receives the seat whose move it
+// carries (-1 for none; kFirstMachine for the options, which the first
+// machine still playing sends).
+constexpr int32_t kFirstMachine = -2;
+bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat);
+
 // 1 when the two records hold the same game (see the record's comment for
 // what is compared; before a seat has passed its 13 codes may come in any
 // order).

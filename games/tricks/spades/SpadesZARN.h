@@ -5,35 +5,31 @@
 //
 // Main thread only.
 #pragma once
-#include "games/tricks/TrickZARN.h"
+#include <string>
 
-class SpadesZARN : public TrickZARN {
- public:
-  explicit SpadesZARN(ZARN* session) : TrickZARN(session) {}
+#include "games/tricks/TrickTableZARN.h"
+#include "games/tricks/spades/SpadesRecord.h"
 
-  int32_t GameExists() override;
-  int32_t IsReadyForMessages() override;
-  int16_t GetPlayerToMove() override;
-  int32_t IsMyMove() override;
-  int16_t GetStateSize() override;
-  void GetCurrentState(GameStateRecord& record) override;
-  void SetCurrentState(const GameStateRecord& record) override;
-  int32_t EqualStates(const GameStateRecord& a, const GameStateRecord& b) override;
-  int16_t ApplyMove(const GameStateRecord& record) override;
-  void DescribeMove(const GameStateRecord& record, char* text, size_t size) override;
-  int32_t InSharedTurn() override;
+class SpadesGame;
 
- protected:
-  const char* GameName() const override { return "Spades"; }
-  void SeatComputer(int32_t player, int32_t character, const char* name) override;
-  size_t MoveOffset() const override;
-  size_t MoveSize() const override;
-  bool CheckRecord(const GameStateRecord& record, int32_t& seat) const override;
-  BoardCharacter* SeatCharacter(int32_t seat) const override;
-  int32_t MarkSeatReady(int32_t seat) override;
-  void SetUpWithoutCreator(int32_t leaver) override;
-  void ResumeAfterLeaver() override;
+struct SpadesNetwork {
+  static SpadesGame* Game();
+  static constexpr const char* kName = "Spades";
+  static constexpr size_t kRecordSize = spades::kRecordSize;
+  static constexpr size_t kMoveOffset = spades::kMoveOffset;
+  using Move = SpadesMove;
+  static int32_t Ready(const SpadesGame& g);
+  static int32_t Acting(const SpadesGame& g);
+  static bool IsMine(const SpadesGame& g);
+  static void Fill(const SpadesGame& g, uint8_t* record);
+  static void Restore(SpadesGame& g, const uint8_t* record);
+  static int32_t Equal(const uint8_t* a, const uint8_t* b);
+  static int32_t Apply(SpadesGame& g, const SpadesMove& move);
+  static std::string Describe(const SpadesGame& g, const SpadesMove& move);
+  static bool Check(const uint8_t* record, size_t size, int32_t& seat);
 };
+
+using SpadesZARN = TrickTableZARN<SpadesNetwork>;
 
 // The maker of the network games table.
 GameZARN* MakeSpadesZARN(ZARN* session);

@@ -11,14 +11,14 @@
 //   SOUND <seat> <number>        a seat's sound channel plays
 //   PLAYERS <me>|<name>|...      the counter game's table when it starts
 //   LEFT <seat> <name>           a computer took the seat
-// and at a trick table (Spades):
+// and at a trick table (Spades, Hearts):
 //   TABLE <me>|<name>|...        the table's seats once the game is set up
 //   STATE <number> <digest>      this machine reached a game state (it sent
 //                                or applied the record of that number): a
 //                                digest of its own state before the move
 //   RESYNC <number>              it took another machine's state over
 //   HAND <number>                a hand began
-//   GAMEOVER <north-south> <east-west>  the game ended with these scores
+//   GAMEOVER <scores>            the game ended with these scores
 //   NEWGAME                      every player was ready: the next game began
 // and takes commands on standard input, one a line:
 //   chat <text>   types a chat line (Enter, the text, Enter)
@@ -53,6 +53,8 @@
 #include "engine/kiv/kivRoom.h"
 #include "engine/kivSound.h"
 #include "games/tricks/TrickZARN.h"
+#include "games/tricks/hearts/HeartsGame.h"
+#include "games/tricks/hearts/HeartsRules.h"
 #include "games/tricks/spades/SpadesGame.h"
 #include "games/tricks/spades/SpadesRecord.h"
 #include "games/tricks/spades/SpadesRules.h"
@@ -265,8 +267,20 @@ struct TrickSeen {
 };
 TrickSeen gTrick;
 
-void ObserveTrickTable() {
-  SpadesGame* game = TheSpadesGame();
+// The scores of a finished game, as "GAMEOVER" reports them.
+std::string FinalScores(const SpadesGame& game) {
+  return std::to_string(spades::TeamScore(game.table, 0)) + " " +
+         std::to_string(spades::TeamScore(game.table, 1));
+}
+
+std::string FinalScores(const HeartsGame& game) {
+  std::string scores;
+  for (const HeartsSeat& s : game.table.seats) scores += (scores.empty() ? "" : " ") + std::to_string(s.total);
+  return scores;
+}
+
+template <typename TrickGame>
+void ObserveTrickTable(TrickGame* game, bool over) {
   if (!game || !gZARN) {
     gTrick = TrickSeen();
     return;
@@ -286,12 +300,10 @@ void ObserveTrickTable() {
   }
   // The end of a game and the start of the next (the ready step may pass
   // within one frame, so the hands tell).
-  const bool over = spades::IsGameOver(game->table);
   if (over && !gTrick.over) {
     gTrick.over = true;
     gTrick.ended = true;
-    Report("GAMEOVER " + std::to_string(spades::TeamScore(game->table, 0)) + " " +
-           std::to_string(spades::TeamScore(game->table, 1)));
+    Report("GAMEOVER " + FinalScores(*game));
   }
   if (!over && gTrick.over) gTrick.over = false;
   if (gTrick.ended && !over && game->table.handNumber == 1 && game->table.trickNumber >= 1) {
@@ -320,7 +332,12 @@ class PeerGame : public Game {
     ObserveBoxes();
     ObserveChat();
     ObserveTable();
-    ObserveTrickTable();
+    if (SpadesGame* spades = TheSpadesGame())
+      ObserveTrickTable(spades, spades::IsGameOver(spades->table));
+    else if (HeartsGame* hearts = TheHeartsGame())
+      ObserveTrickTable(hearts, hearts::IsGameOver(hearts->table));
+    else
+      gTrick = TrickSeen();
     return true;
   }
 };
