@@ -72,6 +72,31 @@ bool SetUpPositionsValid(const SetUpData& data) {
   return true;
 }
 
+bool IsSeatKind(uint8_t kind) { return kind <= 3 || kind == 255; }
+
+bool IsSetUpData(const uint8_t* data) {
+  bool taken[4] = {};
+  for (size_t i = 0; i < 4; ++i) {
+    const int32_t character = data[i], position = data[8 + i];
+    if (character >= kComputerCharacters && character != kPersonCharacter) return false;
+    if (!IsSeatKind(data[4 + i]) || position >= 4 || taken[position]) return false;
+    taken[position] = true;
+  }
+  return data[12] < kComputerCharacters;
+}
+
+SetUpData DefaultSetUp(const std::array<bool, 4>& people) {
+  constexpr uint8_t kComputerKind = 3, kFirstReplacement = 5;
+  SetUpData data{};
+  for (size_t i = 0; i < people.size(); ++i) {
+    data[i] = static_cast<uint8_t>(people[i] ? kPersonCharacter : i);
+    data[4 + i] = people[i] ? 0 : kComputerKind;
+    data[8 + i] = static_cast<uint8_t>(i);
+  }
+  data[12] = kFirstReplacement;
+  return data;
+}
+
 }  // namespace trick
 
 // --- The names ---------------------------------------------------------------------

@@ -53,6 +53,19 @@ SetUpData SetUpDataOf(const TrickMove<N>& move) {
 // Every table position 0-3 is given to exactly one seat.
 bool SetUpPositionsValid(const SetUpData& data);
 
+// A seat's kind in a record or a set-up: 0 a person, 1-3 a computer's
+// skill, 255 (-1) a computer whose skill was not chosen.
+bool IsSeatKind(uint8_t kind);
+// Received set-up data (data bytes 1-13 of the move): characters 0-9 or a
+// person (100), kinds as IsSeatKind, positions a permutation of 0-3, the
+// next computer character 0-9.
+bool IsSetUpData(const uint8_t* data);
+// The table a network game gets when its creator leaves before setting it
+// up: the marked people keep their seats, computer characters 0-3 by seat
+// number (kind 3) take the others, the positions in seat order, the next
+// computer character 5.
+SetUpData DefaultSetUp(const std::array<bool, 4>& people);
+
 }  // namespace trick
 
 // A seat's name in the dialog, dragged onto another seat to swap them.

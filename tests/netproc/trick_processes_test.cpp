@@ -29,7 +29,7 @@ namespace {
 using nettest::ChildProcess;
 
 constexpr int kStartMs = 60000;   // every copy starts, meets the others and is set up
-constexpr int kGameMs = 420000;   // a whole game
+constexpr int kGameMs = 480000;   // a whole game (Hearts takes longest)
 constexpr int kShortMs = 30000;
 
 struct Peer {
@@ -141,7 +141,7 @@ class TrickNetGames : public ::testing::Test {
 };
 
 // Each test runs for Spades and for Hearts.
-class TrickNetGame : public TrickNetGames, public ::testing::WithParamInterface<const char*> {};
+class TrickNetGame : public TrickNetGames, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(TrickNetGame, FourPeoplePlayAWholeGameInStepAndChat) {
   StartGame(GetParam(), {"Ann", "Bob", "Cy", "Dee"});
@@ -168,7 +168,7 @@ TEST_P(TrickNetGame, AKilledPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
   for (const Peer& p : peers)
     if (!p.dead) replacements.insert(First(p, "LEFT "));
   EXPECT_EQ(replacements.size(), 1u) << "the same computer character everywhere";
-  EXPECT_TRUE(AllSee(std::string("BOX ") + GetParam() + "|" + victim.name +
+  EXPECT_TRUE(AllSee("BOX " + GetParam() + "|" + victim.name +
                          " has left the game, but has been replaced by the computer player ",
                      kShortMs))
       << Everything();
@@ -176,10 +176,11 @@ TEST_P(TrickNetGame, AKilledPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
   QuitAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TrickNetGame, ::testing::Values("Spades", "Hearts"));
+INSTANTIATE_TEST_SUITE_P(Tables, TrickNetGame,
+                         ::testing::Values(std::string("Spades"), std::string("Hearts")));
 
 class TrickNetTables : public TrickNetGames,
-                       public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+                       public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
 
 TEST_P(TrickNetTables, FewerPeopleWithComputersFinishAGame) {
   const std::vector<std::string> all{"Ann", "Bob", "Cy"};
@@ -189,8 +190,12 @@ TEST_P(TrickNetTables, FewerPeopleWithComputersFinishAGame) {
   QuitAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(People, TrickNetTables,
-                         ::testing::Combine(::testing::Values("Spades", "Hearts"),
-                                            ::testing::Values(2, 3)));
+INSTANTIATE_TEST_SUITE_P(
+    People, TrickNetTables,
+    ::testing::Combine(::testing::Values(std::string("Spades"), std::string("Hearts")),
+                       ::testing::Values(2, 3)),
+    [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+      return std::get<0>(info.param) + std::to_string(std::get<1>(info.param));
+    });
 
 }  // namespace

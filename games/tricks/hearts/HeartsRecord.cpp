@@ -5,9 +5,9 @@
 
 #include "engine/ByteReader.h"
 #include "games/tricks/CardList.h"
+#include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/hearts/HeartsRules.h"
 #include "shell/BlockWriter.h"
-#include "shell/players/CharacterSpeech.h"
 
 namespace hearts {
 namespace {
@@ -109,12 +109,6 @@ bool IsFlag(uint8_t v) { return v <= 1; }
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
-// A seat's kind: 0 a person, 1-3 a computer, 255 (-1) a computer whose
-// skill was not chosen in the set-up.
-constexpr uint8_t kHighestKind = 3;
-constexpr uint8_t kNoSkillKind = 255;
-bool IsKind(uint8_t kind) { return kind <= kHighestKind || kind == kNoSkillKind; }
-constexpr int32_t kComputerCharacters = 10;
 
 bool CheckFields(const Raw& raw);
 bool IsLegalMove(const HeartsTable& t, const RecordContents& contents);
@@ -251,7 +245,7 @@ bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat) {
   const Raw raw = ReadRaw(record);
   if (!CheckFields(raw)) return false;
   for (const RawSeat& s : raw.seats)
-    if (!IsKind(s.kind)) return false;
+    if (!trick::IsSeatKind(s.kind)) return false;
   HeartsTable t;
   t.deck = FreshDeckOrder();
   const RecordContents contents = ReadRecord(record, t);
@@ -306,17 +300,7 @@ bool CheckFields(const Raw& raw) {
 }
 
 bool IsLegalSetUp(const HeartsMove& move, uint8_t nextComputer) {
-  if (nextComputer != kNoComputerIndex) return false;
-  bool taken[kSeatCount] = {};
-  for (size_t i = 0; i < static_cast<size_t>(kSeatCount); ++i) {
-    const int32_t character = move.Data(1 + i), kind = move.Data(5 + i),
-                  position = move.Data(9 + i);
-    if (character >= kComputerCharacters && character != kPersonCharacter) return false;
-    if (!IsKind(static_cast<uint8_t>(kind)) || position >= kSeatCount || taken[position])
-      return false;
-    taken[position] = true;
-  }
-  return move.Data(13) < kComputerCharacters;
+  return nextComputer == kNoComputerIndex && trick::IsSetUpData(move.bytes.data() + 1);
 }
 
 bool IsLegalDeal(const HeartsMove& move, const HeartsTable& t) {
@@ -334,8 +318,8 @@ bool IsLegalPass(const HeartsMove& move, const HeartsSeat& s) {
   Card cards[kTraySlots];
   for (size_t i = 0; i < static_cast<size_t>(kTraySlots); ++i) {
     cards[i] = Card(move.Data(1 + i));
-    const bool held =
-        s.hand.Contains(cards[i]) || std::find(s.tray.begin(), s.tray.end(), cards[i]) != s.tray.end();
+    const bool inTray = std::find(s.tray.begin(), s.tray.end(), cards[i]) != s.tray.end();
+    const bool held = s.hand.Contains(cards[i]) || inTray;
     if (cards[i].IsNull() || !held) return false;
   }
   return cards[0] != cards[1] && cards[0] != cards[2] && cards[1] != cards[2];

@@ -315,16 +315,12 @@ int32_t SpadesGame::MarkSeatReady(int32_t seat) {
 void SpadesGame::SetUpWithoutCreator(int32_t leaver) {
   TrickNetwork* net = TrickNetworkSession();
   if (!net) return;
-  uint8_t data[13] = {};
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    const bool person = i != leaver && net->IsPresent(i);
-    data[i] = static_cast<uint8_t>(person ? kPersonCharacter : i);
-    data[4 + i] = static_cast<uint8_t>(person ? 0 : kComputerKind);
-    data[8 + i] = static_cast<uint8_t>(i);
-  }
-  data[12] = 5;
+  std::array<bool, kSeatCount> people{};
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    people[static_cast<size_t>(i)] = i != leaver && net->IsPresent(i);
+  const trick::SetUpData data = trick::DefaultSetUp(people);
   CloseSetupDialog();
-  ApplyMove(SpadesMove(kMoveSetUp, data, sizeof data));
+  ApplyMove(SpadesMove(kMoveSetUp, data.data(), data.size()));
 }
 
 void SpadesGame::ReplaceWithComputer(int32_t seat, int32_t character) {

@@ -5,8 +5,8 @@
 
 #include "engine/ByteReader.h"
 #include "games/tricks/CardList.h"
+#include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/TrickTableLayout.h"
-#include "shell/players/CharacterSpeech.h"
 #include "games/tricks/spades/SpadesRules.h"
 #include "shell/BlockWriter.h"
 
@@ -19,10 +19,6 @@ constexpr size_t kDealerOffset = 66;
 constexpr size_t kSeatsOffset = 76;
 constexpr size_t kSeatSize = 30;
 constexpr size_t kCodes = 13;
-// A seat's kind: -1 a computer whose skill was not chosen, 0 a person,
-// 1-3 a computer.
-constexpr int8_t kNoSkillKind = -1;
-constexpr int32_t kComputerCharacters = 10;
 
 // Offsets inside a seat block.
 constexpr size_t kSeatScore = 6;
@@ -232,7 +228,7 @@ bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat) {
   const Raw raw = ReadRaw(record);
   if (!CheckFields(raw)) return false;
   for (const RawSeat& s : raw.seats)
-    if (s.kind < kNoSkillKind || s.kind > kComputerKind) return false;
+    if (!trick::IsSeatKind(static_cast<uint8_t>(s.kind))) return false;
   SpadesTable t;
   t.deck = FreshDeckOrder();
   const RecordContents contents = ReadRecord(record, t);
@@ -276,17 +272,7 @@ bool CheckFields(const Raw& raw) {
 }
 
 bool IsLegalSetUp(const SpadesMove& move, int8_t nextComputer) {
-  if (nextComputer != kNoComputerIndex) return false;
-  bool taken[kSeatCount] = {};
-  for (size_t i = 0; i < static_cast<size_t>(kSeatCount); ++i) {
-    const int32_t character = move.Data(1 + i), position = move.Data(9 + i);
-    const auto kind = static_cast<int8_t>(move.Data(5 + i));
-    if (character >= kComputerCharacters && character != kPersonCharacter) return false;
-    if (kind < kNoSkillKind || kind > kComputerKind) return false;
-    if (position >= kSeatCount || taken[position]) return false;
-    taken[position] = true;
-  }
-  return move.Data(13) < kComputerCharacters;
+  return nextComputer == kNoComputerIndex && trick::IsSetUpData(move.bytes.data() + 1);
 }
 
 bool IsLegalDeal(const SpadesMove& move, const SpadesTable& t) {

@@ -275,7 +275,8 @@ std::string FinalScores(const SpadesGame& game) {
 
 std::string FinalScores(const HeartsGame& game) {
   std::string scores;
-  for (const HeartsSeat& s : game.table.seats) scores += (scores.empty() ? "" : " ") + std::to_string(s.total);
+  for (const HeartsSeat& s : game.table.seats)
+    scores += (scores.empty() ? "" : " ") + std::to_string(s.total);
   return scores;
 }
 
