@@ -147,7 +147,46 @@ const std::string kText =
     "another card.\n\n"
     "Shooting the moon\n"
     "Take all thirteen hearts and the queen of spades, and everybody else "
-    "scores 26 while you score nothing.#705#";
+    "scores 26 while you score nothing.#705#"
+    "#800#You and North play against East and West. Choose "
+    "who sits at your table.#800#"
+    "#801#The winning score, the card order and stick the "
+    "dealer.#801#"
+    "#802#Welcome to Euchre!\n\n"
+    "Euchre is played with the 24 cards from the nines to the aces. Each "
+    "player gets five cards and the next card is turned up. The side that "
+    "makes trump must take three of the five tricks.\n\n"
+    "When you bid, a box offers the choices: pass, or order the turned card "
+    "up (the dealer picks it up); in the second round, name another suit. "
+    "Check Play Alone to play without your partner.#802#"
+    "#803#To play a card, right-click it or drag it to the middle of the "
+    "table. When you deal and pick up the turned card, put your discard in "
+    "the tray (right-click it or drag it there) and click OK.#803#"
+    "#804#Trump and the bowers\n"
+    "The jack of trump (the right bower) is the highest card, then the "
+    "other jack of the same color (the left bower), then the ace, king, "
+    "queen, ten and nine of trump. The left bower is a trump in every "
+    "way.\n\n"
+    "Following suit\n"
+    "Follow the suit led when you can; otherwise play any card. The "
+    "highest trump, or else the highest card of the suit led, wins the "
+    "trick, and its winner leads the next.#804#"
+    "#805#Going alone\n"
+    "The maker may play alone: his partner sits out and each trick has "
+    "three cards. The player left of the dealer leads the first trick, or "
+    "in a lone hand the player left of the maker.\n\n"
+    "The score board beside the makers shows trump and the tricks they "
+    "have made and lost.#805#"
+    "#806#Scoring\n"
+    "The makers score 1 point for three or four tricks and 2 for all five "
+    "(a march); a lone march scores 4. When the makers take fewer than "
+    "three tricks they are euchred and the other side scores 2.\n\n"
+    "The first side to the winning score (5, 7 or 10 points) wins.#806#"
+    "#807#Bidding\n"
+    "In the first round each player may order up the turned card or pass. "
+    "When everybody passes it is turned down, and each may name another "
+    "suit. When everybody passes again the hand is dealt anew, unless stick "
+    "the dealer is on: then the dealer must name a suit.#807#";
 
 using R = GSLayoutRecord;
 
@@ -236,6 +275,22 @@ const GSLayoutRecord kHeartsLayout[] = {
     kEndRecord,
 };
 
+// Euchre: getting started, the play of the tricks, the scoring.
+const GSLayoutRecord kEuchreLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 800, -1, -1, 100, 310, 315, 360, 0, -1},
+    {R::kText, 801, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 6, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9962, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 802, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 803, -1, -1, 309, 135, 580, 280, 0, 0},
+    {R::kText, 804, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 805, -1, -1, 309, 45, 580, 280, 0, 1},
+    {R::kText, 806, -1, -1, 22, 45, 293, 280, 0, 2},
+    {R::kText, 807, -1, -1, 309, 45, 580, 280, 0, 2},
+    kEndRecord,
+};
+
 // The games whose pages are not written yet: the boxes alone.
 const GSLayoutRecord kBoxesOnlyLayout[] = {PLAYERS_AND_SETTINGS, kEndRecord};
 
@@ -303,6 +358,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomSpades) return kSpadesLayout;
   if (game == kRoomZivodeRazir) return kZivodeLayout;
   if (game == kRoomHearts) return kHeartsLayout;
+  if (game == kRoomEuchre) return kEuchreLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

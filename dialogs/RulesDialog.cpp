@@ -53,6 +53,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::SpadesHelpFor},
     {kRoomHearts, &RulesDialog::BuildHeartsPage, &RulesDialog::StoreHeartsPage,
      &RulesDialog::HeartsHelpFor},
+    {kRoomEuchre, &RulesDialog::BuildEuchrePage, &RulesDialog::StoreEuchrePage,
+     &RulesDialog::EuchreHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -106,6 +108,7 @@ RulesDialog::~RulesDialog() {
   DeleteMahjongPage();
   DeleteSpadesPage();
   DeleteHeartsPage();
+  DeleteEuchrePage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

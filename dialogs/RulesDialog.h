@@ -28,6 +28,7 @@ class kivGroupBox;
 class kivRadioButton;
 class kivListBox;
 class kivRadioButton;
+struct EuchrePage;
 struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
@@ -134,6 +135,11 @@ class RulesDialog : public kivDialogBox {
   void StoreSpadesPage(uint8_t* block) const;
   const char* SpadesHelpFor(const kivEvent& event) const;
   void DeleteSpadesPage();
+  // --- The Euchre page (EuchrePage.cpp) ---
+  void BuildEuchrePage();
+  void StoreEuchrePage(uint8_t* block) const;
+  const char* EuchreHelpFor(const kivEvent& event) const;
+  void DeleteEuchrePage();
 
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
@@ -164,6 +170,8 @@ class RulesDialog : public kivDialogBox {
     kivRadioButton* radios[7] = {};
     kivCheckBox* checks[2] = {};
   } hearts;
+  // Euchre page.
+  EuchrePage* euchrePage = nullptr;
 
  private:
   void BuildTitleAndButtons();

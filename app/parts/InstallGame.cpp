@@ -5,6 +5,7 @@
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
 #include "games/tricks/spades/SpadesZARN.h"
+#include "games/tricks/euchre/RoomEuchre.h"
 #include "mahjong/MahjongRooms.h"
 #include "network/NetworkGames.h"
 #include "network/NetworkHooks.h"
@@ -22,6 +23,7 @@ void InstallGame() {
   InstallHeartsRoom();
   AddNetworkGame(kNetGameSpades, MakeSpadesZARN);
   AddNetworkGame(kNetGameHearts, MakeHeartsZARN);
+  InstallEuchreRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

@@ -32,8 +32,10 @@ void TrickCard::SetCard(Card card) {
   suit = card.Suit();
 }
 
+int32_t TrickCard::FaceSetSuit() const { return kFaceSetSuit[suit >= 1 && suit <= 4 ? suit : 4]; }
+
 void TrickCard::ShowFace() {
-  SetView(TrickCardFaceView(CurrentCardFaceSet(), GetCard()));
+  SetView(CardFaceView(CurrentCardFaceSet(), rank, FaceSetSuit()));
   SetCel(0);
   Show();
   faceUp = 1;
@@ -112,16 +114,14 @@ void TrickCard::MoveCardTo(int32_t x, int32_t y, kivScript* caller, int32_t tick
 
 // --- The deck ----------------------------------------------------------------------
 
-TrickDeck::TrickDeck(const CardMaker& make) {
-  for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit) {
-    for (int32_t rank = trick::kTwo; rank <= trick::kAce; ++rank) {
-      TrickCard* card = make();
-      if (!card) continue;
-      card->SetCard(Card::Of(rank, suit));
-      card->Init();
-      card->Hide();
-      AddToFront(card);
-    }
+TrickDeck::TrickDeck(const CardMaker& make, const CardList& order) {
+  for (int32_t i = order.Size() - 1; i >= 0; --i) {
+    TrickCard* card = make();
+    if (!card) continue;
+    card->SetCard(order.At(i));
+    card->Init();
+    card->Hide();
+    AddToFront(card);
   }
   nextCard = static_cast<int32_t>(Size()) - 1;
   random->Seed(static_cast<uint32_t>(std::time(nullptr)));

@@ -81,6 +81,9 @@ class TrickCard : public kivActor {
     (void)inTrickArea;
     ReturnFromDrag();
   }
+  // The card's suit in the face set's order (spades, clubs, diamonds,
+  // hearts); the 52-card games number theirs 1 diamonds to 4 spades.
+  virtual int32_t FaceSetSuit() const;
 
   int16_t rank = -1;
   int16_t suit = -1;
@@ -97,11 +100,12 @@ class TrickDeck : public Deck {
  public:
   using CardMaker = std::function<TrickCard*()>;
 
-  // The 52 cards, suits 1 to 4 and in each ranks 2 to 14, each new card put
-  // at the front (index 0 the ace of spades, 51 the two of diamonds), each
-  // initialised on the current room's plane and hidden; next card 51; the
-  // Random seeded with the current time in seconds.
-  explicit TrickDeck(const CardMaker& make);
+  // One actor per card of `order` (actor i shows order.At(i)): by default
+  // the 52 cards, suits 1 to 4 and in each ranks 2 to 14, each new card put
+  // at the front (index 0 the ace of spades, 51 the two of diamonds). Each
+  // is initialised on the current room's plane and hidden; the next card
+  // is the last; the Random is seeded with the current time in seconds.
+  explicit TrickDeck(const CardMaker& make, const CardList& order = FreshOrder());
   // Deletes every card.
   ~TrickDeck() override;
 

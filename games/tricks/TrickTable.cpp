@@ -66,8 +66,8 @@ TrickTable::~TrickTable() {
 
 // --- The deck ----------------------------------------------------------------------
 
-void TrickTable::MakeDeck(const TrickDeck::CardMaker& make) {
-  if (!deck) deck = std::make_unique<TrickDeck>(make);
+void TrickTable::MakeDeck(const TrickDeck::CardMaker& make, const CardList& order) {
+  if (!deck) deck = std::make_unique<TrickDeck>(make, order);
 }
 
 TrickCard* TrickTable::ActorOf(Card card) const { return deck ? deck->Find(card) : nullptr; }
@@ -91,10 +91,14 @@ void TrickTable::RedrawFaces() {
 void TrickTable::MakeSeat(int32_t seat, int32_t characterNumber, const char* name,
                           const char* labelText, int32_t labelPriority, const LabelStyle& style) {
   SeatView& v = View(seat);
-  const trick::SeatGeometry& g = trick::GeometryOfSide(v.side);
+  const trick::SeatGeometry& g = SideGeometry(v.side);
   if (!v.character) {
-    v.character = new BoardCharacter(g.characterX, g.characterY, 0, characterNumber,
-                                     g.mirrored ? kLayoutMirrored : 0, name == nullptr, name);
+    const int32_t flags = g.mirrored ? kLayoutMirrored : 0;
+    v.character =
+        characterNumber == kNextPlayerSeat
+            ? BoardCharacter::CreateForNextPlayer(g.characterX, g.characterY, flags, name)
+            : new BoardCharacter(g.characterX, g.characterY, 0, characterNumber, flags,
+                                 name == nullptr, name);
     if (v.character) v.character->Show();
   }
   if (!v.label && v.character) {
@@ -117,7 +121,7 @@ void TrickTable::MakeSeat(int32_t seat, int32_t characterNumber, const char* nam
 void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
   SeatView& v = View(seat);
   v.side = side;
-  const trick::SeatGeometry& g = trick::GeometryOfSide(side);
+  const trick::SeatGeometry& g = SideGeometry(side);
   v.trickX = g.trickX;
   v.trickY = g.trickY;
   v.originX = g.handX;
@@ -205,6 +209,11 @@ void TrickTable::ResetNextSpot(int32_t seat) {
 
 // --- Moving cards ------------------------------------------------------------------
 
+bool TrickTable::SoundsDealTo(int32_t seat) const {
+  const BoardCharacter* c = View(seat).character;
+  return c && c->IsLocalUser();
+}
+
 void TrickTable::DealCardTo(Card card, int32_t dealer, int32_t receiver, kivScript* script,
                             bool animate) {
   TrickCard* actor = ActorOf(card);
@@ -220,7 +229,7 @@ void TrickTable::DealCardTo(Card card, int32_t dealer, int32_t receiver, kivScri
     actor->ShowFace();
   else
     actor->ShowBack();
-  if (to.character && to.character->IsLocalUser())
+  if (SoundsDealTo(receiver))
     if (BoardRoom* room = CurrentBoardRoom(); room && room->sound) room->sound->Play(kDealSound);
   const int32_t x = to.nextX, y = to.nextY;
   Step(to.fan, to.nextX, to.nextY, 1);
@@ -240,7 +249,7 @@ void TrickTable::SendToTrickPlace(Card card, int32_t seat, kivScript* caller, in
 }
 
 void TrickTable::GatherTo(const CardList& table, const int32_t (&seatOf)[trick::kSeatCount],
-                          int32_t winner, kivScript* caller, int32_t ticks) {
+                          int32_t winner, kivScript* caller, int32_t ticks, int32_t waking) {
   BoardCharacter* target = Character(winner);
   const int32_t x = target ? target->GetX() : View(winner).trickX;
   const int32_t y = target ? target->GetY() : View(winner).trickY;
@@ -249,7 +258,8 @@ void TrickTable::GatherTo(const CardList& table, const int32_t (&seatOf)[trick::
   for (int32_t k = 0; k < table.Size(); ++k) {
     TrickCard* actor = ActorOf(table.At(k));
     if (!actor) continue;
-    const bool wakes = ticks > 0 && View(seatOf[k]).side == across;
+    const bool wakes =
+        ticks > 0 && (waking >= 0 ? k == waking : View(seatOf[k]).side == across);
     woken = woken || wakes;
     actor->MoveCardTo(x, y, wakes ? caller : nullptr, ticks);
   }

@@ -74,10 +74,18 @@ class TrickTable : public kivObject {
   virtual bool ShowsFaces(int32_t seat) const = 0;
   // Hands are laid out from their first card (ascending rank order).
   virtual bool IsAscending() const = 0;
+  // Where a side's character, hand and trick place lie (the Hearts and
+  // Spades table's, unless the game's table differs).
+  virtual const trick::SeatGeometry& SideGeometry(int32_t side) const {
+    return trick::GeometryOfSide(side);
+  }
+  // A dealt card to this seat sounds 4002 (the signed-in user's cards).
+  virtual bool SoundsDealTo(int32_t seat) const;
 
   // --- The deck ---
-  // Makes the deck of `make`'s actors (once).
-  void MakeDeck(const TrickDeck::CardMaker& make);
+  // Makes the deck of `make`'s actors (once), one per card of `order`.
+  void MakeDeck(const TrickDeck::CardMaker& make,
+                const CardList& order = TrickDeck::FreshOrder());
   TrickDeck* GetDeck() const { return deck.get(); }
   // The actor showing `card`, or null.
   TrickCard* ActorOf(Card card) const;
@@ -87,9 +95,12 @@ class TrickTable : public kivObject {
   void RedrawFaces();
 
   // --- Seats ---
+  // The character number that seats whoever comes next: a signed-in
+  // person while one is left, else a computer character.
+  static constexpr int32_t kNextPlayerSeat = -1;
   // Creates the seat's character (at its side's place, mirrored on the
-  // right, changeable when no name is given) and the label under its
-  // plate once; shows the character.
+  // right, changeable when no name is given; kNextPlayerSeat for the next
+  // player) and the label under its plate once; shows the character.
   void MakeSeat(int32_t seat, int32_t characterNumber, const char* name, const char* labelText,
                 int32_t labelPriority, const LabelStyle& style = LabelStyle());
   // Draws the seat on `side`: mirrored or not, moved, a computer seated
@@ -123,11 +134,12 @@ class TrickTable : public kivObject {
   void DealCardTo(Card card, int32_t dealer, int32_t receiver, kivScript* script, bool animate);
   // The played card to its seat's trick place, face up, priority 100.
   void SendToTrickPlace(Card card, int32_t seat, kivScript* caller, int32_t ticks);
-  // The table cards fly to the winner's character; only the card of the
-  // seat across from the winner (the longest flight) wakes `caller`; at 0
-  // ticks all are placed and `caller` is woken next frame.
+  // The table cards fly to the winner's character; only the card at
+  // `waking` in the list, or by default the card of the seat across from
+  // the winner (the longest flight), wakes `caller`; at 0 ticks all are
+  // placed and `caller` is woken next frame.
   void GatherTo(const CardList& table, const int32_t (&seatOf)[trick::kSeatCount], int32_t winner,
-                kivScript* caller, int32_t ticks);
+                kivScript* caller, int32_t ticks, int32_t waking = -1);
 
   // --- The network set-up ---
   // Opens the "Network Game Setup" dialog once (a plane of the room, which

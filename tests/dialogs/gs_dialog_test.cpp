@@ -116,6 +116,35 @@ TEST_F(GSDialogTest, SolitaireHasOneTopicAndItsPages) {
   }
 }
 
+TEST_F(GSDialogTest, EuchreExplainsTheGameTheTricksAndTheScore) {
+  Enter(6);
+  GSDialog* d = Open(6);
+  ASSERT_EQ(d->tabCount, 3);
+  const char* labels[] = {"Getting Started", "Trick Play", "Scoring"};
+  for (int32_t i = 0; i < 3; ++i) EXPECT_STREQ(d->tabs[i]->GetLabel()->GetText(), labels[i]);
+  ASSERT_EQ(d->texts.size(), 8u);
+  EXPECT_EQ(d->pictures.size(), 2u);
+  for (int32_t n = 800; n <= 807; ++n) {
+    EXPECT_EQ(Count(GettingStartedText(), "#" + std::to_string(n) + "#"), 2u) << n;
+    EXPECT_LE(GetPiece(n).size(), 408u) << n;
+  }
+  // Each tab shows its own two pieces (texts 2-7 after the boxes' two).
+  for (int32_t tab = 0; tab < 3; ++tab) {
+    if (tab > 0) {
+      d->tabs[tab - 1]->Uncheck();
+      d->tabs[tab]->Check();
+    }
+    Frames(2);
+    for (int32_t k = 2; k < 8; ++k)
+      EXPECT_EQ(d->texts[static_cast<size_t>(k)]->IsShown(), (k - 2) / 2 == tab) << tab << k;
+    EXPECT_STREQ(d->texts[static_cast<size_t>(2 + 2 * tab)]->GetText(),
+                 GetPiece(802 + 2 * tab).c_str());
+    if (std::getenv("VARDEK_SHOTS") != nullptr)
+      Backend().WritePng(std::string(std::getenv("VARDEK_SHOTS")) + "/gs_euchre_" +
+                         std::to_string(tab) + ".png");
+  }
+}
+
 TEST_F(GSDialogTest, CribbageTabsFollowEachOther) {
   Enter(1);
   GSDialog* d = Open(1);

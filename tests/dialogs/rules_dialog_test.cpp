@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "dialogs/EuchrePage.h"
 #include "dialogs/RulesDialog.h"
+#include "engine/EngineHooks.h"
 #include "engine/controls/kivCheckBox.h"
 #include "engine/controls/kivGroupBox.h"
 #include "engine/controls/kivText.h"
@@ -159,6 +161,95 @@ TEST_F(RulesDialogTest, Screenshot) {
   EXPECT_GT(DarkPixels(shot, d->left + 7, d->top + 5, 120, 16), 40);      // the title
   EXPECT_GT(DarkPixels(shot, d->left + 62, d->top + 73, 80, 13), 30);     // first label
   EXPECT_GT(DarkPixels(shot, d->left + 272, d->top + 199, 150, 13), 30);  // the help
+}
+
+// --- The Euchre page -----------------------------------------------------------------
+
+class EuchrePageTest : public RulesDialogTest {
+ protected:
+  void SetUp() override {
+    RulesDialogTest::SetUp();
+    SetRoomMaker(kRoomEuchre, &dialogtest::MakeRecordingRoom);
+  }
+  void SetBlock(uint8_t points, uint8_t order, uint8_t stick) {
+    uint8_t* block = game->profile.GameBlock(kRoomEuchre);
+    block[0] = points, block[1] = order, block[2] = stick;
+  }
+  const uint8_t* Stored() {
+    stored = StoredProfile();
+    return stored->GameBlock(kRoomEuchre);
+  }
+  void TearDown() override {
+    gZARN = nullptr;
+    SetRoomMaker(kRoomEuchre, nullptr);
+    RulesDialogTest::TearDown();
+  }
+  std::unique_ptr<UserProfile> stored;
+};
+
+TEST_F(EuchrePageTest, TheBlockIsShownAndStoredBeforeAGame) {
+  SetBlock(1, 2, 1);
+  Enter(kRoomEuchre);
+  RulesDialog* d = Open();
+  ASSERT_NE(d->euchrePage, nullptr);
+  EuchrePage& p = *d->euchrePage;
+  EXPECT_EQ(p.orderGroup->GetSelectedId(), 2);
+  EXPECT_EQ(p.winningGroup->GetSelectedId(), 1);
+  EXPECT_STREQ(p.winning[2]->GetLabel()->GetText(), "10 points");
+  EXPECT_EQ(p.stick->IsChecked(), 1);
+  EXPECT_EQ(p.winning[0]->IsEnabled(), 1);
+  Hover(d, p.stick->GetX() + 3, p.stick->GetY() + 3);
+  EXPECT_NE(std::string(d->helpText->GetText()).find("the dealer must name a suit"),
+            std::string::npos);
+  Click(d, p.order[0]);
+  Click(d, p.winning[2]);
+  Click(d, p.stick);
+  d->okButton->DoClick(0);
+  const uint8_t* b = Stored();
+  EXPECT_EQ(b[0], 2);
+  EXPECT_EQ(b[1], 0);
+  EXPECT_EQ(b[2], 0);
+}
+
+TEST_F(EuchrePageTest, TheRulesAreLockedDuringAGameAndInANetworkSession) {
+  struct Row {
+    const char* what;
+    bool network;
+    const char* lock;
+    uint8_t points, stick;  // what the page shows
+  } rows[] = {{"during a game", false,
+               "This setting can only be changed at the start of a new game.", 1, 0},
+              {"in a network session", true, "This setting is fixed for network play.", 0, 1}};
+  for (const Row& row : rows) {
+    SetBlock(1, 1, 0);
+    RecordingRoom::preGame = row.network ? 1 : 0;
+    gZARN = row.network ? reinterpret_cast<ZARN*>(this) : nullptr;
+    Enter(kRoomEuchre);
+    RulesDialog* d = Open();
+    EuchrePage& p = *d->euchrePage;
+    EXPECT_EQ(p.winningGroup->GetSelectedId(), row.points) << row.what;
+    EXPECT_EQ(p.stick->IsChecked(), row.stick) << row.what;
+    EXPECT_EQ(p.winning[0]->IsEnabled(), 0) << row.what;
+    EXPECT_EQ(p.stick->IsEnabled(), 0) << row.what;
+    EXPECT_EQ(p.order[0]->IsEnabled(), 1) << row.what;
+    Hover(d, p.winning[1]->GetX() + 3, p.winning[1]->GetY() + 3);
+    EXPECT_STREQ(d->helpText->GetText(), row.lock);
+    Click(d, p.order[2]);
+    d->okButton->DoClick(0);
+    const uint8_t* b = Stored();
+    EXPECT_EQ(b[0], 1) << row.what;
+    EXPECT_EQ(b[1], 2) << row.what;
+    EXPECT_EQ(b[2], 0) << row.what;
+    gZARN = nullptr;
+  }
+}
+
+TEST_F(EuchrePageTest, APointsByteOutOfRangeSelectsNoButton) {
+  SetBlock(3, 1, 0);
+  Enter(kRoomEuchre);
+  RulesDialog* d = Open();
+  EXPECT_EQ(d->euchrePage->winningGroup->GetSelectedId(), -1);
+  Screenshot("rules_dialog_euchre");
 }
 
 }  // namespace

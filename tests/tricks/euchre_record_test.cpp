@@ -41,6 +41,7 @@ std::multiset<uint8_t> HandCodes(const EuchreSeat& s) {
 TEST(EuchreSnapshot, ATableSurvivesTheRoundTripAtEveryPointOfSeededGames) {
   int32_t checked = 0;
   std::set<int32_t> phases;
+  EuchreTable lastTable;
   for (uint32_t seed = 1; seed <= 12; ++seed) {
     EuchreSimulation sim(seed);
     sim.SetObserver([&](const EuchreTable& t, Phase phase) {
@@ -65,6 +66,12 @@ TEST(EuchreSnapshot, ATableSurvivesTheRoundTripAtEveryPointOfSeededGames) {
       EXPECT_EQ(back.current, t.current);
       EXPECT_EQ(back.nextCard, t.nextCard);
       EXPECT_EQ(back.trick.winner, t.trick.winner);
+      // Read over a table in the middle of another hand, the same table.
+      EuchreTable over = lastTable;
+      ASSERT_TRUE(ReadSnapshot(s.data(), over));
+      EXPECT_EQ(FillSnapshot(over), s);
+      EXPECT_EQ(over.pile, t.pile);
+      lastTable = t;
     });
     std::array<EuchreSimSeat, 4> seats{};
     seats[1].random = seats[3].random = seed % 3 == 0;

@@ -31,6 +31,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"euchre_solitaire", &AddEuchreSolitaireResources},
       {"tricks", &AddTrickTableResources},
       {"spades", &AddSpadesResources},
+      {"euchre", &AddEuchreResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
       {"network", &AddNetworkResources},

@@ -47,6 +47,7 @@ void AddArcadeResources(ResourceSet& set);
 void AddEuchreSolitaireResources(ResourceSet& set);
 void AddTrickTableResources(ResourceSet& set);
 void AddSpadesResources(ResourceSet& set);
+void AddEuchreResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
 void AddNetworkResources(ResourceSet& set);

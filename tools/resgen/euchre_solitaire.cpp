@@ -20,8 +20,10 @@ namespace {
 // at (18, 63) and (18, 93).
 constexpr int kBidWidth = 166, kBidHeight = 128;
 constexpr int kBidButtonW = 130, kBidButtonH = 24;
-// The trump dialog holds 50 x 55 suit buttons at x 26 and 86, y 60 and 121.
-constexpr int kTrumpWidth = 162, kTrumpHeight = 190;
+// The trump dialog holds 50 x 55 suit buttons at x 26 and 86, y 60 and 121;
+// the Euchre table's second-round box, which shares the picture, has its
+// Pass button below them at (88, 201).
+constexpr int kTrumpWidth = 162, kTrumpHeight = 236;
 constexpr int kSuitW = 50, kSuitH = 55;
 // The hand dialog holds the group box (22, 50, 357 x 166) and the OK
 // button at (309, 229).

@@ -292,6 +292,7 @@ bool Rebuild(const uint8_t* s, const EuchreTable& from, EuchreTable& out) {
   if (DealerPicksUp(out) && out.discarded.IsNull() &&
       !out.Seat(out.dealer).hand.Contains(out.turnedCard))
     PickUp(out);
+  out.pile.Clear();
   for (uint8_t b : places.pile) out.pile.Append(out.deck.At(b));
   // The trick's cards back before current (a full trick ends with him).
   const int32_t n = static_cast<int32_t>(places.trick.size());

@@ -1,0 +1,294 @@
+// A whole game of Euchre through the real program: WinMain on the headless
+// backend with every part installed, a signed-in player who goes from the
+// lobby to the Euchre room through the menu and plays with the mouse: the
+// bid boxes' buttons (passing, picking up as dealer, naming a suit when
+// stuck), the discard tray (a right click and its OK button), every card
+// (right clicks, one drag into the table's centre a hand), each standings
+// dialog answered with Enter, on to the game's end; the statistics reach
+// the player's profile file, and every picture the room asked for exists.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/ByteReader.h"
+#include "engine/List.h"
+#include "engine/Resource.h"
+#include "engine/ResourceManager.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivScript.h"
+#include "games/tricks/euchre/EuchreBidDialogs.h"
+#include "games/tricks/euchre/EuchreCard.h"
+#include "games/tricks/euchre/EuchreGame.h"
+#include "games/tricks/euchre/EuchreRules.h"
+#include "games/tricks/euchre/EuchreStandings.h"
+#include "games/tricks/euchre/RoomEuchre.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/UserProfile.h"
+#include "tests/game/GameRun.h"
+#include "tests/shell/ScenarioRun.h"
+
+namespace {
+
+constexpr int32_t kGoToEuchre = 40067;
+constexpr uint64_t kActionGap = 250;
+constexpr uint64_t kDeadline = 4'000'000;
+
+struct Watch {
+  plat::HeadlessBackend* backend = nullptr;
+  uint64_t nextAction = 0;
+  bool entered = false, gameOver = false, timedOut = false;
+  bool winnerTitle = false, handEndSeen = false;
+  int32_t bids = 0, passes = 0, pickUps = 0, suitsNamed = 0, discards = 0;
+  int32_t plays = 0, drags = 0, hands = 0, lastDragHand = -1;
+  uint64_t quitAt = 0;
+  bool shotBid = false, shotTray = false, shotTable = false, shotStandings = false;
+  std::vector<std::string> missing;
+};
+Watch gWatch;
+
+void Shot(const char* name) {
+  const char* folder = std::getenv("VARDEK_SHOTS");
+  if (folder) gWatch.backend->WritePng(std::string(folder) + "/" + name + ".png");
+}
+
+// The pictures and sounds the run asked for that the archive lacks (the
+// characters' lines, in their own archive, which the test folder does not
+// hold, are left out).
+std::vector<std::string> MissingResources() {
+  std::vector<std::string> missing;
+  if (!gApplication || !gApplication->resourceManager) return missing;
+  List& cache = gApplication->resourceManager->Cache();
+  for (Object* item = cache.First(); item; item = cache.Next()) {
+    auto* node = static_cast<ResourceNode*>(item);
+    if (node->type == kResourceSync) continue;
+    if (!node->resource || !node->resource->GetData() || node->resource->GetSize() <= 0)
+      missing.push_back(std::to_string(node->type) + "/" + std::to_string(node->number));
+  }
+  return missing;
+}
+
+// A left click in the middle of a button of a dialog.
+void ClickButton(plat::HeadlessBackend& b, uint64_t now, kivButton* button) {
+  if (!button || !button->GetPlane()) return;
+  const plat::Rect r = button->GetPlane()->GetRect();
+  const int32_t x = r.left + button->GetX() + button->GetWidth() / 2;
+  const int32_t y = r.top + button->GetY() + button->GetHeight() / 2;
+  b.QueueClick(now + 20, x, y);
+}
+
+class EuchrePlayingGame : public Game {
+ public:
+  bool DoFrame() override {
+    const bool worked = Game::DoFrame();
+    plat::HeadlessBackend* b = gWatch.backend;
+    if (!worked || !b) return worked;
+    const uint64_t now = b->Clock();
+    if (now > kDeadline && !gWatch.timedOut) {
+      gWatch.timedOut = true;
+      RequestQuit(1);
+    }
+    if (gWatch.quitAt && now >= gWatch.quitAt) {
+      gWatch.quitAt = 0;
+      gWatch.missing = MissingResources();
+      plat::Message close;
+      close.kind = plat::MsgKind::Close;
+      b->QueueAt(now + 10, close);
+    }
+    EuchreGame* g = TheEuchreGame();
+    if (!g || now < gWatch.nextAction) return worked;
+    gWatch.entered = true;
+    Act(*g, *b, now);
+    return worked;
+  }
+
+ private:
+  void Act(EuchreGame& g, plat::HeadlessBackend& b, uint64_t now) {
+    if (gWatch.gameOver) return;
+    const EuchreTable& t = g.table;
+    if (g.standings) {
+      const std::string title = g.standings->GetTitle() ? g.standings->GetTitle()->GetText() : "";
+      if (g.standings->FromHandEnd()) gWatch.handEndSeen = true;
+      if (title.find("Team Wins") != std::string::npos) {
+        gWatch.winnerTitle = true;
+        gWatch.gameOver = true;
+        gWatch.quitAt = now + 3000;
+      }
+      if (!gWatch.shotStandings && t.trick.tricksPlayed == 5) {
+        gWatch.shotStandings = true;
+        Shot("euchre_standings");
+      }
+      ++gWatch.hands;
+      b.QueueKey(now + 50, plat::VK_RETURN, 13);
+      gWatch.nextAction = now + 1000;
+      return;
+    }
+    if (CurrentBoardRoom() && CurrentBoardRoom()->winAnimation &&
+        CurrentBoardRoom()->winAnimation->IsRunning()) {
+      b.QueueClick(now + 50, 600, 470);
+      gWatch.nextAction = now + 1000;
+      return;
+    }
+    if (Bid(g, b, now) || Discard(g, b, now)) return;
+    if (g.ScriptState() != EuchreGame::kNextPlay || !t.awaitingUser || t.cardInFlight ||
+        !t.Seat(t.current).IsPerson())
+      return;
+    if (!gWatch.shotTable && t.trick.Size() == 2) {
+      gWatch.shotTable = true;
+      Shot("euchre_table");
+    }
+    const Card card = euchre::FirstLegalCard(t, t.current);
+    TrickCard* actor = g.ActorOf(card);
+    if (!actor) return;
+    const CardList& hand = t.Seat(t.current).hand;
+    const bool last = hand.At(hand.Size() - 1) == card;
+    const int32_t x = actor->GetX() + (last ? 27 : 8), y = actor->GetY() + 30;
+    if (gWatch.lastDragHand != gWatch.hands) {
+      gWatch.lastDragHand = gWatch.hands;
+      Drag(b, now, x, y, 300 - actor->GetX() + x, 190 - actor->GetY() + y);
+      ++gWatch.drags;
+    } else {
+      b.QueueClick(now + 20, x, y, true);
+    }
+    ++gWatch.plays;
+    gWatch.nextAction = now + kActionGap;
+  }
+
+  // The user's bid: pick up as dealer in the first round, else pass; a
+  // stuck dealer names the first suit he may.
+  bool Bid(EuchreGame& g, plat::HeadlessBackend& b, uint64_t now) {
+    const EuchreTable& t = g.table;
+    if (PassTakeOrAloneDialog* d = g.bidDialog) {
+      if (!gWatch.shotBid) {
+        gWatch.shotBid = true;
+        Shot("euchre_bid");
+      }
+      const bool dealer = t.current == t.dealer;
+      ClickButton(b, now, dealer ? static_cast<kivButton*>(d->takeButton) : d->passButton);
+      ++(dealer ? gWatch.pickUps : gWatch.passes);
+    } else if (PickTrumpDialog* d = g.trumpDialog) {
+      if (d->passButton && d->passButton->IsShown()) {
+        ClickButton(b, now, d->passButton);
+        ++gWatch.passes;
+      } else {
+        for (SuitTrumpButton* s : d->suitButtons)
+          if (s && s->IsEnabled()) {
+            ClickButton(b, now, s);
+            break;
+          }
+        ++gWatch.suitsNamed;
+      }
+    } else {
+      return false;
+    }
+    ++gWatch.bids;
+    gWatch.nextAction = now + kActionGap;
+    return true;
+  }
+
+  bool Discard(EuchreGame& g, plat::HeadlessBackend& b, uint64_t now) {
+    DiscardTray* tray = g.discardTray;
+    if (!tray || !tray->IsShown() || !g.table.awaitingUser) return false;
+    if (tray->Count() == 0) {
+      if (!gWatch.shotTray) {
+        gWatch.shotTray = true;
+        Shot("euchre_pickup");
+      }
+      TrickCard* first = g.ActorOf(g.table.Seat(g.table.dealer).hand.At(0));
+      if (first) b.QueueClick(now + 20, first->GetX() + 8, first->GetY() + 30, true);
+    } else {
+      ClickButton(b, now, tray->GetButton());
+      ++gWatch.discards;
+    }
+    gWatch.nextAction = now + kActionGap;
+    return true;
+  }
+
+  static void Drag(plat::HeadlessBackend& b, uint64_t now, int32_t x, int32_t y, int32_t tx,
+                   int32_t ty) {
+    plat::Message m;
+    m.kind = plat::MsgKind::LButtonDown;
+    m.x = x;
+    m.y = y;
+    m.mods = plat::kModLeftButton;
+    b.QueueAt(now + 20, m);
+    m.kind = plat::MsgKind::MouseMove;
+    m.x = (x + tx) / 2;
+    m.y = (y + ty) / 2;
+    b.QueueAt(now + 60, m);
+    m.x = tx;
+    m.y = ty;
+    b.QueueAt(now + 100, m);
+    m.kind = plat::MsgKind::LButtonUp;
+    m.mods = 0;
+    b.QueueAt(now + 140, m);
+  }
+};
+
+class EuchreRunHooks : public ShellHooks {
+ public:
+  kivGame* CreateGame() override { return new EuchrePlayingGame(); }
+};
+
+class EuchreWholeGame : public gametest::GameRun {
+ protected:
+  void SetUp() override {
+    StartWholeGame(hooks, -1, false,
+                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
+    UserProfile ann;
+    InitProfileDefaults(ann, kRoomMainLobby);
+    ann.SetUserName("Ann");
+    ann.picture = 3;
+    ann.locationRoom = kRoomMainLobby;
+    ann.gameSpeed = 1;
+    ann.soundEffects = 1;
+    ann.characterSpeech = 1;
+    ann.SetFileName("user0.log");
+    InitProfileGameBlock(ann, kRoomEuchre, -1);
+    uint8_t block[UserProfile::kGameBlockSize] = {};
+    GetProfileGameBlock(kRoomEuchre, ann, block, sizeof block);
+    block[2] = 1;  // stick the dealer: the user names a suit when stuck
+    SetProfileGameBlock(kRoomEuchre, ann, block, sizeof block);
+    shelltest::WriteProfileFile(folders, ann);
+    gWatch = Watch();
+    gWatch.backend = &Backend();
+  }
+  void TearDown() override {
+    gWatch.backend = nullptr;
+    SetRoomMaker(kRoomEuchre, nullptr);
+    GameRun::TearDown();
+  }
+  EuchreRunHooks hooks;
+};
+
+int32_t StoredEuchreWord(const std::string& bytes, size_t offset) {
+  ByteReader r(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  r.Seek(UserProfile::kGameBlockOffset + UserProfile::kGameBlockSize * kRoomEuchre + offset);
+  uint32_t v = 0;
+  r.ReadU32(v);
+  return static_cast<int32_t>(v);
+}
+
+TEST_F(EuchreWholeGame, AGameIsPlayedWithTheMouseToTheEndAndCounted) {
+  gametest::QueueCommand(Backend(), 2500, kGoToEuchre);
+  EXPECT_EQ(WinMain("-relogin"), 0);
+  EXPECT_FALSE(gWatch.timedOut);
+  EXPECT_TRUE(gWatch.entered);
+  EXPECT_TRUE(gWatch.winnerTitle);
+  EXPECT_TRUE(gWatch.handEndSeen);
+  EXPECT_GT(gWatch.bids, 0);
+  EXPECT_GT(gWatch.passes, 0);
+  EXPECT_GT(gWatch.drags, 0);
+  EXPECT_GT(gWatch.plays, gWatch.hands);
+  EXPECT_EQ(gWatch.missing, std::vector<std::string>());
+  const std::string bytes = folders.ReadUserFile("user0.log");
+  ASSERT_EQ(bytes.size(), UserProfile::kSize);
+  EXPECT_EQ(StoredEuchreWord(bytes, EuchreGame::kGamesPlayedOffset), 1);
+  const int32_t won = StoredEuchreWord(bytes, EuchreGame::kGamesWonOffset);
+  EXPECT_TRUE(won == 0 || won == 1);
+}
+
+}  // namespace
