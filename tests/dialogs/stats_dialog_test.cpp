@@ -156,14 +156,24 @@ TEST_F(StatsDialogTest, AGameWithItsOwnTabOpensOnIt) {
   EXPECT_STREQ(d->tabs[2]->GetLabel()->GetText(), "Spades");
 }
 
-TEST_F(StatsDialogTest, HeartsHasItsTabAfterSpades) {
-  Enter(2);
-  StatsDialog* d = Open();
-  EXPECT_EQ(d->SelectedTabId(), 2);
-  EXPECT_EQ(Shown(d), LinesOfGame(d, 2));
-  EXPECT_EQ(Shown(d)[0].rfind("Games played: ", 0), 0u);
-  EXPECT_STREQ(d->tabs[3]->GetLabel()->GetText(), "Hearts");
-  EXPECT_EQ(d->tabs[3]->GetX(), 92 + 2 * 97);
+TEST_F(StatsDialogTest, TheCardGameTabsFollowInTheirOrder) {
+  struct TabCase {
+    int32_t game;
+    size_t tab;
+    const char* label;
+  };
+  for (const TabCase& c : {TabCase{2, 3, "Hearts"}, TabCase{6, 4, "Euchre"}}) {
+    Enter(c.game);
+    StatsDialog* d = Open();
+    EXPECT_EQ(d->SelectedTabId(), c.game);
+    EXPECT_EQ(Shown(d), LinesOfGame(d, c.game));
+    EXPECT_EQ(Shown(d)[0].rfind("Games played: ", 0), 0u) << c.label;
+    ASSERT_NE(d->tabs[c.tab], nullptr);
+    EXPECT_STREQ(d->tabs[c.tab]->GetLabel()->GetText(), c.label);
+    EXPECT_EQ(d->tabs[c.tab]->GetX(), 92 + 97 * static_cast<int32_t>(c.tab - 1));
+    d->cancelButton->DoClick(0);
+    Frame();
+  }
 }
 
 TEST_F(StatsDialogTest, MahjongRoomShowsItsGame) {

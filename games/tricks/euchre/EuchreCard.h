@@ -15,8 +15,6 @@
 
 class EuchreCard : public TrickCard {
  public:
-  static constexpr int32_t kDragPriority = 100;
-
   int32_t HandleEvent(kivEvent& event) override;
   // No motion; the home spot forgotten.
   void Reset();

@@ -47,6 +47,9 @@ constexpr int32_t kComputersMarchSound = 4031;
 constexpr int32_t kTurnedX = 303, kTurnedY = 200;
 constexpr int32_t kKittyX = 296, kKittyY = 196;
 constexpr int32_t kDealPriority = 100;
+constexpr int32_t kLabelPriority = 201;
+// The side seats' texts stand at the game area's edge, clear of their hands.
+constexpr TrickTable::LabelStyle kSeatLabel{22, 0, 23, 68};
 constexpr int32_t kTablePriority = 10;
 constexpr int32_t kGatherTicks = 3;
 constexpr int32_t kTurnUpPause = 50;
@@ -213,6 +216,10 @@ int32_t EuchreGame::ScreenSeatOf(int32_t player) const {
   return s;
 }
 
+int32_t EuchreGame::HandPriorityBase(int32_t player) const {
+  return View(player).side == trick::kBottom ? kBottomHandPriority : 0;
+}
+
 void EuchreGame::LayOutHand(int32_t player, int32_t) {
   const SeatView& v = View(player);
   const CardList& hand = HandOf(player);
@@ -223,7 +230,7 @@ void EuchreGame::LayOutHand(int32_t player, int32_t) {
     if (!card) continue;
     card->SetMotion(nullptr);
     card->SetPosition(x, y);
-    card->SetPriority(k + 1);
+    card->SetPriority(HandPriorityBase(player) + k + 1);
     card->seat = player;
     if (table.SitsOut(player))
       card->Hide();
@@ -304,7 +311,7 @@ void EuchreGame::SeatPlayers() {
     std::string name;
     if (net && p < net->PlayerCount()) name = net->PlayerName(p);
     MakeSeat(p, kNextPlayerSeat, net && p < net->PlayerCount() ? name.c_str() : nullptr, "",
-             201);
+             kLabelPriority, kSeatLabel);
     PlaceSeat(p, kSideOfScreenSeat[ScreenSeatOf(p)]);
     if (net) {
       const trick::SeatGeometry& g = SideGeometry(View(p).side);
@@ -474,7 +481,8 @@ void EuchreGame::DealOneCard(int32_t receiver, kivScript& script) {
   PlayOn(room.sound.get(), kDealSound);
   const Card card = DealNextCard(table, receiver);
   DealCardTo(card, table.dealer, receiver, &script, Speed(0) == 1);
-  if (TrickCard* actor = ActorOf(card)) actor->SetPriority(HandOf(receiver).Size() + 4);
+  if (TrickCard* actor = ActorOf(card))
+    actor->SetPriority(HandPriorityBase(receiver) + HandOf(receiver).Size() + 4);
 }
 
 bool EuchreGame::CardsLeftToDeal() const { return !table.dealDone; }
@@ -643,7 +651,7 @@ void EuchreGame::PickUpStep(kivScript& script, int32_t state) {
         return;
       }
       turned->seat = table.dealer;
-      turned->SetPriority(HandOf(table.dealer).Size() + 5);
+      turned->SetPriority(HandPriorityBase(table.dealer) + HandOf(table.dealer).Size() + 5);
       turned->MoveCardTo(x, y, &script, GameSpeed());
       return;
     }
@@ -857,11 +865,7 @@ void EuchreGame::SendMove(uint8_t kind, const uint8_t* data, size_t count) {
   if (TrickNetwork* net = TrickNetworkSession()) {
     uint8_t record[kRecordSize] = {};
     GetCurrentState(record);
-    BlockWriter w(record, kRecordSize);
-    w.WriteI32(net->StateNumber() + 1);
-    w.WriteU8(static_cast<uint8_t>(net->LocalPlayer()));
-    std::copy(move.bytes.begin(), move.bytes.end(), record + kMoveOffset);
-    net->SendNewState(record, kRecordSize);
+    SendMoveInRecord(*net, record, kRecordSize, move.bytes.data(), move.bytes.size(), kMoveOffset);
   }
   HandleMessage(move);
 }

@@ -79,6 +79,9 @@ class EuchreGame : public TrickTable, public TrickDealer {
   // The hand from its origin in hand order: priority by place, faces or
   // backs.
   void LayOutHand(int32_t player, int32_t full) override;
+  // The bottom hand draws above the seated figures (its fan ends on the
+  // player's portrait); the other hands from 0.
+  int32_t HandPriorityBase(int32_t player) const;
 
   // --- TrickDealer ---
   int32_t DealStarts() override;
