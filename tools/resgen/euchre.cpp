@@ -28,7 +28,6 @@ namespace {
 constexpr uint32_t kPageView = 9962;
 constexpr uint32_t kDiscardTrayView = 27522;
 constexpr uint32_t kTrumpViews[4] = {27644, 27641, 27642, 27643};  // by Euchre suit
-constexpr uint32_t kOkView = 27198;
 constexpr uint32_t kBoardView = 27689;
 constexpr uint32_t kSpaceBoardView = 27690;
 constexpr uint32_t kMarchSound = 4028;
@@ -38,7 +37,6 @@ constexpr uint32_t kComputersMarchSound = 4031;
 constexpr int kTrayWidth = 170, kTrayHeight = 155;
 constexpr int kBoardWidth = 160, kBoardHeight = 70;
 constexpr int kTrumpSize = 22;
-constexpr int kOkWidth = 92, kOkHeight = 24;
 constexpr double kSoundPeak = 0.6;
 
 // Euchre's suits (0 spades, 1 clubs, 2 diamonds, 3 hearts) as drawn shapes.
@@ -80,37 +78,6 @@ Image DiscardTray() {
   Image image = c.ToImage();
   DitherTo15Bit(image, kDiscardTrayView);
   return image;
-}
-
-// The tray's OK button: normal, pressed, disabled, highlighted.
-Sprite OkButton() {
-  struct Look {
-    uint32_t top, bottom, rim, ink;
-    double shift;
-  };
-  const Look looks[4] = {
-      {0xF6E6B8, 0xD9B866, 0x6A4A12, 0x3A1A08, 0},
-      {0xD0AE5A, 0xEFDAA0, 0x4A3208, 0x2A1206, 1},
-      {0xCFC6B0, 0xB8AE98, 0x8A826E, 0x8A8272, 0},
-      {0xFFF4D0, 0xE8C878, 0x2E62B8, 0x1A2A5A, 0},
-  };
-  Sprite sprite;
-  sprite.loops.resize(1);
-  uint32_t seed = kOkView;
-  for (const Look& look : looks) {
-    Canvas c(kOkWidth, kOkHeight);
-    c.RoundedRectPath(0.5, 0.5, kOkWidth - 1, kOkHeight - 1, 6);
-    c.FillLinear(0, 0, 0, kOkHeight, {{0, Hex(look.top)}, {1, Hex(look.bottom)}}, true);
-    c.Stroke(Hex(look.rim), 1.5);
-    TextStyle label;
-    label.pixelSize = 13;
-    label.bold = true;
-    label.color = Hex(look.ink);
-    label.align = TextAlign::Center;
-    c.Text(label, kOkWidth / 2.0 + look.shift, 4 + look.shift, "OK");
-    sprite.loops[0].push_back(SpriteCel{DitheredPicture(c, seed++)});
-  }
-  return sprite;
 }
 
 // The small trump picture on the score board.
@@ -218,7 +185,6 @@ void AddSounds(ResourceSet& set) {
 void AddEuchreResources(ResourceSet& set) {
   const ArchiveId main = ArchiveId::Main;
   set.AddSprite(main, kDiscardTrayView, "euchre discard tray", Sprite::Single(DiscardTray()));
-  set.AddSprite(main, kOkView, "euchre discard tray OK button", OkButton());
   for (int suit = 0; suit < 4; ++suit)
     set.AddSprite(main, kTrumpViews[suit],
                   std::string("euchre ") + kSuitNames[suit] + " trump picture",

@@ -1,9 +1,10 @@
 // The Hearts table's own pictures: the pass tray the three cards
-// to pass lie on and its Pass button, and the Getting
-// Started page's picture. The standings dialog's backdrop (15052) is the
+// to pass lie on, and the Getting Started page's picture (the tray's OK
+// button is the trick tables' shared one, tricks.cpp). The standings dialog's backdrop (15052) is the
 // four-player standings picture and the queen of spades' sound (4026) the
 // sound of tiles turned back, both made with the Mahjong recipes. What the
-// trick tables share (shuffle, click, gather, trophy, wait panel) is in
+// trick tables share (shuffle, click, gather, trophy, wait panel, tray OK
+// button) is in
 // tricks.cpp.
 //
 // The tray is drawn at its place on the table (the room shows it at
@@ -24,11 +25,9 @@ namespace resgen {
 namespace {
 
 constexpr uint32_t kPageView = 9960;
-constexpr uint32_t kOkView = 27198;
 constexpr uint32_t kTrayView = 27200;
 
 constexpr int kTrayWidth = 164, kTrayHeight = 156;
-constexpr int kOkWidth = 92, kOkHeight = 24;
 
 // The tray: a padded leather board with a gold rim and its caption, a
 // shallow well where the three cards lie.
@@ -59,38 +58,6 @@ Image Tray() {
   Image image = c.ToImage();
   DitherTo15Bit(image, kTrayView);
   return image;
-}
-
-// The tray's OK button: normal, pressed, disabled, highlighted.
-Sprite OkButton() {
-  struct Look {
-    uint32_t top, bottom, rim, ink;
-    double shift;
-  };
-  const Look looks[4] = {
-      {0xF6E6B8, 0xD9B866, 0x6A4A12, 0x3A1A08, 0},
-      {0xD0AE5A, 0xEFDAA0, 0x4A3208, 0x2A1206, 1},
-      {0xCFC6B0, 0xB8AE98, 0x8A826E, 0x8A8272, 0},
-      {0xFFF4D0, 0xE8C878, 0xA8201C, 0x5A0A08, 0},
-  };
-  Sprite sprite;
-  sprite.loops.resize(1);
-  for (const Look& look : looks) {
-    Canvas c(kOkWidth, kOkHeight);
-    c.RoundedRectPath(0.5, 0.5, kOkWidth - 1, kOkHeight - 1, 6);
-    c.FillLinear(0, 0, 0, kOkHeight, {{0, Hex(look.top)}, {1, Hex(look.bottom)}}, true);
-    c.Stroke(Hex(look.rim), 1.5);
-    TextStyle label;
-    label.pixelSize = 13;
-    label.bold = true;
-    label.color = Hex(look.ink);
-    label.align = TextAlign::Center;
-    c.Text(label, kOkWidth / 2.0 + look.shift, 4 + look.shift, "Pass");
-    Image image = c.ToImage();
-    DitherTo15Bit(image, kOkView + static_cast<uint32_t>(sprite.loops[0].size()));
-    sprite.loops[0].push_back(SpriteCel{image, 0, 0});
-  }
-  return sprite;
 }
 
 // The Getting Started page's picture: a Hearts table in miniature, the
@@ -129,7 +96,6 @@ Sprite PagePicture(const ResourceSet& set) {
 void AddHeartsResources(ResourceSet& set) {
   const ArchiveId main = ArchiveId::Main;
   set.AddSprite(main, kPageView, "getting started: hearts page", PagePicture(set));
-  set.AddSprite(main, kOkView, "hearts pass button", OkButton());
   set.AddSprite(main, kTrayView, "hearts pass tray", Sprite::Single(Tray()));
 }
 
