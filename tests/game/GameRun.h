@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/parts/InstallGame.h"
@@ -51,6 +52,28 @@ inline void QueueQuit(plat::HeadlessBackend& backend, uint64_t at) {
   backend.QueueAt(at, stop);
 }
 
+// Queues a left-button drag from (x, y) to (tx, ty) after `now`: the
+// press, a move half way, a move to the end and the release, 40 ms apart.
+inline void QueueDrag(plat::HeadlessBackend& backend, uint64_t now, int32_t x, int32_t y,
+                      int32_t tx, int32_t ty) {
+  plat::Message m;
+  m.kind = plat::MsgKind::LButtonDown;
+  m.x = x;
+  m.y = y;
+  m.mods = plat::kModLeftButton;
+  backend.QueueAt(now + 20, m);
+  m.kind = plat::MsgKind::MouseMove;
+  m.x = (x + tx) / 2;
+  m.y = (y + ty) / 2;
+  backend.QueueAt(now + 60, m);
+  m.x = tx;
+  m.y = ty;
+  backend.QueueAt(now + 100, m);
+  m.kind = plat::MsgKind::LButtonUp;
+  m.mods = 0;
+  backend.QueueAt(now + 140, m);
+}
+
 class GameRun : public ::testing::Test {
  protected:
   // Call from SetUp, before WinMain: the user folder with the built
@@ -92,6 +115,26 @@ class GameRun : public ::testing::Test {
     ann.SetFileName("user0.log");
     shelltest::WriteProfileFile(folders, ann);
     QueueQuit(Backend(), safetyMs);
+  }
+  // As StartWholeGame, starting in the lobby, for a card table's run:
+  // "Ann" with game speed 1, sounds and speech on and `room`'s game block
+  // at its defaults; `adjust` changes her profile before it is written.
+  void StartForCardTable(ShellHooks& hooks, int32_t room,
+                         const std::function<void(UserProfile&)>& adjust = {}) {
+    StartWholeGame(hooks, -1, false,
+                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
+    UserProfile ann;
+    InitProfileDefaults(ann, kRoomMainLobby);
+    ann.SetUserName("Ann");
+    ann.picture = 3;
+    ann.locationRoom = kRoomMainLobby;
+    ann.gameSpeed = 1;
+    ann.soundEffects = 1;
+    ann.characterSpeech = 1;
+    ann.SetFileName("user0.log");
+    InitProfileGameBlock(ann, room, -1);
+    if (adjust) adjust(ann);
+    shelltest::WriteProfileFile(folders, ann);
   }
   // Ann's profile as the game left it in her file.
   UserProfile StoredProfile() const {

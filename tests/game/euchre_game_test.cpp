@@ -148,7 +148,7 @@ class EuchrePlayingGame : public Game {
     const int32_t x = actor->GetX() + (last ? 27 : 8), y = actor->GetY() + 30;
     if (gWatch.lastDragHand != gWatch.hands) {
       gWatch.lastDragHand = gWatch.hands;
-      Drag(b, now, x, y, 300 - actor->GetX() + x, 190 - actor->GetY() + y);
+      gametest::QueueDrag(b, now, x, y, 300 - actor->GetX() + x, 190 - actor->GetY() + y);
       ++gWatch.drags;
     } else {
       b.QueueClick(now + 20, x, y, true);
@@ -206,26 +206,6 @@ class EuchrePlayingGame : public Game {
     gWatch.nextAction = now + kActionGap;
     return true;
   }
-
-  static void Drag(plat::HeadlessBackend& b, uint64_t now, int32_t x, int32_t y, int32_t tx,
-                   int32_t ty) {
-    plat::Message m;
-    m.kind = plat::MsgKind::LButtonDown;
-    m.x = x;
-    m.y = y;
-    m.mods = plat::kModLeftButton;
-    b.QueueAt(now + 20, m);
-    m.kind = plat::MsgKind::MouseMove;
-    m.x = (x + tx) / 2;
-    m.y = (y + ty) / 2;
-    b.QueueAt(now + 60, m);
-    m.x = tx;
-    m.y = ty;
-    b.QueueAt(now + 100, m);
-    m.kind = plat::MsgKind::LButtonUp;
-    m.mods = 0;
-    b.QueueAt(now + 140, m);
-  }
 };
 
 class EuchreRunHooks : public ShellHooks {
@@ -236,23 +216,12 @@ class EuchreRunHooks : public ShellHooks {
 class EuchreWholeGame : public gametest::GameRun {
  protected:
   void SetUp() override {
-    StartWholeGame(hooks, -1, false,
-                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
-    UserProfile ann;
-    InitProfileDefaults(ann, kRoomMainLobby);
-    ann.SetUserName("Ann");
-    ann.picture = 3;
-    ann.locationRoom = kRoomMainLobby;
-    ann.gameSpeed = 1;
-    ann.soundEffects = 1;
-    ann.characterSpeech = 1;
-    ann.SetFileName("user0.log");
-    InitProfileGameBlock(ann, kRoomEuchre, -1);
-    uint8_t block[UserProfile::kGameBlockSize] = {};
-    GetProfileGameBlock(kRoomEuchre, ann, block, sizeof block);
-    block[2] = 1;  // stick the dealer: the user names a suit when stuck
-    SetProfileGameBlock(kRoomEuchre, ann, block, sizeof block);
-    shelltest::WriteProfileFile(folders, ann);
+    StartForCardTable(hooks, kRoomEuchre, [](UserProfile& ann) {
+      uint8_t block[UserProfile::kGameBlockSize] = {};
+      GetProfileGameBlock(kRoomEuchre, ann, block, sizeof block);
+      block[2] = 1;  // stick the dealer: the user names a suit when stuck
+      SetProfileGameBlock(kRoomEuchre, ann, block, sizeof block);
+    });
     gWatch = Watch();
     gWatch.backend = &Backend();
   }

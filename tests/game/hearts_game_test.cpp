@@ -137,33 +137,13 @@ class HeartsPlayingGame : public Game {
     const int32_t x = actor->GetX() + (last ? 30 : 8), y = actor->GetY() + 30;
     if (g.table.trickNumber == 2) {
       // One play a hand is dragged into the table's centre.
-      Drag(b, now, x, y, 300 - actor->GetX() + x, 180 - actor->GetY() + y);
+      gametest::QueueDrag(b, now, x, y, 300 - actor->GetX() + x, 180 - actor->GetY() + y);
       ++gWatch.drags;
     } else {
       b.QueueClick(now + 20, x, y, true);
     }
     ++gWatch.plays;
     gWatch.nextAction = now + kActionGap;
-  }
-
-  static void Drag(plat::HeadlessBackend& b, uint64_t now, int32_t x, int32_t y, int32_t tx,
-                   int32_t ty) {
-    plat::Message m;
-    m.kind = plat::MsgKind::LButtonDown;
-    m.x = x;
-    m.y = y;
-    m.mods = plat::kModLeftButton;
-    b.QueueAt(now + 20, m);
-    m.kind = plat::MsgKind::MouseMove;
-    m.x = (x + tx) / 2;
-    m.y = (y + ty) / 2;
-    b.QueueAt(now + 60, m);
-    m.x = tx;
-    m.y = ty;
-    b.QueueAt(now + 100, m);
-    m.kind = plat::MsgKind::LButtonUp;
-    m.mods = 0;
-    b.QueueAt(now + 140, m);
   }
 };
 
@@ -175,19 +155,7 @@ class HeartsRunHooks : public ShellHooks {
 class HeartsWholeGame : public gametest::GameRun {
  protected:
   void SetUp() override {
-    StartWholeGame(hooks, -1, false,
-                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
-    UserProfile ann;
-    InitProfileDefaults(ann, kRoomMainLobby);
-    ann.SetUserName("Ann");
-    ann.picture = 3;
-    ann.locationRoom = kRoomMainLobby;
-    ann.gameSpeed = 1;
-    ann.soundEffects = 1;
-    ann.characterSpeech = 1;
-    ann.SetFileName("user0.log");
-    InitProfileGameBlock(ann, kRoomHearts, -1);
-    shelltest::WriteProfileFile(folders, ann);
+    StartForCardTable(hooks, kRoomHearts);
     gWatch = Watch();
     gWatch.backend = &Backend();
   }

@@ -30,29 +30,17 @@
 #include "games/tricks/hearts/RoomHearts.h"
 #include "shell/BoardRoom.h"
 #include "shell/MenuCommands.h"
+#include "tests/game/TrickRoomSupport.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
 
 using namespace hearts;
 
-std::vector<std::string> gBoxes;
-int32_t RecordBox(const char* text, const char*, uint32_t) {
-  gBoxes.push_back(text ? text : "");
-  return plat::IDOK;
-}
+std::vector<std::string>& gBoxes = tricktest::Boxes();
 
 // A fixed deal for every hand: the deck's order from a seeded shuffle.
-void StackedDeal(CardList& order) {
-  Random r;
-  r.Seed(77);
-  std::vector<Card> cards(order.begin(), order.end());
-  std::sort(cards.begin(), cards.end(), [](Card a, Card b) { return a.code < b.code; });
-  for (size_t i = cards.size(); i > 1; --i)
-    std::swap(cards[i - 1], cards[r.Next(static_cast<uint32_t>(i))]);
-  order.Clear();
-  for (Card c : cards) order.Append(c);
-}
+void StackedDeal(CardList& order) { tricktest::SeededOrder(order, 77); }
 
 class HeartsRoomTest : public shelltest::ShellWorld {
  protected:
@@ -60,15 +48,9 @@ class HeartsRoomTest : public shelltest::ShellWorld {
     ShellWorld::SetUp();
     InstallGame();
     Game::SetGettingStartedOpener(nullptr);
-    BoardSave::SetMessageFunction(&RecordBox);
+    BoardSave::SetMessageFunction(&tricktest::RecordBox);
     gBoxes.clear();
-    UserProfile record;
-    game->InitUserProfile(record);
-    record.SetUserName("Ann");
-    record.picture = 3;
-    record.gameSpeed = 0;
-    record.soundEffects = 0;
-    record.characterSpeech = 0;
+    UserProfile record = tricktest::QuietAnn(*game);
     // Beginners form no moon beliefs (beliefs are not part of a saved game).
     for (uint8_t& skill : record.computerSkill[kRoomHearts]) skill = 0;
     ASSERT_TRUE(game->SignInProfile(record, "user0.log"));

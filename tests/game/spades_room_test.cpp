@@ -33,29 +33,17 @@
 #include "games/tricks/spades/SpadesRules.h"
 #include "games/tricks/spades/SpadesStandings.h"
 #include "shell/BoardRoom.h"
+#include "tests/game/TrickRoomSupport.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
 
 using namespace spades;
 
-std::vector<std::string> gBoxes;
-int32_t RecordBox(const char* text, const char*, uint32_t) {
-  gBoxes.push_back(text ? text : "");
-  return plat::IDOK;
-}
+std::vector<std::string>& gBoxes = tricktest::Boxes();
 
 // The same deal every hand: the deck's order from a seeded shuffle.
-void StackedDeal(CardList& order) {
-  Random r;
-  r.Seed(41);
-  std::vector<Card> cards(order.begin(), order.end());
-  std::sort(cards.begin(), cards.end(), [](Card a, Card b) { return a.code < b.code; });
-  for (size_t i = cards.size(); i > 1; --i)
-    std::swap(cards[i - 1], cards[r.Next(static_cast<uint32_t>(i))]);
-  order.Clear();
-  for (Card c : cards) order.Append(c);
-}
+void StackedDeal(CardList& order) { tricktest::SeededOrder(order, 41); }
 
 class SpadesRoomTest : public shelltest::ShellWorld {
  protected:
@@ -63,15 +51,9 @@ class SpadesRoomTest : public shelltest::ShellWorld {
     ShellWorld::SetUp();
     InstallGame();
     Game::SetGettingStartedOpener(nullptr);
-    BoardSave::SetMessageFunction(&RecordBox);
+    BoardSave::SetMessageFunction(&tricktest::RecordBox);
     gBoxes.clear();
-    UserProfile record;
-    game->InitUserProfile(record);
-    record.SetUserName("Ann");
-    record.picture = 3;
-    record.gameSpeed = 0;
-    record.soundEffects = 0;
-    record.characterSpeech = 0;
+    UserProfile record = tricktest::QuietAnn(*game);
     ASSERT_TRUE(game->SignInProfile(record, "user0.log"));
     ASSERT_EQ(game->SaveUserProfile(), 1);
     SpadesGame::SetShuffleHook(&StackedDeal);

@@ -1,0 +1,56 @@
+// What the trick tables' room tests share: the saved-game controller's
+// message boxes recorded and answered OK, a deal stacked from a seeded
+// shuffle, and the profile of the quiet player "Ann" (no animation,
+// sounds or speech).
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "games/tricks/CardList.h"
+#include "platform/Types.h"
+#include "shell/Game.h"
+#include "shell/UserProfile.h"
+
+namespace tricktest {
+
+// The texts of the message boxes shown so far.
+inline std::vector<std::string>& Boxes() {
+  static std::vector<std::string> boxes;
+  return boxes;
+}
+inline int32_t RecordBox(const char* text, const char*, uint32_t) {
+  Boxes().push_back(text ? text : "");
+  return plat::IDOK;
+}
+
+// The deck's cards in the order of a seeded shuffle of their sorted codes,
+// the same every time for one seed.
+inline void SeededOrder(CardList& order, uint32_t seed) {
+  Random r;
+  r.Seed(seed);
+  std::vector<Card> cards(order.begin(), order.end());
+  std::sort(cards.begin(), cards.end(), [](Card a, Card b) { return a.code < b.code; });
+  for (size_t i = cards.size(); i > 1; --i)
+    std::swap(cards[i - 1], cards[r.Next(static_cast<uint32_t>(i))]);
+  order.Clear();
+  for (Card c : cards) order.Append(c);
+}
+
+// Ann's profile for a room test: picture 3, no game speed, sounds or
+// speech.
+inline UserProfile QuietAnn(Game& game) {
+  UserProfile record;
+  game.InitUserProfile(record);
+  record.SetUserName("Ann");
+  record.picture = 3;
+  record.gameSpeed = 0;
+  record.soundEffects = 0;
+  record.characterSpeech = 0;
+  return record;
+}
+
+}  // namespace tricktest
