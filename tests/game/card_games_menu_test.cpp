@@ -47,8 +47,9 @@ TEST_F(CardGamesMenuTest, TheLobbyOffersThePlayableCardGamesAndGreysTheOthers) {
     bool playable;
   };
   const Case cases[] = {
-      {"Hearts", 40069, true}, {"Spades", 40056, true},   {"Bridge", 40064, false},
-      {"War", 40075, false},   {"Go Fish", 40114, false}, {"Pinochle", 40110, false},
+      {"Hearts", 40069, true},    {"Spades", 40056, true}, {"Euchre", 40067, true},
+      {"Bridge", 40064, false},   {"War", 40075, false},   {"Go Fish", 40114, false},
+      {"Pinochle", 40110, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

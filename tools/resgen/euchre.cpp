@@ -73,8 +73,8 @@ Image DiscardTray() {
   caption.color = Hex(0xF4E6B8);
   caption.align = TextAlign::Center;
   c.Text(caption, kTrayWidth / 2.0, 9, "Your Discard");
-  for (int k = 0; k < 2; ++k) DrawSuit(c, k == 0 ? 0 : 3, k == 0 ? 22 : kTrayWidth - 22, 16, 10,
-                                      Hex(0xE8C868));
+  for (int k = 0; k < 2; ++k)
+    DrawSuit(c, k == 0 ? 0 : 3, k == 0 ? 22 : kTrayWidth - 22, 16, 10, Hex(0xE8C868));
   Image image = c.ToImage();
   DitherTo15Bit(image, kDiscardTrayView);
   return image;
@@ -131,13 +131,13 @@ Sprite PagePicture(const ResourceSet& set) {
   auto face = [&set](int suit, int rank) {
     return ProducedPicture(set, 2800 + 13 * suit + (rank == 14 ? 0 : rank - 1));
   };
-  for (int i = 0; i < 5; ++i) DrawScaled(c, back, 100 + 10 * i, 3, cw, ch);                // North
-  for (int i = 0; i < 5; ++i) DrawScaled(c, back, 10, 8 + 9 * i, cw, ch);                  // West
-  for (int i = 0; i < 5; ++i) DrawScaled(c, back, kPageWidth - 26, 8 + 9 * i, cw, ch);     // East
+  for (int i = 0; i < 5; ++i) DrawScaled(c, back, 100 + 10 * i, 3, cw, ch);             // North
+  for (int i = 0; i < 5; ++i) DrawScaled(c, back, 10, 8 + 9 * i, cw, ch);               // West
+  for (int i = 0; i < 5; ++i) DrawScaled(c, back, kPageWidth - 26, 8 + 9 * i, cw, ch);  // East
   const int hand[5][2] = {{3, 11}, {2, 11}, {3, 14}, {1, 13}, {0, 10}};
   for (int i = 0; i < 5; ++i) DrawScaled(c, face(hand[i][0], hand[i][1]), 98 + 13 * i, 58, cw, ch);
-  DrawScaled(c, back, 124, 30, cw, ch);          // the kitty
-  DrawScaled(c, face(3, 9), 128, 28, cw, ch);   // the turned card
+  DrawScaled(c, back, 124, 30, cw, ch);        // the kitty
+  DrawScaled(c, face(3, 9), 128, 28, cw, ch);  // the turned card
   // The score board in the corner with the trump.
   c.RoundedRectPath(200.5, 52.5, 36, 24, 3);
   c.FillLinear(0, 52, 0, 76, {{0, Hex(0xB9844E)}, {1, Hex(0x7E5028)}}, true);

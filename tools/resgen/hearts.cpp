@@ -1,11 +1,9 @@
-// The Hearts table's own pictures: the pass tray the three cards
-// to pass lie on, and the Getting Started page's picture (the tray's OK
-// button is the trick tables' shared one, tricks.cpp). The standings dialog's backdrop (15052) is the
-// four-player standings picture and the queen of spades' sound (4026) the
-// sound of tiles turned back, both made with the Mahjong recipes. What the
-// trick tables share (shuffle, click, gather, trophy, wait panel, tray OK
-// button) is in
-// tricks.cpp.
+// The Hearts table's own pictures: the pass tray the three cards to pass
+// lie on, and the Getting Started page's picture. The standings dialog's
+// backdrop (15052) is the four-player standings picture and the queen of
+// spades' sound (4026) the sound of tiles turned back, both made with the
+// Mahjong recipes. What the trick tables share (shuffle, click, gather,
+// trophy, wait panel, the tray's OK button) is in tricks.cpp.
 //
 // The tray is drawn at its place on the table (the room shows it at
 // (250, 140)); the cards the player picks lie over its middle and the OK

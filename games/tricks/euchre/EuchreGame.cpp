@@ -58,8 +58,7 @@ constexpr int32_t kWaitPriority = 1000;
 // By screen seat (0 North, 1 South, 2 East, 3 West) as a side of the
 // trick base: where the characters, hands, trick spots and chat balloons
 // of the Euchre table lie.
-constexpr int32_t kSideOfScreenSeat[4] = {trick::kTop, trick::kBottom, trick::kRight,
-                                          trick::kLeft};
+constexpr int32_t kSideOfScreenSeat[4] = {trick::kTop, trick::kBottom, trick::kRight, trick::kLeft};
 const trick::SeatGeometry kGeometry[trick::kSides] = {
     {330, 305, true, 300, 215, 200, 315, Hand::kFanRight, 140, 265, 1},  // bottom
     {10, 155, false, 230, 165, 85, 155, Hand::kFanDown, 85, 105, 4},     // left
@@ -591,7 +590,8 @@ void EuchreGame::ApplyBid() {
   if (table.bid == kOrderUp && kitty) kitty->Hide();
   PlaceScoreBoard();
   if (table.alone) {
-    if (script) script->SetNextState(table.Seat(table.maker).IsPerson() ? kLoneHand : kAnnounceAlone);
+    if (script)
+      script->SetNextState(table.Seat(table.maker).IsPerson() ? kLoneHand : kAnnounceAlone);
     if (table.Partner(table.maker) == table.dealer) {
       if (TrickCard* turned = ActorOf(table.turnedCard)) turned->Hide();
       if (kitty) kitty->Hide();
@@ -745,8 +745,7 @@ void EuchreGame::CollectTrick() {
   const int32_t winner = table.IsPlayer(trick.winner) ? trick.winner : table.current;
   for (EuchreSeat& s : table.seats) s.playedThisTrick = 0;
   const bool march = table.IsMakerTeam(winner) && table.TeamTricks(winner) == kTricksPerHand;
-  const bool person =
-      table.Seat(winner).IsPerson() || table.Seat(table.Partner(winner)).IsPerson();
+  const bool person = table.Seat(winner).IsPerson() || table.Seat(table.Partner(winner)).IsPerson();
   PlayOn(room.sound.get(), march ? (person ? kMarchSound : kComputersMarchSound) : kCardSound);
   // The card farthest from the winner (across the table: vertically for
   // North and South, sideways for East and West) wakes the script; the
@@ -808,9 +807,8 @@ void EuchreGame::ScoreHand() {
 
 void EuchreGame::NewGame() {
   if (!table.gameOver) {
-    const int32_t answer =
-        ShowMessageBox("Are you sure you want to start\na new game?", "Euchre",
-                       plat::MB_TASKMODAL | plat::MB_YESNO);
+    const int32_t answer = ShowMessageBox("Are you sure you want to start\na new game?", "Euchre",
+                                          plat::MB_TASKMODAL | plat::MB_YESNO);
     if (answer != plat::IDYES) return;
     room.SilenceCharacters();
   } else {
@@ -831,10 +829,9 @@ void EuchreGame::RecordGameOver() {
   uint8_t* block = c ? c->GetGameBlock() : nullptr;
   if (!block) return;
   auto word = [block](size_t at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(block[at]) |
-                                static_cast<uint32_t>(block[at + 1]) << 8 |
-                                static_cast<uint32_t>(block[at + 2]) << 16 |
-                                static_cast<uint32_t>(block[at + 3]) << 24);
+    return static_cast<int32_t>(
+        static_cast<uint32_t>(block[at]) | static_cast<uint32_t>(block[at + 1]) << 8 |
+        static_cast<uint32_t>(block[at + 2]) << 16 | static_cast<uint32_t>(block[at + 3]) << 24);
   };
   BlockWriter w(block, UserProfile::kSeatBlockSize);
   w.Seek(kGamesPlayedOffset);
