@@ -31,11 +31,38 @@ EnetTransport::EnetTransport() { initialised = AcquireEnet(); }
 
 EnetTransport::~EnetTransport() {
   if (host) {
-    for (auto& [id, peer] : peers) enet_peer_disconnect(peer, 0);
-    enet_host_flush(host);
+    CloseConnections();
     enet_host_destroy(host);
   }
   if (initialised) ReleaseEnet();
+}
+
+void EnetTransport::CloseConnections() {
+  // enet_peer_disconnect would throw away what is still queued (the notice
+  // of a player leaving, sent just before), so each peer first gets its queue
+  // and then the end of the connection; the peers' acknowledgements are
+  // awaited for a moment, since nothing is resent once the host is gone.
+  size_t open = 0;
+  for (auto& [id, peer] : peers) {
+    enet_peer_disconnect_later(peer, 0);
+    ++open;
+  }
+  const enet_uint32 start = enet_time_get();
+  ENetEvent event;
+  while (open > 0) {
+    const enet_uint32 spent = enet_time_get() - start;
+    if (spent >= kClosingWaitMs) break;
+    const int got = enet_host_service(host, &event, kClosingWaitMs - spent);
+    if (got < 0) break;
+    if (got == 0) continue;
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    const auto data = reinterpret_cast<intptr_t>(event.peer->data);
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT && data != 0 && data != kNoId) {
+      event.peer->data = nullptr;
+      --open;
+    }
+  }
+  enet_host_flush(host);
 }
 
 bool EnetTransport::MakeHost(bool listening, uint16_t port, int32_t maxPeers,

@@ -25,6 +25,8 @@ class EnetTransport : public NetTransport {
   // What a peer may have waiting undelivered here; beyond it ENet stops
   // acknowledging, so the sender has to slow down.
   static constexpr size_t kMaximumWaitingData = 4u << 20;
+  // How long a closing transport waits for its peers to acknowledge the end.
+  static constexpr uint32_t kClosingWaitMs = 300;
 
   EnetTransport();
   ~EnetTransport() override;
@@ -38,6 +40,9 @@ class EnetTransport : public NetTransport {
 
  private:
   bool MakeHost(bool listening, uint16_t port, int32_t maxPeers, std::string& error);
+  // Ends every connection after what is queued for it, waiting briefly for
+  // the peers to acknowledge.
+  void CloseConnections();
   int32_t IdOf(_ENetPeer* peer);
 
   bool initialised = false;
