@@ -28,9 +28,13 @@ namespace {
 
 using nettest::ChildProcess;
 
-constexpr int kStartMs = 60000;   // every copy starts, meets the others and is set up
-constexpr int kGameMs = 480000;   // a whole game (Hearts takes longest)
-constexpr int kShortMs = 30000;
+// The waits follow progress: one gives up once no copy has printed
+// anything for its quiet time, or at the latest after its most time (a
+// machine that is merely busy keeps printing the states it reaches).
+constexpr int kQuietMs = 60000;   // a copy busy starting, or noticing a vanished machine
+constexpr int kStartMs = 120000;  // every copy starts, meets the others and is set up
+constexpr int kGameMs = 480000;   // a whole game
+constexpr int kShortMs = 60000;   // a line typed, a departure told, the next game
 
 struct Peer {
   std::string name;
@@ -59,22 +63,36 @@ class TrickNetGames : public ::testing::Test {
     }
     ASSERT_TRUE(AllSee("TABLE ", kStartMs)) << Everything();
   }
-  // Reads every live copy's lines until each has printed a line starting
-  // with `prefix` (or the time is up).
-  bool AllSee(const std::string& prefix, int limitMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  // Reads every live copy's lines until `done` holds; false when no copy
+  // printed a line for `quietMs`, or after `mostMs` in all.
+  template <typename Done>
+  bool Until(const Done& done, int mostMs, int quietMs = kQuietMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::milliseconds(mostMs);
+    auto heard = Clock::now();
     for (;;) {
-      bool all = true;
-      for (Peer& p : peers)
-        if (!p.dead && !Has(p, prefix)) all = false;
-      if (all) return true;
-      if (std::chrono::steady_clock::now() > end) return false;
+      if (done()) return true;
+      const auto now = Clock::now();
+      if (now > end || now - heard > std::chrono::milliseconds(quietMs)) return false;
       for (Peer& p : peers) {
         if (p.dead) continue;
         std::string line;
-        while (p.process->ReadLine(line, 5)) p.process->seen.push_back(line);
+        while (p.process->ReadLine(line, 5)) {
+          p.process->seen.push_back(line);
+          heard = Clock::now();
+        }
       }
     }
+  }
+  // Until each live copy has printed a line starting with `prefix`.
+  bool AllSee(const std::string& prefix, int mostMs) {
+    return Until(
+        [&] {
+          for (const Peer& p : peers)
+            if (!p.dead && !Has(p, prefix)) return false;
+          return true;
+        },
+        mostMs);
   }
   static bool Has(const Peer& p, const std::string& prefix) {
     for (const std::string& s : p.process->seen)
@@ -158,8 +176,8 @@ TEST_P(TrickNetGame, FourPeoplePlayAWholeGameInStepAndChat) {
 TEST_P(TrickNetGame, AKilledPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
   StartGame(GetParam(), {"Ann", "Bob", "Cy", "Dee"});
   // Mid-hand: the cards are dealt and some are played.
-  ASSERT_TRUE(AllSee("HAND 1", kStartMs)) << Everything();
-  for (int i = 0; i < 200 && Count(peers[0], "STATE ") < 30; ++i) AllSee("never", 100);
+  ASSERT_TRUE(AllSee("HAND 1", kShortMs)) << Everything();
+  ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 30; }, kShortMs)) << Everything();
   Peer& victim = peers[3];
   victim.process->Kill();
   victim.dead = true;

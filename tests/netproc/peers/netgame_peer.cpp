@@ -32,10 +32,13 @@
 // With -autoplay the computer player plays this player's seat at the
 // trick tables, the set-up and score dialogs answer themselves, and the
 // game runs at its quickest (no speech, no sound, game states 50 ms apart,
-// stacked deals that end a game within a few hands).
+// stacked deals that end a game within a few hands, and once the table is
+// set up the program's clock runs kAutoPlayClockRate times as fast as real
+// time; NETGAME_PEER_CLOCK_RATE=n sets another rate, 1 the real pace).
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -77,14 +80,35 @@
 namespace {
 
 // The headless backend whose waits take real time, so that the program's
-// clock keeps pace with the network's.
+// clock keeps pace with the network's. At a clock rate above 1 a wait takes
+// that fraction of its time: every tick-paced part of the game (frames,
+// pauses after a trick, card flights, the spacing of game states, the
+// session's reminders) passes that many times faster, while the network
+// and the order of the records stay as they are.
 class RealTimeBackend : public plat::HeadlessBackend {
  public:
+  void SetClockRate(uint32_t rate) { clockRate = std::max<uint32_t>(rate, 1); }
   void Sleep(uint32_t ms) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    std::this_thread::sleep_for(std::chrono::microseconds(uint64_t{ms} * 1000 / clockRate));
     HeadlessBackend::Sleep(ms);
   }
+
+ private:
+  uint32_t clockRate = 1;
 };
+
+// How many times as fast as real time an automatically played table runs.
+// The meeting and set-up before it keep the real pace (the host's wait for
+// a joiner's greeting is counted on this clock).
+constexpr uint32_t kAutoPlayClockRate = 20;
+
+uint32_t AutoPlayClockRate() {
+  const char* rate = std::getenv("NETGAME_PEER_CLOCK_RATE");
+  const int chosen = rate ? std::atoi(rate) : 0;
+  return chosen > 0 ? static_cast<uint32_t>(chosen) : kAutoPlayClockRate;
+}
+
+bool gAutoPlay = false;
 
 RealTimeBackend* gBackend = nullptr;
 
@@ -294,6 +318,7 @@ void ObserveTrickTable(TrickGame* game, bool over) {
       table += "|" + (c ? c->GetName() : std::string());
     }
     Report(table);
+    if (gAutoPlay) gBackend->SetClockRate(AutoPlayClockRate());
   }
   if (game->table.handNumber != gTrick.hand && game->table.trickNumber >= 1) {
     gTrick.hand = game->table.handNumber;
@@ -391,6 +416,7 @@ bool PrepareUserFolder(const std::string& name, bool autoPlay) {
 int main(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IOLBF, 0);
   const bool autoPlay = argc > 2 && std::string(argv[2]) == "-autoplay";
+  gAutoPlay = autoPlay;
   const int first = autoPlay ? 3 : 2;
   if (argc <= first || !PrepareUserFolder(argv[1], autoPlay)) {
     std::fprintf(stderr, "usage: VARDEK_HOME=folder netgame_peer NAME [-autoplay] OPTIONS...\n");
