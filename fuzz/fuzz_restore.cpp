@@ -1,6 +1,6 @@
 // Saved games opened by a player in the real game rooms, with the program's
 // built resources: the first byte picks the room (Klondike, Spades,
-// Davivud Aveze, Gravity Tiles, Zivode Razir, Hearts), the next 201 bytes
+// Davivud Aveze, Gravity Tiles, Zivode Razir, Hearts, Euchre), the next 201 bytes
 // are the header's ten seat records and its same-skill flag, the rest is
 // the room's block (cut or padded to its size). The file is written to the
 // signed-in player's folder, File > Open lists it and OK opens it as the
@@ -20,44 +20,21 @@
 #include <string>
 #include <vector>
 
-#include "app/parts/InstallGame.h"
 #include "dialogs/BoardSave.h"
 #include "dialogs/SaveRestoreDialog.h"
 #include "dialogs/SavedGameFile.h"
 #include "engine/SolitaireGameTable.h"
-#include "engine/controls/MBDialog.h"
-#include "engine/kiv/kivRoom.h"
-#include "fuzz/FuzzApp.h"
-#include "mahjong/MahjongDialogs.h"
-#include "mahjong/TilematchTable.h"
-#include "network/NetworkHooks.h"
+#include "fuzz/FuzzRooms.h"
 #include "platform/Files.h"
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
-#include "shell/RoomNumbers.h"
-#include "solitaire/RoomSol.h"
 #include "solitaire/Solitaire_Game.h"
 
 namespace {
 
+using fuzzrooms::kRooms;
 constexpr size_t kSeatBytes = savedgame::kPlayers * savedgame::kRecordSize + 1;
-constexpr int32_t kRooms[] = {kRoomSolitaire,    kRoomSpades,      kRoomDavivudAveze,
-                              kRoomGravityTiles, kRoomZivodeRazir, kRoomHearts};
-constexpr int32_t kSettleFrames = 240;
 constexpr int32_t kPlayFrames = 4;
-
-// Message boxes are answered with Enter as soon as they wait, as a
-// player who clicks OK (or Yes) on everything would.
-class AnsweringHooks : public NetworkHooks {
- public:
-  void SessionKeepAlive() override {
-    NetworkHooks::SessionKeepAlive();
-    kivRoom* room = gGame != nullptr ? gGame->GetRoom() : nullptr;
-    if (room == nullptr || dynamic_cast<MBDialog*>(room->GetModalPlane()) == nullptr) return;
-    auto& backend = static_cast<plat::HeadlessBackend&>(plat::Get());
-    backend.QueueKey(backend.Clock() + 1, plat::VK_RETURN, 13);
-  }
-};
 
 // The saved-game controller's messages, kept for the check after a save.
 std::vector<std::string> gMessages;
@@ -66,61 +43,8 @@ int32_t QuietMessage(const char* text, const char*, uint32_t) {
   return plat::IDOK;
 }
 
-struct World {
-  FuzzApp fuzz{false,
-               [] {
-                 InstallGame();
-                 return new Game();
-               },
-               FuzzApp::Data::kBuilt};
-  AnsweringHooks hooks;
-
-  World() {
-    Game* game = TheGame();
-    if (game == nullptr) return;
-    SetHooks(&hooks);
-    Game::SetGettingStartedOpener(nullptr);
-    BoardSave::SetMessageFunction(&QuietMessage);
-    UserProfile ann;
-    game->InitUserProfile(ann);
-    ann.SetUserName("Ann");
-    ann.picture = 3;
-    ann.gameSpeed = 0;
-    ann.soundEffects = 0;
-    ann.characterSpeech = 0;
-    for (uint8_t& shown : ann.showGettingStarted) shown = 0;
-    game->SignInProfile(ann, "user0.log");
-    game->SaveUserProfile();
-    // Seated at the tile tables as the sign-in seats her.
-    SignedInPlayer& first = game->players[0];
-    first.SetName("Ann");
-    first.picture = ann.picture;
-    first.kind = SignedInPlayer::kPerson;
-    first.index = 0;
-    RoomSol::SetGameNumber(kSolitaireKlondike);
-  }
-  void Frames(int32_t count) const {
-    for (int32_t i = 0; i < count && !TheGame()->GetQuit(); ++i) fuzz.Frame();
-  }
-  // The room of that number, entered and dealt (once per change of room).
-  BoardRoom* Enter(int32_t number) const {
-    Game* game = TheGame();
-    if (game == nullptr) return nullptr;
-    if (game->GetRoomNumber() != number || CurrentBoardRoom() == nullptr) {
-      game->RequestRoom(number);
-      Frames(kSettleFrames);
-      // Davivud Aveze asks for a layout first: the one it offers.
-      if (TilematchTable* table = CurrentTilematchTable())
-        if (LoadLayoutDialog* d = table->GetLoadDialog(); d != nullptr && d->IsShown()) {
-          d->Accept();
-          Frames(kSettleFrames);
-        }
-    }
-    return game->GetRoomNumber() == number ? CurrentBoardRoom() : nullptr;
-  }
-  static BoardSave* Controller(BoardRoom* room) {
-    return room != nullptr ? dynamic_cast<BoardSave*>(room->boardSave.get()) : nullptr;
-  }
+struct World : fuzzrooms::World {
+  World() : fuzzrooms::World(&QuietMessage) {}
   // The game id of the room's saved games (a solitaire room's is its
   // game's number) and the size of its block; 0 for none.
   static int32_t GameId() {
@@ -177,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static World world;
   if (const char* seeds = std::getenv("VARDEK_FUZZ_SEEDS")) WriteSeeds(world, seeds);
   if (size < 1) return 0;
-  const int32_t number = kRooms[data[0] % std::size(kRooms)];
+  const int32_t number = fuzzrooms::RoomOf(data[0]);
   BoardRoom* room = world.Enter(number);
   const int32_t id = World::GameId();
   const size_t blockSize = World::BlockSize(id);
@@ -194,9 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   header.sameSkillForAll = rest[kSeatBytes - 1];
   header.SetTitle("Fuzz");
   const std::string path = World::SavedPath(id);
-  if (path.empty() ||
-      !plat::WriteWholeFileSafely(
-          path, savedgame::EncodeFile(header, rest.data() + kSeatBytes, blockSize)))
+  if (path.empty() || !plat::WriteWholeFileSafely(
+                          path, savedgame::EncodeFile(header, rest.data() + kSeatBytes, blockSize)))
     return 0;
 
   // File > Open, the first (only) entry, OK.
