@@ -26,6 +26,11 @@ constexpr int32_t kHeadingHeight = 30;
 constexpr int32_t kValueHeight = 15;
 constexpr int32_t kHeadingY = 59;
 constexpr int32_t kValueY = 86;
+// The group box ends 14 pixels short of the dialog's right edge and the
+// time starts 30 pixels left of its heading, so that "12 min.   59 sec."
+// in the text font ends inside the box.
+constexpr int32_t kBoxWidth = 380;
+constexpr int32_t kTimeX = 290;
 constexpr uint32_t kHalfMask = 0xFFFF;
 
 constexpr int32_t kFast21 = 130;
@@ -211,7 +216,7 @@ void SolStandingsDialog::MakeFrame(Solitaire_Game& game) {
   }
   okButton->Enable();
   if (playerBox == nullptr) {
-    playerBox = dialogs::MakeGroupBox(this, "Player", 22, 50, 372, 77, 3);
+    playerBox = dialogs::MakeGroupBox(this, "Player", 22, 50, kBoxWidth, 77, 3);
     playerBox->SetTitleFont(kGroupFont);
   }
   Text(nameText, PlayerName(game).c_str(), 36, kValueY, 150, kValueHeight, kValuePriority);
@@ -235,7 +240,7 @@ void SolStandingsDialog::FillStandings(Solitaire_Game& game) {
           ? SolSaveRecord::AddElapsed(int64_t{game.endTick} - game.startTick, game.savedElapsed)
           : 0;
   const std::string time = euchre ? Number(game.GetComputerScore()) : FormatTime(ticks);
-  Text(timeText, time.c_str(), 300, kValueY, 150, kValueHeight, kValuePriority);
+  Text(timeText, time.c_str(), kTimeX, kValueY, 150, kValueHeight, kValuePriority);
 }
 
 void SolStandingsDialog::FillRoundResults(Solitaire_Game& game) {

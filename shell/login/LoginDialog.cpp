@@ -274,7 +274,8 @@ void LoginDialog::BuildComputerParts() {
   PlaceText(MakeOwned(favoriteNote), this,
             "Favorite characters are chosen as your opponents in every game.", kSmallFont,
             kTextPriority, 12);
-  MoveText(favoriteNote, 25, 250, 140, 50);
+  // Four lines in this font: the box reaches below the last one's descenders.
+  MoveText(favoriteNote, 25, 250, 140, 54);
   PlaceText(MakeOwned(pieceNote), this,
             "Note: A player's piece color may only be changed at the start of a new game.",
             kSmallFont, kTextPriority, 12);

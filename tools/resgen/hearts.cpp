@@ -1,8 +1,8 @@
 // The Hearts table's own pictures: the pass tray the three cards to pass
 // lie on, and the Getting Started page's picture. The standings dialog's
 // backdrop (15052) is the four-player standings picture and the queen of
-// spades' sound (4026) the sound of tiles turned back, both made with the
-// Mahjong recipes. What the trick tables share (shuffle, click, gather,
+// spades' sound (4026) the one the tile tables play when every face turns
+// back, both made with the Mahjong recipes. What the trick tables share (shuffle, click, gather,
 // trophy, wait panel, the tray's OK button) is in tricks.cpp.
 //
 // The tray is drawn at its place on the table (the room shows it at

@@ -118,6 +118,33 @@ void AddPictures(ResourceSet& set) {
                 GettingStartedAnimation());
 }
 
+// Sound 4026 serves several tables: the Zivode Razir (and Memory Match)
+// faces all turned back after the peek, and the queen of spades falling in
+// Hearts, after which the table holds still for a second. So it is one
+// gesture that fits both: a swish of the hand across the cloth, a ripple of
+// eight clacks as the faces go down, and a low, dark knock to close.
+synth::Buffer TurnedDown() {
+  synth::Buffer b = synth::Silence(0.95);
+  synth::Noise noise(4026);
+  synth::NoiseShape swish;
+  swish.attack = 0.12;
+  swish.decay = 0.16;
+  swish.lowCut = 400;
+  swish.highCut = 1800;
+  swish.sweepTo = 5200;
+  synth::AddNoise(b, noise, 0, 0.32, 0.35, swish);
+  for (int i = 0; i < 8; ++i)
+    synth::Mix(b, Clack(130 + static_cast<uint32_t>(i), 1.1 + 0.03 * (i % 3)), 0.12 + 0.04 * i,
+               0.5);
+  synth::Timbre knock;
+  knock.partials = {{1, 1, 0}, {1.5, 0.35, 2}, {2.02, 0.2, 4}};
+  knock.attack = 0.004;
+  knock.decay = 0.18;
+  knock.release = 0.2;
+  synth::AddNote(b, 0.5, 0.25, synth::NoteHz(43), 0.8, knock, false, synth::NoteHz(40));
+  return b;
+}
+
 void AddSounds(ResourceSet& set) {
   // A tile turned over: a light clack (ivory), a duller knock (stone).
   AddSound(set, mjart::kSoundMatchClick, "Zivode Razir tile turned", Clack(120, 1.25));
@@ -126,12 +153,7 @@ void AddSounds(ResourceSet& set) {
   AddSound(set, mjart::kSoundMatchClickEgyptian, "Zivode Razir Egyptian tile turned", stone);
   AddSound(set, mjart::kSoundTriplet, "Zivode Razir three in a row",
            synth::Chime({79, 83, 86, 91}, 0.06, 0.5));
-  // Every face turned back at once: a quick ripple of clacks.
-  synth::Buffer ripple = synth::Silence(0.6);
-  for (int i = 0; i < 8; ++i)
-    synth::Mix(ripple, Clack(130 + static_cast<uint32_t>(i), 1.1 + 0.03 * (i % 3)), 0.04 * i,
-               0.55);
-  AddSound(set, mjart::kSoundPeekOver, "Zivode Razir faces turned back", ripple);
+  AddSound(set, mjart::kSoundPeekOver, "faces turned down / queen of spades", TurnedDown());
 }
 
 }  // namespace

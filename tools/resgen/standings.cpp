@@ -35,7 +35,7 @@ constexpr uint32_t kTimeUpSound = 7002;
 constexpr uint32_t kStartSound = 7007;
 constexpr uint32_t kStandingsView = 25182;
 
-// The dialog holds the group box (22, 50, 372 x 77) and the OK button
+// The dialog holds the group box (22, 50, 380 x 77) and the OK button
 // (325, 140, 72 x 24) with a margin.
 constexpr int kDialogWidth = 416, kDialogHeight = 178;
 constexpr int kTitleTop = 3, kTitleHeight = 21;
