@@ -119,7 +119,7 @@ const std::string kText =
     "look at every face, except every third round: the blackout round.#1106#"
     "#700#Hearts is played by four. Choose the three characters who sit at "
     "your table in the Players dialog.#700#"
-    "#701#Choose who leads, how cards are passed and what breaks hearts.#701#"
+    "#701#Choose who leads, the passing and what breaks hearts.#701#"
     "#702#Welcome to Hearts!\n\n"
     "In Hearts you want to take as few points as you can. Every heart you "
     "take in a trick scores one point, and the queen of spades scores "

@@ -4,7 +4,9 @@
 // card tables and the tile games (each first behind its Getting Started
 // dialog), the layout maker, the network game dialog and the credits. At
 // every stop the room the command leads to is the current one, a dialog
-// the command opens is up, and Escape takes it down again.
+// the command opens is up, Escape takes it down again, and every text shown
+// has room for all of its wrapped lines (a text draws only inside its box,
+// so a line below the box is lost).
 //
 // Set VARDEK_SHOTS to a folder to keep a picture of every stop.
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivList.h"
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivRoom.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -82,6 +86,7 @@ struct Seen {
   int32_t room = -1;
   bool dialogUp = false;
   bool dialogClosed = false;
+  std::vector<std::string> cutTexts;
 };
 
 plat::HeadlessBackend* gBackend = nullptr;
@@ -91,6 +96,26 @@ bool ModalUp() {
   kivRoom* room = gGame != nullptr ? gGame->GetRoom() : nullptr;
   kivPlane* modal = room != nullptr ? room->GetModalPlane() : nullptr;
   return modal != nullptr && modal->IsShown();
+}
+
+// The shown texts of every shown plane whose wrapped lines need more
+// height than their box has.
+std::vector<std::string> CutTexts() {
+  std::vector<std::string> cut;
+  kivRoom* room = gGame != nullptr ? gGame->GetRoom() : nullptr;
+  for (int32_t p = 0; room != nullptr && p < room->PlaneCount(); ++p) {
+    kivPlane* plane = room->GetPlane(p);
+    if (plane == nullptr || !plane->IsShown()) continue;
+    const kivList& features = plane->Features();
+    for (int32_t f = 0; f < features.Size(); ++f) {
+      auto* text = dynamic_cast<kivText*>(features.At(f));
+      if (text == nullptr || !text->IsShown() || *text->GetText() == '\0') continue;
+      if (text->GetWrappedHeight() > text->GetBoxHeight())
+        cut.push_back(std::string(text->GetText()) + " (" + std::to_string(text->GetLineCount()) +
+                      " lines in " + std::to_string(text->GetBoxHeight()) + " pixels)");
+    }
+  }
+  return cut;
 }
 
 class TourGame : public Game {
@@ -114,6 +139,7 @@ class TourGame : public Game {
         Seen& seen = gSeen[stop];
         seen.room = GetRoomNumber();
         seen.dialogUp = ModalUp();
+        seen.cutTexts = CutTexts();
         if (const char* folder = std::getenv("VARDEK_SHOTS"))
           gBackend->WritePng(std::string(folder) + "/tour_" + s.name + ".png");
         if (s.dialog) {
@@ -180,6 +206,7 @@ TEST_F(ScreenTour, EveryStopShowsItsRoomAndItsDialogsCloseWithEscape) {
     if (s.room != kSame) room = s.room;
     EXPECT_EQ(gSeen[i].room, room);
     EXPECT_EQ(gSeen[i].dialogUp, s.dialog);
+    for (const std::string& text : gSeen[i].cutTexts) ADD_FAILURE() << "cut: " << text;
     if (s.dialog) {
       EXPECT_TRUE(gSeen[i].dialogClosed);
     }

@@ -17,8 +17,10 @@ constexpr int32_t kRowY[2] = {9, 49};
 
 kivText* MakeText(kivText*& slot, int32_t x, int32_t y, int32_t w, int32_t h) {
   MakeOwned(slot);
-  slot->SetFont(kFont);
+  // The line height takes effect at the font change, so it comes first:
+  // two lines of the font's own height would not fit the 28-pixel row.
   slot->SetLineHeight(kLineHeight);
+  slot->SetFont(kFont);
   slot->SetWidth(w);
   slot->SetHeight(h);
   slot->SetPosition(x, y);
