@@ -19,3 +19,9 @@ void SendMoveInRecord(TrickNetwork& session, uint8_t* record, size_t size, const
   if (moveOffset + moveSize <= size) std::memcpy(record + moveOffset, move, moveSize);
   session.SendNewState(record, size);
 }
+
+int32_t TrickNetwork::FirstPlayingPlayer() const {
+  for (int32_t p = 0; p < kPlayerSlots; ++p)
+    if (IsPresent(p)) return p;
+  return -1;
+}

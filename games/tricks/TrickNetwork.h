@@ -12,6 +12,9 @@
 
 class TrickNetwork {
  public:
+  // The session's player slots (0-7).
+  static constexpr int32_t kPlayerSlots = 8;
+
   virtual ~TrickNetwork() = default;
   // This machine's player index (0-7).
   virtual int32_t LocalPlayer() const = 0;
@@ -43,6 +46,9 @@ class TrickNetwork {
   // set-up and score dialogs answer themselves (the setting
   // "ZARNAutoPlay" = 1: whole network games played by tests).
   virtual bool AutoPlay() const { return false; }
+
+  // The first player 0-7 still playing (present, not left), or -1.
+  int32_t FirstPlayingPlayer() const;
 };
 
 // Sends a move to the other machines inside `record` (the game's state

@@ -7,7 +7,7 @@
 // kMoveOffset, Move (the move block), and static Ready, Acting, IsMine,
 // Fill, Restore, Equal, Apply, Describe and Check functions. The game
 // object itself answers sharedTurn, Character, MarkSeatReady, ReplaceWithComputer,
-// SetUpWithoutCreator and ResumeTurn.
+// SetUpWithoutCreator and ResumeTurn (the steps every TrickGame shares).
 //
 // Main thread only.
 #pragma once

@@ -19,6 +19,8 @@ constexpr const char* kAutoPlaySetting = "ZARNAutoPlay";
 
 TrickZARN::RecordObserver gObserver = nullptr;
 
+static_assert(TrickNetwork::kPlayerSlots == ZARN::kSlots);
+
 }  // namespace
 
 void TrickZARN::SetRecordObserver(RecordObserver observer) { gObserver = observer; }
@@ -98,14 +100,8 @@ bool TrickZARN::IsPlayingSeat(int32_t player) const {
   return player >= 0 && player < kSeats && IsPresent(player);
 }
 
-int32_t TrickZARN::FirstPlayingMachine() const {
-  for (int32_t p = 0; p < ZARN::kSlots; ++p)
-    if (IsPresent(p)) return p;
-  return -1;
-}
-
 int32_t TrickZARN::MachineFor(int32_t seat) const {
-  return IsPlayingSeat(seat) ? seat : FirstPlayingMachine();
+  return IsPlayingSeat(seat) ? seat : FirstPlayingPlayer();
 }
 
 int32_t TrickZARN::PlayingCount() const {

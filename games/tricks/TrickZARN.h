@@ -61,8 +61,6 @@ class TrickZARN : public GameZARN, public TrickNetwork {
   void SetPlayerAttributes(int32_t player, Message& message) override;
   void Detach() override;
 
-  // The first machine whose player still plays, or -1.
-  int32_t FirstPlayingMachine() const;
   // The machine that moves for `seat`: its own while its player plays,
   // else the first machine still playing.
   int32_t MachineFor(int32_t seat) const;

@@ -1,6 +1,7 @@
 // The trick tables' network set-up on the whole program: a stand-in
 // network session of two people (this machine's player first, "Ann" and
-// "Bob") that keeps the records sent in order and the next computer index
+// "Bob"; a test may seat this machine elsewhere and mark who still plays)
+// that keeps the records sent in order and the next computer index
 // as the set-up leaves it, and a world where the signed-in Ann sits at a
 // trick table of that session.
 #pragma once
@@ -20,9 +21,11 @@ namespace tricktest {
 
 class StandInSession : public TrickNetwork {
  public:
-  int32_t LocalPlayer() const override { return 0; }
+  int32_t LocalPlayer() const override { return local; }
   int32_t PlayerCount() const override { return 2; }
-  bool IsPresent(int32_t player) const override { return player >= 0 && player < 2; }
+  bool IsPresent(int32_t player) const override {
+    return player >= 0 && player < kPlayerSlots && (playing >> player & 1) != 0;
+  }
   std::string PlayerName(int32_t player) const override { return player == 0 ? "Ann" : "Bob"; }
   int32_t NextComputerIndex() const override { return next; }
   void SetNextComputerIndex(int32_t index) override { next = index; }
@@ -35,6 +38,9 @@ class StandInSession : public TrickNetwork {
   void OpenChat(int32_t, int32_t, int32_t) override {}
   void PlaceChatBalloon(int32_t, int32_t, int32_t, int32_t) override {}
 
+  int32_t local = 0;
+  // Bit p: player p is in the session and has not left.
+  uint32_t playing = 0b11;
   int32_t next = -1;
   int32_t state = 0;
   std::vector<std::vector<uint8_t>> sent;

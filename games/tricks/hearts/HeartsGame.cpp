@@ -48,9 +48,6 @@ constexpr int32_t kQueenSound = 4026;
 // The queen of spades' sound is let ring for a second before play goes on.
 constexpr int32_t kQueenPauseTicks = 60;
 constexpr int32_t kComputerPassDelay = 10;
-// The first deal after the set-up, and a departed player's turn, wait this
-// long.
-constexpr int32_t kSetUpDelay = 60;
 constexpr int32_t kTablePriority = 10;
 constexpr int32_t kScorePriority = 199;
 // The score under a name plate; beside a side seat's hand it stands on the
@@ -124,7 +121,7 @@ void HeartsGame::SetShuffleHook(ShuffleHook hook) { gShuffleHook = hook; }
 
 HeartsGame::HeartsGame(RoomHearts& owner) : room(owner) {
   gHeartsGame = this;
-  if (IsNetworkGame()) DebugPrint("HEARTS: NOT ready for messages\n");
+  SetReady(0);
 }
 
 HeartsGame::~HeartsGame() {
@@ -144,8 +141,6 @@ Random& HeartsGame::Rng() const {
   static Random fallback;
   return gApplication && gApplication->random ? *gApplication->random : fallback;
 }
-
-bool HeartsGame::IsNetworkGame() const { return TrickNetworkSession() != nullptr; }
 
 void HeartsGame::SetUp() {
   MakeDeck([] { return new HeartsCard(); });
@@ -280,70 +275,12 @@ void HeartsGame::NewGame() {
   StartGame();
 }
 
-void HeartsGame::StartNextGame() {
-  if (!IsNetworkGame()) {
-    StartGame();
-    return;
-  }
-  // At a network table the next game starts once every player is ready:
-  // the computer seats at once, this machine's player now, the others when
-  // their machines say so (their marks may have come already).
-  TrickNetwork* net = TrickNetworkSession();
-  sharedTurn = 1;
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    if (table.seats[i].kind != 0) {
-      table.seats[i].ready = 1;
-      net->SeatReady(i);
-      if (!sharedTurn) return;
-    }
-  SetReady(1);
-  net->SeatReady(net->LocalPlayer());
-  net->SendReady();
-}
+int32_t HeartsGame::DealState() const { return kDealOrScore; }
 
-int32_t HeartsGame::MarkSeatReady(int32_t seat) {
-  table.seats[TrickTableState<HeartsSeat>::Clamp(seat)].ready = 1;
-  if (!sharedTurn) return 0;
-  for (const HeartsSeat& s : table.seats)
-    if (!s.ready) return 0;
-  sharedTurn = 0;
-  for (HeartsSeat& s : table.seats) s.ready = 0;
-  StartGame();
-  SetReady(0);
-  return 1;
-}
+int32_t HeartsGame::TurnState() const { return kNextTurn; }
 
-void HeartsGame::SetUpWithoutCreator(int32_t leaver) {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return;
-  std::array<bool, kSeatCount> people{};
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    people[static_cast<size_t>(i)] = i != leaver && net->IsPresent(i);
-  const trick::SetUpData data = trick::DefaultSetUp(people);
-  CloseSetupDialog();
+void HeartsGame::ApplySetUpMove(const trick::SetUpData& data) {
   HandleMessage(HeartsMove(kMoveSeedAI, data.data(), data.size()));
-}
-
-void HeartsGame::ReplaceWithComputer(int32_t seat, int32_t character) {
-  if (seat < 0 || seat >= kSeatCount) return;
-  if (BoardCharacter* c = Character(seat)) {
-    c->SetCharacter(character, false);
-    c->Show();
-  }
-  table.seats[seat].kind = kComputerKind;
-}
-
-void HeartsGame::ResumeTurn() { Arm(Script(), kNextTurn, kSetUpDelay); }
-
-bool HeartsGame::AutoPlays() const {
-  TrickNetwork* net = TrickNetworkSession();
-  return net && net->AutoPlay();
-}
-
-void HeartsGame::SetReady(int32_t value) {
-  ready = value;
-  if (IsNetworkGame())
-    DebugPrint(value ? "HEARTS: ready for messages\n" : "HEARTS: NOT ready for messages\n");
 }
 
 void HeartsGame::RefreshScores() {
@@ -357,13 +294,6 @@ const CardList& HeartsGame::HandOf(int32_t seat) const {
 }
 
 bool HeartsGame::ShowsFaces(int32_t seat) const { return IsLocalPlayer(seat); }
-
-int32_t HeartsGame::ScreenSideOf(int32_t seat) const {
-  TrickNetwork* net = TrickNetworkSession();
-  const int32_t local =
-      net ? table.seats[TrickTableState<HeartsSeat>::Clamp(net->LocalPlayer())].position : 0;
-  return trick::ScreenSide(table.seats[TrickTableState<HeartsSeat>::Clamp(seat)].position, local);
-}
 
 void HeartsGame::LayOutHand(int32_t seat, int32_t full) {
   TrickTable::LayOutHand(seat, full);
@@ -404,30 +334,10 @@ void HeartsGame::LayOutTable() {
 
 // --- Questions ---------------------------------------------------------------------
 
-bool HeartsGame::IsLocalPlayer(int32_t seat) const {
-  if (seat < 0 || seat >= kSeatCount) return false;
-  if (TrickNetwork* net = TrickNetworkSession()) return seat == net->LocalPlayer();
-  return table.seats[seat].IsPerson();
-}
-
 bool HeartsGame::CanUserAct() const {
   kivScript* s = Script();
   if ((s && s->GetChild()) || !userMayAct) return false;
   return !AllPassed(table) || IsLocalPlayer(table.current);
-}
-
-int32_t HeartsGame::ActingPlayer() const {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return 0;
-  if (net->IsPresent(table.current)) return table.current;
-  for (int32_t i = 0; i < 8; ++i)
-    if (net->IsPresent(i)) return i;
-  return -1;
-}
-
-bool HeartsGame::IsMyMove() const {
-  TrickNetwork* net = TrickNetworkSession();
-  return !net || ActingPlayer() == net->LocalPlayer();
 }
 
 bool HeartsGame::IsPreGame() const { return !IsNetworkGame() && !table.personMoved; }
@@ -548,14 +458,6 @@ void HeartsGame::ShowTrayForLocalPasser() {
     ShowTray(i);
     return;
   }
-}
-
-bool HeartsGame::FirstPlayingHere() const {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return true;
-  for (int32_t p = 0; p < 8; ++p)
-    if (net->IsPresent(p)) return p == net->LocalPlayer();
-  return false;
 }
 
 void HeartsGame::ShowTray(int32_t seat) {
@@ -945,12 +847,11 @@ int32_t HeartsGame::HandleMessage(const HeartsMove& move) {
     if (waitText) waitText->Hide();
     if (waitPicture) waitPicture->Hide();
   }
-  ready = 0;
-  if (IsNetworkGame()) DebugPrint("HEARTS: NOT ready for messages\n");
+  SetReady(0);
   DebugPrint("HEARTS: %s\n", DescribeMove(move, table).c_str());
   switch (move.Kind()) {
     case kMoveSeedAI:
-      ApplySeedAI(move);
+      SeatSetUp(trick::SetUpDataOf(move));
       break;
     case kMoveSettings:
       ApplySettings(move);
@@ -978,9 +879,9 @@ void HeartsGame::OpenSetupDialog() {
     const bool computer = table.seats[i].kind != 0;
     seats[static_cast<size_t>(i)] = {computer ? "" : net->PlayerName(i), computer};
   }
-  TrickTable::OpenSetupDialog(
-      seats, kSetUpSkill, Rng(),
-      [this](const trick::SetUpData& data) { SendMove(kMoveSeedAI, data.data(), data.size()); });
+  TrickTable::OpenSetupDialog(seats, kSetUpSkill, Rng(), [this](const trick::SetUpData& data) {
+    SendMove(kMoveSeedAI, data.data(), data.size());
+  });
   if (AutoPlays() && GetSetupDialog()) GetSetupDialog()->Start();
 }
 
@@ -992,21 +893,6 @@ void HeartsGame::ShowWaitingForSetUp() {
   waitText->SetText(text.c_str());
   waitText->Show();
   if (waitPicture) waitPicture->Show();
-}
-
-void HeartsGame::ApplySeedAI(const HeartsMove& move) {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return;
-  if (!SeatFromSetUp(table, trick::SetUpDataOf(move))) {
-    DebugPrint("HEARTS: a set-up with a bad table position was refused\n");
-    return;
-  }
-  for (int32_t i = 0; i < kSeatCount; ++i) PlaceSeat(i, ScreenSideOf(i));
-  net->SetNextComputerIndex(move.Data(13));
-  if (IsMyMove())
-    Arm(Script(), kDealOrScore, 60);
-  else
-    SetReady(1);
 }
 
 void HeartsGame::ApplySettings(const HeartsMove& move) {

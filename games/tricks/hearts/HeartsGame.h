@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "games/tricks/TrickDealScript.h"
-#include "games/tricks/TrickTable.h"
+#include "games/tricks/TrickGame.h"
 #include "games/tricks/hearts/HeartsAI.h"
 #include "games/tricks/hearts/HeartsRecord.h"
 #include "games/tricks/hearts/HeartsRules.h"
@@ -30,7 +30,7 @@ class kivScript;
 class kivText;
 class kivView;
 
-class HeartsGame : public TrickTable, public TrickDealer {
+class HeartsGame : public TrickGame<HeartsTable>, public TrickDealer {
  public:
   static constexpr int32_t kGameBlock = 2;
   static constexpr int32_t kOptionBytes = 40;
@@ -39,7 +39,6 @@ class HeartsGame : public TrickTable, public TrickDealer {
   static constexpr int32_t kGamesWonOffset = 28;
   static constexpr int32_t kBestTotalOffset = 32;
   static constexpr int32_t kMoonCountOffset = 36;
-  static constexpr int32_t kComputerKind = 3;
   static constexpr int32_t kWaitPicture = 25086;
   // Commands of the Hearts menu.
   static constexpr int32_t kReplayHand = 40058;
@@ -55,6 +54,12 @@ class HeartsGame : public TrickTable, public TrickDealer {
   // The hand, and with `full` the seat's tray cards above it.
   void LayOutHand(int32_t seat, int32_t full) override;
 
+  // --- TrickGame ---
+  void ApplySetUpMove(const trick::SetUpData& data) override;
+  int32_t DealState() const override;
+  int32_t TurnState() const override;
+  const char* TraceName() const override { return "HEARTS"; }
+
   // --- TrickDealer ---
   int32_t DealStarts() override;
   void DealOneCard(int32_t receiver, kivScript& script) override;
@@ -67,10 +72,9 @@ class HeartsGame : public TrickTable, public TrickDealer {
   // random computer characters), the trick pile, the wait text.
   void SetUp();
   // A new game: totals 0, hand 1, the options read, the first deal due.
-  void StartGame();
+  void StartGame() override;
   // New Game: asks first unless nobody has moved; then a new game.
   void NewGame();
-  void StartNextGame();
 
   // --- The room script's steps ---
   void ContinueHand(int32_t shuffle);  // 1
@@ -111,13 +115,8 @@ class HeartsGame : public TrickTable, public TrickDealer {
   static void SetShuffleHook(ShuffleHook hook);
 
   // --- Questions ---
-  bool IsLocalPlayer(int32_t seat) const;
   bool CanUserAct() const;
   bool IsDealing() const { return table.IsDealing(); }
-  bool IsNetworkGame() const;
-  bool IsMyMove() const;
-  int32_t ActingPlayer() const;
-  int32_t ScreenSideOf(int32_t seat) const;
   bool IsPreGame() const;
   bool IsWaitingForUser() const;
   void ShowInvalidPlay(int32_t reason) const;
@@ -138,20 +137,6 @@ class HeartsGame : public TrickTable, public TrickDealer {
   // the first deal of a network game (Advanced skill chosen at first);
   // Start sends the set-up move.
   void OpenSetupDialog();
-  // --- The network table (HeartsZARN) ---
-  // The seat is ready for the next game; when all four are, during the
-  // shared ready step, the game starts (1).
-  int32_t MarkSeatReady(int32_t seat);
-  // The creator left before the set-up: the people still playing keep
-  // their seats, computer characters 0-3 by seat number take the others,
-  // applied here alone (every machine does the same).
-  void SetUpWithoutCreator(int32_t leaver);
-  // A computer character takes a departed player's seat.
-  void ReplaceWithComputer(int32_t seat, int32_t character);
-  // The turn a departed player owed goes on here after a moment.
-  void ResumeTurn();
-  // The local seat is played by the computer player (tests).
-  bool AutoPlays() const;
   // After the Settings dialog: hands laid out again; before anyone moved
   // the rules apply, and a changed passing option restarts the game.
   void SettingsChanged();
@@ -159,28 +144,25 @@ class HeartsGame : public TrickTable, public TrickDealer {
   // --- Talk ---
   void Speak(int32_t kind, kivScript* caller, int32_t value, int32_t index);
 
-  HeartsTable table;
   HeartsAI ai;
   hearts::TakeBackMemory takeBack;
   HeartsTray* tray = nullptr;
   HeartsStandingsDialog* standings = nullptr;
-  int32_t ready = 0;
-  int32_t sharedTurn = 0;
+  // The ready flag under the name the Hearts code reads.
+  int32_t& ready = readyForMessages;
   int32_t userMayAct = 0;
   int16_t speech = hearts::kNoTalk;
 
  private:
-  kivScript* Script() const;
+  kivScript* Script() const override;
   Random& Rng() const;
   void ReadOptions();
   void SeatPlayers();
-  void SetReady(int32_t value);
   void RefreshScores();
   void StopCards();
   void EndDealScript();
   // The other machines show who is setting the game up.
   void ShowWaitingForSetUp();
-  void ApplySeedAI(const HeartsMove& move);
   void ApplySettings(const HeartsMove& move);
   void ApplyDeal(const HeartsMove& move);
   void ApplyPass(const HeartsMove& move);
@@ -192,8 +174,6 @@ class HeartsGame : public TrickTable, public TrickDealer {
   void RecordMoon(int32_t shooter);
   void ShowTrayForLocalPasser();
   void ShowTray(int32_t seat);
-  // This machine is the first of the network game still playing.
-  bool FirstPlayingHere() const;
   void LayOutTable();
   int32_t SouthSeat() const { return table.PlayerAtPosition(trick::kSouth); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ByteReader.h"
 #include "games/tricks/CardList.h"
+#include "games/tricks/TrickRecordCheck.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/hearts/HeartsRules.h"
 #include "shell/BlockWriter.h"
@@ -12,12 +13,14 @@
 namespace hearts {
 namespace {
 
+using trick::CodeCount;
+using trick::IsFlag;
 using trick::kSeatCount;
 
 constexpr size_t kDealerOffset = 66;
 constexpr size_t kSeatsOffset = 80;
 constexpr size_t kSeatSize = 32;
-constexpr size_t kCodes = 13;
+constexpr size_t kCodes = trick::kRecordCodes;
 constexpr int32_t kMaxTotal = 125;
 
 // Offsets inside a seat block.
@@ -49,17 +52,8 @@ struct Raw {
   RawSeat seats[kSeatCount];
 };
 
-uint8_t U8(ByteReader& r) {
-  uint8_t v = 0;
-  r.ReadU8(v);
-  return v;
-}
-
-int16_t I16(ByteReader& r) {
-  int16_t v = 0;
-  r.ReadI16(v);
-  return v;
-}
+uint8_t U8(ByteReader& r) { return trick::ReadByte(r); }
+int16_t I16(ByteReader& r) { return trick::ReadWord(r); }
 
 Raw ReadRaw(const uint8_t* record) {
   Raw raw;
@@ -98,17 +92,7 @@ Raw ReadRaw(const uint8_t* record) {
   return raw;
 }
 
-// The codes of a seat up to the first 0.
-int32_t CodeCount(const RawSeat& s) {
-  int32_t n = 0;
-  while (n < static_cast<int32_t>(kCodes) && s.codes[n] != 0) ++n;
-  return n;
-}
-
-bool IsFlag(uint8_t v) { return v <= 1; }
-
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
 
 bool CheckFields(const Raw& raw);
 bool IsLegalMove(const HeartsTable& t, const RecordContents& contents);
@@ -199,7 +183,7 @@ RecordContents ReadRecord(const uint8_t* record, HeartsTable& t) {
     s.moonTarget = -1;
     // A seat that passed before the others did keeps its three passed
     // cards (the last three codes) in its tray for the exchange.
-    const int32_t n = CodeCount(r);
+    const int32_t n = CodeCount(r.codes);
     const bool keepsTray = s.passed && !allPassed && n == static_cast<int32_t>(kCodes);
     const int32_t inHand = keepsTray ? n - kTraySlots : n;
     for (int32_t k = 0; k < inHand; ++k) s.hand.InsertSorted(Card(r.codes[k]));
@@ -212,24 +196,7 @@ RecordContents ReadRecord(const uint8_t* record, HeartsTable& t) {
       if (!c.IsNull()) held.Append(c);
     if (!s.played.IsNull()) held.Append(s.played);
   }
-  // The undealt cards keep their deck order at the front, so the deal goes
-  // on with exactly them; with every card dealt they form the pile.
-  CardList loose, rest;
-  const CardList deck = t.deck.Size() == trick::kDeckSize ? t.deck : FreshDeckOrder();
-  for (Card c : deck) {
-    if (held.Contains(c))
-      rest.Append(c);
-    else
-      loose.Append(c);
-  }
-  t.pile.Clear();
-  if (t.nextCard < 0) {
-    t.pile = loose;
-  } else {
-    CardList order = loose;
-    for (Card c : rest) order.Append(c);
-    t.deck = order;
-  }
+  t.PlaceLooseCards(held);
   return contents;
 }
 
@@ -275,19 +242,8 @@ bool CheckFields(const Raw& raw) {
         !InRange(s.total, 0, kMaxTotal) || !IsFlag(s.passed))
       return false;
     if (!std::all_of(std::begin(s.voids), std::end(s.voids), IsFlag)) return false;
-    const int32_t n = CodeCount(s);
-    for (size_t k = static_cast<size_t>(n); k < kCodes; ++k)
-      if (s.codes[k] != 0) return false;
-    int32_t cards = n;
-    for (int32_t k = 0; k < n; ++k) {
-      if (!IsTrickCardCode(s.codes[k]) || cardSeen[s.codes[k]]) return false;
-      cardSeen[s.codes[k]] = true;
-    }
-    if (s.tableCard != 0) {
-      if (!IsTrickCardCode(s.tableCard) || cardSeen[s.tableCard]) return false;
-      cardSeen[s.tableCard] = true;
-      ++cards;
-    }
+    int32_t cards = 0;
+    if (!trick::TakeSeatCards(s.codes, s.tableCard, cardSeen, cards)) return false;
     // Between the deal and the hand's end each seat holds its cards of the
     // tricks still to come.
     if (raw.deckIndex == kAllDealt && raw.trickNumber >= 1 && raw.trickNumber <= kTricksPerHand &&
@@ -299,19 +255,8 @@ bool CheckFields(const Raw& raw) {
   return true;
 }
 
-bool IsLegalSetUp(const HeartsMove& move, uint8_t nextComputer) {
-  return nextComputer == kNoComputerIndex && trick::IsSetUpData(move.bytes.data() + 1);
-}
-
 bool IsLegalDeal(const HeartsMove& move, const HeartsTable& t) {
-  if (t.trickNumber != 0) return false;
-  bool seen[256] = {};
-  for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i) {
-    const uint8_t code = move.Data(i);
-    if (!IsTrickCardCode(code) || seen[code]) return false;
-    seen[code] = true;
-  }
-  return true;
+  return t.trickNumber == 0 && trick::IsWholeDeckDeal(move);
 }
 
 bool IsLegalPass(const HeartsMove& move, const HeartsSeat& s) {
@@ -331,7 +276,7 @@ bool IsLegalMove(const HeartsTable& t, const RecordContents& contents) {
   const bool dealt = t.trickNumber >= 1 && t.trickNumber <= kTricksPerHand && !t.IsDealing();
   switch (move.Kind()) {
     case kMoveSeedAI:
-      return IsLegalSetUp(move, contents.nextComputerIndex);
+      return trick::IsLegalSetUp(move.bytes.data(), contents.nextComputerIndex != kNoComputerIndex);
     case kMoveSettings:
       for (size_t i = 1; i <= 5; ++i)
         if (move.Data(i) > 1) return false;
@@ -381,8 +326,7 @@ std::string DescribeMove(const HeartsMove& move, const HeartsTable& t) {
     case kMoveNone:
       return "NONE";
     case kMoveSeedAI:
-      std::snprintf(text, sizeof text, "SEEDAI: seed = %hd", static_cast<short>(move.Data(13)));
-      return text;
+      return trick::DescribeSetUp(move);
     case kMoveSettings:
       std::snprintf(text, sizeof text,
                     "SETTINGS: queenBreaks = %hd, heartsFirst = %hd, passAlternates = %hd, "
@@ -392,18 +336,13 @@ std::string DescribeMove(const HeartsMove& move, const HeartsTable& t) {
                     static_cast<short>(move.Data(5)));
       return text;
     case kMoveDeal:
-      std::snprintf(text, sizeof text,
-                    "DEAL: card1 = %hd, card2 = %hd, card3 = %hd, card4 = %hd, ...",
-                    static_cast<short>(move.Data(1)), static_cast<short>(move.Data(2)),
-                    static_cast<short>(move.Data(3)), static_cast<short>(move.Data(4)));
-      return text;
+      return trick::DescribeDeal(move);
     case kMovePass:
       std::snprintf(text, sizeof text, "PASS: %s: %s %s %s", who, card(1).c_str(), card(2).c_str(),
                     card(3).c_str());
       return text;
     case kMovePlay:
-      std::snprintf(text, sizeof text, "PLAY: %s: %s", who, card(1).c_str());
-      return text;
+      return trick::DescribePlay(who, move);
     default:
       return "";
   }

@@ -50,7 +50,6 @@ constexpr int32_t kLabelPriority = 201;
 // the top and the bottom, two at the sides (clear of the side hands).
 constexpr TrickTable::LabelStyle kBidLabel{22, 124, 28, 80};
 constexpr int32_t kWaitPriority = 1000;
-constexpr int32_t kSetUpDelay = 60;
 
 // The room script's states.
 enum ScriptState : int32_t {
@@ -104,7 +103,7 @@ void SpadesGame::SetShuffleHook(ShuffleHook hook) { gShuffleHook = hook; }
 
 SpadesGame::SpadesGame(RoomSpades& owner) : room(owner) {
   gSpadesGame = this;
-  if (IsNetworkGame()) DebugPrint("SPADES: NOT ready for messages\n");
+  SetReady(0);
 }
 
 SpadesGame::~SpadesGame() {
@@ -125,8 +124,6 @@ Random& SpadesGame::Rng() const {
   static Random fallback;
   return gApplication && gApplication->random ? *gApplication->random : fallback;
 }
-
-bool SpadesGame::IsNetworkGame() const { return TrickNetworkSession() != nullptr; }
 
 void SpadesGame::SetUpTable() {
   MakeDeck([] { return new SpadesCard(); });
@@ -221,12 +218,6 @@ void SpadesGame::EndDealScript() {
   if (kivScript* s = Script()) s->SetChild(nullptr);
 }
 
-void SpadesGame::SetReady(int32_t value) {
-  readyForMessages = value;
-  if (IsNetworkGame())
-    DebugPrint(value ? "SPADES: ready for messages\n" : "SPADES: NOT ready for messages\n");
-}
-
 std::string SpadesGame::NameOf(int32_t seat) const {
   BoardCharacter* c = Character(seat);
   return c ? c->GetName() : std::string();
@@ -279,66 +270,15 @@ void SpadesGame::ConfirmNewGame() {
   StartHand();
 }
 
-void SpadesGame::StartNextGame() {
-  if (!IsNetworkGame()) {
-    StartHand();
-    return;
-  }
-  // At a network table the next game starts once every player is ready:
-  // the computer seats at once, this machine's player now, the others when
-  // their machines say so (their marks may have come already).
-  TrickNetwork* net = TrickNetworkSession();
-  sharedTurn = 1;
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    if (table.seats[i].kind != 0) {
-      table.seats[i].ready = 1;
-      net->SeatReady(i);
-      if (!sharedTurn) return;
-    }
-  SetReady(1);
-  net->SeatReady(net->LocalPlayer());
-  net->SendReady();
-}
+int32_t SpadesGame::DealState() const { return kDealOrScore; }
 
-int32_t SpadesGame::MarkSeatReady(int32_t seat) {
-  table.seats[Table::Clamp(seat)].ready = 1;
-  if (!sharedTurn) return 0;
-  for (const SpadesSeat& s : table.seats)
-    if (!s.ready) return 0;
-  sharedTurn = 0;
-  for (SpadesSeat& s : table.seats) s.ready = 0;
-  StartHand();
-  SetReady(0);
-  return 1;
-}
+int32_t SpadesGame::TurnState() const { return kNextTurn; }
 
-void SpadesGame::SetUpWithoutCreator(int32_t leaver) {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return;
-  std::array<bool, kSeatCount> people{};
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    people[static_cast<size_t>(i)] = i != leaver && net->IsPresent(i);
-  const trick::SetUpData data = trick::DefaultSetUp(people);
-  CloseSetupDialog();
+void SpadesGame::ApplySetUpMove(const trick::SetUpData& data) {
   ApplyMove(SpadesMove(kMoveSetUp, data.data(), data.size()));
 }
 
-void SpadesGame::ReplaceWithComputer(int32_t seat, int32_t character) {
-  if (seat < 0 || seat >= kSeatCount) return;
-  if (BoardCharacter* c = Character(seat)) {
-    c->SetCharacter(character, false);
-    c->Show();
-  }
-  table.seats[seat].kind = kComputerKind;
-  UpdateScoreboard();
-}
-
-void SpadesGame::ResumeTurn() { Arm(Script(), kNextTurn, kSetUpDelay); }
-
-bool SpadesGame::AutoPlays() const {
-  TrickNetwork* net = TrickNetworkSession();
-  return net && net->AutoPlay();
-}
+void SpadesGame::SeatReplaced(int32_t) { UpdateScoreboard(); }
 
 // --- The pictures ------------------------------------------------------------------
 
@@ -351,12 +291,6 @@ bool SpadesGame::ShowsFaces(int32_t seat) const {
   const SpadesSeat& s = table.seats[seat];
   // During his turn to bid, once he has asked to see them ("Show Hand").
   return s.HasBid() || (table.current == seat && bidPanel && bidPanel->IsShown() && !s.doubleNil);
-}
-
-int32_t SpadesGame::ScreenSideOf(int32_t seat) const {
-  TrickNetwork* net = TrickNetworkSession();
-  const int32_t local = net ? table.seats[Table::Clamp(net->LocalPlayer())].position : 0;
-  return trick::ScreenSide(table.seats[Table::Clamp(seat)].position, local);
 }
 
 void SpadesGame::LayOutTable() {
@@ -373,30 +307,10 @@ void SpadesGame::LayOutTable() {
 
 // --- Questions ---------------------------------------------------------------------
 
-bool SpadesGame::IsLocalPlayer(int32_t seat) const {
-  if (seat < 0 || seat >= kSeatCount) return false;
-  if (TrickNetwork* net = TrickNetworkSession()) return seat == net->LocalPlayer();
-  return table.seats[seat].IsPerson();
-}
-
 bool SpadesGame::CanUserAct() const {
   kivScript* s = Script();
   if ((s && s->GetChild()) || !userMayAct) return false;
   return IsLocalPlayer(table.current);
-}
-
-int32_t SpadesGame::DecidingPlayer() const {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return 0;
-  if (net->IsPresent(table.current)) return table.current;
-  for (int32_t i = 0; i < 8; ++i)
-    if (net->IsPresent(i)) return i;
-  return -1;
-}
-
-bool SpadesGame::IsDecidingHere() const {
-  TrickNetwork* net = TrickNetworkSession();
-  return !net || DecidingPlayer() == net->LocalPlayer();
 }
 
 bool SpadesGame::IsPreGame() const { return !IsNetworkGame() && !table.personBid; }
@@ -432,11 +346,11 @@ void SpadesGame::DealOrScore(int32_t shuffle) {
     for (int32_t i = 0; i < kSeatCount; ++i) ResetNextSpot(i);
     RefreshLabels();
     TrickNetwork* net = TrickNetworkSession();
-    if (!IsDecidingHere()) {
+    if (!IsMyMove()) {
       if (net && table.handNumber == 1 && net->NextComputerIndex() < 0) {
         char text[160];
         std::snprintf(text, sizeof text, "Waiting for %s to start game...",
-                      NameOf(std::max(DecidingPlayer(), 0)).c_str());
+                      NameOf(std::max(ActingPlayer(), 0)).c_str());
         if (waitText) {
           waitText->SetText(text);
           waitText->Show();
@@ -558,7 +472,7 @@ void SpadesGame::TakeTurn(bool bidding, int32_t delay) {
     room.EnableSaveMenu(1);
     return;
   }
-  if (!IsDecidingHere()) {
+  if (!IsMyMove()) {
     SetReady(1);
     return;
   }
@@ -767,9 +681,9 @@ void SpadesGame::OpenSetupDialog() {
   std::array<TrickSetupDialog::Seat, kSeatCount> seats;
   for (int32_t i = 0; i < kSeatCount; ++i)
     seats[static_cast<size_t>(i)] = {NameOf(i), table.seats[i].kind != 0};
-  TrickTable::OpenSetupDialog(
-      seats, trick::kNoSkill, Rng(),
-      [this](const trick::SetUpData& data) { SendMoveData(kMoveSetUp, data.data(), data.size()); });
+  TrickTable::OpenSetupDialog(seats, trick::kNoSkill, Rng(), [this](const trick::SetUpData& data) {
+    SendMoveData(kMoveSetUp, data.data(), data.size());
+  });
   if (AutoPlays() && GetSetupDialog()) GetSetupDialog()->Start();
 }
 
@@ -824,7 +738,7 @@ int32_t SpadesGame::ApplyMove(const SpadesMove& move) {
   DebugPrint("SPADES: %s\n", DescribeMove(move, table).c_str());
   switch (move.Kind()) {
     case kMoveSetUp:
-      ApplySetUp(move);
+      SeatSetUp(trick::SetUpDataOf(move));
       break;
     case kMoveDeal:
       ApplyDeal(move);
@@ -839,21 +753,6 @@ int32_t SpadesGame::ApplyMove(const SpadesMove& move) {
       break;
   }
   return 0;
-}
-
-void SpadesGame::ApplySetUp(const SpadesMove& move) {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return;
-  if (!SeatFromSetUp(table, trick::SetUpDataOf(move))) {
-    DebugPrint("SPADES: a set-up with a bad table position was refused\n");
-    return;
-  }
-  for (int32_t i = 0; i < kSeatCount; ++i) PlaceSeat(i, ScreenSideOf(i));
-  net->SetNextComputerIndex(move.Data(13));
-  if (IsDecidingHere())
-    Arm(Script(), kDealOrScore, kSetUpDelay);
-  else
-    SetReady(1);
 }
 
 void SpadesGame::ApplyDeal(const SpadesMove& move) {

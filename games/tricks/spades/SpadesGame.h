@@ -16,7 +16,7 @@
 #include <string>
 
 #include "games/tricks/TrickDealScript.h"
-#include "games/tricks/TrickTable.h"
+#include "games/tricks/TrickGame.h"
 #include "games/tricks/spades/SpadesAI.h"
 #include "games/tricks/spades/SpadesBidPanel.h"
 #include "games/tricks/spades/SpadesRecord.h"
@@ -33,7 +33,7 @@ class kivScript;
 class kivText;
 class kivView;
 
-class SpadesGame : public TrickTable, public TrickDealer {
+class SpadesGame : public TrickGame<SpadesTable>, public TrickDealer {
  public:
   static constexpr int32_t kGameBlock = 3;
   static constexpr int32_t kOptionBytes = 32;
@@ -51,6 +51,16 @@ class SpadesGame : public TrickTable, public TrickDealer {
   // once he has asked to see them.
   bool ShowsFaces(int32_t seat) const override;
   bool IsAscending() const override;
+
+  // --- TrickGame ---
+  // A new game (StartHand).
+  void StartGame() override { StartHand(); }
+  void ApplySetUpMove(const trick::SetUpData& data) override;
+  int32_t DealState() const override;
+  int32_t TurnState() const override;
+  const char* TraceName() const override { return "SPADES"; }
+  // The scoreboard names the computer that took the seat.
+  void SeatReplaced(int32_t seat) override;
 
   // --- TrickDealer ---
   int32_t DealStarts() override;
@@ -80,8 +90,8 @@ class SpadesGame : public TrickTable, public TrickDealer {
   void BidTurn(int32_t delay);        // 9 with 0
   void PlayTurn(int32_t delay);       // 10 with 0
   void AfterCardPlayed();             // 11
-  void StartNextGame();               // 12
-  void EndGame();                     // 13
+  // 12: StartNextGame (the shared ready step at a network table)
+  void EndGame();  // 13
 
   // --- Moves ---
   void SendMove(uint8_t kind, uint8_t value);
@@ -106,12 +116,7 @@ class SpadesGame : public TrickTable, public TrickDealer {
   static void SetShuffleHook(ShuffleHook hook);
 
   // --- Questions ---
-  bool IsLocalPlayer(int32_t seat) const;
   bool CanUserAct() const;
-  bool IsNetworkGame() const;
-  bool IsDecidingHere() const;
-  int32_t DecidingPlayer() const;
-  int32_t ScreenSideOf(int32_t seat) const;
   bool IsPreGame() const;
   bool IsWaitingForUser() const;
   bool IsChatterBlocked(const BoardCharacter* character) const;
@@ -136,35 +141,17 @@ class SpadesGame : public TrickTable, public TrickDealer {
   // network game before its first deal (none outside network games).
   void OpenSetupDialog();
 
-  // --- The network table (SpadesZARN) ---
-  // The seat is ready for the next game; when all four are, during the
-  // shared ready step, the game starts (1).
-  int32_t MarkSeatReady(int32_t seat);
-  // The creator left before the set-up: the people still playing keep
-  // their seats, computer characters 0-3 by seat number take the others,
-  // applied here alone (every machine does the same).
-  void SetUpWithoutCreator(int32_t leaver);
-  // A computer character takes a departed player's seat.
-  void ReplaceWithComputer(int32_t seat, int32_t character);
-  // The turn a departed player owed goes on here after a moment.
-  void ResumeTurn();
-  // The local seat is played by the computer player (tests).
-  bool AutoPlays() const;
   SpadesBidPanel* GetBidPanel() const { return bidPanel.get(); }
   SpadesScoreboard* GetScoreboard() const { return scoreboard.get(); }
   const spades::HandScores& LastScores() const { return lastScores; }
 
-  SpadesTable table;
   SpadesAI ai;
-  int32_t readyForMessages = 0;
-  int32_t sharedTurn = 0;
   int32_t userMayAct = 0;
 
  private:
-  kivScript* Script() const;
+  kivScript* Script() const override;
   Random& Rng() const;
   void SeatPlayers();
-  void SetReady(int32_t value);
   // The current player's turn to bid or to play: the local user may act; a
   // computer acts on this machine (after the delay, in room state 9 or
   // 10); another machine's move is awaited.
@@ -175,7 +162,6 @@ class SpadesGame : public TrickTable, public TrickDealer {
   void EndDealScript();
   void CloseStandings();
   void ShowBidPanel(bool show);
-  void ApplySetUp(const SpadesMove& move);
   void ApplyDeal(const SpadesMove& move);
   void ApplyBid(const SpadesMove& move);
   void ApplyPlay(const SpadesMove& move);

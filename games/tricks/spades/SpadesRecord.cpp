@@ -5,6 +5,7 @@
 
 #include "engine/ByteReader.h"
 #include "games/tricks/CardList.h"
+#include "games/tricks/TrickRecordCheck.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/TrickTableLayout.h"
 #include "games/tricks/spades/SpadesRules.h"
@@ -13,12 +14,14 @@
 namespace spades {
 namespace {
 
+using trick::CodeCount;
+using trick::IsFlag;
 using trick::kSeatCount;
 
 constexpr size_t kDealerOffset = 66;
 constexpr size_t kSeatsOffset = 76;
 constexpr size_t kSeatSize = 30;
-constexpr size_t kCodes = 13;
+constexpr size_t kCodes = trick::kRecordCodes;
 
 // Offsets inside a seat block.
 constexpr size_t kSeatScore = 6;
@@ -45,17 +48,8 @@ struct Raw {
   RawSeat seats[kSeatCount];
 };
 
-int8_t I8(ByteReader& r) {
-  uint8_t v = 0;
-  r.ReadU8(v);
-  return static_cast<int8_t>(v);
-}
-
-int16_t I16(ByteReader& r) {
-  int16_t v = 0;
-  r.ReadI16(v);
-  return v;
-}
+int8_t I8(ByteReader& r) { return trick::ReadSignedByte(r); }
+int16_t I16(ByteReader& r) { return trick::ReadWord(r); }
 
 Raw ReadRaw(const uint8_t* record) {
   Raw raw;
@@ -94,15 +88,6 @@ Raw ReadRaw(const uint8_t* record) {
   return raw;
 }
 
-// The codes of a seat up to the first 0.
-int32_t CodeCount(const RawSeat& s) {
-  int32_t n = 0;
-  while (n < static_cast<int32_t>(kCodes) && s.codes[n] != 0) ++n;
-  return n;
-}
-
-bool IsFlag(uint8_t v) { return v <= 1; }
-
 int8_t BidByte(const SpadesSeat& s) {
   if (s.BidDoubleNil()) return static_cast<int8_t>(kDoubleNilMark);
   return static_cast<int8_t>(s.bid);
@@ -132,25 +117,14 @@ void WriteSeat(BlockWriter& w, const SpadesSeat& s) {
 bool CheckFields(const Raw& raw);
 bool IsLegalMove(const SpadesTable& t, const RecordContents& contents);
 
-bool CheckSeat(const RawSeat& s, bool cardSeen[256], int32_t& cards) {
+bool CheckSeat(const RawSeat& s, bool (&cardSeen)[256], int32_t& cards) {
   if (!(IsBidValue(s.bid) || s.bid == kNoBid) || s.tricks < 0 || s.tricks > kTricksPerHand ||
       s.bags < 0 || s.bags >= kBagLimit)
     return false;
   if (!std::all_of(std::begin(s.voids), std::end(s.voids), IsFlag)) return false;
-  const int32_t n = CodeCount(s);
-  for (size_t k = static_cast<size_t>(n); k < kCodes; ++k)
-    if (s.codes[k] != 0) return false;
-  for (int32_t k = 0; k < n; ++k) {
-    if (!IsTrickCardCode(s.codes[k]) || cardSeen[s.codes[k]]) return false;
-    cardSeen[s.codes[k]] = true;
-  }
-  cards = n;
-  if (s.tableCard != 0) {
-    if (!IsTrickCardCode(s.tableCard) || cardSeen[s.tableCard] || s.bid == kNoBid) return false;
-    cardSeen[s.tableCard] = true;
-    ++cards;
-  }
-  return true;
+  // No card is on the table before its seat has bid.
+  if (s.tableCard != 0 && s.bid == kNoBid) return false;
+  return trick::TakeSeatCards(s.codes, s.tableCard, cardSeen, cards);
 }
 
 }  // namespace
@@ -204,7 +178,7 @@ RecordContents ReadRecord(const uint8_t* record, SpadesTable& t) {
     s.ruffComment = 0;
     s.trickComment = 0;
     s.hand.Clear();
-    const int32_t n = CodeCount(r);
+    const int32_t n = CodeCount(r.codes);
     for (int32_t k = 0; k < n; ++k) s.hand.InsertSorted(Card(r.codes[k]));
     s.ClearVoids();
     for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
@@ -271,19 +245,8 @@ bool CheckFields(const Raw& raw) {
   return true;
 }
 
-bool IsLegalSetUp(const SpadesMove& move, int8_t nextComputer) {
-  return nextComputer == kNoComputerIndex && trick::IsSetUpData(move.bytes.data() + 1);
-}
-
 bool IsLegalDeal(const SpadesMove& move, const SpadesTable& t) {
-  if (t.trickNumber != 0 || t.nextCard != trick::kDeckSize - 1) return false;
-  bool seen[256] = {};
-  for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i) {
-    const uint8_t code = move.Data(i);
-    if (!IsTrickCardCode(code) || seen[code]) return false;
-    seen[code] = true;
-  }
-  return true;
+  return t.trickNumber == 0 && t.nextCard == trick::kDeckSize - 1 && trick::IsWholeDeckDeal(move);
 }
 
 bool IsLegalMove(const SpadesTable& t, const RecordContents& contents) {
@@ -292,7 +255,7 @@ bool IsLegalMove(const SpadesTable& t, const RecordContents& contents) {
   const bool playing = t.trickNumber >= 1 && t.trickNumber < kHandOver && !t.IsDealing();
   switch (move.Kind()) {
     case kMoveSetUp:
-      return IsLegalSetUp(move, contents.nextComputerIndex);
+      return trick::IsLegalSetUp(move.bytes.data(), contents.nextComputerIndex != kNoComputerIndex);
     case kMoveDeal:
       return IsLegalDeal(move, t);
     case kMoveBid:
@@ -333,20 +296,14 @@ std::string DescribeMove(const SpadesMove& move, const SpadesTable& t) {
     case kMoveNone:
       return "NONE";
     case kMoveSetUp:
-      std::snprintf(text, sizeof text, "SEEDAI: seed = %hd", static_cast<short>(move.Data(13)));
-      return text;
+      return trick::DescribeSetUp(move);
     case kMoveDeal:
-      std::snprintf(text, sizeof text,
-                    "DEAL: card1 = %hd, card2 = %hd, card3 = %hd, card4 = %hd, ...",
-                    static_cast<short>(move.Data(1)), static_cast<short>(move.Data(2)),
-                    static_cast<short>(move.Data(3)), static_cast<short>(move.Data(4)));
-      return text;
+      return trick::DescribeDeal(move);
     case kMoveBid:
       std::snprintf(text, sizeof text, "BID: %s: %hd", who, static_cast<short>(move.Data(1)));
       return text;
     case kMovePlay:
-      std::snprintf(text, sizeof text, "PLAY: %s: %s", who, CardText(Card(move.Data(1))).c_str());
-      return text;
+      return trick::DescribePlay(who, move);
     default:
       return "";
   }
