@@ -213,6 +213,19 @@ void Application::PaceFrom(uint32_t start) {
 void Application::IdleUntil(const kivDue& due) {
   if (!plat::HasBackend()) return;
   plat::Backend& backend = plat::Get();
+  if (!backend.WatchSockets(due.Sockets(), due.SocketCount())) {
+    // Data could come on a socket the platform cannot watch: the pass
+    // ends as a busy one does.
+    PaceFrom(due.PassStart());
+    return;
+  }
+  const bool waited = WaitForDue(due);
+  backend.WatchSockets(nullptr, 0);
+  if (!waited) PaceFrom(due.PassStart());
+}
+
+bool Application::WaitForDue(const kivDue& due) {
+  plat::Backend& backend = plat::Get();
   uint32_t now = backend.Milliseconds();
   // The wait ends at the start of a tick: the due one, or the last one
   // within kMaxIdleMs.
@@ -224,20 +237,17 @@ void Application::IdleUntil(const kivDue& due) {
     message = backend.WaitMessage(wake - now);
     uint32_t before = now;
     now = backend.Milliseconds();
-    if (!message && now == before) {
-      // The platform cannot wait now (a test holds its clock): the pass
-      // ends as a busy one does.
-      PaceFrom(due.PassStart());
-      return;
-    }
+    // The platform cannot wait now (a test holds its clock).
+    if (!message && now == before) return false;
   }
-  if (!message) return;
+  if (!message) return true;
   // The message would have waited for the first tick that starts at or
   // after its arrival; so does the next pass.
   bool tickStart = TicksFromMilliseconds(now - 1) != TicksFromMilliseconds(now);
   uint32_t rest = tickStart ? 0 : MillisecondsUntilTickAfter(TicksFromMilliseconds(now), now);
   rest = std::max(rest, PaceWait(due.PassStart(), now));
   if (rest > 0) backend.Sleep(rest);
+  return true;
 }
 
 void Application::BeginBusy() {

@@ -66,6 +66,7 @@ class Application : public VApplication {
   // PaceFrame: waits in the platform for the next message or the start of
   // the due tick (at most kMaxIdleMs), and after a message until the start
   // of the tick in which a loop passing every tick would have taken it.
+  // Data on the due's sockets counts as a message.
   static void IdleUntil(const kivDue& due);
   static constexpr uint32_t kMaxIdleMs = 1000;
   // The millisecond pacing: how long a pass that started at `start` and is
@@ -78,6 +79,9 @@ class Application : public VApplication {
   int32_t JoystickAcceleration() const { return joyAcceleration; }
 
  private:
+  // IdleUntil's wait; false when the platform could not wait.
+  static bool WaitForDue(const kivDue& due);
+
   struct JoystickState {
     plat::JoystickPos current, previous;
   };

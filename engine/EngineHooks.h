@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+class kivDue;
 class kivGame;
 class ZARN;
 
@@ -18,6 +19,9 @@ class EngineHooks {
   // The network layer's step, once per frame pass: the session polls while
   // it exists, and what it has to tell the player is shown.
   virtual void SessionDoFrame() {}
+  // When SessionDoFrame next has work (kivDue.h). Without a network layer
+  // that can say: every pass while a session exists.
+  virtual void SessionNoteDue(kivDue& due);
   // Keeps the session's connection alive while a modal loop waits (the
   // session takes no message meanwhile).
   virtual void SessionKeepAlive() {}

@@ -1,6 +1,7 @@
 #include "engine/TSprite.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Application.h"
 #include "engine/ByteReader.h"
@@ -298,6 +299,44 @@ bool TSprite::FindPixel(const Row& row, int32_t x, PixelHit& hit) {
     default:
       hit.index = run.payload[x];
       break;
+  }
+  return true;
+}
+
+TSprite::Span TSprite::WidestSolidSpan(const Row& row) {
+  RunReader reader(row.runs, row.length);
+  Run run;
+  Span best;
+  int32_t x = 0, start = -1;
+  // A damaged run ends what the row draws, as it ends DecodeRow.
+  while (reader.Next(run) == RunStatus::Ok) {
+    if (run.type == kRunIndices || run.type == kRunRepeat) {
+      if (start < 0) start = x;
+      const int32_t end = std::min<int32_t>(x + run.count, INT16_MAX);
+      if (end - start > best.right - best.left)
+        best = {static_cast<int16_t>(start), static_cast<int16_t>(end)};
+    } else {
+      start = -1;
+    }
+    x += run.count;
+    if (x > INT16_MAX) break;
+  }
+  return best;
+}
+
+bool TSprite::IsSolid(int32_t loop, int32_t cel, const plat::Rect& r) {
+  if (!FindCel(loop, cel)) return false;
+  Cel* c = &loops[static_cast<size_t>(loop)].cels[static_cast<size_t>(cel)];
+  if (r.Empty() || r.left < 0 || r.top < 0 || r.right > c->width || r.bottom > c->height ||
+      static_cast<size_t>(r.bottom) > c->rows.size())
+    return false;
+  if (c->solid.empty()) {
+    c->solid.reserve(c->rows.size());
+    for (const Row& row : c->rows) c->solid.push_back(WidestSolidSpan(row));
+  }
+  for (int32_t y = r.top; y < r.bottom; ++y) {
+    const Span& span = c->solid[static_cast<size_t>(y)];
+    if (r.left < span.left || r.right > span.right) return false;
   }
   return true;
 }

@@ -64,6 +64,11 @@ class TSprite : public Resource {
   // transparent, alpha, additive, shadow and darken-then-add pixels and
   // for pixels outside the cel.
   int32_t IsPixelSolid(int32_t loop, int32_t cel, int32_t x, int32_t y);
+  // Whether every pixel of the part `r` (cel coordinates, inside the cel)
+  // is drawn from an index, so that the cel drawn at full opacity hides
+  // whatever lies below it there. The widest such span of each row is
+  // found once per cel and kept.
+  bool IsSolid(int32_t loop, int32_t cel, const plat::Rect& r);
   // The pixel's palette colour as 0xAABBGGRR (A = 0 transparent, 255
   // opaque, the stored alpha for type 4, 0 for type 64) and its run type;
   // outside the cel, or where nothing is drawn: index 0 and type 1.
@@ -85,9 +90,14 @@ class TSprite : public Resource {
     const uint8_t* runs = nullptr;
     uint16_t length = 0;
   };
+  // The widest run of solid pixels of a row: [left, right).
+  struct Span {
+    int16_t left = 0, right = 0;
+  };
   struct Cel {
     int16_t width = 0, height = 0, reserved1 = 0, reserved2 = 0, offsetX = 0, offsetY = 0;
     std::vector<Row> rows;
+    std::vector<Span> solid;  // per row, once asked for
   };
   struct Loop {
     std::vector<Cel> cels;
@@ -104,6 +114,7 @@ class TSprite : public Resource {
   void ParsePalette(const uint8_t* bytes, size_t length);
   const Cel* FindCel(int32_t loop, int32_t cel) const;
   void DecodeRow(const Row& row, uint8_t* dest, int32_t skip, int32_t width);
+  static Span WidestSolidSpan(const Row& row);
   // False (the message shown) when the row is damaged before x is reached.
   bool FindPixel(const Row& row, int32_t x, PixelHit& hit);
   void ReportDecompressionFailure();

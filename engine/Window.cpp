@@ -1,5 +1,6 @@
 #include "engine/Window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -13,8 +14,8 @@
 #include "engine/MessageBox.h"
 #include "engine/Palette.h"
 #include "engine/PixelBuffer.h"
-#include "engine/ProgramCursors.h"
 #include "engine/Pixels.h"
+#include "engine/ProgramCursors.h"
 #include "engine/Sounder.h"
 #include "engine/Startup.h"
 #include "engine/kiv/kivEvent.h"
@@ -167,7 +168,13 @@ void VWindow::DrawDirtyRects() {
   while (dirtyRects.Size() > 0) {
     auto* d = static_cast<kivRECT*>(dirtyRects.At(0));
     if (room) {
-      for (int32_t i = 0; i < room->PlaneCount(); ++i) {
+      // Planes wholly under one that hides the rectangle are not drawn.
+      int32_t first = room->PlaneCount() - 1;
+      for (; first > 0; --first) {
+        kivPlane* p = room->GetPlane(first);
+        if (p && p->HidesBelow(RectOffset(d->rect, -p->left, -p->top))) break;
+      }
+      for (int32_t i = std::max(first, 0); i < room->PlaneCount(); ++i) {
         kivPlane* p = room->GetPlane(i);
         if (p) p->Draw(RectOffset(d->rect, -p->left, -p->top));
       }

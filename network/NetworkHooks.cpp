@@ -1,5 +1,6 @@
 #include "network/NetworkHooks.h"
 
+#include "engine/kiv/kivDue.h"
 #include "network/NetNotices.h"
 #include "network/ProgramSession.h"
 #include "network/RoomZARN.h"
@@ -51,6 +52,11 @@ void NetworkHooks::SessionDoFrame() {
   if (gZARN) gZARN->DoFrame();
   DeleteEndedSession();
   ShowNetworkNotices();
+}
+
+void NetworkHooks::SessionNoteDue(kivDue& due) {
+  if (gEndedSession || PendingNetworkNotices() > 0) due.NextPass();
+  if (gZARN) gZARN->NoteDue(due);
 }
 
 bool NetworkHooks::SessionStartingUp() { return SessionValidating(); }

@@ -15,6 +15,9 @@
 class NetworkHooks : public ShellHooks {
  public:
   void SessionDoFrame() override;
+  // A session ended but not yet deleted and a notice not yet shown are
+  // due at the next pass; the session says when it next has work.
+  void SessionNoteDue(kivDue& due) override;
   bool SessionStartingUp() override;
   void SessionChatSound(int32_t sound) override;
   void SessionKeepAlive() override;

@@ -8,6 +8,7 @@
 #include "engine/Window.h"
 #include "engine/controls/OwnedFeature.h"
 #include "engine/controls/kivText.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivGame.h"
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivView.h"
@@ -133,6 +134,15 @@ GameZARN* RoomZARN::MakeGameAdapter() {
   if (!row || !row->makeAdapter || !gZARN) return nullptr;
   nextRoom = row->game.room;
   return row->makeAdapter(gZARN);
+}
+
+void RoomZARNScript::NoteDeadline(kivDue& due) const {
+  // SetNextState(n) leaves the state at n - 1.
+  if (GetDeadline() != 0 && GetState() + 1 == kWait && gZARN && gZARN->IsInitialised()) {
+    gZARN->NoteLibraryDue(due);
+    return;
+  }
+  kivScript::NoteDeadline(due);
 }
 
 void RoomZARNScript::ChangeState(int32_t newState) {

@@ -66,6 +66,12 @@ class RoomZARNScript : public kivScript {
  public:
   enum : int32_t { kOpen = 0, kWait = 1, kEnter = 2, kLeave = 3 };
   void ChangeState(int32_t newState) override;
+
+ protected:
+  // Waiting, the script asks the session's connection at every step; the
+  // answer changes only when the network library has something, so the
+  // step is due only then.
+  void NoteDeadline(kivDue& due) const override;
 };
 
 // The room maker of room 9008 (the room factory's signature).

@@ -1,14 +1,15 @@
 // The session's start-up, reset and shut-down, its adapter, the parameter
 // lists it sends and reads, and its trace lines.
-#include <algorithm>
 #include "network/ZARN.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/DebugLog.h"
 #include "engine/Startup.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivGame.h"
 #include "network/GameZARN.h"
 #include "network/SessionEnvironment.h"
@@ -147,6 +148,22 @@ void ZARN::DoFrame() {
     remindedAt = env.Milliseconds();
   }
   if (!ending && adapter) StepFutureStates();
+}
+
+void ZARN::NoteDue(kivDue& due) const {
+  if (ending || !adapter || !adapter->GameExists()) return;
+  due.NextPass();
+}
+
+void ZARN::NoteLibraryDue(kivDue& due) const {
+  if (!initialised || !library) return;
+  const plat::NetWait wait = library->GetWait();
+  if (wait.serviceInMs == 0) {
+    due.NextPass();
+    return;
+  }
+  if (wait.serviceInMs != plat::kNetNoService) due.AtClock(env.Milliseconds() + wait.serviceInMs);
+  due.OnSocket(wait.socket);
 }
 
 void ZARN::TellMeGameAttempted(int32_t a, plat::NetGameFilter filter, int32_t b, int32_t c) {

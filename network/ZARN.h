@@ -29,6 +29,7 @@
 #include "platform/netlib/NetLibrary.h"
 
 class GameZARN;
+class kivDue;
 class SessionEnvironment;
 class ChatLog;
 class ChatBalloon;
@@ -77,6 +78,12 @@ class ZARN : public kivObject {
   void CloseGame();
   // The per-pass step: poll, then the reminders and future states.
   void DoFrame();
+  // When DoFrame next has work (kivDue.h): while a game runs, every pass;
+  // else never (the waiting room's script asks the library itself).
+  void NoteDue(kivDue& due) const;
+  // When the library must next be called, if nothing else happens: its
+  // own timers, and data arriving on its socket.
+  void NoteLibraryDue(kivDue& due) const;
   // 0 lost (or no library), 1 not ready yet, 2 connected.
   int32_t CheckGameConnection();
   int32_t IsInitialised() const { return initialised; }

@@ -51,6 +51,14 @@ class Backend {
   // once, true, when a message is already waiting; false after the time
   // ran out with none. An idle program waits here instead of polling.
   virtual bool WaitMessage(uint32_t ms) = 0;
+  // The sockets (the network library's) whose incoming data ends the
+  // WaitMessage calls that follow as a message does (they then return true,
+  // and again while data waits unread), until the next call. False when
+  // this backend cannot watch sockets: the program then does not wait.
+  virtual bool WatchSockets(const int* sockets, int count) {
+    (void)sockets;
+    return count == 0;
+  }
   // Whether the sound output keeps its own time and ends a WaitMessage with
   // its notices (a real audio device). When it does not (no device, or a
   // virtual clock), the program keeps passing every tick while anything

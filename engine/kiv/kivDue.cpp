@@ -26,6 +26,16 @@ void kivDue::AtClock(uint32_t ms) {
   AtTick(TicksFromMilliseconds(ms));
 }
 
+void kivDue::OnSocket(int socket) {
+  if (socket < 0) return;
+  if (std::find(sockets, sockets + socketCount, socket) != sockets + socketCount) return;
+  if (socketCount == kMaxSockets) {
+    NextPass();
+    return;
+  }
+  sockets[socketCount++] = socket;
+}
+
 uint64_t MillisecondsUntilTick(int64_t tick, uint32_t now) {
   if (tick <= int64_t{TicksFromMilliseconds(now)}) return 0;
   // Ticks are 3 * ms / 50: tick t starts at ms = ceil(50 t / 3).

@@ -29,6 +29,9 @@ class kivDue {
   // when the pass starts before `ms`, which is harmless).
   void AtClock(uint32_t ms);
   void NextPass() { AtTick(int64_t{passTick} + 1); }
+  // Something runs in the pass after data arrives on `socket` (the wait
+  // watches it; more than kMaxSockets of them: the next pass).
+  void OnSocket(int socket);
 
   // Whether nothing is due at the next tick (the loop may wait).
   bool Idle() const { return due > int64_t{passTick} + 1; }
@@ -38,13 +41,18 @@ class kivDue {
   int64_t Tick() const { return due; }
   int32_t PassTick() const { return passTick; }
   uint32_t PassStart() const { return passStart; }
+  const int* Sockets() const { return sockets; }
+  int SocketCount() const { return socketCount; }
 
   static constexpr int64_t kNever = INT64_MAX;
+  static constexpr int kMaxSockets = 4;
 
  private:
   int32_t passTick;
   uint32_t passStart;
   int64_t due = kNever;
+  int sockets[kMaxSockets] = {};
+  int socketCount = 0;
 };
 
 // The first millisecond at or after `now` whose tick is at least `tick`

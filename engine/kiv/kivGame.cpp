@@ -126,7 +126,8 @@ bool kivGame::DoFrame() {
 }
 
 void kivGame::NoteDue(kivDue& due) const {
-  if (quit || pendingRoom != -1 || gZARN) due.NextPass();
+  if (quit || pendingRoom != -1) due.NextPass();
+  Hooks().SessionNoteDue(due);
   if (script) script->NoteDue(due);
   if (room) {
     if (const kivPlane* modal = room->GetModalPlane())

@@ -248,6 +248,14 @@ void kivPlane::Draw(const plat::Rect& dirty) {
   }
 }
 
+bool kivPlane::HidesBelow(const plat::Rect& r) const {
+  if (!shown || r.Empty() || r.left < 0 || r.top < 0 || r.right > GetWidth() ||
+      r.bottom > GetHeight())
+    return false;
+  if (fill && (fillColor >> 24) == 0xFF) return true;
+  return background && background->HidesBelow(r);
+}
+
 void kivPlane::FillBackground(int32_t l, int32_t t, int32_t r, int32_t b) {
   if (r <= l || b <= t) return;
   FillRect(l, t, r - 1, b - 1, fillColor, kPixelBlend);

@@ -57,6 +57,10 @@ class kivPlane : public kivObject {
   // the fill, the background view and the features, lowest priority first,
   // clipped to the rectangle and to the plane.
   void Draw(const plat::Rect& dirty);
+  // Whether drawing the plane's fill or background alone covers every
+  // pixel of `r` (plane coordinates) opaquely: what lies below it there
+  // need not be drawn.
+  bool HidesBelow(const plat::Rect& r) const;
 
   void AddFeature(kivFeature* feature);
   void RemoveFeature(kivFeature* feature);

@@ -112,5 +112,9 @@ void kivScript::DoFrame() {
 void kivScript::NoteDue(kivDue& due) const {
   const kivScript* s = this;
   while (s->child) s = s->child.get();
-  if (s->deadline != 0) due.AtTick(s->deadline);
+  s->NoteDeadline(due);
+}
+
+void kivScript::NoteDeadline(kivDue& due) const {
+  if (deadline != 0) due.AtTick(deadline);
 }

@@ -82,8 +82,14 @@ class kivScript : public kivObject {
   // unless the game is quitting. Nothing of a script deleted inside its own
   // ChangeState is touched afterwards.
   void DoFrame();
-  // When DoFrame next runs a state: the deepest child's deadline.
+  // When DoFrame next runs a state: the deepest child's NoteDeadline.
   void NoteDue(kivDue& due) const;
+
+ protected:
+  // When this script's timer runs out: its deadline. A script whose next
+  // state only polls something that says when it can change may answer
+  // that instead.
+  virtual void NoteDeadline(kivDue& due) const;
 
  private:
   friend class kivScriptLink;

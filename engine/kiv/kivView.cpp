@@ -126,6 +126,7 @@ void kivView::SetCel(int32_t n) {
 }
 
 void kivView::SetOpacity(uint8_t value) {
+  if (value == opacity) return;
   opacity = value;
   if (!hidden) MarkDrawn();
 }
@@ -161,6 +162,15 @@ void kivView::Draw(const plat::Rect& dirty) {
   TSprite::SetDrawOpacity(opacity);
   sprite->DrawCel(l, c, *buffer, d, s);
   TSprite::SetDrawOpacity(255);
+}
+
+bool kivView::HidesBelow(const plat::Rect& r) const {
+  int32_t l = 0, c = 0;
+  if (!sprite || !plane || hidden || opacity != 255 || !ShownCel(l, c)) return false;
+  if (r.left < drawnRect.left || r.top < drawnRect.top || r.right > drawnRect.right ||
+      r.bottom > drawnRect.bottom)
+    return false;
+  return sprite->IsSolid(l, c, RectOffset(r, -drawnRect.left, -drawnRect.top));
 }
 
 int32_t kivView::GetCelOffsetX() const {

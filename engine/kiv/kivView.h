@@ -58,6 +58,9 @@ class kivView : public kivFeature {
   // The current cel's offset from the origin; 0 without a sprite.
   int32_t GetCelOffsetX() const;
   int32_t GetCelOffsetY() const;
+  // Whether drawing the view covers every pixel of `r` (plane
+  // coordinates) with one of its own solid pixels, at full opacity.
+  bool HidesBelow(const plat::Rect& r) const;
   // The opaque part of the current cel relative to drawnRect's top-left
   // corner (empty when the cel has no fully opaque pixel).
   plat::Rect GetOpaqueRect() const;

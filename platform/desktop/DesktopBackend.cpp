@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopBackend.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -63,6 +65,7 @@ DesktopBackend::~DesktopBackend() {
   signals.Remove();
   joystick.Close();
   cursors.Clear();
+  DropSocketWatches();
 }
 
 uint32_t DesktopBackend::Milliseconds() {
@@ -98,7 +101,7 @@ bool DesktopBackend::WaitMessage(uint32_t ms) {
   const uint32_t start = Milliseconds();
   for (;;) {
     Gather();
-    if (queue.Size() > 0) return true;
+    if (queue.Size() > 0 || SocketReady()) return true;
     uint32_t now = Milliseconds();
     uint32_t elapsed = now - start;
     if (elapsed >= ms) return false;
@@ -112,7 +115,7 @@ void DesktopBackend::BlockFor(uint32_t ms) {
   if (ms == 0) return;
   // A timeout source of our own bounds the sleep; any other source that
   // becomes ready (an X event, a redraw, the signal pipe, a wake-up from
-  // the audio thread) ends it sooner.
+  // the audio thread, data on a watched socket) ends it sooner.
   GSource* timeout = g_timeout_source_new(ms);
   g_source_set_callback(
       timeout, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
@@ -120,6 +123,42 @@ void DesktopBackend::BlockFor(uint32_t ms) {
   gtk_main_iteration_do(TRUE);
   g_source_destroy(timeout);
   g_source_unref(timeout);
+}
+
+bool DesktopBackend::WatchSockets(const int* sockets, int count) {
+  if (std::equal(sockets, sockets + count, watchedSockets.begin(), watchedSockets.end()))
+    return true;
+  // Each socket is a source of the main loop, so that data on it ends the
+  // loop's sleep. Sources are added only when the set changes: adding one
+  // wakes the loop once.
+  DropSocketWatches();
+  watchedSockets.assign(sockets, sockets + count);
+  for (int socket : watchedSockets) {
+    GSource* watch =
+        g_unix_fd_source_new(socket, static_cast<GIOCondition>(G_IO_IN | G_IO_ERR | G_IO_HUP));
+    g_source_set_callback(
+        watch, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
+    g_source_attach(watch, nullptr);
+    socketWatches.push_back(watch);
+  }
+  return true;
+}
+
+void DesktopBackend::DropSocketWatches() {
+  for (GSource* watch : socketWatches) {
+    g_source_destroy(watch);
+    g_source_unref(watch);
+  }
+  socketWatches.clear();
+  watchedSockets.clear();
+}
+
+bool DesktopBackend::SocketReady() const {
+  for (int socket : watchedSockets) {
+    pollfd p{socket, POLLIN, 0};
+    if (poll(&p, 1, 0) > 0) return true;
+  }
+  return false;
 }
 
 void DesktopBackend::OnQuitSignal() {

@@ -20,14 +20,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Mixer.h"
+#include "platform/common/MessageQueue.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopCursors.h"
 #include "platform/desktop/DesktopJoystick.h"
 #include "platform/desktop/DesktopMenu.h"
-#include "platform/common/MessageQueue.h"
 #include "platform/desktop/DesktopSignals.h"
 #include "platform/desktop/DesktopWindow.h"
 
@@ -49,6 +50,8 @@ class DesktopBackend : public Backend {
   // own polls (joysticks, pausing a quiet audio device) end the sleep.
   bool WaitMessage(uint32_t ms) override;
   bool SoundWakesWaits() override { return true; }
+  // Watched in the main loop's poll with the toolkit's own sources.
+  bool WatchSockets(const int* sockets, int count) override;
   ScreenInfo GetScreen() override;
   uint64_t PhysicalMemory() override;
   int WaveDeviceBits() override;
@@ -123,6 +126,9 @@ class DesktopBackend : public Backend {
   // Blocks in the toolkit's main loop until something happens or `ms`
   // milliseconds have passed.
   void BlockFor(uint32_t ms);
+  // Whether data (or an error) waits on a watched socket.
+  bool SocketReady() const;
+  void DropSocketWatches();
   void OnQuitSignal();
   void WriteScreenshot();
   // For the screenshot: a copy of the picture before black covers what
@@ -140,6 +146,8 @@ class DesktopBackend : public Backend {
   Mixer mixer{DesktopAudio::kRate};
   DesktopAudio audio{mixer};  // after the mixer: closed before it goes
   CursorId currentCursor = -1;
+  std::vector<int> watchedSockets;
+  std::vector<struct _GSource*> socketWatches;  // one main-loop source each
 };
 
 }  // namespace plat::desktop

@@ -1,7 +1,9 @@
 #include "platform/netlib/EnetTransport.h"
 
 #include <enet/enet.h>
+#include <poll.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -178,6 +180,39 @@ void EnetTransport::Disconnect(int32_t id) {
 
 void EnetTransport::Flush() {
   if (host) enet_host_flush(host);
+}
+
+NetWait EnetTransport::Wait() {
+  if (!host) return {-1, kNetNoService};
+  NetWait wait{static_cast<int>(host->socket), kNetNoService};
+  pollfd ready{wait.socket, POLLIN, 0};
+  if (!enet_list_empty(&host->dispatchQueue) || poll(&ready, 1, 0) > 0) {
+    wait.serviceInMs = 0;
+    return wait;
+  }
+  const enet_uint32 now = enet_time_get();
+  // The milliseconds from now until ENet's time `at` (0 once it has come).
+  auto until = [now](enet_uint32 at) -> uint32_t {
+    const auto left = static_cast<int32_t>(at - now);  // right across the clock's wrap
+    return left > 0 ? static_cast<uint32_t>(left) : 0;
+  };
+  for (size_t i = 0; i < host->peerCount; ++i) {
+    const ENetPeer& peer = host->peers[i];
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_ZOMBIE)
+      continue;
+    const bool inFlight = !enet_list_empty(&peer.sentReliableCommands);
+    uint32_t due = kNetNoService;
+    if (!enet_list_empty(&peer.acknowledgements) || !enet_list_empty(&peer.dispatchedCommands) ||
+        (!inFlight && !enet_list_empty(&peer.outgoingCommands)) ||
+        (!inFlight && peer.state == ENET_PEER_STATE_DISCONNECT_LATER))
+      due = 0;
+    else if (inFlight)
+      due = until(peer.nextTimeout);
+    else if (peer.state == ENET_PEER_STATE_CONNECTED)
+      due = until(peer.lastReceiveTime + peer.pingInterval);
+    wait.serviceInMs = std::min(wait.serviceInMs, due);
+  }
+  return wait;
 }
 
 }  // namespace plat

@@ -37,6 +37,10 @@ class EnetTransport : public NetTransport {
   void Send(int32_t peer, const std::vector<uint8_t>& bytes) override;
   void Disconnect(int32_t peer) override;
   void Flush() override;
+  // ENet's own timers (a reliable command's retransmission or time-out, a
+  // connected peer's ping, a disconnection once all went out), at once
+  // while it holds events or acknowledgements or data waits on the socket.
+  NetWait Wait() override;
 
  private:
   bool MakeHost(bool listening, uint16_t port, int32_t maxPeers, std::string& error);

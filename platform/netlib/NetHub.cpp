@@ -31,6 +31,7 @@ class HubTransport : public NetTransport {
   }
   void Disconnect(int32_t peer) override { hub.Close(endpoint, peer, 0); }
   void Flush() override {}
+  NetWait Wait() override { return hub.Wait(endpoint); }
 
  private:
   NetHub& hub;
@@ -166,6 +167,14 @@ bool NetHub::Poll(int32_t endpoint, NetTransportEvent& out) {
   out = std::move(box.begin()->second);
   box.erase(box.begin());
   return true;
+}
+
+NetWait NetHub::Wait(int32_t endpoint) const {
+  const auto& box = inbox[static_cast<size_t>(endpoint)];
+  if (box.empty()) return {-1, kNetNoService};
+  const uint32_t now = clock();
+  const uint32_t at = box.begin()->first;
+  return {-1, at > now ? at - now : 0};
 }
 
 }  // namespace plat

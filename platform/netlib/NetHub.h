@@ -76,6 +76,8 @@ class NetHub {
   void Send(int32_t endpoint, int32_t id, const std::vector<uint8_t>& bytes);
   void Close(int32_t endpoint, int32_t id, uint32_t delayMs);
   bool Poll(int32_t endpoint, NetTransportEvent& out);
+  // The wait until the endpoint's next event can be polled.
+  NetWait Wait(int32_t endpoint) const;
   // Queues an event for side `side` of a link, after what went before it.
   void Deliver(Link& link, int side, NetTransportEvent event, uint32_t delayMs);
   Link* FindLink(int32_t endpoint, int32_t id, int& side);

@@ -36,6 +36,17 @@ constexpr size_t kNetMaxPayload = 65536;
 constexpr size_t kNetMaxFrame = kNetMaxPayload + 5;
 constexpr uint16_t kNetDefaultPort = 47624;
 
+// What the program may wait for before it next calls the library: data
+// arriving on `socket` (-1: none to watch), or `serviceInMs` passing (the
+// library's own timers and its transport's; 0 when something waits to be
+// handled now; kNetNoService when only an arriving packet can change
+// anything). The answer may come early, never late.
+constexpr uint32_t kNetNoService = UINT32_MAX;
+struct NetWait {
+  int socket = -1;
+  uint32_t serviceInMs = 0;
+};
+
 // What the player chose in the host/join dialog (or on the command line).
 struct NetChoice {
   enum class Role : uint8_t { Host, Join };
@@ -145,6 +156,10 @@ class NetLibrary {
   // Services the connection without taking any message: keeps it alive
   // while the program waits in a modal loop.
   virtual void KeepAlive() = 0;
+  // When the library must next be called if nothing else happens, and
+  // what arriving data shows on (see NetWait). The default asks for a call
+  // at once: a library that cannot say keeps the program calling it.
+  virtual NetWait GetWait() { return {}; }
 };
 
 // The library on ENet, using `environment` (not owned; it must outlive the

@@ -106,6 +106,7 @@ bool NetPeer::SetUp(const NetChoice& choice) {
   for (Queue& q : queues) q = Queue();
   pending.clear();
   hostPeer = -1;
+  reportedStatus = INT32_MIN;
   lastError.clear();
   if (hosting) {
     game = choice.game;
@@ -147,6 +148,25 @@ void NetPeer::Pump() {
   for (int32_t i = 0; i < kEventsPerCall && transport && transport->Poll(event); ++i)
     HandleEvent(event);
   if (hosting && phase == Phase::Hosting) DropPendingHellos();
+}
+
+NetWait NetPeer::GetWait() {
+  if (!transport) return {-1, kNetNoService};
+  NetWait wait = transport->Wait();
+  for (const Queue& q : queues)
+    if (!q.frames.empty()) wait.serviceInMs = 0;
+  if (ConnectStatus() != reportedStatus) wait.serviceInMs = 0;
+  if (hosting && phase == Phase::Hosting && !pending.empty()) {
+    // DropPendingHellos drops a connection once more than kHelloWaitMs
+    // have passed since it came.
+    const uint32_t now = env.Milliseconds();
+    for (const Pending& p : pending) {
+      const uint32_t passed = now - p.since;
+      const uint32_t left = passed > kHelloWaitMs ? 0 : kHelloWaitMs + 1 - passed;
+      wait.serviceInMs = std::min(wait.serviceInMs, left);
+    }
+  }
+  return wait;
 }
 
 void NetPeer::HandleEvent(NetTransportEvent& event) {
@@ -465,6 +485,11 @@ int32_t NetPeer::GetPlayerXName(uint8_t* record, int32_t player) {
 
 int32_t NetPeer::CheckGameConnectStatus() {
   Pump();
+  reportedStatus = ConnectStatus();
+  return reportedStatus;
+}
+
+int32_t NetPeer::ConnectStatus() const {
   switch (phase) {
     case Phase::Playing:
       return 1;

@@ -73,6 +73,10 @@ class NetPeer : public NetLibrary {
   int32_t GetUserGameData(uint8_t* data, int32_t size) override;
   std::string GetLastError() override { return lastError; }
   void KeepAlive() override { Pump(); }
+  // The transport's wait, the host's unanswered connections' deadlines,
+  // and at once while a received frame waits to be taken or the
+  // connection's status is not the one CheckGameConnectStatus last gave.
+  NetWait GetWait() override;
 
   // For tests: frames dropped because a sender's queue was full, and the
   // malformed packets met.
@@ -106,6 +110,8 @@ class NetPeer : public NetLibrary {
   };
 
   bool SetUp(const NetChoice& choice);
+  // What CheckGameConnectStatus gives now, without servicing anything.
+  int32_t ConnectStatus() const;
   void Pump();
   void HandleEvent(NetTransportEvent& event);
   void HostReceive(int32_t peer, const NetPacket& packet);
@@ -128,6 +134,8 @@ class NetPeer : public NetLibrary {
   TransportMaker makeTransport;
   std::unique_ptr<NetTransport> transport;
   Phase phase = Phase::Idle;
+  // The last status CheckGameConnectStatus gave (none yet: outside -1..1).
+  int32_t reportedStatus = INT32_MIN;
   bool hosting = false;
   std::string gameId, version, game, hostAddress, myName;
   int32_t hostPeer = -1;  // a joiner's connection to the host

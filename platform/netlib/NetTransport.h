@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/netlib/NetLibrary.h"
+
 namespace plat {
 
 struct NetTransportEvent {
@@ -38,6 +40,9 @@ class NetTransport {
   virtual void Disconnect(int32_t peer) = 0;
   // Sends what is waiting now.
   virtual void Flush() = 0;
+  // When Poll must next be called if no packet arrives, and the socket
+  // arriving packets show on (see NetWait). The default: at once.
+  virtual NetWait Wait() { return {}; }
 };
 
 }  // namespace plat

@@ -14,6 +14,7 @@
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivFeature.h"
 #include "engine/kiv/kivPlane.h"
+#include "engine/kiv/kivRECT.h"
 #include "engine/kiv/kivRoom.h"
 #include "engine/kiv/kivView.h"
 #include "tests/engine/kiv_test_world.h"
@@ -334,6 +335,89 @@ TEST_F(PlaneTest, DrawFillsPictureAndFeaturesClippedToThePlane) {
   ClearBuffer();
   p->Draw({0, 0, 640, 480});
   EXPECT_EQ(PixelAt(105, 105), 0u);
+}
+
+// Paints its plane green and counts how often it is drawn.
+class CountingPaint : public kivFeature {
+ public:
+  void Draw(const plat::Rect& dirty) override {
+    ++draws;
+    plane->FillRect(dirty.left, dirty.top, dirty.right - 1, dirty.bottom - 1, 0xFF00F800u,
+                    kPixelBlend);
+  }
+  int draws = 0;
+};
+
+// A repaint skips the planes wholly under one whose fill or picture hides
+// the dirty rectangle, and the picture is the one every plane drawn from
+// the bottom gives.
+TEST_F(PlaneTest, PlanesUnderOneThatHidesTheDirtyRectangleAreNotDrawn) {
+  constexpr int32_t kHoledPicture = 7103;
+  CelSpec solid;  // 200 x 150, solid but for a 10-pixel transparent margin
+  solid.width = 200;
+  solid.height = 150;
+  solid.index = kivtest::kBlue;
+  solid.clearLeft = solid.clearTop = solid.clearRight = solid.clearBottom = 10;
+  AddSprite(kHoledPicture, kivtest::MakeSprite({{solid}}));
+  struct Case {
+    const char* name;
+    uint32_t fill;     // 0: none
+    bool picture;      // the 200 x 150 picture as background
+    uint8_t opacity;   // the picture's
+    bool shown;        // the top plane
+    plat::Rect dirty;  // on the screen; the top plane lies at (100, 100)
+    bool drawnBelow;
+  };
+  const Case cases[] = {
+      {"opaque fill", 0xFFF80000u, false, 255, true, {150, 150, 200, 200}, false},
+      {"opaque fill, the whole plane", 0xFFF80000u, false, 255, true, {100, 100, 300, 250}, false},
+      {"translucent fill", 0x80F80000u, false, 255, true, {150, 150, 200, 200}, true},
+      {"rectangle sticks out", 0xFFF80000u, false, 255, true, {50, 150, 200, 200}, true},
+      {"hidden plane", 0xFFF80000u, false, 255, false, {150, 150, 200, 200}, true},
+      {"solid picture", 0, true, 255, true, {150, 150, 200, 200}, false},
+      {"into its transparent margin", 0, true, 255, true, {105, 150, 200, 200}, true},
+      {"picture at opacity 200", 0, true, 200, true, {150, 150, 200, 200}, true},
+      {"solid picture on a faint fill", 0x80F80000u, true, 255, true, {150, 150, 200, 200}, false},
+  };
+  auto* below = new CountingPaint();
+  below->SetPlane(Plane0());
+  below->Init();
+  below->SetPosition(0, 0);
+  below->SetSize(640, 480);
+  below->Show();
+  Plane0()->Show();
+  for (const Case& c : cases) {
+    auto* top = new kivPlane(0);
+    top->MoveTo(100, 100);
+    top->right = top->left + 200;
+    top->bottom = top->top + 150;
+    if (c.fill) top->SetFillColor(c.fill);
+    if (c.picture) {
+      top->SetPicture(kHoledPicture);
+      top->GetBackground()->SetOpacity(c.opacity);
+    }
+    if (c.shown) top->Show();
+    // The picture every plane drawn from the bottom gives.
+    ClearBuffer();
+    for (int32_t i = 0; i < room->PlaneCount(); ++i) {
+      kivPlane* p = room->GetPlane(i);
+      p->Draw(RectOffset(c.dirty, -p->left, -p->top));
+    }
+    std::vector<uint32_t> expected;
+    for (int32_t y = c.dirty.top; y < c.dirty.bottom; ++y)
+      for (int32_t x = c.dirty.left; x < c.dirty.right; ++x) expected.push_back(PixelAt(x, y));
+    ClearBuffer();
+    below->draws = 0;
+    app->window->ClearDirtyRects();
+    app->window->AddDirtyRect(c.dirty);
+    Repaint();
+    EXPECT_EQ(below->draws, c.drawnBelow ? 1 : 0) << c.name;
+    std::vector<uint32_t> got;
+    for (int32_t y = c.dirty.top; y < c.dirty.bottom; ++y)
+      for (int32_t x = c.dirty.left; x < c.dirty.right; ++x) got.push_back(PixelAt(x, y));
+    EXPECT_EQ(got, expected) << c.name;
+    delete top;
+  }
 }
 
 TEST_F(PlaneTest, TheFocusFeatureIsOfferedEachEventTwice) {

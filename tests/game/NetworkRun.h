@@ -17,10 +17,11 @@
 
 #include "engine/controls/MBDialog.h"
 #include "engine/controls/kivText.h"
+#include "engine/kiv/kivDue.h"
 #include "engine/kiv/kivRoom.h"
 #include "network/ChatLog.h"
-#include "network/NetworkGames.h"
 #include "network/NetNotices.h"
+#include "network/NetworkGames.h"
 #include "network/NetworkHooks.h"
 #include "network/ProgramSession.h"
 #include "network/WireFormat.h"
@@ -130,6 +131,16 @@ class NetRunGame : public Game {
 class NetRunHooks : public NetworkHooks {
  public:
   kivGame* CreateGame() override { return new NetRunGame(); }
+  // The other player's library lives in this process and is serviced
+  // after each pass: a program that waits passes when it has something.
+  void SessionNoteDue(kivDue& due) override {
+    NetworkHooks::SessionNoteDue(due);
+    NetRun* run = TheRun();
+    if (!run || !run->remote) return;
+    const plat::NetWait wait = run->remote->GetWait();
+    if (wait.serviceInMs != plat::kNetNoService)
+      due.AtClock(static_cast<uint32_t>(run->Now()) + wait.serviceInMs);
+  }
   // A message box waits: it is noted and answered.
   void SessionKeepAlive() override {
     NetworkHooks::SessionKeepAlive();
@@ -152,6 +163,9 @@ class NetworkRun : public gametest::GameRun {
   void SetUpRun(const ChatSettings& settings = ChatSettings(),
                 const std::string& extraSettings = "") {
     run.backend = &Backend();
+    // The other player acts at every pass of the program, unknown to its
+    // waits: the program passes every tick.
+    run.backend->SetWaitLimit(0);
     TheRun() = &run;
     run.hub = std::make_unique<plat::NetHub>(
         [this] { return static_cast<uint32_t>(Backend().Clock()); });

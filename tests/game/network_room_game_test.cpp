@@ -1,18 +1,22 @@
 // The network waiting room in the whole program: the host/join dialog
 // (cancel leaves, OK hosts), waiting with its status text until the table
 // is full, a program without a network library, the way back after a game,
-// and a killed peer's single notice. The other player is played by the
-// test through the in-process hub.
+// and a killed peer's single notice; a joiner's room that waits for the
+// host's packets instead of passing every tick. The other player is played
+// by the test through the in-process hub.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/Timer.h"
 #include "engine/controls/kivButton.h"
 #include "engine/kiv/kivRoom.h"
+#include "engine/kiv/kivScript.h"
 #include "network/NetConnectDialog.h"
 #include "network/RoomZARN.h"
+#include "platform/netlib/NetPackets.h"
 #include "tests/game/NetworkRun.h"
 
 namespace {
@@ -126,5 +130,59 @@ TEST_F(NetworkRoom, AVanishedPlayerGivesOneNoticeAndAComputerTakesHisSeat) {
   EXPECT_EQ(notices, 1) << ::testing::PrintToString(Boxes());
   EXPECT_EQ(run.rooms.back(), kCounterRoom) << "the game goes on";
 }
+
+// A joiner waiting for the game to start, with the program waiting in the
+// platform (true) or passing every tick (false): it sees the start in the
+// pass of the first tick that begins once the host's packet is there, and
+// waiting it makes a small share of the passes.
+class JoinerWaits : public NetworkRoom, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(JoinerWaits, TheStartIsSeenInTheSamePassWithFewPasses) {
+  const bool idle = GetParam();
+  SetUpRun();
+  if (idle) Backend().SetWaitLimit(UINT64_MAX);
+  // Every packet takes a while: the host's answers arrive between ticks.
+  constexpr uint32_t kDelayMs = 777;
+  uint64_t startArrives = 0;
+  run.hub->SetFaultPolicy([&](int32_t, int32_t, const std::vector<uint8_t>& bytes) {
+    plat::NetPacket packet;
+    if (plat::ParseNetPacket(bytes.data(), bytes.size(), packet) &&
+        packet.type == plat::NetPacketType::Start)
+      startArrives = run.Now() + kDelayMs;
+    return plat::NetHub::Fate{false, kDelayMs};
+  });
+  run.remoteJoined = true;  // the test's player hosts, from the first pass
+  bool hosting = false;
+  int32_t firstTick = -1, seenTick = -1, passes = 0;
+  run.everyFrame = [&] {
+    if (!hosting) {
+      run.remoteEnv->version = Startup().patchVersion;  // the same program
+      hosting = nettest::StartLibrary(*run.remote,
+                                      "-netHost Counter 2:" + std::to_string(nettestgame::kPort));
+      ASSERT_TRUE(hosting);
+    }
+    run.remote->CheckGameConnectStatus();
+    RoomZARN* room = WaitingRoom();
+    kivScript* script = room ? room->GetScript() : nullptr;
+    if (!script || !gZARN || seenTick >= 0) return;
+    if (firstTick < 0) firstTick = kivFrameTick();
+    ++passes;
+    if (script->GetState() >= RoomZARNScript::kWait) seenTick = kivFrameTick();
+  };
+  EXPECT_EQ(Play(8000, "-netJoin hub:" + std::to_string(nettestgame::kPort)), 0);
+  ASSERT_GT(startArrives, 0u);
+  EXPECT_EQ(
+      seenTick,
+      static_cast<int32_t>(TicksFromMilliseconds(static_cast<uint32_t>(startArrives - 1))) + 1);
+  EXPECT_EQ(run.rooms.back(), kCounterRoom);
+  const int32_t ticks = seenTick - firstTick + 1;
+  EXPECT_GT(ticks, 90) << "two packets' delays";
+  if (idle)
+    EXPECT_LT(passes * 8, ticks) << passes << " passes in " << ticks << " ticks";
+  else
+    EXPECT_EQ(passes, ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitingOrPassing, JoinerWaits, ::testing::Bool());
 
 }  // namespace

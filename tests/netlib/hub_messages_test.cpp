@@ -18,6 +18,7 @@ namespace {
 using nettest::Drain;
 using nettest::Frame;
 using nettest::HubTable;
+using nettest::StartLibrary;
 
 std::vector<uint8_t> Numbered(uint8_t sender, uint32_t n) {
   std::vector<uint8_t> payload{sender};
@@ -61,6 +62,61 @@ TEST_F(HubTable, EveryFrameReachesEveryOtherPlayerOnceInItsSendersOrder) {
       for (uint32_t n = 0; n < kEach; ++n) EXPECT_EQ(frames[n], Numbered(static_cast<uint8_t>(s), n));
     }
   EXPECT_EQ(libs[0]->CheckForAnyTCPMessage(), 1);
+}
+
+TEST_F(HubTable, TheWaitSaysWhenTheNextPacketCanBeTakenAndNothingElseWakesIt) {
+  Seat({"Ann", "Bob"});
+  hub.SetFaultPolicy([](int32_t, int32_t, const std::vector<uint8_t>&) {
+    return plat::NetHub::Fate{false, 250};
+  });
+  EXPECT_EQ(libs[1]->CheckGameConnectStatus(), 1);  // what it has to tell, told
+  EXPECT_EQ(libs[1]->GetWait().serviceInMs, plat::kNetNoService) << "a quiet table";
+  EXPECT_EQ(libs[1]->GetWait().socket, -1);
+  const auto f = Frame(128, {'h', 'i', 0});
+  ASSERT_EQ(libs[0]->SendTCPMessage(f.data(), static_cast<uint32_t>(f.size())), 1);
+  EXPECT_EQ(libs[1]->GetWait().serviceInMs, 250u);
+  clock += 249;
+  EXPECT_EQ(libs[1]->GetWait().serviceInMs, 1u);
+  EXPECT_EQ(libs[1]->CheckForAnyTCPMessage(), 1) << "not there before its time";
+  clock += 1;
+  EXPECT_EQ(libs[1]->GetWait().serviceInMs, 0u);
+  EXPECT_EQ(libs[1]->CheckForAnyTCPMessage(), 0);
+  EXPECT_EQ(libs[1]->GetWait().serviceInMs, 0u) << "taken from the transport, waiting to be read";
+  EXPECT_EQ(Drain(*libs[1], 0), (std::vector<std::vector<uint8_t>>{f}));
+  EXPECT_EQ(libs[1]->GetWait().serviceInMs, plat::kNetNoService);
+}
+
+TEST_F(HubTable, AConnectionStatusNotYetAskedForIsDueAtOnce) {
+  Add("Ann");
+  Add("Bob");
+  ASSERT_TRUE(StartLibrary(*libs[0], "-netHost Hearts 2:5000"));
+  EXPECT_EQ(libs[0]->GetWait().serviceInMs, 0u) << "the status was never asked for";
+  EXPECT_EQ(libs[0]->CheckGameConnectStatus(), 0);
+  EXPECT_EQ(libs[0]->GetWait().serviceInMs, plat::kNetNoService);
+  ASSERT_TRUE(StartLibrary(*libs[1], "-netJoin hub:5000"));
+  Settle();
+  // The joiner's hello seated him and started the game: the status moved
+  // on without being asked.
+  EXPECT_EQ(libs[0]->GetWait().serviceInMs, 0u);
+  EXPECT_EQ(libs[0]->CheckGameConnectStatus(), 1);
+  EXPECT_EQ(libs[0]->GetWait().serviceInMs, plat::kNetNoService);
+}
+
+TEST_F(HubTable, AHostWakesToDropAConnectionThatSaysNothing) {
+  Add("Ann");
+  ASSERT_TRUE(StartLibrary(*libs[0], "-netHost Hearts 2:5000"));
+  libs[0]->CheckGameConnectStatus();
+  auto mute = hub.MakeTransport();
+  std::string error;
+  ASSERT_TRUE(mute->Connect("hub", 5000, error));
+  Settle();
+  EXPECT_EQ(libs[0]->GetWait().serviceInMs, plat::NetPeer::kHelloWaitMs + 1);
+  clock += plat::NetPeer::kHelloWaitMs;
+  EXPECT_EQ(libs[0]->GetWait().serviceInMs, 1u);
+  clock += 1;
+  EXPECT_EQ(libs[0]->GetWait().serviceInMs, 0u);
+  libs[0]->KeepAlive();
+  EXPECT_EQ(libs[0]->GetWait().serviceInMs, plat::kNetNoService) << "dropped";
 }
 
 TEST_F(HubTable, PeekGivesTheSizeAndFourBytesAndReceiveNeedsRoomForTheWhole) {
