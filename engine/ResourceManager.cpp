@@ -36,7 +36,7 @@ ResourceManager::~ResourceManager() {
   // Streamed resources may read from the archives' files: the cache goes
   // first.
   while (Object* node = cache.First()) {
-    cache.Remove(node);
+    Forget(static_cast<ResourceNode*>(node));
     delete node;
   }
   while (Object* archive = archives.First()) {
@@ -55,11 +55,14 @@ void ResourceManager::OpenArchive(const char* folder, const char* name) {
 }
 
 ResourceNode* ResourceManager::FindNode(int32_t type, int32_t number) {
-  for (Object* o = cache.First(); o; o = cache.Next()) {
-    auto* node = static_cast<ResourceNode*>(o);
-    if (node->type == type && node->number == number) return node;
-  }
-  return nullptr;
+  const auto found = byKey.find(Key(type, number));
+  return found == byKey.end() ? nullptr : found->second;
+}
+
+void ResourceManager::Forget(ResourceNode* node) {
+  byKey.erase(Key(node->type, node->number));
+  byResource.erase(node->resource);
+  cache.Remove(node);
 }
 
 // The one place where a resource type becomes its object.
@@ -107,17 +110,18 @@ Resource* ResourceManager::Get(int32_t type, int32_t number) {
     delete node;
     return nullptr;
   }
+  byKey[Key(type, number)] = node;
+  byResource[r] = node;
   return r;
 }
 
 void ResourceManager::Release(Resource* resource) {
-  for (Object* o = cache.First(); o; o = cache.Next()) {
-    auto* node = static_cast<ResourceNode*>(o);
-    if (node->resource != resource) continue;
-    if (node->useCount > 0) --node->useCount;
+  const auto found = byResource.find(resource);
+  if (found == byResource.end()) {
+    DebugPrint("Freeing an invalid resource!\n");
     return;
   }
-  DebugPrint("Freeing an invalid resource!\n");
+  if (found->second->useCount > 0) --found->second->useCount;
 }
 
 void ResourceManager::Purge(int64_t budget) {
@@ -128,7 +132,7 @@ void ResourceManager::Purge(int64_t budget) {
       o = cache.Next();
       continue;
     }
-    cache.Remove(node);
+    Forget(node);
     delete node;
     if (budget != 0) DebugPrint("Purging a resource.\n");
     o = cache.First();
@@ -136,9 +140,6 @@ void ResourceManager::Purge(int64_t budget) {
 }
 
 int32_t ResourceManager::UseCount(const Resource* resource) {
-  for (Object* o = cache.First(); o; o = cache.Next()) {
-    auto* node = static_cast<ResourceNode*>(o);
-    if (node->resource == resource) return node->useCount;
-  }
-  return -1;
+  const auto found = byResource.find(resource);
+  return found == byResource.end() ? -1 : found->second->useCount;
 }

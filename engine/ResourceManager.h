@@ -13,6 +13,7 @@
 // Main thread only.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 
 #include "engine/List.h"
 #include "engine/Object.h"
@@ -62,7 +63,16 @@ class ResourceManager : public Object {
   void OpenArchive(const char* folder, const char* name);
   ResourceNode* FindNode(int32_t type, int32_t number);
   Resource* CreateResource(int32_t type, int32_t number);
+  void Forget(ResourceNode* node);
+  static uint64_t Key(int32_t type, int32_t number) {
+    return uint64_t{static_cast<uint32_t>(type)} << 32 | static_cast<uint32_t>(number);
+  }
 
   List archives;
   List cache;
+  // The cached nodes by type and number, and by their resource: a lookup
+  // costs the same however many resources a long session has cached (the
+  // cache keeps its order for purging).
+  std::unordered_map<uint64_t, ResourceNode*> byKey;
+  std::unordered_map<const Resource*, ResourceNode*> byResource;
 };

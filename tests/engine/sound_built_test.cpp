@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,19 +18,15 @@
 #include "engine/kivSong.h"
 #include "engine/kivSound.h"
 #include "tests/engine/sound_test_world.h"
+#include "tests/support/EngineApp.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class BuiltSounds : public soundtest::SoundWorld {
  protected:
   void PrepareDisc() override {
-    fs::path built = fs::path(VARDEK_DATA_DIR) / "disc";
-    ASSERT_TRUE(fs::exists(built / "VARDEK.PRF")) << "the resource builder's archives are missing";
-    fs::create_directories(folders.Data() + "/disc");
     for (const char* name : {"VARDEK.PRF", "Optional.prf"})
-      fs::copy_file(built / name, fs::path(folders.Data()) / "disc" / name);
+      enginetest::PlaceBuiltArchive(folders, name);
   }
   VSound* Get(int32_t number) {
     return dynamic_cast<VSound*>(Resources().Get(kResourceWave, number));

@@ -6,7 +6,6 @@
 // (dialog_screenshot.png) for a person to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -33,6 +32,7 @@
 #include "engine/kiv/kivRoom.h"
 #include "platform/Png.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/support/EngineApp.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -260,10 +260,7 @@ class DialogScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Startup() = StartupValues();
-    std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "VARDEK.PRF";
-    ASSERT_TRUE(std::filesystem::exists(built));
-    std::filesystem::create_directories(folders.Data() + "/disc");
-    std::filesystem::copy_file(built, folders.Data() + "/disc/VARDEK.PRF");
+    enginetest::CopyBuiltArchive(folders);
     folders.WriteUserFile("VARDEK.INI", "[Settings]\r\nMaximizeWindow=0\r\n");
     SetHooks(&hooks);
     gOutcome = Outcome{};

@@ -26,6 +26,7 @@
 namespace shelltest {
 
 using enginetest::CopyBuiltArchive;
+using enginetest::PlaceBuiltArchive;
 
 // Undoes everything a test may have installed in the shell's globals.
 inline void ResetShellGlobals() {

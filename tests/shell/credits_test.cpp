@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,7 @@ using shelltest::ShellWorld;
 
 // The optional archive beside the main one: it holds the songs.
 void CopyOptionalArchive(const TestFolders& folders) {
-  std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "Optional.prf";
-  ASSERT_TRUE(std::filesystem::exists(built)) << "the resource builder's archive is missing";
-  std::filesystem::create_directories(folders.Data() + "/disc");
-  std::filesystem::copy_file(built, folders.Data() + "/disc/Optional.prf");
+  shelltest::PlaceBuiltArchive(folders, "Optional.prf");
 }
 
 class CreditsTest : public ShellWorld {

@@ -29,11 +29,9 @@ namespace {
 // figures and voices live beside it).
 void CopyOtherArchives(const TestFolders& folders) {
   std::filesystem::path disc = std::filesystem::path(VARDEK_DATA_DIR) / "disc";
-  std::filesystem::create_directories(folders.Data() + "/disc");
   for (const auto& entry : std::filesystem::directory_iterator(disc)) {
     if (!entry.is_regular_file() || entry.path().filename() == "VARDEK.PRF") continue;
-    std::filesystem::copy_file(entry.path(),
-                               folders.Data() + "/disc/" + entry.path().filename().string());
+    shelltest::PlaceBuiltArchive(folders, entry.path().filename().string());
   }
 }
 

@@ -92,12 +92,7 @@ int32_t TotalTicks(const Entry& e) {
 // The character archive the resource builder made, linked into the test's
 // disc folder (it is large; the main archive is copied as usual).
 void LinkCharacterArchive(const TestFolders& folders) {
-  std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "chars.prf";
-  ASSERT_TRUE(std::filesystem::exists(built)) << "the resource builder's chars.prf is missing";
-  std::filesystem::create_directories(folders.Data() + "/disc");
-  std::error_code ec;
-  std::filesystem::create_symlink(built, folders.Data() + "/disc/chars.prf", ec);
-  if (ec) std::filesystem::copy_file(built, folders.Data() + "/disc/chars.prf");
+  shelltest::PlaceBuiltArchive(folders, "chars.prf");
 }
 
 class SpeechResources : public shelltest::ShellWorld {

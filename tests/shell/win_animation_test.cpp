@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -277,10 +276,7 @@ TEST_F(WinAnimationTest, NoAnimationPlaysWhereItMustNot) {
 class WinAnimationMusicTest : public WinAnimationTest {
  protected:
   void SetUp() override {
-    std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "Optional.prf";
-    ASSERT_TRUE(std::filesystem::exists(built));
-    std::filesystem::create_directories(folders.Data() + "/disc");
-    std::filesystem::copy_file(built, folders.Data() + "/disc/Optional.prf");
+    shelltest::PlaceBuiltArchive(folders, "Optional.prf");
     WinAnimationTest::SetUp();
   }
 };

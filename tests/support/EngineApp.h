@@ -27,16 +27,25 @@ struct AppOptions {
   bool sounder = false;     // make the sound player
 };
 
-// The archive the resource builder made, placed in the test's disc folder.
-inline void CopyBuiltArchive(const TestFolders& folders) {
-  std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "VARDEK.PRF";
-  ASSERT_TRUE(std::filesystem::exists(built)) << "the resource builder's archive is missing";
+// An archive the resource builder made (its file name in the build's disc
+// folder), placed in the test's disc folder.
+inline void PlaceBuiltArchive(const TestFolders& folders, const std::string& name) {
+  std::filesystem::path built = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / name;
+  ASSERT_TRUE(std::filesystem::exists(built)) << "the resource builder's " << name << " is missing";
   std::filesystem::create_directories(folders.Data() + "/disc");
-  // Linked, not copied: the archive is tens of megabytes and the game only
-  // reads it (its own writes replace files, never write through them).
+  // Linked, not copied: the archives are tens of megabytes, tests run many
+  // at once, and the game only reads them (its own writes replace files,
+  // never write through them).
+  const std::string placed = folders.Data() + "/disc/" + name;
   std::error_code linkError;
-  std::filesystem::create_symlink(built, folders.Data() + "/disc/VARDEK.PRF", linkError);
-  if (linkError) std::filesystem::copy_file(built, folders.Data() + "/disc/VARDEK.PRF");
+  std::filesystem::create_symlink(built, placed, linkError);
+  if (linkError) std::filesystem::copy_file(built, placed);
+}
+
+// The main archive the resource builder made, placed in the test's disc
+// folder.
+inline void CopyBuiltArchive(const TestFolders& folders) {
+  PlaceBuiltArchive(folders, "VARDEK.PRF");
 }
 
 // Runs the start-up checks and builds the application; null (with a test
