@@ -37,8 +37,8 @@ const std::string kText =
     "turn up more cards.#604#"
     "#605#Right-click a card to send it to a foundation, or to another pile "
     "that takes it. Undo takes a move back where the game allows.#605#"
-    "#900#Davivud Aveze is played alone, or by two people taking turns at one "
-    "computer. To change who is playing, open the Players dialog.#900#"
+    "#900#Play alone, or take turns with a second person at this computer: "
+    "open the Players dialog.#900#"
     "#901#Choose the layout, the tile set, the timer and face-down tiles.#901#"
     "#902#Welcome to Davivud Aveze!\n\n"
     "The tiles stand stacked in a layout. Take them away in matching pairs "
@@ -299,6 +299,7 @@ const GSLayoutRecord kSettingsOnlyLayout[] = {
     {R::kSettingsBox, -1, -1, -1, 339, 296, 591, 380, 0, -1},
     {R::kSettingsButton, -1, -1, -1, 450, 353, 0, 0, 0, -1},
     {R::kText, 1000, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25282, 2, 339, 296, 0, 0, 0, -1},
     {R::kAnimation, -1, 21068, -1, 15, 100, 0, 0, 150, -1},
     {R::kText, 1003, -1, -1, 22, 45, 293, 95, 0, 0},
     {R::kText, 1001, -1, -1, 309, 45, 580, 160, 0, 0},

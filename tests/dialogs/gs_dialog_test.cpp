@@ -18,6 +18,7 @@
 #include "engine/controls/kivTab.h"
 #include "engine/kiv/kivView.h"
 #include "tests/dialogs/controls_world.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -142,6 +143,28 @@ TEST_F(GSDialogTest, EuchreExplainsTheGameTheTricksAndTheScore) {
     if (std::getenv("VARDEK_SHOTS") != nullptr)
       Backend().WritePng(std::string(std::getenv("VARDEK_SHOTS")) + "/gs_euchre_" +
                          std::to_string(tab) + ".png");
+  }
+}
+
+// On every page of every game whose pages are written, each text shows
+// whole: inside its box and clear of the Click Here buttons.
+TEST_F(GSDialogTest, EveryPageShowsItsTextsWhole) {
+  for (int32_t number : {0, 2, 3, 6, 15, 16, 17}) {
+    SCOPED_TRACE(number);
+    Enter(number);
+    GSDialog* d = Open(number);
+    ASSERT_NE(d, nullptr);
+    for (int32_t tab = 0; tab < d->tabCount; ++tab) {
+      SCOPED_TRACE(tab);
+      if (tab > 0) {
+        d->tabs[tab - 1]->Uncheck();
+        d->tabs[tab]->Check();
+      }
+      Frames(2);
+      for (const std::string& fault : testsupport::TextsNotShownWhole(*d)) ADD_FAILURE() << fault;
+    }
+    d->playButton->DoClick(0);
+    Frame();
   }
 }
 

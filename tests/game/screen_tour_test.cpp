@@ -5,8 +5,7 @@
 // dialog), the layout maker, the network game dialog and the credits. At
 // every stop the room the command leads to is the current one, a dialog
 // the command opens is up, Escape takes it down again, and every text shown
-// has room for all of its wrapped lines (a text draws only inside its box,
-// so a line below the box is lost).
+// shows whole (tests/support/TextFit.h).
 //
 // Set VARDEK_SHOTS to a folder to keep a picture of every stop.
 #include <gtest/gtest.h>
@@ -17,69 +16,88 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "engine/controls/kivText.h"
-#include "engine/kiv/kivList.h"
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivRoom.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
 #include "shell/RoomNumbers.h"
 #include "tests/game/GameRun.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
 constexpr int32_t kSame = -1;  // the stop stays in the room it starts in
 
+// Whether a modal dialog is up at the picture, and how the stop leaves it.
+enum class Dialog { kNone, kEscape, kEnter, kStaysUp };
+
 struct Stop {
   const char* name;
-  int32_t command;  // 0: none, only the wait
-  int32_t room;     // the room at the picture
-  bool dialog;      // a modal dialog is up at the picture; Escape closes it
+  int32_t command;   // 0: none
+  int32_t clickX;    // a click after the command (0: none), e.g. on a
+  int32_t clickY;    // dialog's tab or choice
+  int32_t room;      // the room at the picture
+  Dialog dialog;
   uint32_t waitMs;
 };
 
-// Ann starts in the main lobby; each Getting Started dialog opens once.
+using D = Dialog;
+
+// The Seasons dialog's choice "Winter".
+constexpr int8_t kWinter = 2;
+
+// Getting Started tabs: the second and the third.
+constexpr int32_t kTab2X = 190, kTab3X = 288, kTabY = 24;
+
+// Ann starts in the main lobby; each Getting Started dialog opens once
+// per room start.
 constexpr Stop kTour[] = {
-    {"main_lobby", 0, kRoomMainLobby, false, 1500},
-    {"players_dialog", 40160, kSame, true, 800},
-    {"customize_dialog", 40161, kSame, true, 800},
-    {"controls_dialog", 40162, kSame, true, 800},
-    {"backgrounds_dialog", 40167, kSame, true, 800},
-    {"cards_dialog", 40154, kSame, true, 800},
-    {"seasons_dialog", 40156, kSame, true, 800},
-    {"statistics_dialog", 40182, kSame, true, 800},
-    {"space_lobby", 40159, kRoomSpaceLobby, false, 3000},
-    {"space_lobby_left", 40159, kRoomMainLobby, false, 2500},
-    {"cabin_lobby", 40158, kRoomCabinLobby, false, 3000},
-    {"solitaire_getting_started", 40070, kRoomSolitaire, true, 4000},
-    {"klondike_in_the_cabin", 0, kRoomSolitaire, false, 2500},
-    {"cabin_left", 40158, kRoomMainLobby, false, 2500},
-    {"solitaire_again", 40070, kRoomSolitaire, true, 4000},
-    {"klondike", 0, kRoomSolitaire, false, 2500},
-    {"klondike_settings", 40165, kSame, true, 800},
-    {"klondike_standings", 40185, kSame, true, 800},
-    {"spider", 40198, kRoomSolitaire, false, 2500},
-    {"four_free", 40145, kRoomSolitaire, false, 2500},
-    {"pyramid", 40136, kRoomSolitaire, false, 2500},
-    {"golf", 40130, kRoomSolitaire, false, 2500},
-    {"bowling", 40119, kRoomSolitaire, false, 2500},
-    {"pick_two", 40221, kRoomSolitaire, false, 2500},
-    {"hearts_getting_started", 40069, kRoomHearts, true, 5000},
-    {"hearts_table", 0, kRoomHearts, false, 3000},
-    {"hearts_settings", 40165, kSame, true, 800},
-    {"spades_getting_started", 40056, kRoomSpades, true, 5000},
-    {"spades_table", 0, kRoomSpades, false, 3000},
-    {"spades_settings", 40165, kSame, true, 800},
-    {"euchre_getting_started", 40067, kRoomEuchre, true, 5000},
-    {"euchre_table", 0, kRoomEuchre, false, 3000},
-    {"euchre_settings", 40165, kSame, true, 800},
-    {"mahjong_selection", 50000, kRoomMahjongSelection, false, 2500},
-    {"zivode_getting_started", 40236, kRoomZivodeRazir, true, 4000},
-    {"zivode_table", 0, kRoomZivodeRazir, false, 2500},
-    {"gravity_getting_started", 40237, kRoomGravityTiles, true, 4000},
-    {"gravity_table", 0, kRoomGravityTiles, false, 2500},
-    {"credits", 40092, kRoomCredits, false, 3000},
-    {"network_game_dialog", 40157, kRoomNetworkWaiting, true, 2500},
+    {"main_lobby", 0, 0, 0, kRoomMainLobby, D::kNone, 1500},
+    {"players_dialog", 40160, 0, 0, kSame, D::kEscape, 800},
+    {"customize_dialog", 40161, 0, 0, kSame, D::kEscape, 800},
+    {"controls_dialog", 40162, 0, 0, kSame, D::kEscape, 800},
+    {"backgrounds_dialog", 40167, 0, 0, kSame, D::kEscape, 800},
+    {"cards_dialog", 40154, 0, 0, kSame, D::kEscape, 800},
+    {"statistics_dialog", 40182, 0, 0, kSame, D::kEscape, 800},
+    {"space_lobby", 40159, 0, 0, kRoomSpaceLobby, D::kNone, 3000},
+    {"space_lobby_left", 40159, 0, 0, kRoomMainLobby, D::kNone, 2500},
+    {"seasons_winter_chosen", 40156, 124, 208, kSame, D::kEnter, 800},
+    {"cabin_lobby_winter", 40158, 0, 0, kRoomCabinLobby, D::kNone, 3000},
+    {"solitaire_getting_started", 40070, 0, 0, kRoomSolitaire, D::kEscape, 4000},
+    {"klondike_in_the_winter_cabin", 0, 0, 0, kRoomSolitaire, D::kNone, 2500},
+    {"cabin_left", 40158, 0, 0, kRoomMainLobby, D::kNone, 2500},
+    {"solitaire_again", 40070, 0, 0, kRoomSolitaire, D::kEscape, 4000},
+    {"klondike", 0, 0, 0, kRoomSolitaire, D::kNone, 2500},
+    {"klondike_settings", 40165, 0, 0, kSame, D::kEscape, 800},
+    {"klondike_standings", 40185, 0, 0, kSame, D::kEscape, 800},
+    {"spider", 40198, 0, 0, kRoomSolitaire, D::kNone, 2500},
+    {"four_free", 40145, 0, 0, kRoomSolitaire, D::kNone, 2500},
+    {"pyramid", 40136, 0, 0, kRoomSolitaire, D::kNone, 2500},
+    {"golf", 40130, 0, 0, kRoomSolitaire, D::kNone, 2500},
+    {"bowling", 40119, 0, 0, kRoomSolitaire, D::kNone, 2500},
+    {"pick_two", 40221, 0, 0, kRoomSolitaire, D::kNone, 2500},
+    {"hearts_getting_started", 40069, 0, 0, kRoomHearts, D::kStaysUp, 5000},
+    {"hearts_rules", 0, kTab2X, kTabY, kSame, D::kEscape, 600},
+    {"hearts_table", 0, 0, 0, kRoomHearts, D::kNone, 3000},
+    {"hearts_settings", 40165, 0, 0, kSame, D::kEscape, 800},
+    {"spades_getting_started", 40056, 0, 0, kRoomSpades, D::kStaysUp, 5000},
+    {"spades_rules", 0, kTab2X, kTabY, kSame, D::kStaysUp, 600},
+    {"spades_scoring", 0, kTab3X, kTabY, kSame, D::kEscape, 600},
+    {"spades_table", 0, 0, 0, kRoomSpades, D::kNone, 3000},
+    {"spades_settings", 40165, 0, 0, kSame, D::kEscape, 800},
+    {"euchre_getting_started", 40067, 0, 0, kRoomEuchre, D::kStaysUp, 5000},
+    {"euchre_trick_play", 0, kTab2X, kTabY, kSame, D::kStaysUp, 600},
+    {"euchre_scoring", 0, kTab3X, kTabY, kSame, D::kEscape, 600},
+    {"euchre_table", 0, 0, 0, kRoomEuchre, D::kNone, 3000},
+    {"euchre_settings", 40165, 0, 0, kSame, D::kEscape, 800},
+    {"mahjong_selection", 50000, 0, 0, kRoomMahjongSelection, D::kNone, 2500},
+    {"zivode_getting_started", 40236, 0, 0, kRoomZivodeRazir, D::kStaysUp, 4000},
+    {"zivode_head_to_head", 0, kTab2X, kTabY, kSame, D::kEscape, 600},
+    {"zivode_table", 0, 0, 0, kRoomZivodeRazir, D::kNone, 2500},
+    {"gravity_getting_started", 40237, 0, 0, kRoomGravityTiles, D::kEscape, 4000},
+    {"gravity_table", 0, 0, 0, kRoomGravityTiles, D::kNone, 2500},
+    {"credits", 40092, 0, 0, kRoomCredits, D::kNone, 3000},
+    {"network_game_dialog", 40157, 0, 0, kRoomNetworkWaiting, D::kEscape, 2500},
 };
 
 struct Seen {
@@ -98,22 +116,14 @@ bool ModalUp() {
   return modal != nullptr && modal->IsShown();
 }
 
-// The shown texts of every shown plane whose wrapped lines need more
-// height than their box has.
+// The texts of every shown plane that do not show whole.
 std::vector<std::string> CutTexts() {
   std::vector<std::string> cut;
   kivRoom* room = gGame != nullptr ? gGame->GetRoom() : nullptr;
   for (int32_t p = 0; room != nullptr && p < room->PlaneCount(); ++p) {
     kivPlane* plane = room->GetPlane(p);
     if (plane == nullptr || !plane->IsShown()) continue;
-    const kivList& features = plane->Features();
-    for (int32_t f = 0; f < features.Size(); ++f) {
-      auto* text = dynamic_cast<kivText*>(features.At(f));
-      if (text == nullptr || !text->IsShown() || *text->GetText() == '\0') continue;
-      if (text->GetWrappedHeight() > text->GetBoxHeight())
-        cut.push_back(std::string(text->GetText()) + " (" + std::to_string(text->GetLineCount()) +
-                      " lines in " + std::to_string(text->GetBoxHeight()) + " pixels)");
-    }
+    for (std::string& fault : testsupport::TextsNotShownWhole(*plane)) cut.push_back(fault);
   }
   return cut;
 }
@@ -133,6 +143,7 @@ class TourGame : public Game {
     switch (phase) {
       case Phase::kCommand:
         if (s.command != 0) gametest::QueueCommand(*gBackend, now + 50, s.command);
+        if (s.clickX != 0) gBackend->QueueClick(now + s.waitMs / 2, s.clickX, s.clickY);
         Wait(Phase::kLook, now + s.waitMs);
         break;
       case Phase::kLook: {
@@ -142,8 +153,9 @@ class TourGame : public Game {
         seen.cutTexts = CutTexts();
         if (const char* folder = std::getenv("VARDEK_SHOTS"))
           gBackend->WritePng(std::string(folder) + "/tour_" + s.name + ".png");
-        if (s.dialog) {
-          gBackend->QueueKey(now + 50, plat::VK_ESCAPE, 27);
+        if (s.dialog == D::kEscape || s.dialog == D::kEnter) {
+          if (s.dialog == D::kEscape) gBackend->QueueKey(now + 50, plat::VK_ESCAPE, 27);
+          if (s.dialog == D::kEnter) gBackend->QueueKey(now + 50, plat::VK_RETURN, 13);
           Wait(Phase::kClosed, now + 600);
         } else {
           Next(now);
@@ -199,15 +211,16 @@ class ScreenTour : public gametest::GameRun {
 
 TEST_F(ScreenTour, EveryStopShowsItsRoomAndItsDialogsCloseWithEscape) {
   ASSERT_EQ(WinMain("-relogin"), 0);
+  EXPECT_EQ(StoredProfile().cabinSeason, kWinter) << "Enter is OK in the Seasons dialog";
   int32_t room = kRoomMainLobby;
   for (size_t i = 0; i < std::size(kTour); ++i) {
     const Stop& s = kTour[i];
     SCOPED_TRACE(s.name);
     if (s.room != kSame) room = s.room;
     EXPECT_EQ(gSeen[i].room, room);
-    EXPECT_EQ(gSeen[i].dialogUp, s.dialog);
+    EXPECT_EQ(gSeen[i].dialogUp, s.dialog != D::kNone);
     for (const std::string& text : gSeen[i].cutTexts) ADD_FAILURE() << "cut: " << text;
-    if (s.dialog) {
+    if (s.dialog == D::kEscape || s.dialog == D::kEnter) {
       EXPECT_TRUE(gSeen[i].dialogClosed);
     }
   }
