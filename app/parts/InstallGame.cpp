@@ -5,6 +5,7 @@
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
 #include "games/tricks/spades/SpadesZARN.h"
+#include "games/tricks/euchre/EuchreZARN.h"
 #include "games/tricks/euchre/RoomEuchre.h"
 #include "mahjong/MahjongRooms.h"
 #include "network/NetworkGames.h"
@@ -24,6 +25,7 @@ void InstallGame() {
   AddNetworkGame(kNetGameSpades, MakeSpadesZARN);
   AddNetworkGame(kNetGameHearts, MakeHeartsZARN);
   InstallEuchreRoom();
+  AddNetworkGame(kNetGameEuchre, MakeEuchreZARN);
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

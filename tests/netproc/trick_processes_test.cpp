@@ -1,4 +1,4 @@
-// Whole network games of the trick tables (Spades, Hearts) in several processes on the
+// Whole network games of the trick tables (Spades, Hearts, Euchre) in several processes on the
 // loopback, each the real program with its own user folder and player,
 // every seat of a person played by the computer player (-autoplay): the
 // machines' states agree before every move of the game (the digest each
@@ -135,7 +135,10 @@ class TrickNetGames : public ::testing::Test {
     }
     return digests.size();
   }
-  void PlayToTheEnd() {
+  // A game of `game` has at least this many states (a Euchre game can end
+  // in two hands).
+  static size_t FewestStates(const std::string& game) { return game == "Euchre" ? 30 : 100; }
+  void PlayToTheEnd(size_t fewestStates = 100) {
     ASSERT_TRUE(AllSee("GAMEOVER ", kGameMs)) << Everything();
     std::set<std::string> ends;
     for (const Peer& p : peers)
@@ -143,7 +146,7 @@ class TrickNetGames : public ::testing::Test {
     EXPECT_EQ(ends.size(), 1u) << "the same final scores everywhere";
     // Every player says he is ready: the next game starts everywhere.
     EXPECT_TRUE(AllSee("NEWGAME", kShortMs)) << Everything();
-    EXPECT_GT(ExpectStatesAgree(), 100u);
+    EXPECT_GT(ExpectStatesAgree(), fewestStates);
   }
   void QuitAll() {
     for (Peer& p : peers)
@@ -158,7 +161,7 @@ class TrickNetGames : public ::testing::Test {
   std::vector<Peer> peers;
 };
 
-// Each test runs for Spades and for Hearts.
+// Each test runs for Spades, Hearts and Euchre.
 class TrickNetGame : public TrickNetGames, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(TrickNetGame, FourPeoplePlayAWholeGameInStepAndChat) {
@@ -169,7 +172,7 @@ TEST_P(TrickNetGame, FourPeoplePlayAWholeGameInStepAndChat) {
   EXPECT_EQ(seats.size(), 1u) << Everything();
   peers[2].process->WriteLine("chat good luck all");
   ASSERT_TRUE(AllSee("CHAT Cy: good luck all", kShortMs)) << Everything();
-  PlayToTheEnd();
+  PlayToTheEnd(FewestStates(GetParam()));
   QuitAll();
 }
 
@@ -190,12 +193,13 @@ TEST_P(TrickNetGame, AKilledPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
                          " has left the game, but has been replaced by the computer player ",
                      kShortMs))
       << Everything();
-  PlayToTheEnd();
+  PlayToTheEnd(FewestStates(GetParam()));
   QuitAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TrickNetGame,
-                         ::testing::Values(std::string("Spades"), std::string("Hearts")));
+                         ::testing::Values(std::string("Spades"), std::string("Hearts"),
+                                           std::string("Euchre")));
 
 class TrickNetTables : public TrickNetGames,
                        public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
@@ -204,13 +208,14 @@ TEST_P(TrickNetTables, FewerPeopleWithComputersFinishAGame) {
   const std::vector<std::string> all{"Ann", "Bob", "Cy"};
   const int people = std::get<1>(GetParam());
   StartGame(std::get<0>(GetParam()), std::vector<std::string>(all.begin(), all.begin() + people));
-  PlayToTheEnd();
+  PlayToTheEnd(FewestStates(std::get<0>(GetParam())));
   QuitAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     People, TrickNetTables,
-    ::testing::Combine(::testing::Values(std::string("Spades"), std::string("Hearts")),
+    ::testing::Combine(::testing::Values(std::string("Spades"), std::string("Hearts"),
+                                         std::string("Euchre")),
                        ::testing::Values(2, 3)),
     [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
       return std::get<0>(info.param) + std::to_string(std::get<1>(info.param));

@@ -289,4 +289,212 @@ TEST(EuchreMoves, TraceTexts) {
             "DEAL: card1 = 9, card2 = 10, card3 = 11, card4 = 12, ...");
 }
 
+// --- Records received over the network ------------------------------------------------
+
+constexpr std::array<int16_t, 4> kInOrder{0, 1, 2, 3};
+
+Record WithMove(Record r, const EuchreMove& move) {
+  for (size_t i = 0; i < move.bytes.size(); ++i) r[kMoveOffset + i] = move.bytes[i];
+  return r;
+}
+
+bool Received(const Record& r, int32_t* seat = nullptr,
+              const std::array<int16_t, 4>& positions = kInOrder) {
+  int32_t s = -1;
+  const bool ok = CheckReceivedRecord(r.data(), r.size(), positions, s);
+  if (seat) *seat = s;
+  return ok;
+}
+
+EuchreMove Bid(int32_t bid, int32_t alone) {
+  const uint8_t data[2] = {static_cast<uint8_t>(bid), static_cast<uint8_t>(alone)};
+  return EuchreMove(kMoveBid, data, 2);
+}
+
+EuchreMove Deal(const CardList& order) {
+  uint8_t codes[kDeckSize] = {};
+  for (int32_t i = 0; i < kDeckSize; ++i) codes[i] = order.At(i).code;
+  return EuchreMove(kMoveDeal, codes, kDeckSize);
+}
+
+// At every point of seeded games where a decision is made, each move the
+// table may take there passes (and names the player to move) and every
+// other bid, discard or card is refused; where nothing is to be decided
+// (a full trick, the score) no card passes.
+TEST(EuchreReceivedRecord, EveryMoveTheTableMayTakePassesAndNoOther) {
+  std::set<int32_t> phases;
+  int32_t passed = 0, refused = 0;
+  for (uint32_t seed = 1; seed <= 3; ++seed) {
+    EuchreSimulation sim(seed);
+    sim.SetObserver([&](const EuchreTable& t, Phase phase) {
+      const Record state = RecordOf(t, static_cast<uint8_t>(seed % 10));
+      int32_t seat = -9;
+      ASSERT_TRUE(Received(state, &seat)) << "seed " << seed << " phase " << int(phase);
+      EXPECT_EQ(seat, -1) << "a record without a move names nobody";
+      auto expect = [&](const EuchreMove& move, bool legal, const char* what) {
+        EXPECT_EQ(Received(WithMove(state, move), &seat), legal)
+            << what << " seed " << seed << " phase " << int(phase);
+        if (legal) {
+          EXPECT_EQ(seat, t.current);
+        }
+        (legal ? passed : refused) += 1;
+      };
+      // Every bid while bidding, the cards of the hand to move and a few
+      // others while discarding or playing, a few elsewhere (all of them
+      // the first time each point is met).
+      const bool first = phases.insert(static_cast<int32_t>(phase)).second;
+      const EuchreSeat& dealer = t.Seat(t.dealer);
+      const EuchreSeat& current = t.Seat(t.current);
+      for (int32_t bid = -2; bid <= 5; ++bid)
+        for (int32_t alone = 0; alone <= 2; ++alone)
+          if (first || phase == Phase::kBidding || (alone == 0 && (bid == kPass || bid == 0)))
+            expect(Bid(bid, alone), phase == Phase::kBidding && alone <= 1 && IsLegalBid(t, bid),
+                   "bid");
+      CardList cards = phase == Phase::kDiscard ? dealer.hand : current.hand;
+      for (int32_t i = 0, others = 0; i < kDeckSize && (first || others < 2); ++i)
+        if (!cards.Contains(t.deck.At(i))) {
+          cards.Append(t.deck.At(i));
+          ++others;
+        }
+      for (Card c : cards) {
+        expect(EuchreMove::OneByte(kMoveDiscard, c.code),
+               phase == Phase::kDiscard && dealer.hand.Contains(c), "discard");
+        expect(EuchreMove::OneByte(kMovePlay, c.code),
+               phase == Phase::kPlay && current.hand.Contains(c) &&
+                   IsLegalPlay(t.trick, c, current.hand),
+               "card");
+      }
+      int32_t dealt = 0;
+      for (const EuchreSeat& s : t.seats) dealt += s.hand.Size();
+      expect(Deal(FreshEuchreDeck()), phase == Phase::kDealing && dealt == 0, "deal");
+    });
+    std::array<EuchreSimSeat, 4> seats{};
+    seats[1].random = seats[3].random = seed % 2 == 0;
+    sim.PlayGame(seats, 5, seed % 2 == 1);
+  }
+  EXPECT_GE(phases.size(), 7u);
+  EXPECT_GT(passed, 300);
+  EXPECT_GT(refused, 3000);
+}
+
+// A table just dealt, before its first bid, and one before the deal.
+struct Points {
+  EuchreTable bidding, dealing;
+};
+Points TablesOf(uint32_t seed) {
+  Points out;
+  bool haveBid = false, haveDeal = false;
+  EuchreSimulation sim(seed);
+  sim.SetObserver([&](const EuchreTable& t, Phase phase) {
+    int32_t dealt = 0;
+    for (const EuchreSeat& s : t.seats) dealt += s.hand.Size();
+    if (!haveDeal && phase == Phase::kDealing && dealt == 0) {
+      out.dealing = t;
+      haveDeal = true;
+    }
+    if (!haveBid && phase == Phase::kBidding) {
+      out.bidding = t;
+      haveBid = true;
+    }
+  });
+  sim.PlayGame({}, 5);
+  EXPECT_TRUE(haveBid && haveDeal);
+  return out;
+}
+
+TEST(EuchreReceivedRecord, HostileRecordsAreRefused) {
+  const Points at = TablesOf(3);
+  const EuchreTable& d = at.dealing;
+  const Record bidding = WithMove(RecordOf(at.bidding, 4), Bid(kPass, 0));
+  const Record beforeDeal = RecordOf(d, 4);
+  const Record notSetUp = RecordOf(d, kNoComputerIndex);
+  const uint8_t setUpBytes[14] = {100, 100, 3, 7, 0, 0, 2, 2, 1, 0, 2, 3, 5,
+                                  static_cast<uint8_t>(d.dealer)};
+  const EuchreMove setUp(kMoveSetUp, setUpBytes, sizeof setUpBytes);
+  const uint8_t next = static_cast<uint8_t>(d.NextPlayer(d.dealer));
+  const EuchreMove newHand(kMoveSetUp, std::array<uint8_t, 2>{kNewHandMark, next}.data(), 2);
+  ASSERT_TRUE(Received(bidding));
+  ASSERT_TRUE(Received(WithMove(notSetUp, setUp)));
+  ASSERT_TRUE(Received(WithMove(beforeDeal, newHand)));
+  ASSERT_TRUE(Received(WithMove(beforeDeal, Deal(FreshEuchreDeck()))));
+
+  auto changed = [](Record r, size_t at, uint8_t value) {
+    r[at] = value;
+    return r;
+  };
+  CardList twice = FreshEuchreDeck();
+  twice.Clear();
+  for (int32_t i = 0; i < kDeckSize; ++i) twice.Append(FreshEuchreDeck().At(i == 5 ? 4 : i));
+  Record foreign = WithMove(beforeDeal, Deal(FreshEuchreDeck()));
+  foreign[kMoveOffset + 7] = 0x12;  // a two, not a Euchre card
+  const Card othersCard = at.bidding.Seat((at.bidding.current + 1) % 4).hand.At(0);
+  struct Row {
+    const char* what;
+    Record record;
+  } rows[] = {
+      {"a bid of 5", WithMove(bidding, Bid(5, 0))},
+      {"alone 2", WithMove(bidding, Bid(kOrderUp, 2))},
+      {"a suit named in the first round", WithMove(bidding, Bid(kHearts, 0))},
+      {"a card played during the bidding",
+       WithMove(bidding, EuchreMove::OneByte(kMovePlay, othersCard.code))},
+      {"a discard during the bidding",
+       WithMove(bidding, EuchreMove::OneByte(kMoveDiscard, othersCard.code))},
+      {"a deal during the bidding", WithMove(bidding, Deal(FreshEuchreDeck()))},
+      {"a set-up once set up", WithMove(beforeDeal, setUp)},
+      {"a new hand before the set-up", WithMove(notSetUp, newHand)},
+      {"a deal before the set-up", WithMove(notSetUp, Deal(FreshEuchreDeck()))},
+      {"a deal with a card twice", WithMove(beforeDeal, Deal(twice))},
+      {"a deal with a card of another pack", foreign},
+      {"a new hand skipping a dealer",
+       changed(WithMove(beforeDeal, newHand), kMoveOffset + 2,
+               static_cast<uint8_t>(d.NextPlayer(next)))},
+      {"a new hand's dealer 4", changed(WithMove(beforeDeal, newHand), kMoveOffset + 2, 4)},
+      {"a set-up character 10", changed(WithMove(notSetUp, setUp), kMoveOffset + 3, 10)},
+      {"a set-up seat twice", changed(WithMove(notSetUp, setUp), kMoveOffset + 10, 1)},
+      {"a set-up seat 4", changed(WithMove(notSetUp, setUp), kMoveOffset + 9, 4)},
+      {"a set-up next computer 10", changed(WithMove(notSetUp, setUp), kMoveOffset + 13, 10)},
+      {"a set-up dealer 4", changed(WithMove(notSetUp, setUp), kMoveOffset + 14, 4)},
+      {"an unknown move", changed(bidding, kMoveOffset, 'z')},
+      {"a next computer index of 10", changed(bidding, kNextComputerOffset, 10)},
+      {"a rank order of 3", changed(bidding, kRecordRankOrder, 3)},
+      {"stick the dealer 2", changed(bidding, kRecordStick, 2)},
+      {"a snapshot with a card twice", changed(bidding, kSnapshotOffset + 1, bidding[kSnapshotOffset])},
+  };
+  for (const Row& row : rows) EXPECT_FALSE(Received(row.record)) << row.what;
+  int32_t seat = 0;
+  EXPECT_FALSE(CheckReceivedRecord(bidding.data(), kRecordSize - 1, kInOrder, seat));
+  EXPECT_FALSE(CheckReceivedRecord(nullptr, kRecordSize, kInOrder, seat));
+}
+
+// The record holds no seats: the check reads it with the local table's.
+// With North and South swapped (partners 0 and 1 against 2 and 3) a lone
+// hand's record passes only when read with those seats.
+TEST(EuchreReceivedRecord, TheLocalSeatsReadTheRecord) {
+  EuchreTable t = euchretest::DealtTable(
+      {"9S 10S JS QS KS", "9C 10C JC QC KC", "9D 10D JD QD KD", "9H 10H JH QH KH"}, 3, "AH");
+  const std::array<int16_t, 4> swapped{0, 2, 1, 3};
+  for (int32_t p = 0; p < 4; ++p) t.Seat(p).position = swapped[static_cast<size_t>(p)];
+  // The pack as dealt: the kitty at indices 0-3 (the turned card at 3),
+  // then the four hands.
+  CardList deck;
+  for (const char* c : {"AS", "AC", "AD", "AH"}) deck.Append(euchretest::C(c));
+  for (int32_t p = 3; p >= 0; --p)
+    for (int32_t k = 4; k >= 0; --k) deck.Append(t.Seat(p).hand.At(k));
+  t.deck = deck;
+  // Player 0 plays alone in spades; his partner (player 1 here) sits out.
+  euchretest::FixTrump(t, kSpades, 0, 2, true);
+  t.round = 2;
+  t.bid = kSpades;
+  t.dealDone = 1;
+  t.nextCard = 3;
+  t.current = 2;
+  StartPlay(t);
+  const Record r =
+      WithMove(RecordOf(t, 1), EuchreMove::OneByte(kMovePlay, t.Seat(2).hand.At(0).code));
+  int32_t seat = -1;
+  EXPECT_TRUE(Received(r, &seat, swapped));
+  EXPECT_EQ(seat, 2);
+  EXPECT_FALSE(Received(r, &seat, kInOrder));
+}
+
 }  // namespace

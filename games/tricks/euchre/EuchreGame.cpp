@@ -54,6 +54,18 @@ constexpr int32_t kTablePriority = 10;
 constexpr int32_t kGatherTicks = 3;
 constexpr int32_t kTurnUpPause = 50;
 constexpr int32_t kWaitPriority = 1000;
+// A departed player's turn goes on after this many ticks.
+constexpr int32_t kResumeDelay = 60;
+// The set-up dialog opens with "Advanced" chosen.
+constexpr int32_t kSetUpSkill = 3;
+// Before the set-up each machine seats its own player South: the Euchre
+// seats of players 0-3 by this machine's player.
+constexpr int16_t kNetworkSeats[4][4] = {
+    {kSouthSeat, kWestSeat, kNorthSeat, kEastSeat},
+    {kEastSeat, kSouthSeat, kWestSeat, kNorthSeat},
+    {kNorthSeat, kEastSeat, kSouthSeat, kWestSeat},
+    {kWestSeat, kNorthSeat, kEastSeat, kSouthSeat},
+};
 
 // By screen seat (0 North, 1 South, 2 East, 3 West) as a side of the
 // trick base: where the characters, hands, trick spots and chat balloons
@@ -69,6 +81,23 @@ const trick::SeatGeometry kGeometry[trick::kSides] = {
 constexpr int32_t kScoreBoardAt[4][2] = {{14, 22}, {474, 334}, {474, 63}, {14, 300}};
 
 Game* Shell() { return TheGame(); }
+
+// The set-up move of the shared set-up data: per player the character (100
+// a person), the computer skill (0 for a person; the dialog's 1-3 as 0-2),
+// the Euchre seat, then the next computer character and the first dealer.
+EuchreMove SetUpMove(const trick::SetUpData& data, int32_t dealer) {
+  uint8_t bytes[14] = {};
+  for (size_t p = 0; p < 4; ++p) {
+    const bool person = data[p] == kPersonCharacter;
+    const int32_t chosen = static_cast<int8_t>(data[4 + p]);
+    bytes[p] = data[p];
+    bytes[4 + p] = static_cast<uint8_t>(person ? 0 : chosen >= 1 && chosen <= 3 ? chosen - 1 : 2);
+    bytes[8 + p] = static_cast<uint8_t>(SeatOfPosition(data[8 + p]));
+  }
+  bytes[12] = data[12];
+  bytes[13] = static_cast<uint8_t>(dealer);
+  return EuchreMove(kMoveSetUp, bytes, sizeof bytes);
+}
 int32_t Speed(int32_t kind) { return Shell() ? Shell()->GetSpeedValue(kind) : 0; }
 int32_t GameSpeed() { return Shell() ? Shell()->GetGameSpeed() : 0; }
 bool SpeechOn() { return Shell() && Shell()->GetCharacterSpeech() != 0; }
@@ -142,38 +171,9 @@ int32_t EuchreGame::ScriptState() const {
   return s ? s->GetState() : -1;
 }
 
-bool EuchreGame::IsNetworkGame() const { return TrickNetworkSession() != nullptr; }
-
 int32_t EuchreGame::LocalPlayer() const {
   TrickNetwork* net = TrickNetworkSession();
   return net ? net->LocalPlayer() : 0;
-}
-
-bool EuchreGame::IsLocalPlayer(int32_t player) const {
-  if (!table.IsPlayer(player)) return false;
-  if (IsNetworkGame()) return player == LocalPlayer();
-  return table.Seat(player).IsPerson();
-}
-
-int32_t EuchreGame::ChooseNetworkActor() const {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return 0;
-  if (table.IsPlayer(table.current) && net->IsPresent(table.current)) return table.current;
-  // Without a current player the lowest present player acts, so a table
-  // whose player 0 has left goes on.
-  for (int32_t i = 0; i < 8; ++i)
-    if (net->IsPresent(i)) return i;
-  return -1;
-}
-
-bool EuchreGame::IsMyMove() const {
-  return !IsNetworkGame() || ChooseNetworkActor() == LocalPlayer();
-}
-
-void EuchreGame::SetReadyForMessages(int32_t flag) {
-  readyForMessages = flag;
-  if (IsNetworkGame())
-    DebugPrint(flag ? "Euchre: ready for messages\n" : "Euchre: NOT ready for messages\n");
 }
 
 bool EuchreGame::IsPreGame() const { return !IsNetworkGame() && table.preGame != 0; }
@@ -301,16 +301,21 @@ void EuchreGame::SetUpTable() {
 void EuchreGame::SeatPlayers() {
   TrickNetwork* net = TrickNetworkSession();
   if (net) net->OpenChat(100, 300, 5);
-  // Outside network games the user sits South, then West, North, East.
-  static constexpr int16_t kLocalSeats[4] = {kSouthSeat, kWestSeat, kNorthSeat, kEastSeat};
+  // Outside network games the user sits South, then West, North, East
+  // (the seats of player 0's row).
+  const int32_t local = net ? std::clamp<int32_t>(net->LocalPlayer(), 0, 3) : 0;
   for (int32_t p = 0; p < trick::kSeatCount; ++p) {
     EuchreSeat& s = table.Seat(p);
-    s.position = PositionOfSeat(kLocalSeats[p]);
+    s.position = PositionOfSeat(kNetworkSeats[local][p]);
     View(p).side = kSideOfScreenSeat[ScreenSeatOf(p)];
-    std::string name;
-    if (net && p < net->PlayerCount()) name = net->PlayerName(p);
-    MakeSeat(p, kNextPlayerSeat, net && p < net->PlayerCount() ? name.c_str() : nullptr, "",
-             kLabelPriority, kSeatLabel);
+    if (net) {
+      // The session's people by their own indices (they need not be
+      // contiguous); the set-up seats computer characters elsewhere.
+      const std::string name = net->IsPresent(p) ? net->PlayerName(p) : std::string();
+      MakeSeat(p, kPersonCharacter, name.c_str(), "", kLabelPriority, kSeatLabel);
+    } else {
+      MakeSeat(p, kNextPlayerSeat, nullptr, "", kLabelPriority, kSeatLabel);
+    }
     PlaceSeat(p, kSideOfScreenSeat[ScreenSeatOf(p)]);
     if (net) {
       const trick::SeatGeometry& g = SideGeometry(View(p).side);
@@ -360,6 +365,10 @@ void EuchreGame::Step(kivScript& script, int32_t state) {
       StartHand();
       break;
     case kShuffle:
+      if (IsNetworkGame()) {
+        SendDeal();
+        break;
+      }
       script.SetNextState(kDeal);
       PlayOn(room.sound.get(), kShuffleSound, &script);
       break;
@@ -440,9 +449,14 @@ void EuchreGame::StartHand() {
   ResetTable();
   if (!seated) SeatPlayers();
   SyncSeatsFromCharacters();
+  // A network game's deck is shuffled by the machine that deals (the deal
+  // move carries it); until then every machine keeps the same order.
   Random& shuffle = GetDeck() ? GetDeck()->GetDeckRandom() : Rng();
-  CardList order = ShuffledDeck(table, shuffle);
-  if (gDeckHook) gDeckHook(order);
+  CardList order = table.deck.Size() == kDeckSize ? table.deck : FreshEuchreDeck();
+  if (!IsNetworkGame()) {
+    order = ShuffledDeck(table, shuffle);
+    if (gDeckHook) gDeckHook(order);
+  }
   euchre::StartHand(table, order);
   if (GetDeck()) GetDeck()->Recode(table.deck);
   cardInFlight = Card();
@@ -455,17 +469,140 @@ void EuchreGame::StartHand() {
     if (Shell()) Shell()->ShowGettingStarted(kRoomEuchre);
     return;
   }
-  // In a network game the acting machine names the dealer; the others wait
-  // for its move. (The network set-up of a new game's table comes with the
-  // network play of the trick games.)
-  if (ChooseNetworkActor() == LocalPlayer()) {
-    AdvanceDealer(table, Rng());
-    SetReadyForMessages(1);
-    SendMoveBytes(kMoveSetUp, kNewHandMark, static_cast<uint8_t>(table.dealer));
-  } else {
-    SetReadyForMessages(1);
-  }
+  // In a network game the acting machine sets the table up (the first
+  // time) or names the next dealer; the others wait for its move.
   table.newGame = 0;
+  SetReady(1);
+  TakeHandStart();
+}
+
+void EuchreGame::TakeHandStart() {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net || TakePendingMove(kMoveSetUp)) return;
+  const bool setUp = net->NextComputerIndex() >= 0;
+  if (!IsMyMove()) {
+    if (!setUp) ShowWaitingForSetUp();
+    return;
+  }
+  if (!setUp) {
+    OpenSetupDialog();
+    return;
+  }
+  SendMoveBytes(kMoveSetUp, kNewHandMark, static_cast<uint8_t>(NextDealer()));
+}
+
+int32_t EuchreGame::NextDealer() {
+  EuchreTable next = table;
+  AdvanceDealer(next, Rng());
+  return next.dealer;
+}
+
+void EuchreGame::ShowWaitingForSetUp() {
+  const int32_t actor = std::max(ActingPlayer(), 0);
+  BoardCharacter* c = Character(actor);
+  TrickNetwork* net = TrickNetworkSession();
+  const std::string name = c ? c->GetName() : net ? net->PlayerName(actor) : std::string();
+  const std::string text = "Waiting for " + name + " to start game...";
+  if (waitText) {
+    waitText->SetText(text.c_str());
+    waitText->Show();
+  }
+  if (waitView) waitView->Show();
+}
+
+void EuchreGame::OpenSetupDialog() {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return;
+  std::array<TrickSetupDialog::Seat, trick::kSeatCount> seats;
+  for (int32_t p = 0; p < trick::kSeatCount; ++p) {
+    const bool computer = !net->IsPresent(p);
+    seats[static_cast<size_t>(p)] = {computer ? "" : net->PlayerName(p), computer};
+  }
+  // The dealer moves on here, as a new hand's would; the set-up carries it.
+  const int32_t dealer = NextDealer();
+  TrickTable::OpenSetupDialog(seats, kSetUpSkill, Rng(),
+                              [this, dealer](const trick::SetUpData& data) {
+                                SendSetUp(data, dealer);
+                              });
+  if (AutoPlays() && GetSetupDialog()) GetSetupDialog()->Start();
+}
+
+void EuchreGame::SendSetUp(const trick::SetUpData& data, int32_t dealer) {
+  SendMove(SetUpMove(data, dealer));
+}
+
+void EuchreGame::ApplySetUp(const EuchreMove& move) {
+  TrickNetwork* net = TrickNetworkSession();
+  if (!net) return;
+  trick::SetUpData data{};
+  for (size_t p = 0; p < 4; ++p) {
+    const uint8_t character = move.Data(1 + p);
+    const int16_t position = PositionOfSeat(move.Data(9 + p));
+    data[p] = character;
+    data[4 + p] = character == kPersonCharacter ? 0 : 1;
+    data[8 + p] = static_cast<uint8_t>(position < 0 ? 255 : position);
+  }
+  data[12] = move.Data(13);
+  const int32_t dealer = move.Data(14);
+  if (!trick::IsSetUpData(data.data()) || !table.IsPlayer(dealer) || !SeatFromSetUp(table, data)) {
+    DebugPrint("Euchre: a set-up with a bad seat, character or dealer was refused\n");
+    return;
+  }
+  CloseSetupDialog();
+  if (waitText) waitText->Hide();
+  if (waitView) waitView->Hide();
+  for (int32_t p = 0; p < trick::kSeatCount; ++p) {
+    PlaceSeat(p, kSideOfScreenSeat[ScreenSeatOf(p)]);
+    const trick::SeatGeometry& g = SideGeometry(View(p).side);
+    net->PlaceChatBalloon(p, g.balloonX, g.balloonY, g.balloonStyle);
+  }
+  SyncSeatsFromCharacters();
+  net->SetNextComputerIndex(data[12]);
+  table.winningScore = 5;
+  table.stickDealer = 1;
+  table.dealer = table.current = static_cast<int16_t>(dealer);
+  room.PlaceTurnMarker(Character(table.dealer));
+  Arm(kShuffle, 0);
+}
+
+void EuchreGame::SendDeal() {
+  if (TakenOrAwaited(kMoveDeal)) return;
+  Random& shuffle = GetDeck() ? GetDeck()->GetDeckRandom() : Rng();
+  CardList order = ShuffledDeck(table, shuffle);
+  if (gDeckHook) gDeckHook(order);
+  uint8_t codes[kDeckSize] = {};
+  for (int32_t i = 0; i < kDeckSize; ++i) codes[i] = order.At(i).code;
+  SendMove(kMoveDeal, codes, sizeof codes);
+}
+
+bool EuchreGame::TakePendingMove(uint8_t kind) {
+  if (!pendingMove) return false;
+  const EuchreMove move = *pendingMove;
+  pendingMove.reset();
+  if (move.Kind() != kind) {
+    DebugPrint("Euchre: a taken-over move that does not fit this step was dropped\n");
+    return false;
+  }
+  HandleMessage(move);
+  return true;
+}
+
+bool EuchreGame::TakenOrAwaited(uint8_t kind) {
+  if (TakePendingMove(kind)) return true;
+  if (IsMyMove()) return false;
+  SetReady(1);
+  return true;
+}
+
+bool EuchreGame::ComputerDecides(int32_t player) const {
+  return table.Seat(player).kind == 1 || (IsLocalPlayer(player) && AutoPlays());
+}
+
+void EuchreGame::ApplySetUpMove(const trick::SetUpData& data) {
+  // Every machine applies it alone: the dealer is one they all name.
+  int32_t dealer = 0;
+  while (dealer < 3 && data[static_cast<size_t>(dealer)] != kPersonCharacter) ++dealer;
+  HandleMessage(SetUpMove(data, dealer));
 }
 
 int32_t EuchreGame::DealStarts() {
@@ -514,18 +651,19 @@ void EuchreGame::TurnUpCard() {
 void EuchreGame::NextBidder() {
   euchre::NextBidder(table);
   room.SetTurnCharacter(Character(table.current));
-  if (!IsMyMove()) {
-    SetReadyForMessages(1);
-    return;
-  }
-  if (table.Seat(table.current).kind == 1) {
+  TakeBidTurn();
+}
+
+void EuchreGame::TakeBidTurn() {
+  if (TakenOrAwaited(kMoveBid)) return;
+  if (ComputerDecides(table.current)) {
     int32_t alone = 0;
     const int32_t bid = ai.Bid(table, Rng(), alone);
     SendMoveBytes(kMoveBid, static_cast<uint8_t>(bid), static_cast<uint8_t>(alone));
     return;
   }
   OpenBidDialog(table.round == 1 ? 1 : 2);
-  if (IsNetworkGame()) SetReadyForMessages(1);
+  if (IsNetworkGame()) SetReady(1);
 }
 
 void EuchreGame::ShowBidLabel(int32_t player) {
@@ -658,19 +796,7 @@ void EuchreGame::PickUpStep(kivScript& script, int32_t state) {
     case 1:
       script.SetNextState(2);
       LayOutHand(table.dealer, 1);
-      if (!IsMyMove()) {
-        SetReadyForMessages(1);
-        return;
-      }
-      if (table.Seat(table.dealer).kind == 1) {
-        if (TrickCard* turned = ActorOf(table.turnedCard); turned && !ShowsFaces(table.dealer))
-          turned->ShowBack();
-        SendMoveBytes(kMoveDiscard, ai.ChooseDiscard(table, Rng()).code);
-        return;
-      }
-      table.awaitingUser = 1;
-      if (discardTray) discardTray->ShowTray();
-      if (IsNetworkGame()) SetReadyForMessages(1);
+      TakeDiscardTurn();
       return;
     case 2:
       AfterDiscard(table);
@@ -686,6 +812,19 @@ void EuchreGame::PickUpStep(kivScript& script, int32_t state) {
   }
 }
 
+void EuchreGame::TakeDiscardTurn() {
+  if (TakenOrAwaited(kMoveDiscard)) return;
+  if (ComputerDecides(table.dealer)) {
+    if (TrickCard* turned = ActorOf(table.turnedCard); turned && !ShowsFaces(table.dealer))
+      turned->ShowBack();
+    SendMoveBytes(kMoveDiscard, ai.ChooseDiscard(table, Rng()).code);
+    return;
+  }
+  table.awaitingUser = 1;
+  if (discardTray) discardTray->ShowTray();
+  if (IsNetworkGame()) SetReady(1);
+}
+
 // --- The play ----------------------------------------------------------------------
 
 void EuchreGame::StartPlay() {
@@ -697,16 +836,57 @@ void EuchreGame::StartPlay() {
 }
 
 void EuchreGame::NextPlay() {
-  if (!IsMyMove()) {
-    SetReadyForMessages(1);
-  } else if (table.Seat(table.current).kind == 1) {
-    SendMoveBytes(kMovePlay, ai.ChooseCard(table, Rng()).code);
+  TakePlayTurn();
+  room.IdleChatter(1);
+}
+
+void EuchreGame::TakePlayTurn() {
+  if (TakenOrAwaited(kMovePlay)) return;
+  if (ComputerDecides(table.current)) {
+    // What the computer player infers of the others' hands stays its own:
+    // at a network table every machine keeps the same marks.
+    EuchreTable seen = table;
+    SendMoveBytes(kMovePlay, ai.ChooseCard(IsNetworkGame() ? seen : table, Rng()).code);
   } else {
-    if (IsNetworkGame()) SetReadyForMessages(1);
+    if (IsNetworkGame()) SetReady(1);
     table.awaitingUser = 1;
     room.EnableSaveMenu(1);
   }
-  room.IdleChatter(1);
+}
+
+void EuchreGame::ResumeTurn() {
+  resumeAt = gGame ? gGame->GetTick() + kResumeDelay : 0;
+}
+
+void EuchreGame::FrameTick() {
+  if (resumeAt < 0 || (gGame && gGame->GetTick() < resumeAt)) return;
+  resumeAt = -1;
+  ResumeComputerMove();
+}
+
+void EuchreGame::ResumeComputerMove() {
+  // Only while this machine waited for the departed player's move.
+  if (!IsNetworkGame() || !readyForMessages || !IsMyMove()) return;
+  switch (ScriptState()) {
+    case kStartHand:
+      TakeHandStart();
+      return;
+    case kShuffle:
+      SendDeal();
+      return;
+    case kNextBidder:
+      TakeBidTurn();
+      return;
+    case kPickUp:
+      if (kivScript* s = Script(); s && s->GetChild() && s->GetChild()->GetState() == 1)
+        TakeDiscardTurn();
+      return;
+    case kNextPlay:
+      TakePlayTurn();
+      return;
+    default:
+      return;
+  }
 }
 
 void EuchreGame::CardPlayed() {
@@ -790,8 +970,9 @@ void EuchreGame::ScoreHand() {
   const HandScore score = euchre::ScoreHand(table);
   for (int32_t p = 0; p < trick::kSeatCount; ++p) ShowTricksLabel(p);
   const int32_t south = table.SouthPlayer();
-  if (script)
-    script->SetNextState(table.GetPoints(south) < table.winningScore ? kStandings : kWinAnimation);
+  // A network table has no one South of its own: no win animation there.
+  const bool won = table.GetPoints(south) >= table.winningScore && !IsNetworkGame();
+  if (script) script->SetNextState(won ? kWinAnimation : kStandings);
   int32_t kind = 0;
   if (table.gameOver) {
     kind = kTalkGameOver;
@@ -806,7 +987,10 @@ void EuchreGame::ScoreHand() {
 }
 
 void EuchreGame::NewGame() {
-  if (!table.gameOver) {
+  if (IsNetworkGame()) {
+    // Only a game that ended starts anew, once every player is ready.
+    if (!table.gameOver) return;
+  } else if (!table.gameOver) {
     const int32_t answer = ShowMessageBox("Are you sure you want to start\na new game?", "Euchre",
                                           plat::MB_TASKMODAL | plat::MB_YESNO);
     if (answer != plat::IDYES) return;
@@ -820,7 +1004,7 @@ void EuchreGame::NewGame() {
   table.newGame = 1;
   if (kivScript* s = Script()) s->SetChild(nullptr);
   pickUp = nullptr;
-  Arm(kStartHand, 0);
+  StartNextGame();
 }
 
 void EuchreGame::RecordGameOver() {
@@ -858,7 +1042,10 @@ void EuchreGame::Speak(int32_t kind, kivScript* script) {
 // --- Moves -------------------------------------------------------------------------
 
 void EuchreGame::SendMove(uint8_t kind, const uint8_t* data, size_t count) {
-  const EuchreMove move(kind, data, count);
+  SendMove(EuchreMove(kind, data, count));
+}
+
+void EuchreGame::SendMove(const EuchreMove& move) {
   if (TrickNetwork* net = TrickNetworkSession()) {
     uint8_t record[kRecordSize] = {};
     GetCurrentState(record);
@@ -888,8 +1075,11 @@ int16_t EuchreGame::HandleMessage(const EuchreMove& move) {
   DebugPrint("Euchre: %s\n", DescribeMove(move).c_str());
   switch (move.Kind()) {
     case kMoveSetUp:
-      // A new hand's dealer, in a network game only.
-      if (IsNetworkGame() && move.Data(1) == kNewHandMark && move.Data(2) < trick::kSeatCount) {
+      // A new hand's dealer, or the set-up; in a network game only.
+      if (!IsNetworkGame()) break;
+      if (move.Data(1) != kNewHandMark) {
+        ApplySetUp(move);
+      } else if (move.Data(2) < trick::kSeatCount) {
         table.dealer = table.current = move.Data(2);
         room.PlaceTurnMarker(Character(table.dealer));
         Arm(kShuffle, 0);
@@ -1034,6 +1224,10 @@ void EuchreGame::CloseBidDialogs() {
 
 int32_t EuchreGame::ShowStandings(int32_t fromHandEnd) {
   if (standings) return 0;
+  if (fromHandEnd && AutoPlays()) {
+    StandingsClosed(fromHandEnd);
+    return 1;
+  }
   standings = EuchreStandingsDialog::Open(*this, fromHandEnd);
   return standings ? 1 : 0;
 }
@@ -1097,6 +1291,56 @@ void EuchreGame::RestoreGameState() {
   table.cardInFlight = 0;
   table.awaitingUser = 0;
   if (GetDeck()) GetDeck()->Recode(table.deck);
+  Resume(ResumePhase(table));
+}
+
+void EuchreGame::SetCurrentState(const uint8_t* record) {
+  TrickNetwork* net = TrickNetworkSession();
+  EuchreTable restored = table;
+  restored.stickDealer = record[kRecordStick];
+  if (!ReadSnapshot(record + kSnapshotOffset, restored)) {
+    DebugPrint("Euchre: a state that does not hold a whole table was refused\n");
+    return;
+  }
+  if (net) {
+    const uint8_t next = record[kNextComputerOffset];
+    net->SetNextComputerIndex(next == kNoComputerIndex ? -1 : next);
+  }
+  room.SilenceCharacters();
+  if (kivScript* s = Script()) {
+    s->SetChild(nullptr);
+    s->ClearTicks();
+  }
+  pickUp = nullptr;
+  CloseBidDialogs();
+  if (standings) standings->Dispose();
+  standings = nullptr;
+  for (int32_t p = 0; p < trick::kSeatCount; ++p)
+    if (SeatView& v = View(p); v.label) v.label->Hide();
+  table = restored;
+  if (IsNetworkGame()) table.winningScore = 5;
+  ai.Reset();
+  cardInFlight = Card();
+  table.cardInFlight = 0;
+  table.awaitingUser = 0;
+  if (GetDeck()) GetDeck()->Recode(table.deck);
+  pendingMove.reset();
+  const EuchreMove move = RecordMove(record);
+  switch (move.Kind()) {
+    case kMoveSetUp:
+    case kMoveDeal:
+      // Made at once: neither waits for a step of the hand.
+      ShowTable();
+      HandleMessage(move);
+      return;
+    case kMoveBid:
+    case kMoveDiscard:
+    case kMovePlay:
+      pendingMove = move;
+      break;
+    default:
+      break;
+  }
   Resume(ResumePhase(table));
 }
 

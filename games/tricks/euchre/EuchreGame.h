@@ -15,10 +15,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "games/tricks/TrickDealScript.h"
-#include "games/tricks/TrickTable.h"
+#include "games/tricks/TrickGame.h"
 #include "games/tricks/euchre/EuchreAI.h"
 #include "games/tricks/euchre/EuchreRecord.h"
 #include "games/tricks/euchre/EuchreState.h"
@@ -35,7 +36,7 @@ class kivScript;
 class kivText;
 class kivView;
 
-class EuchreGame : public TrickTable, public TrickDealer {
+class EuchreGame : public TrickGame<EuchreTable>, public TrickDealer {
  public:
   static constexpr int32_t kGameBlock = 6;
   static constexpr int32_t kOptionBytes = 12;
@@ -83,6 +84,19 @@ class EuchreGame : public TrickTable, public TrickDealer {
   // player's portrait); the other hands from 0.
   int32_t HandPriorityBase(int32_t player) const;
 
+  // --- TrickGame ---
+  kivScript* Script() const override;
+  // A new game's first hand (the new-game flag is set).
+  void StartGame() override { Arm(kStartHand, 0); }
+  // The default table of a game whose creator left before setting it up:
+  // applied here as the set-up move, the first person dealing.
+  void ApplySetUpMove(const trick::SetUpData& data) override;
+  int32_t DealState() const override { return kShuffle; }
+  int32_t TurnState() const override { return kNextPlay; }
+  const char* TraceName() const override { return "Euchre"; }
+  // The replaced seat is a computer of the network skill.
+  void SeatReplaced(int32_t) override { SyncSeatsFromCharacters(); }
+
   // --- TrickDealer ---
   int32_t DealStarts() override;
   void DealOneCard(int32_t receiver, kivScript& script) override;
@@ -99,6 +113,7 @@ class EuchreGame : public TrickTable, public TrickDealer {
   // --- Moves ---
   // Sends (in a network game) and applies a move.
   void SendMove(uint8_t kind, const uint8_t* data, size_t count);
+  void SendMove(const EuchreMove& move);
   void SendMoveBytes(uint8_t kind, uint8_t first, uint8_t second = 0);
   int16_t HandleMessage(const EuchreMove& move);
   // The move 'k' with the card at that place of the current hand.
@@ -131,19 +146,18 @@ class EuchreGame : public TrickTable, public TrickDealer {
 
   // --- Record ---
   void GetCurrentState(uint8_t* record) const;
+  // A network record (checked by the adapter) replaces the table: the
+  // session's next computer index, the snapshot (this machine keeps its
+  // own rank order), the pictures; the move it carries is then made at the
+  // step that awaits it, or the game goes on from where the table stands.
+  void SetCurrentState(const uint8_t* record);
   void SaveGameState();
   void RestoreGameState();
   uint8_t* SaveBlock() { return saveBlock; }
   static bool CheckSavedBlock(const uint8_t* bytes, size_t size);
 
   // --- Questions and settings ---
-  bool IsNetworkGame() const;
-  bool IsLocalPlayer(int32_t player) const;
   int32_t LocalPlayer() const;
-  // Which machine decides the step: current's when present, else the
-  // lowest present player; 0 outside network games.
-  int32_t ChooseNetworkActor() const;
-  bool IsMyMove() const;
   bool IsPreGame() const;
   bool IsWaitingForUser() const;
   bool IsChatterBlocked(const BoardCharacter* character) const;
@@ -153,23 +167,36 @@ class EuchreGame : public TrickTable, public TrickDealer {
   void SyncSeatsFromCharacters();
   int32_t ScreenSeatOf(int32_t player) const;
   BoardCharacter* PlayerCharacter(int32_t player) const { return Character(player); }
+  // --- The network table (EuchreZARN) ---
+  // The "Network Game Setup" dialog on the acting machine before the first
+  // deal; Start sends the set-up move with the dealer chosen here.
+  void OpenSetupDialog();
+  // The machine that now acts for a departed player makes the move he
+  // owed, when this machine was waiting for it.
+  void ResumeComputerMove();
+  // The move a departed player owed is made here after a moment, so every
+  // machine has heard of his departure first (ResumeComputerMove). (The
+  // shared step would enter the play's state again; Euchre's steps move the
+  // table on as they begin, so the owed move is made where the table waits.)
+  void ResumeTurn();
+  // Once a frame: a resumed turn that has come due.
+  void FrameTick();
+  // The "Waiting for %s to start game..." text (network; null before the
+  // first hand).
+  const kivText* WaitText() const { return waitText; }
   // Tests stack the deals: the hook rearranges each shuffled deck.
   using DeckHook = void (*)(CardList& order);
   static void SetDeckHook(DeckHook hook);
 
-  EuchreTable table;
   EuchreAI ai;
   DiscardTray* discardTray = nullptr;
   EuchreScoreBoard* scoreBoard = nullptr;
   EuchreStandingsDialog* standings = nullptr;
   PassTakeOrAloneDialog* bidDialog = nullptr;
   PickTrumpDialog* trumpDialog = nullptr;
-  int32_t readyForMessages = 0;
-  int32_t inSharedTurn = 0;
   Card cardInFlight;
 
  private:
-  kivScript* Script() const;
   Random& Rng() const;
   void Arm(int32_t state, int32_t ticks) const;
   void Speak(int32_t kind, kivScript* script);
@@ -181,7 +208,6 @@ class EuchreGame : public TrickTable, public TrickDealer {
   void ShowBidLabel(int32_t player);
   void ShowTricksLabel(int32_t player);
   void SetCurrentPlayer(int32_t player);
-  void SetReadyForMessages(int32_t flag);
 
   void StartHand();
   void TurnUpCard();
@@ -196,7 +222,28 @@ class EuchreGame : public TrickTable, public TrickDealer {
   void CollectTrick();
   void NextAfterCard();
   void ScoreHand();
-  void ResumeComputerMove();
+
+  // The acting machine's part of a step (a computer's choice, a person's
+  // dialog); any other machine waits for the move.
+  void TakeHandStart();
+  void SendDeal();
+  void TakeBidTurn();
+  void TakeDiscardTurn();
+  void TakePlayTurn();
+  // The computer player decides for the player here (a computer seat, or
+  // the local person's under automatic play).
+  bool ComputerDecides(int32_t player) const;
+  // The dealer of the next hand, without changing the table.
+  int32_t NextDealer();
+  void ShowWaitingForSetUp();
+  void SendSetUp(const trick::SetUpData& data, int32_t dealer);
+  void ApplySetUp(const EuchreMove& move);
+  // A move a taken-over record carried is made when the step that awaits
+  // its kind comes; true when it was.
+  bool TakePendingMove(uint8_t kind);
+  // The step is done here: its taken-over move was made, or another
+  // machine acts and this one waits for the move (ready for messages).
+  bool TakenOrAwaited(uint8_t kind);
 
   void ApplyDeal(const EuchreMove& move);
   void ApplyBidMove(const EuchreMove& move);
@@ -212,6 +259,8 @@ class EuchreGame : public TrickTable, public TrickDealer {
   kivView* waitView = nullptr;
   kivScript* pickUp = nullptr;  // the running pick-up script (the room script's child)
   bool seated = false;
+  std::optional<EuchreMove> pendingMove;
+  int32_t resumeAt = -1;  // the frame tick of a resumed turn, -1 none
   uint8_t saveBlock[euchre::kSavedBlockSize] = {};
 };
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/euchre/EuchreRules.h"
 
 namespace euchre {
@@ -443,6 +444,97 @@ int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
   if (!same(at, kDeckSize) || !same(at + kPileAt, kPileSlots + 1) || !same(at + kTrickAt, 3))
     return 0;
   return 1;
+}
+
+namespace {
+
+// Nothing dealt yet: the start of a hand, before its dealer or its deal.
+bool BeforeTheDeal(const EuchreTable& t) {
+  if (t.dealDone) return false;
+  for (const EuchreSeat& seat : t.seats)
+    if (seat.hand.Size() > 0) return false;
+  return true;
+}
+
+bool IsDealOfTheDeck(const EuchreMove& move) {
+  bool seen[256] = {};
+  for (size_t i = 1; i <= static_cast<size_t>(kDeckSize); ++i) {
+    const uint8_t code = move.Data(i);
+    if (!IsEuchreCardCode(code) || seen[code]) return false;
+    seen[code] = true;
+  }
+  return true;
+}
+
+bool IsLegalSetUpMove(const EuchreTable& t, const EuchreMove& move, bool setUp) {
+  if (!BeforeTheDeal(t)) return false;
+  if (move.Data(1) == kNewHandMark) {
+    // The dealer moves on one seat (the first hand's came with the set-up).
+    const int32_t dealer = move.Data(2);
+    return setUp && t.IsPlayer(dealer) && (!t.IsPlayer(t.dealer) || dealer == t.NextPlayer(t.dealer));
+  }
+  return !setUp && trick::IsSetUpData(move.bytes.data() + 1) && t.IsPlayer(move.Data(14));
+}
+
+bool IsLegalMove(const EuchreTable& t, const EuchreMove& move, bool setUp) {
+  const Trump trump = t.GetTrump();
+  const bool bidding = t.dealDone && !trump.IsFixed() && !t.turnedCard.IsNull();
+  const bool discarding = t.dealDone && DealerPicksUp(t) && t.discarded.IsNull();
+  const bool playing = t.dealDone && trump.IsFixed() && !discarding &&
+                       t.trick.tricksPlayed < kTricksPerHand && !t.trick.IsFull() &&
+                       t.IsPlayer(t.current) && !t.SitsOut(t.current);
+  switch (move.Kind()) {
+    case kMoveSetUp:
+      return IsLegalSetUpMove(t, move, setUp);
+    case kMoveDeal:
+      return setUp && BeforeTheDeal(t) && t.IsPlayer(t.dealer) && t.current == t.dealer &&
+             IsDealOfTheDeck(move);
+    case kMoveBid:
+      return bidding && t.IsPlayer(t.current) && move.Data(2) <= 1 &&
+             IsLegalBid(t, static_cast<int8_t>(move.Data(1)));
+    case kMoveDiscard:
+      return discarding && t.current == t.dealer &&
+             t.Seat(t.dealer).hand.Contains(Card(move.Data(1)));
+    case kMovePlay: {
+      if (!playing) return false;
+      const CardList& hand = t.Seat(t.current).hand;
+      const Card card(move.Data(1));
+      return hand.Contains(card) && IsLegalPlay(t.trick, card, hand) != 0;
+    }
+    default:
+      return false;
+  }
+}
+
+bool IsPermutation(const std::array<int16_t, 4>& positions) {
+  bool taken[4] = {};
+  for (int16_t p : positions) {
+    if (p < 0 || p >= 4 || taken[p]) return false;
+    taken[p] = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CheckReceivedRecord(const uint8_t* record, size_t size,
+                         const std::array<int16_t, 4>& positions, int32_t& seat) {
+  seat = -1;
+  if (!record || size != kRecordSize) return false;
+  const uint8_t next = record[kNextComputerOffset];
+  if (next != kNoComputerIndex && next > 9) return false;
+  if (record[kRecordRankOrder] > kOrderDescending || record[kRecordStick] > 1) return false;
+  EuchreTable t;
+  for (int32_t p = 0; p < trick::kSeatCount; ++p)
+    t.Seat(p).position = IsPermutation(positions) ? positions[static_cast<size_t>(p)]
+                                                  : static_cast<int16_t>(p);
+  t.rankOrder = record[kRecordRankOrder];
+  t.stickDealer = record[kRecordStick];
+  if (!ReadSnapshot(record + kSnapshotOffset, t)) return false;
+  const EuchreMove move = RecordMove(record);
+  if (move.Kind() == kMoveNone) return true;
+  seat = t.IsPlayer(t.current) ? t.current : -2;
+  return IsLegalMove(t, move, next != kNoComputerIndex);
 }
 
 SavedBlock FillSavedBlock(const EuchreTable& t) {

@@ -115,6 +115,23 @@ EuchreMove RecordMove(const uint8_t* record);
 // are not compared.
 int32_t EqualStates(const uint8_t* a, const uint8_t* b);
 
+// Whether a state record from another machine of a network game may be
+// used at all: the next computer index -1 (not set up) or 0-9, the option
+// bytes in range, a snapshot that passes the saved-game check, and the move
+// it carries (if any) one the table may take in that state: the set-up
+// (characters 0-9 or a person, kinds, seats a permutation, next computer
+// 0-9, the first dealer) only while the game is not set up and nothing is
+// dealt; a new hand's dealer, the player after the last dealer, once set
+// up and before the deal; a deal of the 24 cards each once by the dealer
+// before any card is dealt; a bid -1..4 that the rules allow now (alone 0
+// or 1) during the bidding; the dealer's discard of one of his six cards;
+// a card of the current player's hand that he may play to an unfinished
+// trick. `positions` are the local table's positions by player (the
+// set-up's; a record holds none), `seat` receives the player whose move it
+// carries (-1 no move, -2 none is current).
+bool CheckReceivedRecord(const uint8_t* record, size_t size,
+                         const std::array<int16_t, 4>& positions, int32_t& seat);
+
 using SavedBlock = std::array<uint8_t, kSavedBlockSize>;
 SavedBlock FillSavedBlock(const EuchreTable& t);
 // A saved block of the right size whose snapshot passes the check and

@@ -32,6 +32,11 @@ void RoomEuchre::Init() {
   if (gGame && gGame->GetSound()) gGame->GetSound()->Stop();
 }
 
+void RoomEuchre::DoFrame() {
+  TrickRoom::DoFrame();
+  if (game) game->FrameTick();
+}
+
 BoardCharacter* RoomEuchre::SeatCharacter(int32_t seat) const {
   return game ? game->PlayerCharacter(seat) : nullptr;
 }

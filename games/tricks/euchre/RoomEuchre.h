@@ -26,6 +26,9 @@ class RoomEuchre : public TrickRoom {
   // The board room's init, the menu bar, the saved-game controller, the
   // game, the lobby's music stopped, the room script (state 0 next frame).
   void Init() override;
+  // The board room's frame, then the game's own (a departed player's turn
+  // resumed after a moment).
+  void DoFrame() override;
 
   // --- TrickRoom ---
   BoardCharacter* SeatCharacter(int32_t seat) const override;

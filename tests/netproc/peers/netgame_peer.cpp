@@ -11,7 +11,7 @@
 //   SOUND <seat> <number>        a seat's sound channel plays
 //   PLAYERS <me>|<name>|...      the counter game's table when it starts
 //   LEFT <seat> <name>           a computer took the seat
-// and at a trick table (Spades, Hearts):
+// and at a trick table (Spades, Hearts, Euchre):
 //   TABLE <me>|<name>|...        the table's seats once the game is set up
 //   STATE <number> <digest>      this machine reached a game state (it sent
 //                                or applied the record of that number): a
@@ -56,6 +56,8 @@
 #include "engine/kiv/kivRoom.h"
 #include "engine/kivSound.h"
 #include "games/tricks/TrickZARN.h"
+#include "games/tricks/euchre/EuchreGame.h"
+#include "games/tricks/euchre/EuchreRecord.h"
 #include "games/tricks/hearts/HeartsGame.h"
 #include "games/tricks/hearts/HeartsRules.h"
 #include "games/tricks/spades/SpadesGame.h"
@@ -269,8 +271,8 @@ std::string OwnDigest() {
   GameStateRecord* own = adapter->NewState();
   if (!own) return "none";
   gZARN->GetCurrentState(*own);
-  const std::string digest =
-      Digest(own->Bytes(), own->Size(), spades::kMoveOffset, SpadesMove::kSize);
+  const size_t moveSize = TheEuchreGame() ? EuchreMove::kSize : SpadesMove::kSize;
+  const std::string digest = Digest(own->Bytes(), own->Size(), spades::kMoveOffset, moveSize);
   adapter->DeleteState(own);
   return digest;
 }
@@ -304,6 +306,33 @@ std::string FinalScores(const HeartsGame& game) {
   return scores;
 }
 
+std::string FinalScores(const EuchreGame& game) {
+  std::string scores;
+  for (int32_t p = 0; p < 4; ++p)
+    scores += (scores.empty() ? "" : " ") + std::to_string(game.table.GetPoints(p));
+  return scores;
+}
+
+// The hand a table plays and whether its cards are dealt.
+int32_t HandNumber(const SpadesGame& game) { return game.table.handNumber; }
+int32_t HandNumber(const HeartsGame& game) { return game.table.handNumber; }
+bool InPlay(const SpadesGame& game) { return game.table.trickNumber >= 1; }
+bool InPlay(const HeartsGame& game) { return game.table.trickNumber >= 1; }
+// Euchre counts no hands: they are counted here as their deals end, from
+// 1 again with each game (every side's points 0 before its first deal).
+int32_t gEuchreHand = 0;
+bool gEuchreDealt = false;
+int32_t HandNumber(const EuchreGame& game) {
+  const bool dealt = game.table.dealDone != 0;
+  bool fresh = !dealt;
+  for (const EuchreSeat& s : game.table.seats) fresh = fresh && s.points == 0;
+  if (fresh) gEuchreHand = 0;
+  if (dealt && !gEuchreDealt) ++gEuchreHand;
+  gEuchreDealt = dealt;
+  return gEuchreHand;
+}
+bool InPlay(const EuchreGame& game) { return game.table.dealDone != 0; }
+
 template <typename TrickGame>
 void ObserveTrickTable(TrickGame* game, bool over) {
   if (!game || !gZARN) {
@@ -320,8 +349,9 @@ void ObserveTrickTable(TrickGame* game, bool over) {
     Report(table);
     if (gAutoPlay) gBackend->SetClockRate(AutoPlayClockRate());
   }
-  if (game->table.handNumber != gTrick.hand && game->table.trickNumber >= 1) {
-    gTrick.hand = game->table.handNumber;
+  const int32_t hand = HandNumber(*game);
+  if (hand != gTrick.hand && InPlay(*game)) {
+    gTrick.hand = hand;
     Report("HAND " + std::to_string(gTrick.hand));
   }
   // The end of a game and the start of the next (the ready step may pass
@@ -332,7 +362,7 @@ void ObserveTrickTable(TrickGame* game, bool over) {
     Report("GAMEOVER " + FinalScores(*game));
   }
   if (!over && gTrick.over) gTrick.over = false;
-  if (gTrick.ended && !over && game->table.handNumber == 1 && game->table.trickNumber >= 1) {
+  if (gTrick.ended && !over && hand == 1 && InPlay(*game)) {
     gTrick.ended = false;
     Report("NEWGAME");
   }
@@ -362,6 +392,8 @@ class PeerGame : public Game {
       ObserveTrickTable(spades, spades::IsGameOver(spades->table));
     else if (HeartsGame* hearts = TheHeartsGame())
       ObserveTrickTable(hearts, hearts::IsGameOver(hearts->table));
+    else if (EuchreGame* euchre = TheEuchreGame())
+      ObserveTrickTable(euchre, euchre->table.gameOver != 0);
     else
       gTrick = TrickSeen();
     return true;
