@@ -12,41 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
 #include "games/tricks/hearts/HeartsGame.h"
 #include "games/tricks/hearts/HeartsRecord.h"
+#include "tests/game/NetworkRecordSweep.h"
 #include "tests/game/NetworkRun.h"
 
 namespace {
 
 using namespace nettestgame;
 
-using Record = std::vector<uint8_t>;
-
 constexpr size_t kSeats = 80, kSeatSize = 32, kCodes = 12;
-
-Record OwnRecord() {
-  Record r(hearts::kRecordSize);
-  TheHeartsGame()->GetCurrentState(r.data());
-  return r;
-}
 
 // A record from Bob: this machine's state, numbered one up, with a pass of
 // the three codes.
 std::unique_ptr<GameStateRecord> PassFromBob(const Record& state, const uint8_t (&codes)[3]) {
-  std::unique_ptr<GameStateRecord> r(GameStateRecord::Make(hearts::kRecordSize));
-  r->CopyFrom(state.data(), state.size());
-  r->SetStateNumber(gZARN->GetStateNumber() + 1);
-  r->SetPlayer(1);
-  r->Bytes()[hearts::kMoveOffset] = hearts::kMovePass;
-  for (size_t i = 0; i < 3; ++i) r->Bytes()[hearts::kMoveOffset + 1 + i] = codes[i];
-  return r;
+  return RecordFrom(1, state, hearts::kMoveOffset,
+                    {hearts::kMovePass, codes[0], codes[1], codes[2]});
 }
-
-struct Hostile {
-  const char* name;
-  std::function<void(GameStateRecord&)> make;
-};
 
 class HeartsNetwork : public NetworkRun {
  protected:
@@ -57,17 +39,11 @@ class HeartsNetwork : public NetworkRun {
     return g && g->ready && g->table.current == 1 && g->table.trickNumber == 1 &&
            !g->table.IsDealing() && !g->table.seats[1].passed;
   }
-  static bool ChangesNothing(const GameStateRecord& r) {
-    const Record before = OwnRecord();
-    const int32_t number = gZARN->GetStateNumber();
-    gZARN->ReceiveState(r);
-    return OwnRecord() == before && gZARN->GetStateNumber() == number;
-  }
 };
 
 TEST_F(HeartsNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
   std::vector<std::string> changed;
-  int refused = 0;
+  SweepCounts sweep;
   bool bobPassed = false, done = false;
   run.everyFrame = [&] {
     if (done || !WaitingForBob()) return;
@@ -103,30 +79,16 @@ TEST_F(HeartsNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
         {"a position outside the table", [](GameStateRecord& r) { r.Bytes()[kSeats] = 9; }},
         {"a total of 200", [](GameStateRecord& r) { r.Bytes()[kSeats + 6] = 200; }},
     };
-    for (const Hostile& h : cases) {
-      auto r = PassFromBob(state, three);
-      h.make(*r);
-      if (!ChangesNothing(*r)) changed.push_back(h.name);
-    }
-    Random random;
-    random.Seed(26);
-    GameZARN* adapter = gZARN->GetGameAdapter();
-    for (int i = 0; i < 10000; ++i) {
-      auto r = PassFromBob(state, three);
-      for (int flips = 1 + static_cast<int>(random.Next(3)); flips > 0; --flips)
-        r->Bytes()[12 + random.Next(hearts::kRecordSize - 12)] =
-            static_cast<uint8_t>(random.Next(256));
-      if (adapter->CheckState(*r)) continue;
-      ++refused;
-      if (!ChangesNothing(*r)) changed.push_back("mutation " + std::to_string(i));
-    }
+    const auto bobsPass = [&state, &three] { return PassFromBob(state, three); };
+    DeliverHostile(cases, bobsPass, changed);
+    sweep = MutationSweep(10000, 26, bobsPass, changed);
     gZARN->ReceiveState(*PassFromBob(state, three));
     bobPassed = g.table.seats[1].passed != 0;
   };
   Play(120000, "-netHost Hearts 2:5000");
   ASSERT_TRUE(done) << "Bob's turn to pass never came";
   EXPECT_TRUE(changed.empty()) << changed.front();
-  EXPECT_GT(refused, 5000);
+  EXPECT_GT(sweep.refused, 5000);
   EXPECT_TRUE(bobPassed);
 }
 

@@ -22,36 +22,17 @@
 #include "games/tricks/spades/SpadesRules.h"
 #include "platform/Menu.h"
 #include "shell/players/BoardCharacter.h"
+#include "tests/game/NetworkRecordSweep.h"
 #include "tests/game/NetworkRun.h"
 
 namespace {
 
 using namespace nettestgame;
 
-using Record = std::vector<uint8_t>;
-
-// This machine's game as a record (the header is not compared).
-Record OwnRecord() {
-  Record r(spades::kRecordSize);
-  TheSpadesGame()->FillStateRecord(r.data());
-  return r;
-}
-
 // A record from Bob: this machine's state, numbered one up, with a move.
 std::unique_ptr<GameStateRecord> FromBob(const Record& state, uint8_t kind, uint8_t value) {
-  std::unique_ptr<GameStateRecord> r(GameStateRecord::Make(spades::kRecordSize));
-  r->CopyFrom(state.data(), state.size());
-  r->SetStateNumber(gZARN->GetStateNumber() + 1);
-  r->SetPlayer(1);
-  r->Bytes()[spades::kMoveOffset] = kind;
-  r->Bytes()[spades::kMoveOffset + 1] = value;
-  return r;
+  return RecordFrom(1, state, spades::kMoveOffset, {kind, value});
 }
-
-struct Hostile {
-  const char* name;
-  std::function<void(GameStateRecord&)> make;
-};
 
 class SpadesNetwork : public NetworkRun {
  protected:
@@ -63,19 +44,12 @@ class SpadesNetwork : public NetworkRun {
     return g && g->readyForMessages && g->table.current == 1 && g->table.trickNumber == 1 &&
            !g->table.IsDealing() && !g->table.seats[1].HasBid();
   }
-  // Delivers a record as the session takes it from the wire; true when the
-  // game, its record and its state number stayed as they were.
-  static bool ChangesNothing(const GameStateRecord& r) {
-    const Record before = OwnRecord();
-    const int32_t number = gZARN->GetStateNumber();
-    gZARN->ReceiveState(r);
-    return OwnRecord() == before && gZARN->GetStateNumber() == number;
-  }
 };
 
 TEST_F(SpadesNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
   std::vector<std::string> changed;
-  int refused = 0, accepted = 0, asked = 0;
+  SweepCounts sweep;
+  int asked = 0;
   bool bobBid = false, greyed = false, done = false;
   run.everyFrame = [&] {
     if (done || !WaitingForBob()) return;
@@ -114,29 +88,17 @@ TEST_F(SpadesNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
         {"a position outside the table", [](GameStateRecord& r) { r.Bytes()[76 + 30] = 7; }},
     };
     const int sentBefore = run.Received(kNetWaitingForMove);
-    for (const Hostile& h : cases) {
-      auto r = FromBob(state, spades::kMoveBid, 3);
-      h.make(*r);
-      if (!ChangesNothing(*r)) changed.push_back(h.name);
-    }
+    DeliverHostile(cases, [&state] { return FromBob(state, spades::kMoveBid, 3); }, changed);
     run.Pump();
     asked = run.Received(kNetWaitingForMove) - sentBefore;
-    // Mutated records: every one the adapter refuses changes nothing.
-    Random random;
-    random.Seed(26);
-    GameZARN* adapter = gZARN->GetGameAdapter();
-    for (int i = 0; i < 10000; ++i) {
-      auto r = FromBob(state, spades::kMoveBid, static_cast<uint8_t>(random.Next(14)));
-      for (int flips = 1 + static_cast<int>(random.Next(3)); flips > 0; --flips)
-        r->Bytes()[12 + random.Next(spades::kRecordSize - 12)] =
-            static_cast<uint8_t>(random.Next(256));
-      if (adapter->CheckState(*r)) {
-        ++accepted;
-        continue;
-      }
-      ++refused;
-      if (!ChangesNothing(*r)) changed.push_back("mutation " + std::to_string(i));
-    }
+    // Mutated records of bids 0-13: every one the adapter refuses changes
+    // nothing.
+    Random bids;
+    bids.Seed(14);
+    sweep = MutationSweep(
+        10000, 26,
+        [&] { return FromBob(state, spades::kMoveBid, static_cast<uint8_t>(bids.Next(14))); },
+        changed);
     // Bob's own legal bid is played.
     auto bid = FromBob(state, spades::kMoveBid, 4);
     gZARN->ReceiveState(*bid);
@@ -148,8 +110,8 @@ TEST_F(SpadesNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
   EXPECT_TRUE(changed.empty()) << changed.front();
   EXPECT_GE(asked, 1) << "the others are asked for their state";
   EXPECT_LE(asked, 2) << "once a second at most";
-  EXPECT_GT(refused, 5000);
-  EXPECT_GT(accepted, 0) << "a changed bid value is still a legal bid";
+  EXPECT_GT(sweep.refused, 5000);
+  EXPECT_GT(sweep.accepted, 0) << "a changed bid value is still a legal bid";
   EXPECT_TRUE(bobBid);
 }
 
