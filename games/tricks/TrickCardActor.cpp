@@ -72,7 +72,7 @@ int32_t TrickCard::HandleEvent(kivEvent& event) {
   if (event.claimed) return 0;
   if (event.type == kivEvent::kMouseDown && HitTestEvent(event)) event.claimed = 1;
   if (!MayTakeMouse()) {
-    if (dragging) ReturnFromDrag();
+    if (dragging) PutBack();
     return 0;
   }
   switch (event.type) {
@@ -80,8 +80,10 @@ int32_t TrickCard::HandleEvent(kivEvent& event) {
       if (!event.claimed || dragging) break;
       if (event.modifiers & kivEvent::kRightButton)
         RightClicked();
-      else if (event.modifiers & kivEvent::kLeftButton)
+      else if (event.modifiers & kivEvent::kLeftButton) {
+        DragStarts();
         BeginDrag(event, kDragPriority);
+      }
       break;
     case kivEvent::kMouseMove:
       if (dragging) FollowDrag(event);
@@ -91,9 +93,9 @@ int32_t TrickCard::HandleEvent(kivEvent& event) {
       event.claimed = 1;
       // Let go with the pointer off the card (a fast drag): back in place.
       if (!HitTestEvent(event))
-        ReturnFromDrag();
+        PutBack();
       else
-        Dropped(trick::IsInTrickArea(*this) != 0);
+        Dropped(event, trick::IsInTrickArea(*this) != 0);
       break;
     default:
       break;

@@ -32,11 +32,11 @@ class TrickCard : public kivActor {
 
   // The mouse on a card of the local player: a mouse-down on the card is
   // claimed; when the card may take the mouse (MayTakeMouse), a right click
-  // calls RightClicked, a left button drags the card, and letting it go
-  // over the card calls Dropped (with whether it lies in the table's
-  // centre), while letting it go with the pointer off it puts it back.
-  // While the card may not take the mouse a drag under way ends, the card
-  // back in its place.
+  // calls RightClicked, a left button drags the card (DragStarts first),
+  // and letting it go over the card calls Dropped (with whether it lies in
+  // the table's centre), while letting it go with the pointer off it puts
+  // it back (PutBack). While the card may not take the mouse a drag under
+  // way ends, the card put back.
   int32_t HandleEvent(kivEvent& event) override;
 
   Card GetCard() const { return Card::Of(rank, suit); }
@@ -75,12 +75,17 @@ class TrickCard : public kivActor {
   // What a game's card does with the mouse (nothing here).
   virtual bool MayTakeMouse() const { return false; }
   virtual void RightClicked() {}
-  // The drag is still on: the game plays the card (EndDrag) or puts it
-  // back (ReturnFromDrag).
-  virtual void Dropped(bool inTrickArea) {
+  // A drag with the left button begins (the card not yet raised).
+  virtual void DragStarts() {}
+  // Released (`event`) over the card with the drag still on: the game
+  // plays the card (EndDrag) or puts it back (PutBack).
+  virtual void Dropped(const kivEvent& event, bool inTrickArea) {
+    (void)event;
     (void)inTrickArea;
-    ReturnFromDrag();
+    PutBack();
   }
+  // The drag ends with the card back where it was taken from.
+  virtual void PutBack() { ReturnFromDrag(); }
   // The card's suit in the face set's order (spades, clubs, diamonds,
   // hearts); the 52-card games number theirs 1 diamonds to 4 spades.
   virtual int32_t FaceSetSuit() const;

@@ -316,6 +316,44 @@ TEST_F(EuchreRoomTest, TheDiscardTrayTakesOneCardByRightClickOrDrag) {
   EXPECT_FALSE(T().Seat(0).hand.Contains(b->GetCard()));
 }
 
+// A card let go with the pointer off it (a fast drag) goes back to its
+// home in the hand, also when it was taken out of the tray.
+TEST_F(EuchreRoomTest, ACardLetGoOffItGoesBackToItsHomeInTheHand) {
+  ASSERT_TRUE(PlayUntil(
+      [this] { return G().discardTray && G().discardTray->IsShown() && T().awaitingUser; },
+      200000));
+  DiscardTray& tray = *G().discardTray;
+  auto* card = static_cast<EuchreCard*>(G().ActorOf(T().Seat(0).hand.At(2)));
+  const int32_t homeX = card->GetX(), homeY = card->GetY(), homePriority = card->GetPriority();
+  auto press = [this, card](int32_t type, int32_t x, int32_t y) {
+    kivEvent e = MouseEvent(type, x, y, kivEvent::kLeftButton);
+    card->HandleEvent(e);
+  };
+  auto fastDrag = [&] {
+    press(kivEvent::kMouseDown, card->GetX() + 5, card->GetY() + 20);
+    press(kivEvent::kMouseUp, 600, 40);
+    Frames(2);
+  };
+  fastDrag();
+  EXPECT_EQ(tray.Count(), 0);
+  EXPECT_EQ(card->GetX(), homeX);
+  EXPECT_EQ(card->GetY(), homeY);
+  EXPECT_EQ(card->GetPriority(), homePriority);
+  kivEvent right =
+      MouseEvent(kivEvent::kMouseDown, card->GetX() + 5, card->GetY() + 20, kivEvent::kRightButton);
+  card->HandleEvent(right);
+  Frames(120);
+  ASSERT_EQ(tray.Count(), 1);
+  ASSERT_NE(card->GetX(), homeX);
+  fastDrag();
+  EXPECT_EQ(tray.Count(), 0);
+  EXPECT_TRUE(T().discardMark.IsNull());
+  EXPECT_FALSE(tray.GetButton()->IsEnabled());
+  EXPECT_EQ(card->GetX(), homeX);
+  EXPECT_EQ(card->GetY(), homeY);
+  EXPECT_FALSE(card->IsDragging());
+}
+
 TEST_F(EuchreRoomTest, ALoneHandPlaysThreeCardTricksWithoutThePartner) {
   ASSERT_TRUE(PlayUntil([this] { return G().bidDialog != nullptr; }, 200000));
   PassTakeOrAloneDialog* d = G().bidDialog;

@@ -13,9 +13,7 @@ int32_t GameSpeed() { return TheGame() ? TheGame()->GetGameSpeed() : 0; }
 
 // Sends the card to (x, y): a motion without a caller at the game speed,
 // or placed at once.
-void Fly(EuchreCard& card, int32_t x, int32_t y) {
-  card.MoveCardTo(x, y, nullptr, GameSpeed());
-}
+void Fly(EuchreCard& card, int32_t x, int32_t y) { card.MoveCardTo(x, y, nullptr, GameSpeed()); }
 
 }  // namespace
 
@@ -40,51 +38,32 @@ void EuchreCard::ReturnHome(bool fly) {
     MoveCardTo(homeX, homeY, nullptr, 0);
 }
 
-int32_t EuchreCard::HandleEvent(kivEvent& event) {
-  EuchreGame* game = TheEuchreGame();
-  if (!game || event.claimed || (!dragging && !HitTestEvent(event))) return 0;
-  if (game->IsCardLocked(*this)) {
-    if (dragging) {
-      EndDrag();
-      ReturnHome(false);
-    }
-    return 0;
+bool EuchreCard::MayTakeMouse() const {
+  const EuchreGame* game = TheEuchreGame();
+  return game && !game->IsCardLocked(*this);
+}
+
+void EuchreCard::RightClicked() { RightClick(TheEuchreGame()->ScriptState()); }
+
+void EuchreCard::DragStarts() {
+  EuchreGame& game = *TheEuchreGame();
+  if (game.ScriptState() == EuchreGame::kPickUp && game.table.discardMark == GetCard()) {
+    // Out of the tray: the card keeps its home in the hand.
+    SetMotion(nullptr);
+    if (game.discardTray) game.discardTray->RemoveCard(*this, false);
+    return;
   }
-  const int32_t state = game->ScriptState();
-  switch (event.type) {
-    case kivEvent::kMouseDown:
-      if (dragging) break;
-      if (event.modifiers & kivEvent::kRightButton) {
-        event.claimed = 1;
-        RightClick(state);
-        return event.claimed;
-      }
-      if (event.modifiers & kivEvent::kLeftButton) {
-        event.claimed = 1;
-        DiscardTray* tray = game->discardTray;
-        if (state == EuchreGame::kPickUp && game->table.discardMark == GetCard()) {
-          // Out of the tray: the card keeps its home in the hand.
-          SetMotion(nullptr);
-          if (tray) tray->RemoveCard(*this, false);
-        } else {
-          SaveHome();
-        }
-        BeginDrag(event, kDragPriority);
-      }
-      return event.claimed;
-    case kivEvent::kMouseMove:
-      if (dragging) FollowDrag(event);
-      return event.claimed;
-    case kivEvent::kMouseUp:
-      if (!dragging || !(event.modifiers & kivEvent::kLeftButton)) break;
-      event.claimed = 1;
-      EndDrag();
-      Drop(event, state);
-      return event.claimed;
-    default:
-      break;
-  }
-  return event.claimed;
+  SaveHome();
+}
+
+void EuchreCard::Dropped(const kivEvent& event, bool) {
+  EndDrag();
+  Drop(event, TheEuchreGame()->ScriptState());
+}
+
+void EuchreCard::PutBack() {
+  EndDrag();
+  ReturnHome(false);
 }
 
 void EuchreCard::RightClick(int32_t state) {
@@ -106,7 +85,7 @@ void EuchreCard::RightClick(int32_t state) {
   }
 }
 
-void EuchreCard::Drop(kivEvent& event, int32_t state) {
+void EuchreCard::Drop(const kivEvent& event, int32_t state) {
   EuchreGame& game = *TheEuchreGame();
   DiscardTray* tray = game.discardTray;
   if (state == EuchreGame::kPickUp) {

@@ -15,7 +15,6 @@
 
 class EuchreCard : public TrickCard {
  public:
-  int32_t HandleEvent(kivEvent& event) override;
   // No motion; the home spot forgotten.
   void Reset();
   // Where the card goes back to from the tray or a refused drop.
@@ -26,10 +25,19 @@ class EuchreCard : public TrickCard {
   // Euchre's suits (0 spades, 1 clubs, 2 diamonds, 3 hearts) are the face
   // set's own order.
   int32_t FaceSetSuit() const override { return suit; }
+  // The mouse takes the user's cards while they are not locked.
+  bool MayTakeMouse() const override;
+  void RightClicked() override;
+  // A card dragged out of the tray keeps its home in the hand; any other
+  // remembers where it was.
+  void DragStarts() override;
+  void Dropped(const kivEvent& event, bool inTrickArea) override;
+  // Back to its home, at once.
+  void PutBack() override;
 
  private:
   void RightClick(int32_t state);
-  void Drop(kivEvent& event, int32_t state);
+  void Drop(const kivEvent& event, int32_t state);
 
   int32_t homeX = 0, homeY = 0, homePriority = 0;
 };

@@ -37,7 +37,7 @@ void HeartsCard::RightClicked() {
     game.UserPlays(GetCard());
 }
 
-void HeartsCard::Dropped(bool inTrickArea) {
+void HeartsCard::Dropped(const kivEvent&, bool inTrickArea) {
   HeartsGame& game = *TheHeartsGame();
   const HeartsSeat& owner = game.table.seats[seat];
   if (!owner.passed) {

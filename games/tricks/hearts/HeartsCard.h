@@ -23,7 +23,7 @@ class HeartsCard : public TrickCard {
   // Before passing a drop in the centre moves the card onto the tray and a
   // drop outside it back to the hand; after passing a drop in the centre
   // plays it when the rules allow.
-  void Dropped(bool inTrickArea) override;
+  void Dropped(const kivEvent& event, bool inTrickArea) override;
 };
 
 class HeartsOKButton : public kivButton {

@@ -13,7 +13,7 @@ bool SpadesCard::MayTakeMouse() const {
 
 void SpadesCard::RightClicked() { TheSpadesGame()->UserPlays(GetCard()); }
 
-void SpadesCard::Dropped(bool inTrickArea) {
+void SpadesCard::Dropped(const kivEvent&, bool inTrickArea) {
   SpadesGame& game = *TheSpadesGame();
   int32_t reason = 0;
   if (inTrickArea && spades::IsLegalPlay(game.table, seat, GetCard(), &reason)) {

@@ -17,5 +17,5 @@ class SpadesCard : public TrickCard {
   // every bid is in and the trick is open.
   bool MayTakeMouse() const override;
   void RightClicked() override;
-  void Dropped(bool inTrickArea) override;
+  void Dropped(const kivEvent& event, bool inTrickArea) override;
 };
