@@ -1,5 +1,8 @@
 #include "solitaire/games/ArcadeGame.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivProp.h"
 #include "engine/kivSound.h"
@@ -54,8 +57,8 @@ void ArcadeGame::EndRound() {
   roundEnded = true;
   BoardRoom* room = Room();
   if (room != nullptr && room->sound2) room->sound2->Stop();
-  totalScore += GetRoundScore();
-  if (secondsLeft > 0) totalScore += rules.bonusPerSecond * secondsLeft;
+  const int64_t bonus = secondsLeft > 0 ? int64_t{rules.bonusPerSecond} * secondsLeft : 0;
+  totalScore = ClampScore(int64_t{totalScore} + GetRoundScore() + bonus);
   if ((round == rules.lastRound - 1 && totalScore < rules.paceTotal) || round == rules.lastRound)
     gameOver = 1;
   if (tenthsDigit != nullptr) {
@@ -83,7 +86,9 @@ void ArcadeGame::StartCountdownOnce() {
   StartCountdown();
 }
 
-void ArcadeGame::ShowTotal() { SolArcadeDisplay::ShowScoreDigits(*this, GetRoundScore() + totalScore); }
+void ArcadeGame::ShowTotal() {
+  SolArcadeDisplay::ShowScoreDigits(*this, ClampScore(int64_t{GetRoundScore()} + totalScore));
+}
 
 // --- The table's pieces --------------------------------------------------------------
 
@@ -136,12 +141,16 @@ void ArcadeGame::RestoreRound(int32_t seconds, int32_t savedRound, int32_t total
   totalScore = total;
   roundEnded = false;
   countdownStarted = 0;
-  if (roundView != nullptr)
-    roundView->SetCel(SolArcadeDisplay::RoundCel(gameNumber, round));
+  if (roundView != nullptr) roundView->SetCel(SolArcadeDisplay::RoundCel(gameNumber, round));
   // A countdown that ran before the open stops: the clock waits for the
   // round's first play.
   SolArcadeDisplay::StopCountdown(*this);
   ShowTotal();
+}
+
+int32_t ArcadeGame::ClampScore(int64_t score) {
+  return static_cast<int32_t>(std::clamp<int64_t>(score, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 bool ArcadeGame::RoundValuesValid(int32_t seconds, int32_t savedRound) const {

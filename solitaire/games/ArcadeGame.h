@@ -86,10 +86,13 @@ class ArcadeGame : public PileGame {
   // A saved round's values are in range: seconds 0 .. the round's limit,
   // the round 1 .. the last.
   bool RoundValuesValid(int32_t seconds, int32_t savedRound) const;
+  // A score sum brought into 32 bits: a saved game's total and counters
+  // are what its file says, so sums of them saturate instead of wrapping.
+  static int32_t ClampScore(int64_t score);
 
  private:
   ArcadeRules rules;
-  kivView* board = nullptr;       // Owned<kivView>
+  kivView* board = nullptr;  // Owned<kivView>
   // Owned<kivProp>; a deque keeps every slot where it is as digits are made.
   std::deque<kivProp*> digits;
   bool roundEnded = false;

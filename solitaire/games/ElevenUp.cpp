@@ -102,8 +102,7 @@ void ElevenUp::RemoveSelection() {
 
 void ElevenUp::EndDrag(SolCard* card) {
   if (card != nullptr) card->SetDragging(0);
-  const bool playable =
-      card != nullptr && (IsGridCard(card) || card->GetPile() == GetPile(kWaste));
+  const bool playable = card != nullptr && (IsGridCard(card) || card->GetPile() == GetPile(kWaste));
   if (RoundEnded() || !playable || IsCovered(card)) return;
   PlayStarted();
   const auto chosen = std::find(selection.begin(), selection.end(), card);
@@ -152,14 +151,15 @@ bool ElevenUp::OwnValuesValid(const uint8_t* bytes, size_t size) {
     const int32_t n = at(kRowsAt + 4 * r);
     if (n < 0 || n > 52) return false;
   }
-  return RoundValuesValid(at(kSecondsAt), at(kRoundAt)) && at(kSumsAt) >= 0 &&
-         at(kSumsAt) <= 52 && at(kTotalAt) >= 0 && at(kClicksAt) >= 0;
+  return RoundValuesValid(at(kSecondsAt), at(kRoundAt)) && at(kSumsAt) >= 0 && at(kSumsAt) <= 52 &&
+         at(kTotalAt) >= 0 && at(kClicksAt) >= 0 && at(kClicksAt) <= kStockCards;
 }
 
 void ElevenUp::ReadOwnValues() {
   sumsMade = RecordI32(kSumsAt);
   dealClicks = RecordI32(kClicksAt);
-  for (int32_t r = 0; r < kRows; ++r) rowRemoved[static_cast<size_t>(r)] = RecordI32(kRowsAt + 4 * r);
+  for (int32_t r = 0; r < kRows; ++r)
+    rowRemoved[static_cast<size_t>(r)] = RecordI32(kRowsAt + 4 * r);
   RestoreRound(RecordI32(kSecondsAt), RecordI32(kRoundAt), RecordI32(kTotalAt));
   ShowNumber(sumOnes, sumTens, sumsMade);
 }

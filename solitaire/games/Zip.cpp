@@ -108,13 +108,15 @@ void Zip::CheckGameOver() {
 int32_t Zip::GetRoundScore() {
   if (IsUnplayed()) return 0;
   const int32_t placed = CardsPlaced();
-  int32_t score = 0;
+  int64_t score = 0;
   for (int32_t c = 0; c < kColumns; ++c) {
     if (PileSize(c) > 0) score += CountOf(c);
   }
-  score += 100 * placed + 750 * fiveCardCount + 1000 * twentyOneCount - 100 * bustCount;
+  // A saved round's bust count is only known not to be negative.
+  score += 100 * int64_t{placed} + 750 * int64_t{fiveCardCount} + 1000 * int64_t{twentyOneCount} -
+           100 * int64_t{bustCount};
   if (placed == kStockCards) score += 10000;
-  return score;
+  return ClampScore(score);
 }
 
 // --- The save record -------------------------------------------------------------------

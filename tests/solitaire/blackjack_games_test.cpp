@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,44 @@ TEST_F(Fast21, ASavedRoundOpensAsItWasWithItsTimeAndThreeDiscards) {
   bad[Zip::kRoundAt] = 9;
   EXPECT_EQ(SolSaveRecord::CheckFor(*G(), bad.data(), bad.size()),
             SolSaveRecord::Error::kOwnValue);
+}
+
+// A saved round's bust count and total are only known not to be negative:
+// whatever a file holds, the round score and the total stay at the ends
+// of 32 bits instead of wrapping round (shown, taken and added up).
+TEST_F(Fast21, TheLargestSavedCountsAndTotalsNeitherWrapNorOverflow) {
+  EnterAndDeal();
+  Play(0);
+  const std::vector<uint8_t> saved = SaveAndCheck();
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kBonus = 90 * 10;  // 90 seconds left
+  struct Case {
+    int32_t busts, total, totalAfter;
+  } cases[] = {
+      {kMost, 0, kLeast + kBonus},
+      {0, kMost, kMost},
+      {kMost, kMost, kLeast + kMost + kBonus},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.busts) + " " + std::to_string(c.total));
+    std::vector<uint8_t> bytes = saved;
+    for (int32_t i = 0; i < 4; ++i) {
+      bytes[Zip::kBustAt + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.busts) >> (8 * i));
+      bytes[Zip::kTotalAt + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.total) >> (8 * i));
+    }
+    ASSERT_EQ(SolSaveRecord::CheckFor(*G(), bytes.data(), bytes.size()),
+              SolSaveRecord::Error::kNone);
+    LoadRecord(bytes);
+    ASSERT_EQ(Z()->GetBustCount(), c.busts);
+    if (c.busts == kMost) {
+      EXPECT_EQ(G()->GetRoundScore(), kLeast);
+    }
+    G()->secondsLeft = 90;
+    G()->EndRound();
+    EXPECT_EQ(G()->totalScore, c.totalAfter);
+    Redeal();
+  }
 }
 
 class Best21 : public BlackjackWorld {

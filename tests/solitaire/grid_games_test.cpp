@@ -446,6 +446,12 @@ TEST_F(ElevenTest, ASavedRoundOpensAsItWas) {
   EXPECT_EQ(E()->GetSumsMade(), 1);
   EXPECT_EQ(E()->GetRowRemoved(2), 1);
   EXPECT_EQ(G()->dealClicks, 1);
+  // More stock clicks than the stock has cards are refused with the rest
+  // of the record (each costs 200 points of the round score).
+  std::vector<uint8_t> bad = SaveRecord();
+  bad[ElevenUp::kClicksAt] = ElevenUp::kStockCards + 1;
+  EXPECT_EQ(SolSaveRecord::CheckFor(*G(), bad.data(), bad.size()),
+            SolSaveRecord::Error::kOwnValue);
 }
 
 // --- Pick 2 -----------------------------------------------------------------------------
