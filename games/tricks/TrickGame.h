@@ -58,6 +58,9 @@ class TrickGame : public TrickTable {
     TrickNetwork* net = TrickNetworkSession();
     return net && net->AutoPlay();
   }
+  // A pause of `ticks` that lets the player see what happened (a finished
+  // trick on the table): none under automatic play, where nobody watches.
+  int32_t WatchedPause(int32_t ticks) const { return AutoPlays() ? 0 : ticks; }
   // The seat is this machine's player (in a network game its own seat,
   // else any person's seat).
   bool IsLocalPlayer(int32_t seat) const {

@@ -20,9 +20,12 @@ namespace {
 
 using nettest::ChildProcess;
 
-constexpr int kStartMs = 30000;   // a copy of the game starts and meets the others
-constexpr int kGoneMs = 30000;    // a vanished machine is noticed (10 s) and reported, on a busy machine too
-constexpr int kShortMs = 10000;
+// How long a wait may take before the test fails; a passing run goes on as
+// soon as the line comes, so these leave room for a machine busy with every
+// other test at once (the landing runs them all together).
+constexpr int kStartMs = 60000;  // a copy of the game starts and meets the others
+constexpr int kGoneMs = 60000;   // a vanished machine is noticed (10 s) and reported
+constexpr int kShortMs = 30000;
 
 class NetGames : public ::testing::Test {
  protected:

@@ -559,10 +559,11 @@ void HeartsGame::WaitAfterTrick() {
   kivScript* s = Script();
   if (!s) return;
   s->SetNextState(kCollect);
+  const int32_t pause = WatchedPause(Speed(2));
   if (speech == kNoTalk)
-    s->SetTicks(Speed(2));
+    s->SetTicks(pause);
   else
-    Speak(speech, s, Speed(2), -1);
+    Speak(speech, s, pause, -1);
 }
 
 void HeartsGame::CollectTrick() {

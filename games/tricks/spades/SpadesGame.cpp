@@ -392,7 +392,7 @@ void SpadesGame::DealOrScore(int32_t shuffle) {
     return;
   }
   if (!table.AllPlayed()) return;
-  ReactToEvent(kTalkTrick, Script(), kCollect, Speed(2));
+  ReactToEvent(kTalkTrick, Script(), kCollect, WatchedPause(Speed(2)));
 }
 
 void SpadesGame::PlayShuffleSound() {
