@@ -18,6 +18,7 @@
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
+#include "tools/resgen/MiniatureTable.h"
 #include "tools/resgen/ProducedPicture.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
@@ -238,32 +239,21 @@ Sprite GamePictures() {
 
 // --- The solitaire page picture ---------------------------------------------------
 
-constexpr int kPageWidth = 270, kPageHeight = 84;
-constexpr int kPageX = 310, kPageY = 46;
-
 // A Klondike table in miniature: the stock and waste, four foundations and
 // seven columns with their hidden cards, drawn from the game's own cards.
 Sprite SolitairePagePicture(const ResourceSet& set) {
-  Canvas c(kPageWidth, kPageHeight);
-  cairo_t* cr = c.Cr();
-  c.RoundedRectPath(0.5, 0.5, kPageWidth - 1, kPageHeight - 1, 5);
-  c.FillRadial(kPageWidth / 2.0, kPageHeight / 2.0, 10, 150,
-               {{0, Hex(0x2A8048)}, {1, Hex(0x165A2E)}}, true);
-  c.Stroke(Hex(0x0E3A1E), 1);
   const double cw = 22, ch = 31;
-  Image back = ProducedPicture(set, 27001);
-  auto face = [&set](int suit, int rank) {
-    return ProducedPicture(set, 2800 + 13 * suit + rank - 1);
-  };
+  MiniatureTable t(set, {Hex(0x2A8048), Hex(0x165A2E), Hex(0x0E3A1E)}, cw, ch);
+  Canvas& c = t.Surface();
   auto column = [](int col) { return 10.0 + col * 37; };
   // Stock and waste over the first two columns, the four foundations over
   // the last four (two of them started).
-  DrawScaled(c, back, column(0), 4, cw, ch);
-  DrawScaled(c, face(3, 7), column(1), 4, cw, ch);
+  t.Back(column(0), 4);
+  t.Face({3, 7}, column(1), 4);
   for (int f = 0; f < 4; ++f) {
     double x = column(3 + f);
     if (f < 2) {
-      DrawScaled(c, face(f == 0 ? 0 : 2, 1 + f), x, 4, cw, ch);
+      t.Face({f == 0 ? 0 : 2, 1 + f}, x, 4);
     } else {
       c.RoundedRectPath(x + 0.5, 4.5, cw - 1, ch - 1, 2);
       c.Stroke(Hex(0x8FC8A0), 1);
@@ -273,14 +263,10 @@ Sprite SolitairePagePicture(const ResourceSet& set) {
   const int kTops[7][2] = {{0, 12}, {2, 9}, {1, 11}, {3, 6}, {0, 8}, {1, 13}, {2, 4}};
   for (int col = 0; col < 7; ++col) {
     double y = 39;
-    for (int hidden = 0; hidden < col % 4; ++hidden, y += 4)
-      DrawScaled(c, back, column(col), y, cw, ch);
-    DrawScaled(c, face(kTops[col][0], kTops[col][1]), column(col), y, cw, ch);
+    for (int hidden = 0; hidden < col % 4; ++hidden, y += 4) t.Back(column(col), y);
+    t.Face({kTops[col][0], kTops[col][1]}, column(col), y);
   }
-  cairo_new_path(cr);
-  Image image = c.ToImage();
-  DitherTo15Bit(image, 1031);
-  return Sprite::Single(image, kPageX, kPageY);
+  return t.Finish(1031);
 }
 
 }  // namespace

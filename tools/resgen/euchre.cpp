@@ -16,7 +16,7 @@
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
-#include "tools/resgen/ProducedPicture.h"
+#include "tools/resgen/MiniatureTable.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SoundSynth.h"
 #include "tools/resgen/SoundWriter.h"
@@ -117,28 +117,16 @@ Image ScoreBoard(bool space) {
 // turned card on the kitty in the middle, the user's five cards below with
 // both bowers of hearts, the partner's backs above and the score board in
 // the corner.
-constexpr int kPageWidth = 270, kPageHeight = 84;
-constexpr int kPageX = 310, kPageY = 46;
 Sprite PagePicture(const ResourceSet& set) {
-  Canvas c(kPageWidth, kPageHeight);
-  c.RoundedRectPath(0.5, 0.5, kPageWidth - 1, kPageHeight - 1, 5);
-  c.FillRadial(kPageWidth / 2.0, kPageHeight / 2.0, 10, 150,
-               {{0, Hex(0x2E7A4A)}, {1, Hex(0x1A4A2C)}}, true);
-  c.Stroke(Hex(0x0C2A18), 1);
-  const double cw = 16, ch = 22;
-  const Image back = ProducedPicture(set, 27001);
-  // Face views: set 2800, suits spades 0, clubs 1, diamonds 2, hearts 3, the ace as 1.
-  auto face = [&set](int suit, int rank) {
-    return ProducedPicture(set, 2800 + 13 * suit + (rank == 14 ? 0 : rank - 1));
-  };
-  for (int i = 0; i < 5; ++i) DrawScaled(c, back, 100 + 10 * i, 3, cw, ch);             // North
-  for (int i = 0; i < 5; ++i) DrawScaled(c, back, 10, 8 + 9 * i, cw, ch);               // West
-  for (int i = 0; i < 5; ++i) DrawScaled(c, back, kPageWidth - 26, 8 + 9 * i, cw, ch);  // East
-  const int hand[5][2] = {{3, 11}, {2, 11}, {3, 14}, {1, 13}, {0, 10}};
-  for (int i = 0; i < 5; ++i) DrawScaled(c, face(hand[i][0], hand[i][1]), 98 + 13 * i, 58, cw, ch);
-  DrawScaled(c, back, 124, 30, cw, ch);        // the kitty
-  DrawScaled(c, face(3, 9), 128, 28, cw, ch);  // the turned card
+  MiniatureTable t(set, {Hex(0x2E7A4A), Hex(0x1A4A2C), Hex(0x0C2A18)}, 16, 22);
+  t.Backs(5, 100, 3, 10, 0);                         // North
+  t.Backs(5, 10, 8, 0, 9);                           // West
+  t.Backs(5, MiniatureTable::kWidth - 26, 8, 0, 9);  // East
+  t.Fan({{3, 11}, {2, 11}, {3, 14}, {1, 13}, {0, 10}}, 98, 58, 13);
+  t.Back(124, 30);          // the kitty
+  t.Face({3, 9}, 128, 28);  // the turned card
   // The score board in the corner with the trump.
+  Canvas& c = t.Surface();
   c.RoundedRectPath(200.5, 52.5, 36, 24, 3);
   c.FillLinear(0, 52, 0, 76, {{0, Hex(0xB9844E)}, {1, Hex(0x7E5028)}}, true);
   c.Stroke(Hex(0x3E2410), 1);
@@ -148,10 +136,7 @@ Sprite PagePicture(const ResourceSet& set) {
   digits.bold = true;
   digits.color = Hex(0xFFF4D8);
   c.Text(digits, 219, 58, "3-1");
-  cairo_new_path(c.Cr());
-  Image image = c.ToImage();
-  DitherTo15Bit(image, kPageView);
-  return Sprite::Single(image, kPageX, kPageY);
+  return t.Finish(kPageView);
 }
 
 void AddSound(ResourceSet& set, uint32_t number, const char* name, synth::Buffer b) {

@@ -15,7 +15,7 @@
 
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/ImageEffects.h"
-#include "tools/resgen/ProducedPicture.h"
+#include "tools/resgen/MiniatureTable.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
 
@@ -61,32 +61,16 @@ Image Tray() {
 // The Getting Started page's picture: a Hearts table in miniature, the
 // player's fan face up at the bottom, the others' backs, and a trick in the
 // middle where the queen of spades falls on a heart lead.
-constexpr int kPageWidth = 270, kPageHeight = 84;
-constexpr int kPageX = 310, kPageY = 46;
 Sprite PagePicture(const ResourceSet& set) {
-  Canvas c(kPageWidth, kPageHeight);
-  c.RoundedRectPath(0.5, 0.5, kPageWidth - 1, kPageHeight - 1, 5);
-  c.FillRadial(kPageWidth / 2.0, kPageHeight / 2.0, 10, 150,
-               {{0, Hex(0x2F5C9A)}, {1, Hex(0x1A3766)}}, true);
-  c.Stroke(Hex(0x0C1E3C), 1);
-  const double cw = 16, ch = 22;
-  const Image back = ProducedPicture(set, 27001);
-  // Face views: set 2800, suits spades 0, clubs 1, diamonds 2, hearts 3.
-  auto face = [&set](int suit, int rank) {
-    return ProducedPicture(set, 2800 + 13 * suit + rank - 1);
-  };
-  for (int i = 0; i < 8; ++i) DrawScaled(c, back, 95 + 8 * i, 3, cw, ch);                // North
-  for (int i = 0; i < 6; ++i) DrawScaled(c, back, 8, 12 + 6 * i, cw, ch);                // West
-  for (int i = 0; i < 6; ++i) DrawScaled(c, back, kPageWidth - 24, 12 + 6 * i, cw, ch);  // East
-  const int hand[8][2] = {{2, 4}, {2, 11}, {1, 3}, {1, 9}, {3, 2}, {3, 7}, {0, 5}, {0, 1}};
-  for (int i = 0; i < 8; ++i) DrawScaled(c, face(hand[i][0], hand[i][1]), 80 + 12 * i, 58, cw, ch);
-  DrawScaled(c, face(3, 10), 117, 30, cw, ch);  // the heart led
-  DrawScaled(c, face(0, 12), 137, 26, cw, ch);  // the queen of spades falls on it
-  DrawScaled(c, face(3, 13), 157, 30, cw, ch);
-  cairo_new_path(c.Cr());
-  Image image = c.ToImage();
-  DitherTo15Bit(image, kPageView);
-  return Sprite::Single(image, kPageX, kPageY);
+  MiniatureTable t(set, {Hex(0x2F5C9A), Hex(0x1A3766), Hex(0x0C1E3C)}, 16, 22);
+  t.Backs(8, 95, 3, 8, 0);                            // North
+  t.Backs(6, 8, 12, 0, 6);                            // West
+  t.Backs(6, MiniatureTable::kWidth - 24, 12, 0, 6);  // East
+  t.Fan({{2, 4}, {2, 11}, {1, 3}, {1, 9}, {3, 2}, {3, 7}, {0, 5}, {0, 1}}, 80, 58, 12);
+  t.Face({3, 10}, 117, 30);  // the heart led
+  t.Face({0, 12}, 137, 26);  // the queen of spades falls on it
+  t.Face({3, 13}, 157, 30);
+  return t.Finish(kPageView);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
-#include "tools/resgen/ProducedPicture.h"
+#include "tools/resgen/MiniatureTable.h"
 #include "tools/resgen/Recipes.h"
 #include "tools/resgen/SuitShapes.h"
 
@@ -88,34 +88,18 @@ Image Scoreboard(bool space) {
 }
 
 // The Getting Started page's picture: a Spades table in miniature, the
-// player's fan face up at the bottom, the bid panel's numbers, and a trick
-// in the middle taken by a low spade over the ace led.
-constexpr int kPageWidth = 270, kPageHeight = 84;
-constexpr int kPageX = 310, kPageY = 46;
+// player's fan face up at the bottom, and a trick in the middle taken by a
+// low spade over the ace led.
 Sprite PagePicture(const ResourceSet& set) {
-  Canvas c(kPageWidth, kPageHeight);
-  c.RoundedRectPath(0.5, 0.5, kPageWidth - 1, kPageHeight - 1, 5);
-  c.FillRadial(kPageWidth / 2.0, kPageHeight / 2.0, 10, 150,
-               {{0, Hex(0x2E7A46)}, {1, Hex(0x174A2A)}}, true);
-  c.Stroke(Hex(0x0C2814), 1);
-  const double cw = 16, ch = 22;
-  const Image back = ProducedPicture(set, 27001);
-  // Face views: set 2800, suits spades 0, clubs 1, diamonds 2, hearts 3.
-  auto face = [&set](int suit, int rank) {
-    return ProducedPicture(set, 2800 + 13 * suit + rank - 1);
-  };
-  for (int i = 0; i < 8; ++i) DrawScaled(c, back, 95 + 8 * i, 3, cw, ch);                // North
-  for (int i = 0; i < 6; ++i) DrawScaled(c, back, 8, 12 + 6 * i, cw, ch);                // West
-  for (int i = 0; i < 6; ++i) DrawScaled(c, back, kPageWidth - 24, 12 + 6 * i, cw, ch);  // East
-  const int hand[8][2] = {{2, 9}, {1, 5}, {1, 12}, {3, 4}, {3, 13}, {0, 3}, {0, 11}, {0, 1}};
-  for (int i = 0; i < 8; ++i) DrawScaled(c, face(hand[i][0], hand[i][1]), 80 + 12 * i, 58, cw, ch);
-  DrawScaled(c, face(3, 1), 117, 30, cw, ch);  // the ace of hearts led
-  DrawScaled(c, face(3, 6), 137, 26, cw, ch);
-  DrawScaled(c, face(0, 2), 157, 30, cw, ch);  // and a low spade takes it
-  cairo_new_path(c.Cr());
-  Image image = c.ToImage();
-  DitherTo15Bit(image, kPageView);
-  return Sprite::Single(image, kPageX, kPageY);
+  MiniatureTable t(set, {Hex(0x2E7A46), Hex(0x174A2A), Hex(0x0C2814)}, 16, 22);
+  t.Backs(8, 95, 3, 8, 0);                            // North
+  t.Backs(6, 8, 12, 0, 6);                            // West
+  t.Backs(6, MiniatureTable::kWidth - 24, 12, 0, 6);  // East
+  t.Fan({{2, 9}, {1, 5}, {1, 12}, {3, 4}, {3, 13}, {0, 3}, {0, 11}, {0, 1}}, 80, 58, 12);
+  t.Face({3, 1}, 117, 30);  // the ace of hearts led
+  t.Face({3, 6}, 137, 26);
+  t.Face({0, 2}, 157, 30);  // and a low spade takes it
+  return t.Finish(kPageView);
 }
 
 }  // namespace
