@@ -101,9 +101,11 @@ class GameRun : public ::testing::Test {
     Startup().relogin = 1;
   }
   // As StartWholeGame, starting in the lobby: "Ann" with every game block
-  // at its defaults and game speed 1; a quit is queued at `safetyMs` as the
-  // safety net of a scripted run that goes wrong.
-  void StartInLobby(ShellHooks& hooks, uint64_t safetyMs = 900000) {
+  // at its defaults and game speed 1; `adjust` changes her profile before
+  // it is written. A quit is queued at `safetyMs` as the safety net of a
+  // scripted run that goes wrong.
+  void StartInLobby(ShellHooks& hooks, uint64_t safetyMs = 900000,
+                    const std::function<void(UserProfile&)>& adjust = {}) {
     StartWholeGame(hooks, -1, false,
                    "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
     UserProfile ann;
@@ -113,6 +115,7 @@ class GameRun : public ::testing::Test {
     ann.picture = 3;
     ann.gameSpeed = 1;
     ann.SetFileName("user0.log");
+    if (adjust) adjust(ann);
     shelltest::WriteProfileFile(folders, ann);
     QueueQuit(Backend(), safetyMs);
   }

@@ -16,6 +16,7 @@
 #include "shell/RoomNumbers.h"
 #include "solitaire/RoomSol.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/ScriptedGame.h"
 
 namespace {
 
@@ -33,17 +34,15 @@ struct Seen {
 };
 
 Seen gSeen;
-plat::HeadlessBackend* gBackend = nullptr;
 
 enum class Step { kStart, kControls, kControlsOk, kSettings, kSettingsOk, kDone };
 
-class ScriptedGame : public Game {
+class DialogsScript : public gametest::ScriptedGame<Step> {
  public:
-  bool DoFrame() override {
-    const bool worked = Game::DoFrame();
-    if (!worked || !gBackend) return worked;
-    uint64_t now = gBackend->Clock();
-    if (now < until) return worked;
+  DialogsScript() { until = 3000; }
+
+ protected:
+  void Act(uint64_t now) override {
     switch (step) {
       case Step::kStart:
         if (GetRoomNumber() != kRoomSolitaire) break;
@@ -85,39 +84,27 @@ class ScriptedGame : public Game {
       default:
         break;
     }
-    return worked;
   }
 
  private:
-  void Next(Step s, uint64_t time) {
-    step = s;
-    until = time;
-  }
   static void Command(uint64_t at, int32_t command) {
-    gametest::QueueCommand(*gBackend, at, command);
+    gametest::QueueCommand(*gametest::RunBackend(), at, command);
   }
   static void ClickAt(uint64_t at, kivPlane* plane, int32_t x, int32_t y) {
-    gBackend->QueueMouseMove(at, plane->left + x, plane->top + y);
-    gBackend->QueueClick(at + 30, plane->left + x, plane->top + y);
+    gametest::RunBackend()->QueueMouseMove(at, plane->left + x, plane->top + y);
+    gametest::RunBackend()->QueueClick(at + 30, plane->left + x, plane->top + y);
   }
-  Step step = Step::kStart;
-  uint64_t until = 3000;
 };
 
-class SharedDialogsInTheGame : public gametest::GameRun {
+class SharedDialogsInTheGame : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
     StartWholeGame(hooks, 116, false);
     gSeen = Seen();
-    gBackend = &Backend();
-    gametest::QueueQuit(*gBackend, 60000);  // a safety net
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    gBackend = nullptr;
+    gametest::QueueQuit(Backend(), 60000);  // a safety net
   }
 
-  gametest::GameHooks<ScriptedGame> hooks;
+  gametest::GameHooks<DialogsScript> hooks;
 };
 
 TEST_F(SharedDialogsInTheGame, BackgroundShowsAtOnceAndKlondikeOptionIsStored) {

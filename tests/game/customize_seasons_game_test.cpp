@@ -17,6 +17,7 @@
 #include "shell/Game.h"
 #include "shell/RoomNumbers.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/ScriptedGame.h"
 
 namespace {
 
@@ -32,21 +33,19 @@ struct Seen {
 };
 
 Seen gSeen;
-plat::HeadlessBackend* gBackend = nullptr;
 
 enum class Step { kStart, kCustomize, kControls, kSeasons, kSeasonsOk, kDone };
 
-class ScriptedGame : public Game {
+class DialogsScript : public gametest::ScriptedGame<Step> {
  public:
-  bool DoFrame() override {
-    const bool worked = Game::DoFrame();
-    if (!worked || !gBackend) return worked;
-    uint64_t now = gBackend->Clock();
-    if (now < until) return worked;
+  DialogsScript() { until = 3000; }
+
+ protected:
+  void Act(uint64_t now) override {
     switch (step) {
       case Step::kStart:
         if (GetRoomNumber() != kRoomSolitaire) break;
-        gametest::QueueCommand(*gBackend, now + 100, kCustomizeCommand);
+        gametest::QueueCommand(*gametest::RunBackend(), now + 100, kCustomizeCommand);
         Next(Step::kCustomize, now + 500);
         break;
       case Step::kCustomize:
@@ -60,7 +59,7 @@ class ScriptedGame : public Game {
         gSeen.customizeClosed = gCustomizeDialog == nullptr;
         gSeen.backgroundsTab = gControlsDialog->tabs[ControlsDialog::kBackgroundsTab]->IsChecked();
         ClickOn(now + 100, gControlsDialog, gControlsDialog->cancelButton);
-        gametest::QueueCommand(*gBackend, now + 600, kSeasonsCommand);
+        gametest::QueueCommand(*gametest::RunBackend(), now + 600, kSeasonsCommand);
         Next(Step::kSeasons, now + 1000);
         break;
       case Step::kSeasons:
@@ -78,39 +77,27 @@ class ScriptedGame : public Game {
       default:
         break;
     }
-    return worked;
   }
 
  private:
-  void Next(Step s, uint64_t time) {
-    step = s;
-    until = time;
-  }
   // A click a few pixels into a control (plane-local position).
   static void ClickOn(uint64_t at, kivPlane* plane, kivFeature* f) {
     plat::Rect r = f->GetRect();
     int32_t x = plane->left + r.left + 6, y = plane->top + (r.top + r.bottom) / 2;
-    gBackend->QueueMouseMove(at, x, y);
-    gBackend->QueueClick(at + 30, x, y);
+    gametest::RunBackend()->QueueMouseMove(at, x, y);
+    gametest::RunBackend()->QueueClick(at + 30, x, y);
   }
-  Step step = Step::kStart;
-  uint64_t until = 3000;
 };
 
-class CustomizeAndSeasonsInTheGame : public gametest::GameRun {
+class CustomizeAndSeasonsInTheGame : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
     StartWholeGame(hooks, 116, false);
     gSeen = Seen();
-    gBackend = &Backend();
-    gametest::QueueQuit(*gBackend, 60000);  // a safety net
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    gBackend = nullptr;
+    gametest::QueueQuit(Backend(), 60000);  // a safety net
   }
 
-  gametest::GameHooks<ScriptedGame> hooks;
+  gametest::GameHooks<DialogsScript> hooks;
 };
 
 TEST_F(CustomizeAndSeasonsInTheGame, BackgroundTileAndWinter) {

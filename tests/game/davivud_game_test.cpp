@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "engine/Application.h"
@@ -25,16 +24,17 @@
 #include "mahjong/TilematchTable.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
-#include "shell/Room0.h"
 #include "shell/RoomNumbers.h"
 #include "shell/UserProfile.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/MahjongSteps.h"
+#include "tests/game/ScriptedGame.h"
 #include "tests/mahjong/mahjong_world.h"
 #include "tests/shell/ScenarioRun.h"
 
 namespace {
 
-plat::HeadlessBackend* gBackend = nullptr;
+using gametest::Shot;
 
 struct Seen {
   bool selectionRoom = false;
@@ -52,13 +52,6 @@ struct Seen {
 };
 Seen gSeen;
 
-void Shot(const char* name) {
-  const char* folder = std::getenv("VARDEK_SHOTS");
-  if (folder != nullptr && gBackend != nullptr)
-    gBackend->WritePng(std::string(folder) + "/" + name + ".png");
-}
-
-
 enum class Step {
   kToTable,
   kChooseGame,
@@ -71,41 +64,25 @@ enum class Step {
   kDone
 };
 
-// Queues a click on the middle of a feature of a plane at (left, top).
-void ClickOn(uint64_t at, const kivFeature* f, int32_t left = 0, int32_t top = 0) {
-  const plat::Rect r = f->GetRect();
-  gBackend->QueueClick(at, left + (r.left + r.right) / 2, top + (r.top + r.bottom) / 2);
-}
-
-class DavivudGame : public Game {
- public:
-  bool DoFrame() override {
-    const bool worked = Game::DoFrame();
-    if (!worked || gBackend == nullptr) return worked;
-    const uint64_t now = gBackend->Clock();
-    if (now < until) return worked;
+class DavivudGame : public gametest::ScriptedGame<Step> {
+ protected:
+  void Act(uint64_t now) override {
     TilematchTable* table = CurrentTilematchTable();
     switch (step) {
       case Step::kToTable:
-        if (auto* lobby = dynamic_cast<Room0*>(GetRoom()); lobby && lobby->GetButton(1)) {
-          ClickOn(now + 200, lobby->GetButton(1));
-          Next(Step::kChooseGame, now + 1500);
-        }
+        if (gametest::ClickMahjongTable(*this, now)) Next(Step::kChooseGame, now + 1500);
         break;
       case Step::kChooseGame:
-        if (RoomMahJongSelection* room = CurrentMahjongSelection(); room && room->GetButton(0)) {
+        if (gametest::ClickMahjongGame(0, now)) {
           gSeen.selectionRoom = true;
           Shot("mahjong_selection");
-          ClickOn(now + 200, room->GetButton(0));
           Next(Step::kOnePlayer, now + 1000);
         }
         break;
       case Step::kOnePlayer:
-        if (RoomMahJongSelection* room = CurrentMahjongSelection(); room && room->GetDialog()) {
-          MahjongSelectDialog* d = room->GetDialog();
+        if (MahjongSelectDialog* d = gametest::ClickMahjongChoice(0, now)) {
           Shot("mahjong_selection_dialog");
           gSeen.makerOffered = d->GetButton(2) && d->GetButton(2)->IsEnabled();
-          ClickOn(now + 200, d->GetButton(0), d->left, d->top);
           Next(Step::kSelectLayout, now + 1500);
         }
         break;
@@ -117,7 +94,7 @@ class DavivudGame : public Game {
           LoadLayoutDialog* d = table->GetLoadDialog();
           kivText* help = d->GetHelpText();
           gSeen.helpFits = help != nullptr && help->GetWrappedHeight() <= help->GetBoxHeight();
-          gBackend->QueueClick(now + 300, d->left + 350, d->top + 325);
+          gametest::RunBackend()->QueueClick(now + 300, d->left + 350, d->top + 325);
           Next(Step::kPlay, now + 2500);
         }
         break;
@@ -130,7 +107,7 @@ class DavivudGame : public Game {
           gSeen.scoreShown = true;
           gSeen.scoreTitle = d->GetTitle() ? d->GetTitle()->GetText() : "";
           Shot("davivud_score");
-          gBackend->QueueClick(now + 300, d->left + 426, d->top + 150);
+          gametest::ClickScoreOk(now, *d);
           Next(Step::kPlayAgain, now + 1500);
         }
         break;
@@ -139,29 +116,19 @@ class DavivudGame : public Game {
             table->GetPlayAgainDialog()->IsShown()) {
           gSeen.playAgainShown = true;
           Shot("davivud_play_again");
-          PlayAgainDialog* d = table->GetPlayAgainDialog();
-          gBackend->QueueClick(now + 300, d->left + 209, d->top + 139);
+          gametest::ClickLeave(now, *table->GetPlayAgainDialog());
           Next(Step::kLobby, now + 1500);
         }
         break;
       case Step::kLobby:
-        if (GetRoomNumber() == kRoomMainLobby) {
-          gSeen.backInLobby = true;
-          RequestQuit(1);
-          Next(Step::kDone, now);
-        }
+        if (QuitInLobby(gSeen.backInLobby)) Next(Step::kDone, now);
         break;
       default:
         break;
     }
-    return worked;
   }
 
  private:
-  void Next(Step s, uint64_t t) {
-    step = s;
-    until = t;
-  }
   // Between two pairs: both clicks of the first free pair found.
   void Play(TilematchTable* table, uint64_t now) {
     if (table != nullptr && table->GetScoreDialog() != nullptr) {
@@ -179,28 +146,18 @@ class DavivudGame : public Game {
     if (grid->IsBusy() || table->GetScoreDialog() != nullptr) return;
     if (table->GetRemoved()->Size() > gSeen.mostRemoved)
       gSeen.mostRemoved = table->GetRemoved()->Size();
-    const auto [a, b] = mjtest::FirstFreePair(*grid);
-    if (a == nullptr) return;
-    gBackend->QueueClick(now + 50, mjtest::FaceX(a), mjtest::FaceY(a));
-    gBackend->QueueClick(now + 150, mjtest::FaceX(b), mjtest::FaceY(b));
+    if (!gametest::ClickFreePair(*grid, now)) return;
     ++gSeen.pairsClicked;
     Next(Step::kPlay, now + 400);
   }
-  Step step = Step::kToTable;
-  uint64_t until = 0;
 };
 
-class DavivudAvezeGame : public gametest::GameRun {
+class DavivudAvezeGame : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
     StartInLobby(hooks);
     mjtest::CopyProvidedLayouts(folders);
     gSeen = Seen();
-    gBackend = &Backend();
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    gBackend = nullptr;
   }
   gametest::GameHooks<DavivudGame> hooks;
 };

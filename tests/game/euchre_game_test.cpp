@@ -8,13 +8,12 @@
 // the player's profile file, and every picture the room asked for exists.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
-#include "engine/ByteReader.h"
 #include "engine/List.h"
 #include "engine/Resource.h"
 #include "engine/ResourceManager.h"
@@ -28,32 +27,26 @@
 #include "games/tricks/euchre/RoomEuchre.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/UserProfile.h"
+#include "tests/game/CardTableScript.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/ScriptedGame.h"
 #include "tests/shell/ScenarioRun.h"
 
 namespace {
 
+using gametest::Shot;
+
 constexpr int32_t kGoToEuchre = 40067;
-constexpr uint64_t kActionGap = 250;
 constexpr uint64_t kDeadline = 4'000'000;
 
-struct Watch {
-  plat::HeadlessBackend* backend = nullptr;
-  uint64_t nextAction = 0;
-  bool entered = false, gameOver = false, timedOut = false;
+struct Watch : gametest::TableWatch {
   bool winnerTitle = false, handEndSeen = false;
   int32_t bids = 0, passes = 0, pickUps = 0, suitsNamed = 0, discards = 0;
-  int32_t plays = 0, drags = 0, hands = 0, lastDragHand = -1;
-  uint64_t quitAt = 0;
+  int32_t lastDragHand = -1;
   bool shotBid = false, shotTray = false, shotTable = false, shotStandings = false;
   std::vector<std::string> missing;
 };
 Watch gWatch;
-
-void Shot(const char* name) {
-  const char* folder = std::getenv("VARDEK_SHOTS");
-  if (folder) gWatch.backend->WritePng(std::string(folder) + "/" + name + ".png");
-}
 
 // The pictures and sounds the run asked for that the archive lacks (the
 // characters' lines, in their own archive, which the test folder does not
@@ -80,34 +73,14 @@ void ClickButton(plat::HeadlessBackend& b, uint64_t now, kivButton* button) {
   b.QueueClick(now + 20, x, y);
 }
 
-class EuchrePlayingGame : public Game {
+class EuchrePlayingGame : public gametest::CardTableScript<EuchreGame, &TheEuchreGame> {
  public:
-  bool DoFrame() override {
-    const bool worked = Game::DoFrame();
-    plat::HeadlessBackend* b = gWatch.backend;
-    if (!worked || !b) return worked;
-    const uint64_t now = b->Clock();
-    if (now > kDeadline && !gWatch.timedOut) {
-      gWatch.timedOut = true;
-      RequestQuit(1);
-    }
-    if (gWatch.quitAt && now >= gWatch.quitAt) {
-      gWatch.quitAt = 0;
-      gWatch.missing = MissingResources();
-      plat::Message close;
-      close.kind = plat::MsgKind::Close;
-      b->QueueAt(now + 10, close);
-    }
-    EuchreGame* g = TheEuchreGame();
-    if (!g || now < gWatch.nextAction) return worked;
-    gWatch.entered = true;
-    Act(*g, *b, now);
-    return worked;
-  }
+  EuchrePlayingGame() : CardTableScript(gWatch, kDeadline) {}
 
  private:
-  void Act(EuchreGame& g, plat::HeadlessBackend& b, uint64_t now) {
-    if (gWatch.gameOver) return;
+  void BeforeClose() override { gWatch.missing = MissingResources(); }
+
+  void Act(EuchreGame& g, plat::HeadlessBackend& b, uint64_t now) override {
     const EuchreTable& t = g.table;
     if (g.standings) {
       const std::string title = g.standings->GetTitle() ? g.standings->GetTitle()->GetText() : "";
@@ -121,18 +94,10 @@ class EuchrePlayingGame : public Game {
         gWatch.shotStandings = true;
         Shot("euchre_standings");
       }
-      ++gWatch.hands;
-      b.QueueKey(now + 50, plat::VK_RETURN, 13);
-      gWatch.nextAction = now + 1000;
+      AnswerStandings(b, now);
       return;
     }
-    if (CurrentBoardRoom() && CurrentBoardRoom()->winAnimation &&
-        CurrentBoardRoom()->winAnimation->IsRunning()) {
-      b.QueueClick(now + 50, 600, 470);
-      gWatch.nextAction = now + 1000;
-      return;
-    }
-    if (Bid(g, b, now) || Discard(g, b, now)) return;
+    if (ClickAwayWinAnimation(b, now) || Bid(g, b, now) || Discard(g, b, now)) return;
     if (g.ScriptState() != EuchreGame::kNextPlay || !t.awaitingUser || t.cardInFlight ||
         !t.Seat(t.current).IsPerson())
       return;
@@ -145,16 +110,9 @@ class EuchrePlayingGame : public Game {
     if (!actor) return;
     const CardList& hand = t.Seat(t.current).hand;
     const bool last = hand.At(hand.Size() - 1) == card;
-    const int32_t x = actor->GetX() + (last ? 27 : 8), y = actor->GetY() + 30;
-    if (gWatch.lastDragHand != gWatch.hands) {
-      gWatch.lastDragHand = gWatch.hands;
-      gametest::QueueDrag(b, now, x, y, 300 - actor->GetX() + x, 190 - actor->GetY() + y);
-      ++gWatch.drags;
-    } else {
-      b.QueueClick(now + 20, x, y, true);
-    }
-    ++gWatch.plays;
-    gWatch.nextAction = now + kActionGap;
+    const bool drag = gWatch.lastDragHand != gWatch.hands;
+    gWatch.lastDragHand = gWatch.hands;
+    PlayCard(b, now, *actor, last ? 27 : 8, 190, drag);
   }
 
   // The user's bid: pick up as dealer in the first round, else pass; a
@@ -208,12 +166,7 @@ class EuchrePlayingGame : public Game {
   }
 };
 
-class EuchreRunHooks : public ShellHooks {
- public:
-  kivGame* CreateGame() override { return new EuchrePlayingGame(); }
-};
-
-class EuchreWholeGame : public gametest::GameRun {
+class EuchreWholeGame : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
     StartForCardTable(hooks, kRoomEuchre, [](UserProfile& ann) {
@@ -223,22 +176,16 @@ class EuchreWholeGame : public gametest::GameRun {
       SetProfileGameBlock(kRoomEuchre, ann, block, sizeof block);
     });
     gWatch = Watch();
-    gWatch.backend = &Backend();
   }
   void TearDown() override {
-    gWatch.backend = nullptr;
     SetRoomMaker(kRoomEuchre, nullptr);
-    GameRun::TearDown();
+    ScriptedRun::TearDown();
   }
-  EuchreRunHooks hooks;
+  gametest::GameHooks<EuchrePlayingGame> hooks;
 };
 
 int32_t StoredEuchreWord(const std::string& bytes, size_t offset) {
-  ByteReader r(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  r.Seek(UserProfile::kGameBlockOffset + UserProfile::kGameBlockSize * kRoomEuchre + offset);
-  uint32_t v = 0;
-  r.ReadU32(v);
-  return static_cast<int32_t>(v);
+  return gametest::StoredGameWord(bytes, kRoomEuchre, offset);
 }
 
 TEST_F(EuchreWholeGame, AGameIsPlayedWithTheMouseToTheEndAndCounted) {

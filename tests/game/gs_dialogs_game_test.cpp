@@ -15,6 +15,7 @@
 #include "shell/RoomNumbers.h"
 #include "solitaire/RoomSol.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/ScriptedGame.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ struct Seen {
 };
 
 Seen gSeen;
-plat::HeadlessBackend* gBackend = nullptr;
 
 enum class Step { kWaitForDialog, kClickBox, kClickPlay, kToLobby, kBack, kWatch, kDone };
 
@@ -35,15 +35,16 @@ class ScriptedGame : public Game {
  public:
   bool DoFrame() override {
     const bool worked = Game::DoFrame();
-    if (!worked || !gBackend) return worked;
-    uint64_t now = gBackend->Clock();
+    plat::HeadlessBackend* backend = gametest::RunBackend();
+    if (!worked || !backend) return worked;
+    uint64_t now = backend->Clock();
     switch (step) {
       case Step::kWaitForDialog:
         if (gGSDialog && gGSDialog->IsShown()) {
           gSeen.openedFirst = true;
           kivCheckBox* box = gGSDialog->checkBox;
-          gBackend->QueueClick(now + 200, gGSDialog->left + box->GetX() + 5,
-                               gGSDialog->top + box->GetY() + 5);
+          backend->QueueClick(now + 200, gGSDialog->left + box->GetX() + 5,
+                              gGSDialog->top + box->GetY() + 5);
           Next(Step::kClickBox, now + 600);
         }
         break;
@@ -51,8 +52,8 @@ class ScriptedGame : public Game {
         if (now < until) break;
         gSeen.flagAfterClick = profile.showGettingStarted[kRoomSolitaire];
         if (gGSDialog)
-          gBackend->QueueClick(now + 100, gGSDialog->left + gGSDialog->playButton->GetX() + 20,
-                               gGSDialog->top + gGSDialog->playButton->GetY() + 10);
+          backend->QueueClick(now + 100, gGSDialog->left + gGSDialog->playButton->GetX() + 20,
+                              gGSDialog->top + gGSDialog->playButton->GetY() + 10);
         Next(Step::kClickPlay, now + 600);
         break;
       case Step::kClickPlay:
@@ -89,17 +90,12 @@ class ScriptedGame : public Game {
   uint64_t until = 0;
 };
 
-class GettingStartedInTheGame : public gametest::GameRun {
+class GettingStartedInTheGame : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
     StartWholeGame(hooks, 116, true);
     gSeen = Seen();
-    gBackend = &Backend();
-    gametest::QueueQuit(*gBackend, 60000);  // a safety net
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    gBackend = nullptr;
+    gametest::QueueQuit(Backend(), 60000);  // a safety net
   }
 
   gametest::GameHooks<ScriptedGame> hooks;

@@ -6,11 +6,10 @@
 // the game's end; the statistics reach the player's profile file.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-#include "engine/ByteReader.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivScript.h"
 #include "games/tricks/hearts/HeartsCard.h"
@@ -19,33 +18,25 @@
 #include "games/tricks/hearts/RoomHearts.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/UserProfile.h"
+#include "tests/game/CardTableScript.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/ScriptedGame.h"
 #include "tests/shell/ScenarioRun.h"
 
 namespace {
 
+using gametest::Shot;
+
 constexpr int32_t kGoToHearts = 40069;
-constexpr uint64_t kActionGap = 250;
 constexpr uint64_t kDeadline = 3'000'000;
 
-struct Watch {
-  plat::HeadlessBackend* backend = nullptr;
-  uint64_t nextAction = 0;
-  bool enteredHearts = false;
-  bool gameOver = false;
+struct Watch : gametest::TableWatch {
   bool standingsSeen = false, handResultsSeen = false, gameOverTitle = false;
-  int32_t passes = 0, plays = 0, drags = 0, hands = 0;
+  int32_t passes = 0;
   int32_t illegalAttempts = 0;
-  bool timedOut = false;
-  uint64_t quitAt = 0;
   bool shotTable = false, shotTray = false, shotStandings = false;
 };
 Watch gWatch;
-
-void Shot(const char* name) {
-  const char* folder = std::getenv("VARDEK_SHOTS");
-  if (folder) gWatch.backend->WritePng(std::string(folder) + "/" + name + ".png");
-}
 
 // The user's seat: the person at the bottom.
 int32_t UserSeat(const HeartsGame& g) {
@@ -54,33 +45,12 @@ int32_t UserSeat(const HeartsGame& g) {
   return 0;
 }
 
-class HeartsPlayingGame : public Game {
+class HeartsPlayingGame : public gametest::CardTableScript<HeartsGame, &TheHeartsGame> {
  public:
-  bool DoFrame() override {
-    const bool worked = Game::DoFrame();
-    plat::HeadlessBackend* b = gWatch.backend;
-    if (!worked || !b) return worked;
-    const uint64_t now = b->Clock();
-    if (now > kDeadline && !gWatch.timedOut) {
-      gWatch.timedOut = true;
-      RequestQuit(1);
-    }
-    if (gWatch.quitAt && now >= gWatch.quitAt) {
-      gWatch.quitAt = 0;
-      plat::Message close;
-      close.kind = plat::MsgKind::Close;
-      b->QueueAt(now + 10, close);
-    }
-    HeartsGame* g = TheHeartsGame();
-    if (!g || now < gWatch.nextAction) return worked;
-    gWatch.enteredHearts = true;
-    Act(*g, *b, now);
-    return worked;
-  }
+  HeartsPlayingGame() : CardTableScript(gWatch, kDeadline) {}
 
  private:
-  void Act(HeartsGame& g, plat::HeadlessBackend& b, uint64_t now) {
-    if (gWatch.gameOver) return;
+  void Act(HeartsGame& g, plat::HeadlessBackend& b, uint64_t now) override {
     if (g.standings) {
       const std::string title = g.standings->GetTitle() ? g.standings->GetTitle()->GetText() : "";
       gWatch.standingsSeen = true;
@@ -94,18 +64,10 @@ class HeartsPlayingGame : public Game {
         gWatch.shotStandings = true;
         Shot("hearts_standings");
       }
-      ++gWatch.hands;
-      b.QueueKey(now + 50, plat::VK_RETURN, 13);
-      gWatch.nextAction = now + 1000;
+      AnswerStandings(b, now);
       return;
     }
-    if (CurrentBoardRoom() && CurrentBoardRoom()->winAnimation &&
-        CurrentBoardRoom()->winAnimation->IsRunning()) {
-      b.QueueClick(now + 50, 600, 470);
-      gWatch.nextAction = now + 1000;
-      return;
-    }
-    if (!g.CanUserAct()) return;
+    if (ClickAwayWinAnimation(b, now) || !g.CanUserAct()) return;
     const int32_t me = UserSeat(g);
     const HeartsSeat& seat = g.table.seats[me];
     if (!seat.passed && g.tray && g.tray->IsShown()) {
@@ -132,54 +94,35 @@ class HeartsPlayingGame : public Game {
     const Card card = hearts::FirstLegalCard(g.table, me);
     TrickCard* actor = g.ActorOf(card);
     if (!actor) return;
-    // The highest card of the fan shows whole; the others show their left edge.
+    // The highest card of the fan shows whole; the others show their left
+    // edge. One play a hand is dragged into the table's centre.
     const bool last = seat.hand.At(seat.hand.Size() - 1) == card;
-    const int32_t x = actor->GetX() + (last ? 30 : 8), y = actor->GetY() + 30;
-    if (g.table.trickNumber == 2) {
-      // One play a hand is dragged into the table's centre.
-      gametest::QueueDrag(b, now, x, y, 300 - actor->GetX() + x, 180 - actor->GetY() + y);
-      ++gWatch.drags;
-    } else {
-      b.QueueClick(now + 20, x, y, true);
-    }
-    ++gWatch.plays;
-    gWatch.nextAction = now + kActionGap;
+    PlayCard(b, now, *actor, last ? 30 : 8, 180, g.table.trickNumber == 2);
   }
 };
 
-class HeartsRunHooks : public ShellHooks {
- public:
-  kivGame* CreateGame() override { return new HeartsPlayingGame(); }
-};
-
-class HeartsWholeGame : public gametest::GameRun {
+class HeartsWholeGame : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
     StartForCardTable(hooks, kRoomHearts);
     gWatch = Watch();
-    gWatch.backend = &Backend();
   }
   void TearDown() override {
-    gWatch.backend = nullptr;
     SetRoomMaker(kRoomHearts, nullptr);
-    GameRun::TearDown();
+    ScriptedRun::TearDown();
   }
-  HeartsRunHooks hooks;
+  gametest::GameHooks<HeartsPlayingGame> hooks;
 };
 
 int32_t StoredHeartsWord(const std::string& bytes, size_t offset) {
-  ByteReader r(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  r.Seek(UserProfile::kGameBlockOffset + UserProfile::kGameBlockSize * kRoomHearts + offset);
-  uint32_t v = 0;
-  r.ReadU32(v);
-  return static_cast<int32_t>(v);
+  return gametest::StoredGameWord(bytes, kRoomHearts, offset);
 }
 
 TEST_F(HeartsWholeGame, AGameIsPlayedWithTheMouseToTheEndAndCounted) {
   gametest::QueueCommand(Backend(), 2500, kGoToHearts);
   EXPECT_EQ(WinMain("-relogin"), 0);
   EXPECT_FALSE(gWatch.timedOut);
-  EXPECT_TRUE(gWatch.enteredHearts);
+  EXPECT_TRUE(gWatch.entered);
   EXPECT_TRUE(gWatch.gameOverTitle);
   EXPECT_TRUE(gWatch.handResultsSeen);
   EXPECT_GT(gWatch.passes, 0);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "solitaire/Solitaire_Game.h"
 #include "solitaire/games/Klondike.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/ScriptedGame.h"
 #include "tests/solitaire/klondike_world.h"
 
 namespace {
@@ -46,24 +46,20 @@ struct Watch {
 };
 
 Watch gWatch;
-plat::HeadlessBackend* gBackend = nullptr;
-
-void MaybeShot(const char* name) {
-  const char* folder = std::getenv("VARDEK_SHOTS");
-  if (folder != nullptr) gBackend->WritePng(std::string(folder) + "/" + name + ".png");
-}
+using gametest::Shot;
 
 class WatchingGame : public Game {
  public:
   bool DoFrame() override {
     const bool worked = Game::DoFrame();
-    if (gBackend != nullptr && gWatch.deadline != 0 && gBackend->Clock() > gWatch.deadline) {
+    plat::HeadlessBackend* backend = gametest::RunBackend();
+    if (backend != nullptr && gWatch.deadline != 0 && backend->Clock() > gWatch.deadline) {
       gWatch.timedOut = true;
       RequestQuit(1);
     }
     auto* k = dynamic_cast<Klondike*>(CurrentSolGame());
-    if (!worked || k == nullptr || gBackend == nullptr) return worked;
-    const uint64_t now = gBackend->Clock();
+    if (!worked || k == nullptr || backend == nullptr) return worked;
+    const uint64_t now = backend->Clock();
     if (k->GetPileCount() == Klondike::kPiles && k->GetPile(6)->Size() == 7) gWatch.dealt = true;
     if (k->foundationCount > gWatch.mostHome) gWatch.mostHome = k->foundationCount;
     if (k->IsWon()) gWatch.won = true;
@@ -71,25 +67,25 @@ class WatchingGame : public Game {
     if (script != nullptr && k->gameOver && script->GetState() >= 4) gWatch.reachedEnd = true;
     if (gWatch.shotAfterDeal != 0 && now >= gWatch.shotAfterDeal) {
       gWatch.shotAfterDeal = 0;
-      gWatch.feltPixel = gBackend->Pixel(600, 300);
-      gWatch.cardPixel = gBackend->Pixel(kColumnX[6] + 46, kColumnY + 6 * kFan + 24);
-      MaybeShot("klondike_deal");
+      gWatch.feltPixel = backend->Pixel(600, 300);
+      gWatch.cardPixel = backend->Pixel(kColumnX[6] + 46, kColumnY + 6 * kFan + 24);
+      Shot("klondike_deal");
     }
     if (gWatch.shotDuringDrag != 0 && now >= gWatch.shotDuringDrag) {
       gWatch.shotDuringDrag = 0;
       SolCard* d6 = k->GetPile(0)->GetTopCard();
       gWatch.draggedCardFollowed = d6 != nullptr && d6->IsDragging() && d6->GetX() < kColumnX[0];
-      MaybeShot("klondike_drag");
+      Shot("klondike_drag");
     }
     if (gWatch.shotAfterWin != 0 && now >= gWatch.shotAfterWin) {
       gWatch.shotAfterWin = 0;
-      MaybeShot("klondike_won");
+      Shot("klondike_won");
     }
     return worked;
   }
 };
 
-class KlondikeWin : public gametest::GameRun {
+class KlondikeWin : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
     StartWholeGame(hooks, Klondike::kNumber, false);
@@ -97,13 +93,11 @@ class KlondikeWin : public gametest::GameRun {
     soltest::UseStackedLayout() = true;
     Solitaire_Game::SetShuffleHook(&soltest::StackedShuffle);
     gWatch = Watch();
-    gBackend = &Backend();
   }
   void TearDown() override {
     Solitaire_Game::SetShuffleHook(nullptr);
     soltest::UseStackedLayout() = false;
-    GameRun::TearDown();
-    gBackend = nullptr;
+    ScriptedRun::TearDown();
   }
 
   void Click(bool right, int32_t x, int32_t y) {

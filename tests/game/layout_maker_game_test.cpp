@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "dialogs/RulesDialog.h"
@@ -29,15 +28,18 @@
 #include "mahjong/TilematchTable.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
-#include "shell/Room0.h"
 #include "shell/RoomNumbers.h"
 #include "shell/UserProfile.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/MahjongSteps.h"
+#include "tests/game/ScriptedGame.h"
 #include "tests/mahjong/mahjong_world.h"
 
 namespace {
 
-plat::HeadlessBackend* gBackend = nullptr;
+using gametest::ClickOn;
+using gametest::Shot;
+
 constexpr const char* kName = "Pagoda";
 constexpr int32_t kDoneCommand = 50008;
 
@@ -59,12 +61,6 @@ struct Seen {
 };
 Seen gSeen;
 
-void Shot(const char* name) {
-  const char* folder = std::getenv("VARDEK_SHOTS");
-  if (folder != nullptr && gBackend != nullptr)
-    gBackend->WritePng(std::string(folder) + "/" + name + ".png");
-}
-
 // For the anchor (a, b): a point 22 and 15 pixels into a tile standing
 // there on the ground, which lies on the face of a new tile at any level.
 int32_t PointX(int32_t a) { return 16 * a + 81; }
@@ -72,18 +68,13 @@ int32_t PointY(int32_t b) { return 21 * b + 81; }
 using mjtest::FaceX;
 using mjtest::FaceY;
 
-void ClickOn(uint64_t at, const kivFeature* f, int32_t left = 0, int32_t top = 0) {
-  const plat::Rect r = f->GetRect();
-  gBackend->QueueClick(at, left + (r.left + r.right) / 2, top + (r.top + r.bottom) / 2);
-}
-
 void Mouse(uint64_t at, plat::MsgKind kind, int32_t x, int32_t y, uint32_t mods) {
   plat::Message m;
   m.kind = kind;
   m.x = x;
   m.y = y;
   m.mods = mods;
-  gBackend->QueueAt(at, m);
+  gametest::RunBackend()->QueueAt(at, m);
 }
 
 // Pressed and released 40 ms apart.
@@ -128,33 +119,20 @@ enum class Step {
   kFinished
 };
 
-class MakerGame : public Game {
- public:
-  bool DoFrame() override {
-    const bool worked = Game::DoFrame();
-    if (!worked || gBackend == nullptr) return worked;
-    const uint64_t now = gBackend->Clock();
-    if (now < until) return worked;
+class MakerGame : public gametest::ScriptedGame<Step> {
+ protected:
+  void Act(uint64_t now) override {
+    plat::HeadlessBackend& backend = *gametest::RunBackend();
     TilematchTable* table = CurrentTilematchTable();
     switch (step) {
       case Step::kToTable:
-        if (auto* lobby = dynamic_cast<Room0*>(GetRoom()); lobby && lobby->GetButton(1)) {
-          ClickOn(now + 200, lobby->GetButton(1));
-          Next(Step::kChooseGame, now + 1500);
-        }
+        if (gametest::ClickMahjongTable(*this, now)) Next(Step::kChooseGame, now + 1500);
         break;
       case Step::kChooseGame:
-        if (RoomMahJongSelection* room = CurrentMahjongSelection(); room && room->GetButton(0)) {
-          ClickOn(now + 200, room->GetButton(0));
-          Next(Step::kLayoutMaker, now + 1000);
-        }
+        if (gametest::ClickMahjongGame(0, now)) Next(Step::kLayoutMaker, now + 1000);
         break;
       case Step::kLayoutMaker:
-        if (RoomMahJongSelection* room = CurrentMahjongSelection(); room && room->GetDialog()) {
-          MahjongSelectDialog* d = room->GetDialog();
-          ClickOn(now + 200, d->GetButton(2), d->left, d->top);
-          Next(Step::kBuild, now + 1500);
-        }
+        if (gametest::ClickMahjongChoice(2, now)) Next(Step::kBuild, now + 1500);
         break;
       case Step::kBuild:
         if (table != nullptr && table->GetMode() == TileGame::kLayoutMaker) {
@@ -193,9 +171,10 @@ class MakerGame : public Game {
         gSeen.rightClickRemoved = TileAt(table, 24, 14, 6) == nullptr;
         gSeen.tilesBuilt = table->GetLayout()->Size();
         for (int32_t i = 0; i < table->GetLayout()->Size(); ++i)
-          gSeen.highestStack = std::min(gSeen.highestStack, table->GetLayout()->TileOfList(i)->cellZ);
+          gSeen.highestStack =
+              std::min(gSeen.highestStack, table->GetLayout()->TileOfList(i)->cellZ);
         Shot("maker_built");
-        gametest::QueueCommand(*gBackend, now + 100, kDoneCommand);
+        gametest::QueueCommand(backend, now + 100, kDoneCommand);
         Next(Step::kName, now + 600);
         break;
       case Step::kName:
@@ -203,8 +182,8 @@ class MakerGame : public Game {
           gSeen.nameDialogShown = true;
           uint64_t at = now + 100;
           for (const char* c = kName; *c; ++c)
-            gBackend->QueueKey(at += 60, static_cast<uint32_t>(std::toupper(*c)),
-                               static_cast<uint8_t>(*c));
+            backend.QueueKey(at += 60, static_cast<uint32_t>(std::toupper(*c)),
+                             static_cast<uint8_t>(*c));
           Next(Step::kSettings, at + 400);
           shotName = true;
         }
@@ -233,8 +212,7 @@ class MakerGame : public Game {
       case Step::kScore:
         if (table != nullptr && table->GetScoreDialog() != nullptr) {
           gSeen.scoreShown = true;
-          ZBScoreDialog* d = table->GetScoreDialog();
-          gBackend->QueueClick(now + 300, d->left + 426, d->top + 150);
+          gametest::ClickScoreOk(now, *table->GetScoreDialog());
           Next(Step::kPlayAgain, now + 1500);
         }
         break;
@@ -243,8 +221,8 @@ class MakerGame : public Game {
             table->GetPlayAgainDialog()->IsShown()) {
           PlayAgainDialog* d = table->GetPlayAgainDialog();
           // "New Layout", then OK.
-          gBackend->QueueClick(now + 200, d->left + 268, d->top + 53);
-          gBackend->QueueClick(now + 500, d->left + 140, d->top + 139);
+          backend.QueueClick(now + 200, d->left + 268, d->top + 53);
+          backend.QueueClick(now + 500, d->left + 140, d->top + 139);
           Next(Step::kSelectLayout, now + 1500);
         }
         break;
@@ -255,31 +233,22 @@ class MakerGame : public Game {
           kivListBox* list = d->GetList();
           gSeen.listedInSelectLayout = list->FindText(kName, 0) >= 0;
           const char* selected = list->GetSelectedText();
-          gSeen.previewShown = selected != nullptr && std::string(selected) == kName &&
-                               d->GetPreview()->IsShown();
+          gSeen.previewShown =
+              selected != nullptr && std::string(selected) == kName && d->GetPreview()->IsShown();
           Shot("maker_select_layout");
-          gBackend->QueueClick(now + 300, d->left + 440, d->top + 325);
+          backend.QueueClick(now + 300, d->left + 440, d->top + 325);
           Next(Step::kLobby, now + 1500);
         }
         break;
       case Step::kLobby:
-        if (GetRoomNumber() == kRoomMainLobby) {
-          gSeen.backInLobby = true;
-          RequestQuit(1);
-          Next(Step::kFinished, now);
-        }
+        if (QuitInLobby(gSeen.backInLobby)) Next(Step::kFinished, now);
         break;
       default:
         break;
     }
-    return worked;
   }
 
  private:
-  void Next(Step s, uint64_t t) {
-    step = s;
-    until = t;
-  }
   void Play(TilematchTable* table, uint64_t now) {
     if (table != nullptr && table->GetScoreDialog() != nullptr) {
       Next(Step::kScore, now + 500);
@@ -291,30 +260,19 @@ class MakerGame : public Game {
       gSeen.tilesDealt = grid->Size();
       Shot("maker_layout_played");
     }
-    if (grid->IsBusy()) return;
-    const auto [a, b] = mjtest::FirstFreePair(*grid);
-    if (a == nullptr) return;
-    gBackend->QueueClick(now + 50, FaceX(a), FaceY(a));
-    gBackend->QueueClick(now + 150, FaceX(b), FaceY(b));
+    if (grid->IsBusy() || !gametest::ClickFreePair(*grid, now)) return;
     ++gSeen.pairsClicked;
     Next(Step::kPlay, now + 400);
   }
-  Step step = Step::kToTable;
-  uint64_t until = 0;
   bool shotName = false;
 };
 
-class LayoutMakerGame : public gametest::GameRun {
+class LayoutMakerGame : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
     StartInLobby(hooks);
     mjtest::CopyProvidedLayouts(folders);
     gSeen = Seen();
-    gBackend = &Backend();
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    gBackend = nullptr;
   }
   gametest::GameHooks<MakerGame> hooks;
 };

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "platform/headless/HeadlessBackend.h"
@@ -17,6 +16,7 @@
 #include "solitaire/games/EuchreSol.h"
 #include "solitaire/games/EuchreSolDialogs.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/ScriptedGame.h"
 
 namespace {
 
@@ -42,25 +42,21 @@ struct Seen {
   bool bidDialog = false;
 };
 
-constexpr uint64_t kDealt = 6000;   // the room is up and dealt
+constexpr uint64_t kDealt = 6000;    // the room is up and dealt
 constexpr uint64_t kClicked = 9000;  // the click's card has landed
 Seen gSeen;
 const Table* gTable = nullptr;
-plat::HeadlessBackend* gBackend = nullptr;
 uint64_t gNextLook = 0;
-
-void Shot(const std::string& name) {
-  const char* folder = std::getenv("VARDEK_SHOTS");
-  if (folder != nullptr) gBackend->WritePng(std::string(folder) + "/" + name + ".png");
-}
+using gametest::Shot;
 
 class LookingGame : public Game {
  public:
   bool DoFrame() override {
     const bool worked = Game::DoFrame();
     Solitaire_Game* table = CurrentSolGame();
-    if (gBackend == nullptr || gTable == nullptr || table == nullptr || gNextLook == 0 ||
-        gBackend->Clock() < gNextLook)
+    plat::HeadlessBackend* backend = gametest::RunBackend();
+    if (backend == nullptr || gTable == nullptr || table == nullptr || gNextLook == 0 ||
+        backend->Clock() < gNextLook)
       return worked;
     const int32_t stock = table->stock != nullptr ? table->stock->GetCount() : -1;
     SolHand* pile = gTable->pile >= 0 ? table->GetPile(gTable->pile) : nullptr;
@@ -85,18 +81,16 @@ class LookingGame : public Game {
   }
 };
 
-class NewestTables : public gametest::GameRun, public ::testing::WithParamInterface<Table> {
+class NewestTables : public gametest::ScriptedRun, public ::testing::WithParamInterface<Table> {
  protected:
   void SetUp() override {
     gTable = &GetParam();
     gSeen = Seen();
     gNextLook = kDealt;
     StartWholeGame(hooks, GetParam().number, false);
-    gBackend = &Backend();
   }
   void TearDown() override {
-    GameRun::TearDown();
-    gBackend = nullptr;
+    ScriptedRun::TearDown();
     gTable = nullptr;
   }
   gametest::GameHooks<LookingGame> hooks;

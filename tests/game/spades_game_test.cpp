@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "engine/controls/kivText.h"
@@ -25,12 +24,14 @@
 #include "shell/RoomNumbers.h"
 #include "shell/UserProfile.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/ScriptedGame.h"
 #include "tests/shell/ScenarioRun.h"
 #include "tests/tricks/SpadesFixtures.h"
 
 namespace {
 
-plat::HeadlessBackend* gBackend = nullptr;
+using gametest::ClickOn;
+using gametest::Shot;
 
 struct Seen {
   int32_t hands = 0;
@@ -44,17 +45,6 @@ struct Seen {
   bool backInNewGame = false;
 };
 Seen gSeen;
-
-void Shot(const std::string& name) {
-  const char* folder = std::getenv("VARDEK_SHOTS");
-  if (folder != nullptr && gBackend != nullptr)
-    gBackend->WritePng(std::string(folder) + "/" + name + ".png");
-}
-
-void ClickOn(uint64_t at, kivFeature* f, int32_t left = 0, int32_t top = 0, bool right = false) {
-  const plat::Rect r = f->GetRect();
-  gBackend->QueueClick(at, left + (r.left + r.right) / 2, top + (r.top + r.bottom) / 2, right);
-}
 
 // From the second hand on: South every spade, North the lowest side
 // cards, the rest to West and East.
@@ -74,12 +64,13 @@ class SpadesRunGame : public Game {
  public:
   bool DoFrame() override {
     const bool worked = Game::DoFrame();
-    if (!worked || gBackend == nullptr) return worked;
-    const uint64_t now = gBackend->Clock();
+    plat::HeadlessBackend* backend = gametest::RunBackend();
+    if (!worked || backend == nullptr) return worked;
+    const uint64_t now = backend->Clock();
     if (now < until || done) return worked;
     if (!toSpades && GetRoomNumber() == kRoomMainLobby && !GetUserName().empty()) {
       toSpades = true;
-      gametest::QueueCommand(*gBackend, now + 200, 40056);
+      gametest::QueueCommand(*backend, now + 200, 40056);
       Wait(now + 1000);
       return worked;
     }
@@ -91,7 +82,7 @@ class SpadesRunGame : public Game {
       gSeen.cardsLost = true;
     if (room->winAnimation && room->winAnimation->IsRunning()) {
       Shot("spades_win");
-      gBackend->QueueClick(now + 100, 600, 20);
+      backend->QueueClick(now + 100, 600, 20);
       Wait(now + 600);
       return worked;
     }
@@ -140,18 +131,18 @@ class SpadesRunGame : public Game {
         down.x = x;
         down.y = y;
         down.mods = plat::kModLeftButton;
-        gBackend->QueueAt(now + 100, down);
-        gBackend->QueueMouseMove(now + 150, x + 20, y - 40, plat::kModLeftButton);
-        gBackend->QueueMouseMove(now + 200, 258, 190, plat::kModLeftButton);
+        backend->QueueAt(now + 100, down);
+        backend->QueueMouseMove(now + 150, x + 20, y - 40, plat::kModLeftButton);
+        backend->QueueMouseMove(now + 200, 258, 190, plat::kModLeftButton);
         plat::Message up = down;
         up.kind = plat::MsgKind::LButtonUp;
         up.x = 258;
         up.y = 190;
         up.mods = 0;
-        gBackend->QueueAt(now + 250, up);
+        backend->QueueAt(now + 250, up);
         ++gSeen.drags;
       } else {
-        gBackend->QueueClick(now + 100, x, y, true);
+        backend->QueueClick(now + 100, x, y, true);
         ++gSeen.rightClicks;
       }
       Wait(now + 500);
@@ -167,34 +158,16 @@ class SpadesRunGame : public Game {
   bool done = false;
 };
 
-class SpadesWholeGame : public gametest::GameRun {
+class SpadesWholeGame : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
-    StartWholeGame(hooks, -1, false,
-                   "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Ann\r\n");
-    UserProfile ann;
-    InitProfileDefaults(ann, kRoomMainLobby);
-    for (int32_t g = 0; g < kGameCount; ++g) InitProfileGameBlock(ann, g, -1);
-    ann.SetUserName("Ann");
-    ann.picture = 3;
-    ann.gameSpeed = 0;
-    ann.SetFileName("user0.log");
-    shelltest::WriteProfileFile(folders, ann);
+    StartInLobby(hooks, 3000000, [](UserProfile& ann) { ann.gameSpeed = 0; });
     gSeen = Seen();
-    gBackend = &Backend();
     SpadesGame::SetShuffleHook(&StackDeal);
-    gametest::QueueQuit(*gBackend, 3000000);  // a safety net
   }
   void TearDown() override {
     SpadesGame::SetShuffleHook(nullptr);
-    GameRun::TearDown();
-    gBackend = nullptr;
-  }
-  UserProfile StoredProfile() const {
-    UserProfile stored;
-    std::string bytes = folders.ReadUserFile("user0.log");
-    stored.FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    return stored;
+    ScriptedRun::TearDown();
   }
   gametest::GameHooks<SpadesRunGame> hooks;
 };

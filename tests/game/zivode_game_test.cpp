@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "mahjong/MJMatchTable.h"
@@ -21,11 +20,13 @@
 #include "shell/RoomNumbers.h"
 #include "shell/UserProfile.h"
 #include "tests/game/GameRun.h"
+#include "tests/game/MahjongSteps.h"
+#include "tests/game/ScriptedGame.h"
 #include "tests/shell/ScenarioRun.h"
 
 namespace {
 
-plat::HeadlessBackend* gBackend = nullptr;
+using gametest::Shot;
 
 struct Seen {
   bool byMenu = false;
@@ -38,19 +39,8 @@ struct Seen {
 };
 Seen gSeen;
 
-void Shot(const char* name) {
-  const char* folder = std::getenv("VARDEK_SHOTS");
-  if (folder != nullptr && gBackend != nullptr)
-    gBackend->WritePng(std::string(folder) + "/" + name + ".png");
-}
-
-void ClickOn(uint64_t at, const kivFeature* f, int32_t left = 0, int32_t top = 0) {
-  const plat::Rect r = f->GetRect();
-  gBackend->QueueClick(at, left + (r.left + r.right) / 2, top + (r.top + r.bottom) / 2);
-}
-
 void ClickTile(uint64_t at, MJMatchTile* t) {
-  gBackend->QueueClick(at, t->GetX() + 18, t->GetY() + 16);
+  gametest::RunBackend()->QueueClick(at, t->GetX() + 18, t->GetY() + 16);
 }
 
 enum class Step { kMenu, kMenuBack, kToTable, kChooseGame, kOnePlayer, kPlay, kEnd, kLeave, kDone };
@@ -58,47 +48,38 @@ enum class Step { kMenu, kMenuBack, kToTable, kChooseGame, kOnePlayer, kPlay, kE
 constexpr int32_t kMemoryTiles = 40236;
 constexpr int32_t kMainScreen = 40153;
 
-class ZivodeGame : public Game {
- public:
-  bool DoFrame() override {
-    const bool worked = Game::DoFrame();
-    if (!worked || gBackend == nullptr) return worked;
-    const uint64_t now = gBackend->Clock();
-    if (now < until) return worked;
+class ZivodeGame : public gametest::ScriptedGame<Step> {
+ protected:
+  void Act(uint64_t now) override {
+    plat::HeadlessBackend& backend = *gametest::RunBackend();
     MJMatchTable* table = CurrentMatchTable();
     switch (step) {
       case Step::kMenu:
         if (dynamic_cast<Room0*>(GetRoom()) != nullptr) {
-          gametest::QueueCommand(*gBackend, now + 200, kMemoryTiles);
+          gametest::QueueCommand(backend, now + 200, kMemoryTiles);
           Next(Step::kMenuBack, now + 1500);
         }
         break;
       case Step::kMenuBack:
         if (GetRoomNumber() == kRoomZivodeRazir && table != nullptr) {
           gSeen.byMenu = true;
-          gametest::QueueCommand(*gBackend, now + 200, kMainScreen);
+          gametest::QueueCommand(backend, now + 200, kMainScreen);
           Next(Step::kToTable, now + 1500);
         }
         break;
       case Step::kToTable:
-        if (auto* lobby = dynamic_cast<Room0*>(GetRoom()); lobby && lobby->GetButton(1)) {
-          ClickOn(now + 200, lobby->GetButton(1));
-          Next(Step::kChooseGame, now + 1500);
-        }
+        if (gametest::ClickMahjongTable(*this, now)) Next(Step::kChooseGame, now + 1500);
         break;
       case Step::kChooseGame:
-        if (RoomMahJongSelection* room = CurrentMahjongSelection(); room && room->GetButton(1)) {
+        if (RoomMahJongSelection* room = gametest::ClickMahjongGame(1, now)) {
           gSeen.zivodeEnabled = room->GetButton(1)->IsEnabled();
           Shot("mahjong_selection_zivode");
-          ClickOn(now + 200, room->GetButton(1));
           Next(Step::kOnePlayer, now + 1000);
         }
         break;
       case Step::kOnePlayer:
-        if (RoomMahJongSelection* room = CurrentMahjongSelection(); room && room->GetDialog()) {
-          MahjongSelectDialog* d = room->GetDialog();
+        if (gametest::ClickMahjongChoice(0, now)) {
           Shot("zivode_selection_dialog");
-          ClickOn(now + 200, d->GetButton(0), d->left, d->top);
           Next(Step::kPlay, now + 2000);
         }
         break;
@@ -111,32 +92,23 @@ class ZivodeGame : public Game {
           gSeen.total = d->TextAt(d->CountTexts() - 1);
           Shot("zivode_game_end");
           // OK at (162, 291), 72 x 24.
-          gBackend->QueueClick(now + 300, d->left + 198, d->top + 303);
+          backend.QueueClick(now + 300, d->left + 198, d->top + 303);
           Next(Step::kLeave, now + 1500);
         }
         break;
       case Step::kLeave:
         if (table != nullptr && table->GetEndDialog() == nullptr) {
-          gametest::QueueCommand(*gBackend, now + 200, kMainScreen);
+          gametest::QueueCommand(backend, now + 200, kMainScreen);
           Next(Step::kDone, now + 1500);
         }
         break;
       case Step::kDone:
-        if (GetRoomNumber() == kRoomMainLobby) {
-          gSeen.backInLobby = true;
-          RequestQuit(1);
-          until = UINT64_MAX;
-        }
+        if (QuitInLobby(gSeen.backInLobby)) until = UINT64_MAX;
         break;
     }
-    return worked;
   }
 
  private:
-  void Next(Step s, uint64_t t) {
-    step = s;
-    until = t;
-  }
   // Between two turns: a miss first, then each pair in turn.
   void Play(MJMatchTable* table, uint64_t now) {
     if (table == nullptr) return;
@@ -162,20 +134,13 @@ class ZivodeGame : public Game {
     ++gSeen.turns;
     Next(Step::kPlay, now + 400);
   }
-  Step step = Step::kMenu;
-  uint64_t until = 0;
 };
 
-class ZivodeRazirGame : public gametest::GameRun {
+class ZivodeRazirGame : public gametest::ScriptedRun {
  protected:
   void SetUp() override {
     StartInLobby(hooks);
     gSeen = Seen();
-    gBackend = &Backend();
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    gBackend = nullptr;
   }
   gametest::GameHooks<ZivodeGame> hooks;
 };
