@@ -4,7 +4,6 @@
 // fixture that hands the script its backend.
 #pragma once
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "engine/kiv/kivFeature.h"
@@ -12,6 +11,7 @@
 #include "shell/Game.h"
 #include "shell/RoomNumbers.h"
 #include "tests/game/GameRun.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace gametest {
 
@@ -25,9 +25,7 @@ inline plat::HeadlessBackend*& RunBackend() {
 // With VARDEK_SHOTS naming a folder, the picture as it stands now goes
 // there as NAME.png.
 inline void Shot(const std::string& name) {
-  const char* folder = std::getenv("VARDEK_SHOTS");
-  if (folder != nullptr && RunBackend() != nullptr)
-    RunBackend()->WritePng(std::string(folder) + "/" + name + ".png");
+  if (RunBackend() != nullptr) WriteShot(*RunBackend(), name);
 }
 
 // Queues a click at `at` on the middle of feature `f` of a plane whose

@@ -1,19 +1,28 @@
 // What the trick tables' room tests share: the saved-game controller's
 // message boxes recorded and answered OK, a deal stacked from a seeded
-// shuffle, and the profile of the quiet player "Ann" (no animation,
-// sounds or speech).
+// shuffle, the profile of the quiet player "Ann" (no animation, sounds or
+// speech), and the room world that signs her in and saves the game.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/parts/InstallGame.h"
+#include "dialogs/BoardSave.h"
+#include "dialogs/SaveRestoreDialog.h"
 #include "engine/Random.h"
 #include "games/tricks/CardList.h"
 #include "platform/Types.h"
+#include "shell/BoardRoom.h"
 #include "shell/Game.h"
+#include "shell/MenuCommands.h"
 #include "shell/UserProfile.h"
+#include "tests/shell/ShellWorld.h"
 
 namespace tricktest {
 
@@ -52,5 +61,39 @@ inline UserProfile QuietAnn(Game& game) {
   record.characterSpeech = 0;
   return record;
 }
+
+// The world of a trick table's room test.
+class TrickRoomWorld : public shelltest::ShellWorld {
+ protected:
+  // Call first in SetUp: every part installed, no Getting Started dialog,
+  // the saved-game controller's boxes recorded, and the quiet "Ann" signed
+  // in, `adjust` changing her profile first.
+  void SetUpRoomWorld(const std::function<void(UserProfile&)>& adjust = {}) {
+    ShellWorld::SetUp();
+    InstallGame();
+    Game::SetGettingStartedOpener(nullptr);
+    BoardSave::SetMessageFunction(&RecordBox);
+    Boxes().clear();
+    UserProfile record = QuietAnn(*game);
+    if (adjust) adjust(record);
+    ASSERT_TRUE(game->SignInProfile(record, "user0.log"));
+    ASSERT_EQ(game->SaveUserProfile(), 1);
+  }
+  void TearDown() override {
+    BoardSave::SetMessageFunction(nullptr);
+    BoardRoom::SetBoardSaveFactory(nullptr);
+    ShellWorld::TearDown();
+  }
+  // Saves the game under `name` with "Save As".
+  void SaveAs(const char* name) {
+    Command(kCmdSaveGameAs);
+    auto* controller = dynamic_cast<BoardSave*>(CurrentBoardRoom()->boardSave.get());
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->GetDialog(), nullptr);
+    controller->GetDialog()->fileNameBox->SetText(name);
+    controller->GetDialog()->OkClicked();
+    Frames(2);
+  }
+};
 
 }  // namespace tricktest

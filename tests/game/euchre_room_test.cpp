@@ -45,17 +45,11 @@ std::vector<std::string>& gBoxes = tricktest::Boxes();
 // The same deal every hand: the deck's order from a seeded shuffle.
 void StackedDeal(CardList& order) { tricktest::SeededOrder(order, 31); }
 
-class EuchreRoomTest : public shelltest::ShellWorld {
+class EuchreRoomTest : public tricktest::TrickRoomWorld {
  protected:
   void SetUp() override {
-    ShellWorld::SetUp();
-    InstallGame();
-    Game::SetGettingStartedOpener(nullptr);
-    BoardSave::SetMessageFunction(&tricktest::RecordBox);
-    gBoxes.clear();
-    UserProfile record = tricktest::QuietAnn(*game);
-    ASSERT_TRUE(game->SignInProfile(record, "user0.log"));
-    ASSERT_EQ(game->SaveUserProfile(), 1);
+    SetUpRoomWorld();
+    if (HasFatalFailure()) return;
     game->players[0].SetName("Ann");
     game->players[0].picture = 3;
     game->players[0].kind = SignedInPlayer::kPerson;
@@ -66,20 +60,11 @@ class EuchreRoomTest : public shelltest::ShellWorld {
   }
   void TearDown() override {
     EuchreGame::SetDeckHook(nullptr);
-    BoardSave::SetMessageFunction(nullptr);
-    BoardRoom::SetBoardSaveFactory(nullptr);
-    ShellWorld::TearDown();
+    TrickRoomWorld::TearDown();
   }
 
   EuchreGame& G() const { return *TheEuchreGame(); }
   EuchreTable& T() const { return G().table; }
-  bool RunUntil(const std::function<bool()>& done, int32_t limit) {
-    for (int32_t i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
   // The user bids (pass; as dealer in the first round pick it up; stuck,
   // the first suit he may name), discards his first card and plays his
   // first legal card, when the game lets him.
@@ -133,15 +118,6 @@ class EuchreRoomTest : public shelltest::ShellWorld {
         },
         limit);
   }
-  void Command(int32_t number, int32_t boxes = 0) {
-    plat::Message m;
-    m.kind = plat::MsgKind::Command;
-    m.param1 = static_cast<uint32_t>(number);
-    uint64_t t = Now() + 20;
-    Backend().QueueAt(t, m);
-    for (int32_t i = 0; i < boxes; ++i) Backend().QueueKey(t += 300, plat::VK_RETURN, 13);
-    while (Now() <= t + 40) Frame();
-  }
   std::array<uint8_t, kRecordSize> Record() const {
     std::array<uint8_t, kRecordSize> r{};
     G().GetCurrentState(r.data());
@@ -152,15 +128,6 @@ class EuchreRoomTest : public shelltest::ShellWorld {
     for (int32_t p = 0; p < 4; ++p) n[static_cast<size_t>(p)] = T().Seat(p).tricks;
     return n;
   }
-  void SaveAs(const char* name) {
-    Command(kCmdSaveGameAs);
-    auto* controller = dynamic_cast<BoardSave*>(CurrentBoardRoom()->boardSave.get());
-    ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->GetDialog(), nullptr);
-    controller->GetDialog()->fileNameBox->SetText(name);
-    controller->GetDialog()->OkClicked();
-    Frames(2);
-  }
   static kivEvent MouseEvent(int32_t type, int32_t x, int32_t y, int32_t modifiers) {
     kivEvent e;
     e.type = type;
@@ -168,10 +135,6 @@ class EuchreRoomTest : public shelltest::ShellWorld {
     e.y = y;
     e.modifiers = modifiers;
     return e;
-  }
-  void Shot(const char* name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder) Backend().WritePng(std::string(folder) + "/" + name + ".png");
   }
 };
 
@@ -272,8 +235,8 @@ TEST_F(EuchreRoomTest, TheDiscardTrayTakesOneCardByRightClickOrDrag) {
   auto* b = static_cast<EuchreCard*>(G().ActorOf(six.At(1)));
   const int32_t homeX = a->GetX(), homeY = a->GetY();
   auto right = [this](EuchreCard* c) {
-    kivEvent e = MouseEvent(kivEvent::kMouseDown, c->GetX() + 5, c->GetY() + 20,
-                            kivEvent::kRightButton);
+    kivEvent e =
+        MouseEvent(kivEvent::kMouseDown, c->GetX() + 5, c->GetY() + 20, kivEvent::kRightButton);
     c->HandleEvent(e);
     Frames(2);
   };
@@ -389,10 +352,12 @@ TEST_F(EuchreRoomTest, TheRankOrderChangedDuringAHandSortsEveryHand) {
   for (int32_t p = 0; p < 4; ++p) {
     const CardList& hand = T().Seat(p).hand;
     for (int32_t k = 1; k < hand.Size(); ++k) {
-      const int32_t a = std::find(std::begin(kShown), std::end(kShown),
-                                  trump.EffectiveSuit(hand.At(k - 1))) - std::begin(kShown);
-      const int32_t b = std::find(std::begin(kShown), std::end(kShown),
-                                  trump.EffectiveSuit(hand.At(k))) - std::begin(kShown);
+      const int32_t a =
+          std::find(std::begin(kShown), std::end(kShown), trump.EffectiveSuit(hand.At(k - 1))) -
+          std::begin(kShown);
+      const int32_t b =
+          std::find(std::begin(kShown), std::end(kShown), trump.EffectiveSuit(hand.At(k))) -
+          std::begin(kShown);
       EXPECT_TRUE(a < b || (a == b && trump.PlayRank(hand.At(k - 1)) > trump.PlayRank(hand.At(k))))
           << "player " << p;
     }
@@ -417,8 +382,7 @@ TEST_F(EuchreRoomTest, TheStandingsFromTheMenuShowNoPointsOfTheLastHand) {
 TEST_F(EuchreRoomTest, NorthNeverChattersAndFacesFollowTheFaceSet) {
   BoardRoom* room = CurrentBoardRoom();
   for (int32_t p = 0; p < 4; ++p)
-    EXPECT_EQ(room->IsChatterBlocked(G().PlayerCharacter(p)),
-              T().SeatOf(p) == kNorthSeat ? 1 : 0);
+    EXPECT_EQ(room->IsChatterBlocked(G().PlayerCharacter(p)), T().SeatOf(p) == kNorthSeat ? 1 : 0);
   game->profile.cardFaceSet = 1;
   room->SetCardFaceSet(0);
   const int32_t base = CurrentCardFaceSet();

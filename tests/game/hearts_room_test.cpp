@@ -42,19 +42,14 @@ std::vector<std::string>& gBoxes = tricktest::Boxes();
 // A fixed deal for every hand: the deck's order from a seeded shuffle.
 void StackedDeal(CardList& order) { tricktest::SeededOrder(order, 77); }
 
-class HeartsRoomTest : public shelltest::ShellWorld {
+class HeartsRoomTest : public tricktest::TrickRoomWorld {
  protected:
   void SetUp() override {
-    ShellWorld::SetUp();
-    InstallGame();
-    Game::SetGettingStartedOpener(nullptr);
-    BoardSave::SetMessageFunction(&tricktest::RecordBox);
-    gBoxes.clear();
-    UserProfile record = tricktest::QuietAnn(*game);
     // Beginners form no moon beliefs (beliefs are not part of a saved game).
-    for (uint8_t& skill : record.computerSkill[kRoomHearts]) skill = 0;
-    ASSERT_TRUE(game->SignInProfile(record, "user0.log"));
-    ASSERT_EQ(game->SaveUserProfile(), 1);
+    SetUpRoomWorld([](UserProfile& record) {
+      for (uint8_t& skill : record.computerSkill[kRoomHearts]) skill = 0;
+    });
+    if (HasFatalFailure()) return;
     HeartsGame::SetShuffleHook(&StackedDeal);
     app->random->Seed(5);
     Enter(kRoomHearts);
@@ -62,9 +57,7 @@ class HeartsRoomTest : public shelltest::ShellWorld {
   }
   void TearDown() override {
     HeartsGame::SetShuffleHook(nullptr);
-    BoardSave::SetMessageFunction(nullptr);
-    BoardRoom::SetBoardSaveFactory(nullptr);
-    ShellWorld::TearDown();
+    TrickRoomWorld::TearDown();
   }
 
   HeartsGame& G() const { return *TheHeartsGame(); }
@@ -73,13 +66,6 @@ class HeartsRoomTest : public shelltest::ShellWorld {
     HeartsGame* g = TheHeartsGame();
     kivScript* s = g ? CurrentBoardRoom()->GetScript() : nullptr;
     return g && T().trickNumber >= 1 && !T().IsDealing() && s && !s->GetChild();
-  }
-  bool RunUntil(const std::function<bool()>& done, int32_t limit) {
-    for (int32_t i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
   }
   // The user passes his three highest cards, or plays his first legal card,
   // when the game lets him.
@@ -111,15 +97,6 @@ class HeartsRoomTest : public shelltest::ShellWorld {
     return G().CanUserAct() && AllPassed(T()) && T().current == 0 && T().trickNumber == trick &&
            T().CardsOnTable() > 0;
   }
-  void Command(int32_t number, int32_t boxes = 0) {
-    plat::Message m;
-    m.kind = plat::MsgKind::Command;
-    m.param1 = static_cast<uint32_t>(number);
-    uint64_t t = Now() + 20;
-    Backend().QueueAt(t, m);
-    for (int32_t i = 0; i < boxes; ++i) Backend().QueueKey(t += 300, plat::VK_RETURN, 13);
-    while (Now() <= t + 40) Frame();
-  }
   std::array<uint8_t, kRecordSize> Record() const {
     std::array<uint8_t, kRecordSize> r{};
     G().GetCurrentState(r.data());
@@ -130,21 +107,11 @@ class HeartsRoomTest : public shelltest::ShellWorld {
     for (int32_t i = 0; i < 4; ++i) p[static_cast<size_t>(i)] = T().seats[i].handPoints;
     return p;
   }
-  void Shot(const char* name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder) Backend().WritePng(std::string(folder) + "/" + name + ".png");
-  }
 };
 
 TEST_F(HeartsRoomTest, SavedMidTrickAndOpenedThePlayGoesOnAsWithoutSaving) {
   ASSERT_TRUE(PlayUntil([this] { return UserToPlayMidTrick(4); }));
-  Command(kCmdSaveGameAs);
-  auto* controller = dynamic_cast<BoardSave*>(CurrentBoardRoom()->boardSave.get());
-  ASSERT_NE(controller, nullptr);
-  ASSERT_NE(controller->GetDialog(), nullptr);
-  controller->GetDialog()->fileNameBox->SetText("Trick four");
-  controller->GetDialog()->OkClicked();
-  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(SaveAs("Trick four"));
   std::ifstream in(folders.User() + "/user0/hearts0.sav", std::ios::binary);
   const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(file.size(), savedgame::kHeaderSize + kRecordSize);
@@ -171,12 +138,7 @@ TEST_F(HeartsRoomTest, SavedMidTrickAndOpenedThePlayGoesOnAsWithoutSaving) {
 
 TEST_F(HeartsRoomTest, ADamagedSavedGameIsRefusedAndChangesNothing) {
   ASSERT_TRUE(PlayUntil([this] { return UserToPlayMidTrick(3); }));
-  Command(kCmdSaveGameAs);
-  auto* controller = dynamic_cast<BoardSave*>(CurrentBoardRoom()->boardSave.get());
-  ASSERT_NE(controller->GetDialog(), nullptr);
-  controller->GetDialog()->fileNameBox->SetText("Trick three");
-  controller->GetDialog()->OkClicked();
-  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(SaveAs("Trick three"));
   const std::string path = folders.User() + "/user0/hearts0.sav";
   std::vector<uint8_t> file;
   {

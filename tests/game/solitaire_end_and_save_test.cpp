@@ -75,17 +75,6 @@ class SolitaireEndAndSaveTest : public soltest::KlondikeWorld {
     }
     return false;
   }
-  // Sends a menu command; `boxes` message boxes it opens are answered with
-  // Return (Yes or OK), one after the other.
-  void Command(int32_t number, int32_t boxes = 0) {
-    plat::Message m;
-    m.kind = plat::MsgKind::Command;
-    m.param1 = static_cast<uint32_t>(number);
-    uint64_t t = Now() + 20;
-    Backend().QueueAt(t, m);
-    for (int32_t i = 0; i < boxes; ++i) Backend().QueueKey(t += 300, plat::VK_RETURN, 13);
-    while (Now() <= t + 40) Frame();
-  }
   BoardSave* Controller() const {
     RoomSol* room = CurrentRoomSol();
     return room != nullptr ? dynamic_cast<BoardSave*>(room->boardSave.get()) : nullptr;
@@ -252,7 +241,8 @@ TEST_F(SolitaireEndAndSaveTest, TheOpenDialogTellsOnceWhichSavedGamesCannotBeRea
     if (opening == 0) {
       ASSERT_EQ(gBoxes.size(), 1u);
       EXPECT_EQ(gBoxes[0].caption, "Open Game");
-      EXPECT_NE(gBoxes[0].text.find("\n\nsol1.sav\nsol2.sav\n"), std::string::npos) << gBoxes[0].text;
+      EXPECT_NE(gBoxes[0].text.find("\n\nsol1.sav\nsol2.sav\n"), std::string::npos)
+          << gBoxes[0].text;
     } else {
       EXPECT_TRUE(gBoxes.empty());  // told once
     }

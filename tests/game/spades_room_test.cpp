@@ -45,17 +45,11 @@ std::vector<std::string>& gBoxes = tricktest::Boxes();
 // The same deal every hand: the deck's order from a seeded shuffle.
 void StackedDeal(CardList& order) { tricktest::SeededOrder(order, 41); }
 
-class SpadesRoomTest : public shelltest::ShellWorld {
+class SpadesRoomTest : public tricktest::TrickRoomWorld {
  protected:
   void SetUp() override {
-    ShellWorld::SetUp();
-    InstallGame();
-    Game::SetGettingStartedOpener(nullptr);
-    BoardSave::SetMessageFunction(&tricktest::RecordBox);
-    gBoxes.clear();
-    UserProfile record = tricktest::QuietAnn(*game);
-    ASSERT_TRUE(game->SignInProfile(record, "user0.log"));
-    ASSERT_EQ(game->SaveUserProfile(), 1);
+    SetUpRoomWorld();
+    if (HasFatalFailure()) return;
     SpadesGame::SetShuffleHook(&StackedDeal);
     app->random->Seed(5);
     Enter(kRoomSpades);
@@ -63,8 +57,7 @@ class SpadesRoomTest : public shelltest::ShellWorld {
   }
   void TearDown() override {
     SpadesGame::SetShuffleHook(nullptr);
-    BoardSave::SetMessageFunction(nullptr);
-    ShellWorld::TearDown();
+    TrickRoomWorld::TearDown();
   }
 
   SpadesGame& G() const { return *TheSpadesGame(); }
@@ -73,13 +66,6 @@ class SpadesRoomTest : public shelltest::ShellWorld {
     SpadesGame* g = TheSpadesGame();
     kivScript* s = g ? CurrentBoardRoom()->GetScript() : nullptr;
     return g && T().trickNumber >= 1 && !T().IsDealing() && s && !s->GetChild();
-  }
-  bool RunUntil(const std::function<bool()>& done, int32_t limit) {
-    for (int32_t i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
   }
   SpadesBidPanel& Panel() const { return *G().GetBidPanel(); }
   bool UserToBid() const { return G().userMayAct && Panel().IsShown(); }
@@ -118,15 +104,6 @@ class SpadesRoomTest : public shelltest::ShellWorld {
   bool UserToPlay() const {
     return G().CanUserAct() && AllHaveBid(T()) && T().current == 0 && T().seats[0].played.IsNull();
   }
-  void Command(int32_t number, int32_t boxes = 0) {
-    plat::Message m;
-    m.kind = plat::MsgKind::Command;
-    m.param1 = static_cast<uint32_t>(number);
-    uint64_t t = Now() + 20;
-    Backend().QueueAt(t, m);
-    for (int32_t i = 0; i < boxes; ++i) Backend().QueueKey(t += 300, plat::VK_RETURN, 13);
-    while (Now() <= t + 40) Frame();
-  }
   std::array<uint8_t, kRecordSize> Record() const {
     std::array<uint8_t, kRecordSize> r{};
     G().FillStateRecord(r.data());
@@ -135,19 +112,6 @@ class SpadesRoomTest : public shelltest::ShellWorld {
   std::string Label(int32_t seat) const {
     kivText* label = G().View(seat).label;
     return label ? label->GetText() : "";
-  }
-  void Shot(const char* name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder) Backend().WritePng(std::string(folder) + "/" + name + ".png");
-  }
-  void SaveAs(const char* name) {
-    Command(kCmdSaveGameAs);
-    auto* controller = dynamic_cast<BoardSave*>(CurrentBoardRoom()->boardSave.get());
-    ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->GetDialog(), nullptr);
-    controller->GetDialog()->fileNameBox->SetText(name);
-    controller->GetDialog()->OkClicked();
-    Frames(2);
   }
 };
 

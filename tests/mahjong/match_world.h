@@ -112,10 +112,6 @@ class MatchWorld : public TableWorld {
       if (!Play(m)) return false;
     return true;
   }
-  void Shot(const char* name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder) Backend().WritePng(std::string(folder) + "/" + name + ".png");
-  }
 };
 
 }  // namespace mjtest

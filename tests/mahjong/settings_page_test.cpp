@@ -40,10 +40,6 @@ class SettingsPage : public mjtest::TableWorld {
     const char* text = gRulesDialog->HelpFor(e);
     return text ? text : "";
   }
-  void Shot(const char* name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder) Backend().WritePng(std::string(folder) + "/" + name + ".png");
-  }
 };
 
 TEST_F(SettingsPage, ChoicesBeforeTheFirstPairStartANewGameAtOnce) {

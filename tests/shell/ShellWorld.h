@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/Application.h"
@@ -43,9 +45,9 @@ inline void ResetShellGlobals() {
 // to count as that player's.
 inline std::string SavedGameSeating(const std::string& name) {
   std::string bytes(400, '\0');
-  bytes[0] = 2;      // Hearts
-  bytes[1] = 1;      // seat 0: a person
-  bytes[3] = 3;      // the picture
+  bytes[0] = 2;  // Hearts
+  bytes[1] = 1;  // seat 0: a person
+  bytes[3] = 3;  // the picture
   bytes.replace(5, name.size(), name);
   return bytes;
 }
@@ -94,6 +96,34 @@ class ShellWorld : public ::testing::Test {
       ++passes;
     }
     return passes;
+  }
+  // Frame passes until `done` holds, at most `limit`; whether it came.
+  bool RunUntil(const std::function<bool()>& done, int32_t limit) {
+    for (int32_t i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  // Sends a menu command; `boxes` message boxes it opens are answered with
+  // Return (Yes or OK), one after the other.
+  void Command(int32_t number, int32_t boxes = 0) {
+    plat::Message m;
+    m.kind = plat::MsgKind::Command;
+    m.param1 = static_cast<uint32_t>(number);
+    uint64_t t = Now() + 20;
+    Backend().QueueAt(t, m);
+    for (int32_t i = 0; i < boxes; ++i) Backend().QueueKey(t += 300, plat::VK_RETURN, 13);
+    while (Now() <= t + 40) Frame();
+  }
+  // The picture as it stands, kept when VARDEK_SHOTS names a folder.
+  void Shot(const std::string& name) const { WriteShot(Backend(), name); }
+  // As Shot, two frames on, so the picture shows what the last step drew
+  // (the frames run only when pictures are kept).
+  void DrawnShot(const std::string& name) {
+    if (std::getenv("VARDEK_SHOTS") == nullptr) return;
+    Frames(2);
+    Shot(name);
   }
   int32_t Setting(const char* key, int32_t def) { return app->settings->GetInt(key, def); }
 

@@ -59,8 +59,8 @@ TEST(ArcadeRounds, TheRoundAfterTheThirdNeedsThePace) {
     int32_t round, total, next;
   };
   const Case cases[] = {
-      {&fast, 1, 0, 2},      {&fast, 2, 100, 3},    {&fast, 3, 29999, 1}, {&fast, 3, 30000, 4},
-      {&fast, 4, 90000, 1},  {&best, 3, 119999, 1}, {&best, 3, 120000, 4}, {&best, 4, 0, 1},
+      {&fast, 1, 0, 2},     {&fast, 2, 100, 3},    {&fast, 3, 29999, 1},  {&fast, 3, 30000, 4},
+      {&fast, 4, 90000, 1}, {&best, 3, 119999, 1}, {&best, 3, 120000, 4}, {&best, 4, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.round) + " " + std::to_string(c.total));
@@ -85,13 +85,6 @@ class BlackjackWorld : public tabletest::TableGameWorld {
     G()->ReadSaveRecord();
     EXPECT_EQ(SaveRecord(), saved);
     RunUntilIdle(600);
-  }
-  // With VARDEK_SHOTS set, a picture of the table into that folder.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder == nullptr) return;
-    Frames(2);
-    Backend().WritePng(std::string(folder) + "/" + name + ".png");
   }
   std::vector<uint8_t> SaveAndCheck() {
     std::vector<uint8_t> saved = SaveRecord();
@@ -141,12 +134,19 @@ TEST_F(Fast21, TheStockTurnsTheCurrentCardAndTheColumnsWait) {
   Play(1);
   Play(1);
   RightClick(Current());
-  Shot("fast21");
+  DrawnShot("fast21");
 }
 
 TEST_F(Fast21, FiveCardHandsAndTwentyOnesAreCleared) {
-  Stack({{2, kSpades}, {3, kSpades}, {4, kSpades}, {5, kSpades}, {6, kSpades},
-         {10, kHearts}, {5, kHearts}, {1, kHearts}, {5, kClubs}});
+  Stack({{2, kSpades},
+         {3, kSpades},
+         {4, kSpades},
+         {5, kSpades},
+         {6, kSpades},
+         {10, kHearts},
+         {5, kHearts},
+         {1, kHearts},
+         {5, kClubs}});
   EnterAndDeal();
   for (int32_t i = 0; i < 5; ++i) Play(1);
   EXPECT_EQ(P(1)->Size(), 0);
@@ -290,8 +290,7 @@ TEST_F(Fast21, ASavedRoundOpensAsItWasWithItsTimeAndThreeDiscards) {
   // A damaged round number is refused.
   std::vector<uint8_t> bad = saved;
   bad[Zip::kRoundAt] = 9;
-  EXPECT_EQ(SolSaveRecord::CheckFor(*G(), bad.data(), bad.size()),
-            SolSaveRecord::Error::kOwnValue);
+  EXPECT_EQ(SolSaveRecord::CheckFor(*G(), bad.data(), bad.size()), SolSaveRecord::Error::kOwnValue);
 }
 
 // A saved round's bust count and total are only known not to be negative:
@@ -351,7 +350,7 @@ TEST_F(Best21, ColumnsScoreTheirCountAndTwentyOneEarns10000More) {
   Play(1);
   Play(1);
   EXPECT_EQ(G()->GetRoundScore(), 2100 + 10000 + 1700);
-  Shot("best21");
+  DrawnShot("best21");
 }
 
 TEST_F(Best21, AColumnOverTwentyOneEndsTheRoundAndScoresNothing) {

@@ -74,8 +74,8 @@ TEST(EuchreRules, TricksHandsAndBowers) {
     bool doubled;
     int32_t points;
   };
-  const Points points[] = {{5, false, 2}, {4, false, 1}, {3, false, 1}, {2, false, -2},
-                           {0, false, -2}, {5, true, 4}, {4, true, -2}};
+  const Points points[] = {{5, false, 2},  {4, false, 1}, {3, false, 1}, {2, false, -2},
+                           {0, false, -2}, {5, true, 4},  {4, true, -2}};
   for (const Points& p : points)
     EXPECT_EQ(EuchreSol::HandPoints(p.tricks, p.doubled), p.points) << p.tricks << p.doubled;
 }
@@ -94,13 +94,6 @@ class EuchreTest : public tabletest::TableGameWorld {
     Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton);
     Send(plat::MsgKind::LButtonUp, x, y, 0);
     RunUntilIdle(600);
-  }
-  // With VARDEK_SHOTS set, a picture of the table into that folder.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder == nullptr) return;
-    Frames(2);
-    Backend().WritePng(std::string(folder) + "/" + name + ".png");
   }
   void OrderUp() { ClickOn(E()->GetBidDialog()->GetOrderItUp()); }
   void Pass() { ClickOn(E()->GetBidDialog()->GetPass()); }
@@ -152,7 +145,7 @@ TEST_F(EuchreTest, TheDealOpensTheBidDialogAndNoCardPlaysBeforeTrump) {
   EXPECT_TRUE(E()->GetBidDialog()->IsShown());
   EXPECT_EQ(E()->GetBidDialog()->left, 401);
   EXPECT_FALSE(G()->GetUndoButton()->IsShown());
-  Shot("euchre_bid");
+  DrawnShot("euchre_bid");
   // No card is taken before a trump is chosen.
   Play(0);
   EXPECT_EQ(P(kTrick)->Size(), 0);
@@ -175,7 +168,7 @@ TEST_F(EuchreTest, AnOrderedUpNineIsTheComputersFirstCardAndWinsTheTrick) {
   EXPECT_EQ(E()->playerLeads, 0);
   ASSERT_EQ(P(kComputer)->Size(), 1);
   EXPECT_EQ(tabletest::PlainRank(*P(kComputer)->GetTopCard()), 10);
-  Shot("euchre_play");
+  DrawnShot("euchre_play");
   EXPECT_EQ(P(kTurned)->Size(), 0);
   EXPECT_EQ(G()->stock->GetCount(), 17);
   // The player must follow spades: the King wins.
@@ -198,7 +191,7 @@ TEST_F(EuchreTest, APassedCardComesBackAsTheComputersLastCard) {
   EXPECT_EQ(E()->GetTrumpDialog()->left, 360);
   EXPECT_FALSE(E()->GetTrumpDialog()->GetSuitButton(kDiamonds)->IsEnabled());
   EXPECT_TRUE(E()->GetTrumpDialog()->GetSuitButton(kHearts)->IsEnabled());
-  Shot("euchre_trump");
+  DrawnShot("euchre_trump");
   EXPECT_FALSE(turned->IsShown());
   EXPECT_EQ(G()->deck->SolCardAt(0), turned);
   EXPECT_EQ(P(kTurned)->Size(), 0);
@@ -213,12 +206,11 @@ TEST_F(EuchreTest, APassedCardComesBackAsTheComputersLastCard) {
 
 TEST_F(EuchreTest, TheLeftBowerLedIsTrumpAndTheComputerTurnsUntilATrump) {
   // Trump hearts: the Jack of diamonds is the left bower.
-  Stack(Deal({{11, kDiamonds}, {13, kSpades}, {12, kSpades}, {9, kClubs}, {10, kClubs}},
-             {9, kDiamonds},
-             // The first stock card is passed over when the turned card goes
-             // under the stock (the deck's index stays where it was).
-             {{12, kClubs}, {10, kDiamonds}, {9, kSpades}, {1, kClubs}, {12, kDiamonds},
-              {13, kHearts}}));
+  Stack(Deal(
+      {{11, kDiamonds}, {13, kSpades}, {12, kSpades}, {9, kClubs}, {10, kClubs}}, {9, kDiamonds},
+      // The first stock card is passed over when the turned card goes
+      // under the stock (the deck's index stays where it was).
+      {{12, kClubs}, {10, kDiamonds}, {9, kSpades}, {1, kClubs}, {12, kDiamonds}, {13, kHearts}}));
   EnterAndDeal();
   Pass();
   ClickOn(E()->GetTrumpDialog()->GetSuitButton(kHearts));
@@ -233,8 +225,8 @@ TEST_F(EuchreTest, TheLeftBowerLedIsTrumpAndTheComputerTurnsUntilATrump) {
 
 TEST_F(EuchreTest, FollowingSuitWithTheLeftBower) {
   // Trump spades: the Jack of clubs is the left bower.
-  Stack(Deal({{11, kClubs}, {9, kClubs}, {1, kHearts}, {10, kHearts}, {12, kHearts}},
-             {9, kSpades}, {}));
+  Stack(Deal({{11, kClubs}, {9, kClubs}, {1, kHearts}, {10, kHearts}, {12, kHearts}}, {9, kSpades},
+             {}));
   EnterAndDeal();
   OrderUp();
   ASSERT_EQ(E()->trumpSuit, kSpades);
@@ -274,7 +266,7 @@ TEST_F(EuchreTest, TheStockRunningOutCreditsTheCardsStillHeld) {
   EXPECT_STREQ(E()->GetHandDialog()->GetNumber(1)->GetText(), "0");
   EXPECT_STREQ(E()->GetHandDialog()->GetNumber(2)->GetText(), "2");
   EXPECT_STREQ(E()->GetHandDialog()->GetNumber(4)->GetText(), "2");
-  Shot("euchre_hand");
+  DrawnShot("euchre_hand");
   // OK deals the next hand, the points kept.
   ClickOn(E()->GetHandDialog()->GetOkButton());
   EXPECT_EQ(E()->GetPlayerPoints(), 2);
@@ -346,8 +338,7 @@ TEST_F(EuchreTest, ASavedHandOpensAsItWasAndATrickInPlayIsNotSaved) {
                                    G()->GetSaveRecord() + G()->GetSaveRecordSize());
   ASSERT_EQ(saved.size(), 1352u);
   EXPECT_EQ(saved[88], EuchreSol::kNumber);
-  EXPECT_EQ(SolSaveRecord::CheckFor(*G(), saved.data(), saved.size()),
-            SolSaveRecord::Error::kNone);
+  EXPECT_EQ(SolSaveRecord::CheckFor(*G(), saved.data(), saved.size()), SolSaveRecord::Error::kNone);
   std::string piles;
   for (int32_t p = 0; p < 8; ++p) piles += tabletest::PileCodes(P(p)) + "|";
   const int32_t leads = E()->playerLeads, tricks = E()->GetTricksWon();
@@ -372,8 +363,7 @@ TEST_F(EuchreTest, ASavedHandOpensAsItWasAndATrickInPlayIsNotSaved) {
   // A damaged trump suit is refused with the record.
   std::vector<uint8_t> bad = saved;
   bad[EuchreSol::kTrumpAt] = 7;
-  EXPECT_EQ(SolSaveRecord::CheckFor(*G(), bad.data(), bad.size()),
-            SolSaveRecord::Error::kOwnValue);
+  EXPECT_EQ(SolSaveRecord::CheckFor(*G(), bad.data(), bad.size()), SolSaveRecord::Error::kOwnValue);
 }
 
 // A whole game to 10 with the mouse: each hand ordered up, every trick

@@ -52,13 +52,6 @@ class GridWorld : public tabletest::TableGameWorld {
     RunUntilIdle(600);
   }
   SolCard* OnSpot(int32_t s) const { return Grid()->CardOnSpot(s); }
-  // With VARDEK_SHOTS set, a picture of the table into that folder.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder == nullptr) return;
-    Frames(2);
-    Backend().WritePng(std::string(folder) + "/" + name + ".png");
-  }
   SolCard* WasteTop() const { return P(GridGame::kWaste)->GetTopCard(); }
   // Every grid card but those on the given spots leaves the table.
   void RemoveAllBut(const std::vector<int32_t>& kept) {
@@ -133,7 +126,7 @@ TEST_F(TowersTest, TheDealBuildsThreeTowersOverTheirLinks) {
   EXPECT_GT(OnSpot(27)->GetPriority(), OnSpot(0)->GetPriority());
   ClickCard(OnSpot(18));
   ClickCard(OnSpot(20));
-  Shot("three_towers");
+  DrawnShot("three_towers");
 }
 
 TEST_F(TowersTest, RunsAreScoredAndAStockClickStartsANewOne) {
@@ -222,7 +215,8 @@ TEST_F(TowersTest, PeaksAreMarkedInTheOrderTheyAreCleared) {
   EnterAndDeal();
   // The middle peak freed by hand, and the waste one rank from it.
   SolCard* peak = OnSpot(1);
-  for (SolCard::CoverLink side : {SolCard::kLeftNow, SolCard::kRightNow}) peak->SetCoverLink(side, nullptr);
+  for (SolCard::CoverLink side : {SolCard::kLeftNow, SolCard::kRightNow})
+    peak->SetCoverLink(side, nullptr);
   peak->ShowFace();
   const int32_t rank = tabletest::PlainRank(*peak);
   Put({rank == 13 ? 12 : rank + 1, kSpades}, GridGame::kWaste);
@@ -249,8 +243,10 @@ TEST_F(TowersTest, TheRoundsEndTheGameAtTheirThresholds) {
     int32_t round, total;
     bool over, won;
   };
-  const Case cases[] = {{2, 49999, true, false}, {2, 50000, false, false},
-                        {3, 74999, true, false}, {3, 75000, true, true}};
+  const Case cases[] = {{2, 49999, true, false},
+                        {2, 50000, false, false},
+                        {3, 74999, true, false},
+                        {3, 75000, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.round) + " " + std::to_string(c.total));
     Redeal();
@@ -311,8 +307,7 @@ TEST_F(TowersTest, ASavedRoundOpensWithItsLinksRunsAndTime) {
   // A damaged link is refused with the rest of the record.
   std::vector<uint8_t> bad = SaveRecord();
   bad[5] = 77;
-  EXPECT_EQ(SolSaveRecord::CheckFor(*G(), bad.data(), bad.size()),
-            SolSaveRecord::Error::kOwnValue);
+  EXPECT_EQ(SolSaveRecord::CheckFor(*G(), bad.data(), bad.size()), SolSaveRecord::Error::kOwnValue);
 }
 
 // --- Sum 11 ----------------------------------------------------------------------------
@@ -322,7 +317,8 @@ TEST_F(TowersTest, ASavedRoundOpensWithItsLinksRunsAndTime) {
 // Ace of spades, spot 16 (freed when spot 20 goes) a ten of spades.
 std::vector<CardId> ElevenDeal() {
   std::vector<CardId> grid;
-  for (int32_t i = 0; i < 22; ++i) grid.push_back({2 + i % 7, i < 7 ? kClubs : i < 14 ? kHearts : kDiamonds});
+  for (int32_t i = 0; i < 22; ++i)
+    grid.push_back({2 + i % 7, i < 7 ? kClubs : i < 14 ? kHearts : kDiamonds});
   grid[7] = {9, kClubs};
   grid[16] = {10, kSpades};
   grid[20] = {12, kDiamonds};
@@ -373,7 +369,7 @@ TEST_F(ElevenTest, SumsOfElevenGoAndCourtCardsCountOne) {
   ClickCard(OnSpot(16));
   EXPECT_EQ(E()->GetSumsMade(), 2);
   ClickCard(OnSpot(17));
-  Shot("sum_eleven");
+  DrawnShot("sum_eleven");
   EXPECT_EQ(G()->GetRoundScore(), 100 * (15 * 2 + 4 + 1 + 2 + 1));
 }
 
@@ -420,8 +416,10 @@ TEST_F(ElevenTest, AClearedGridEndsTheRoundAndTheThresholdsHold) {
     int32_t round, total;
     bool over, won;
   };
-  const Case cases[] = {{2, 79999, true, false}, {2, 80000, false, false},
-                        {3, 119999, true, false}, {3, 120000, true, true}};
+  const Case cases[] = {{2, 79999, true, false},
+                        {2, 80000, false, false},
+                        {3, 119999, true, false},
+                        {3, 120000, true, true}};
   for (const Case& c : cases) {
     Redeal();
     G()->round = c.round;
@@ -463,8 +461,8 @@ std::vector<CardId> PickDeal() {
   std::vector<CardId> grid;
   const int32_t ranks[] = {2, 3, 4, 5, 6, 10, 11};
   for (int32_t i = 0; i < 28; ++i) grid.push_back({ranks[i % 7], i / 7});
-  for (const CardId& id : std::vector<CardId>{{7, kSpades}, {7, kClubs}, {8, kSpades},
-                                              {13, kSpades}, {9, kClubs}})
+  for (const CardId& id :
+       std::vector<CardId>{{7, kSpades}, {7, kClubs}, {8, kSpades}, {13, kSpades}, {9, kClubs}})
     grid.push_back(id);
   return GridDeal(grid, {1, kHearts}, {{12, kHearts}, {13, kHearts}});
 }
@@ -506,7 +504,7 @@ TEST_F(PickTest, PairsAndSequencesScoreAndAMismatchMovesTheChoice) {
   EXPECT_EQ(G()->stock->GetCount(), 17);
   EXPECT_EQ(G()->GetRoundScore(), 3000 + 500);
   ClickCard(OnSpot(30));
-  Shot("pick_two");
+  DrawnShot("pick_two");
 }
 
 TEST_F(PickTest, AStockClickRefillsTheGridOrGoesUnderTheStock) {

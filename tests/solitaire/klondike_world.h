@@ -76,8 +76,7 @@ inline void ArrangeDeck(Solitaire_Deck& deck, const KlondikeLayout& layout) {
     for (size_t k = 0; k < layout.columns[c].size() && k < columnSlots[c].size(); ++k)
       slots[static_cast<size_t>(columnSlots[c][k])] = take(layout.columns[c][k]);
   }
-  for (size_t j = 0; j < layout.stock.size() && j < 24; ++j)
-    slots[23 - j] = take(layout.stock[j]);
+  for (size_t j = 0; j < layout.stock.size() && j < 24; ++j) slots[23 - j] = take(layout.stock[j]);
   size_t next = 0;
   for (SolCard*& slot : slots) {
     if (slot != nullptr) continue;
@@ -119,11 +118,11 @@ inline KlondikeLayout WinningLayout() {
   l.columns[5] = run(kHearts, 6, 1);
   l.columns[6] = run(kSpades, 7, 1);
   // Each three are turned first to last, the last landing on top.
-  l.stock = {{7, kClubs},     {6, kClubs},     {5, kClubs},    {10, kClubs},    {9, kClubs},
-             {8, kClubs},     {13, kClubs},    {12, kClubs},   {11, kClubs},    {9, kDiamonds},
-             {8, kDiamonds},  {7, kDiamonds},  {12, kDiamonds}, {11, kDiamonds}, {10, kDiamonds},
-             {11, kHearts},   {10, kHearts},   {9, kHearts},   {13, kSpades},   {12, kSpades},
-             {11, kSpades},   {13, kHearts},   {12, kHearts},  {13, kDiamonds}};
+  l.stock = {{7, kClubs},    {6, kClubs},    {5, kClubs},     {10, kClubs},    {9, kClubs},
+             {8, kClubs},    {13, kClubs},   {12, kClubs},    {11, kClubs},    {9, kDiamonds},
+             {8, kDiamonds}, {7, kDiamonds}, {12, kDiamonds}, {11, kDiamonds}, {10, kDiamonds},
+             {11, kHearts},  {10, kHearts},  {9, kHearts},    {13, kSpades},   {12, kSpades},
+             {11, kSpades},  {13, kHearts},  {12, kHearts},   {13, kDiamonds}};
   return l;
 }
 
@@ -188,9 +187,7 @@ class KlondikeWorld : public shelltest::ShellWorld {
     Backend().QueueAt(Now(), m);
     Frames(2);
   }
-  void Press(int32_t x, int32_t y) {
-    Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton);
-  }
+  void Press(int32_t x, int32_t y) { Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton); }
   void MoveTo(int32_t x, int32_t y) { Send(plat::MsgKind::MouseMove, x, y, plat::kModLeftButton); }
   void Release(int32_t x, int32_t y) { Send(plat::MsgKind::LButtonUp, x, y, 0); }
   // Presses 10, 5 into the card, moves in two steps to (x, y) and lets go.
@@ -223,11 +220,6 @@ class KlondikeWorld : public shelltest::ShellWorld {
     Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton);
     Send(plat::MsgKind::LButtonUp, x, y, 0);
     RunUntilIdle(600);
-  }
-  // Writes the picture when VARDEK_SHOTS names a folder.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder != nullptr) Backend().WritePng(std::string(folder) + "/" + name + ".png");
   }
 };
 

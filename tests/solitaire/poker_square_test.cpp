@@ -55,11 +55,6 @@ TEST(PokerSquareScore, LinesScoreAsPokerHands) {
 class PokerSquareGame : public tabletest::TableGameWorld {
  protected:
   PokerSquareGame() : TableGameWorld(PokrSquare::kNumber) {}
-  // Writes the picture when VARDEK_SHOTS names a folder.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder != nullptr) Backend().WritePng(std::string(folder) + "/" + name + ".png");
-  }
   SolCard* Current() const { return P(PokrSquare::kCurrent)->GetTopCard(); }
   void Place(int32_t cell) { DragToPile(Current(), P(cell)); }
 };

@@ -25,11 +25,6 @@ using tabletest::kSpades;
 class PyramidGame : public tabletest::TableGameWorld {
  protected:
   PyramidGame() : TableGameWorld(Pyramid::kNumber) {}
-  // Writes the picture when VARDEK_SHOTS names a folder.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder != nullptr) Backend().WritePng(std::string(folder) + "/" + name + ".png");
-  }
   Pyramid* Py() const { return dynamic_cast<Pyramid*>(G()); }
   // A left click 10, 5 px into the card.
   void Click(CardId id) {

@@ -23,11 +23,6 @@ using tabletest::kSpades;
 class ScorpionGame : public tabletest::TableGameWorld {
  protected:
   ScorpionGame() : TableGameWorld(Scorpion::kNumber) {}
-  // Writes the picture when VARDEK_SHOTS names a folder.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder != nullptr) Backend().WritePng(std::string(folder) + "/" + name + ".png");
-  }
   Scorpion* S() const { return dynamic_cast<Scorpion*>(G()); }
   std::string Faces(int32_t pile) const {
     std::string faces;

@@ -23,11 +23,6 @@ using tabletest::kSpades;
 class SeaHavenGame : public tabletest::TableGameWorld {
  protected:
   SeaHavenGame() : TableGameWorld(SeaHaven::kNumber) {}
-  // Writes the picture when VARDEK_SHOTS names a folder.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("VARDEK_SHOTS");
-    if (folder != nullptr) Backend().WritePng(std::string(folder) + "/" + name + ".png");
-  }
 };
 
 TEST_F(SeaHavenGame, SeededDealGolden) {

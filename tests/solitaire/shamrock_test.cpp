@@ -61,12 +61,9 @@ TEST_F(ShamrockGame, TheDealFillsEighteenFansFaceUp) {
                 " " + tabletest::PileCodes(P(13)),
             "233332131403261602 22");
   EXPECT_EQ(G()->GetScore(), 0);
-  EXPECT_TRUE(
-      G()->IsUnplayed());  // The table as the player sees it, when VARDEK_SHOTS names a folder.
-  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
-    Frames(2);
-    Backend().WritePng(std::string(folder) + "/shamrocks_deal.png");
-  }
+  EXPECT_TRUE(G()->IsUnplayed());
+  // The table as the player sees it, when VARDEK_SHOTS names a folder.
+  DrawnShot("shamrocks_deal");
 }
 
 TEST_F(ShamrockGame, WhatFansAndFoundationsTake) {

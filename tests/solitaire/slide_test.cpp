@@ -94,10 +94,7 @@ TEST_F(SlideGame, TheDealFillsTheGridAndTurnsUpTheCurrentCard) {
     EXPECT_TRUE(button->IsShown());
   }
   // The table as the player sees it, when VARDEK_SHOTS names a folder.
-  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
-    Frames(2);
-    Backend().WritePng(std::string(folder) + "/slide_deal.png");
-  }
+  DrawnShot("slide_deal");
 }
 
 TEST_F(SlideGame, TriplesOfTheOpeningDealGoHomeBeforePlayAndStay) {

@@ -48,12 +48,9 @@ TEST_F(SpideretteGame, TheDealGivesEachColumnTwoDownAndOneUp) {
   EXPECT_EQ(all.substr(0, 18), "23213d13050b261534");
   EXPECT_EQ(G()->stock->GetCount(), 31);
   EXPECT_EQ(G()->stock->GetDrawCount(), 7);
-  EXPECT_EQ(G()->GetScore(),
-            0);  // The table as the player sees it, when VARDEK_SHOTS names a folder.
-  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
-    Frames(2);
-    Backend().WritePng(std::string(folder) + "/spiderette_deal.png");
-  }
+  EXPECT_EQ(G()->GetScore(), 0);
+  // The table as the player sees it, when VARDEK_SHOTS names a folder.
+  DrawnShot("spiderette_deal");
 }
 
 TEST_F(SpideretteGame, ThreeCardsFaceDownLeaveTwentyFourInTheStock) {

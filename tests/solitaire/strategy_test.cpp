@@ -66,12 +66,9 @@ TEST_F(StrategyGame, TheAcesStartHomeAndTheFirstCardIsTurnedUp) {
   EXPECT_EQ(P(kCurrent)->GetTopCard()->GetX(), 338);
   EXPECT_TRUE(P(kCurrent)->GetTopCard()->IsShown());
   EXPECT_EQ(G()->stock->GetCount(), 47);
-  EXPECT_TRUE(
-      G()->IsUnplayed());  // The table as the player sees it, when VARDEK_SHOTS names a folder.
-  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
-    Frames(2);
-    Backend().WritePng(std::string(folder) + "/strategy_deal.png");
-  }
+  EXPECT_TRUE(G()->IsUnplayed());
+  // The table as the player sees it, when VARDEK_SHOTS names a folder.
+  DrawnShot("strategy_deal");
 }
 
 TEST_F(StrategyGame, WhatThePilesTakeWhilePlacingAndAfter) {

@@ -95,10 +95,7 @@ TEST_F(TripletsGame, TheDealFillsEighteenPilesFaceUp) {
   Click({P(0)->GetTopCard()->GetRank(), P(0)->GetTopCard()->GetSuit()});
   Click({P(7)->GetTopCard()->GetRank(), P(7)->GetTopCard()->GetSuit()});
   EXPECT_TRUE(T()->GetSecondSelectionMarker()->IsShown());
-  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
-    Frames(2);
-    Backend().WritePng(std::string(folder) + "/triplets_deal.png");
-  }
+  DrawnShot("triplets_deal");
 }
 
 TEST_F(TripletsGame, WhichThreeCardsMakeATriplet) {
@@ -112,7 +109,11 @@ TEST_F(TripletsGame, WhichThreeCardsMakeATriplet) {
   const Case cases[] = {
       {"5, 6, 7 of any suits", {5, kSpades}, {6, kSpades}, {7, kClubs}, false, true},
       {"in any order", {7, kHearts}, {5, kSpades}, {6, kClubs}, false, true},
-      {"5, 6, 7, two of one suit, suits asked", {5, kSpades}, {6, kSpades}, {7, kClubs}, true,
+      {"5, 6, 7, two of one suit, suits asked",
+       {5, kSpades},
+       {6, kSpades},
+       {7, kClubs},
+       true,
        false},
       {"5, 6, 7 of three suits, suits asked", {5, kSpades}, {6, kHearts}, {7, kClubs}, true, true},
       {"Q, K, A", {12, kSpades}, {13, kHearts}, {1, kClubs}, false, true},
@@ -147,8 +148,7 @@ TEST_F(TripletsGame, ClicksChooseUnchooseAndComplete) {
       {"a chosen card clicked again is unchosen", false, {five, five}, none, none, 1},
       {"the second card clicked again", false, {five, six, six}, five, none, 1},
       {"a third card that fits no triplet", false, {five, six, nine}, nine, none, 1},
-      {"two of one suit refused with suits asked", true, {five, six, seven}, seven, none,
-       1},
+      {"two of one suit refused with suits asked", true, {five, six, seven}, seven, none, 1},
       // Last: no triplet is left after it, so the game ends.
       {"a triplet goes home", false, {five, six, seven}, none, none, 4},
   };
@@ -187,8 +187,8 @@ TEST_F(TripletsGame, ClicksChooseUnchooseAndComplete) {
 // then runs of three over the ranks left.
 std::vector<std::vector<int32_t>> WinningRanks() {
   std::vector<std::vector<int32_t>> out = {{11, 12, 13}, {12, 13, 1}, {13, 1, 2}};
-  const int32_t runs[][2] = {{1, 2}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 1},
-                             {7, 2}, {8, 1}, {9, 1}, {10, 2}};
+  const int32_t runs[][2] = {{1, 2}, {2, 1}, {3, 1}, {4, 2}, {5, 1},
+                             {6, 1}, {7, 2}, {8, 1}, {9, 1}, {10, 2}};
   for (const auto& run : runs) {
     for (int32_t n = 0; n < run[1]; ++n) out.push_back({run[0], run[0] + 1, run[0] + 2});
   }
@@ -202,9 +202,7 @@ class TripletsWin : public TripletsGame {
   void LayOut() {
     ClearTable();
     std::vector<int32_t> nextSuit(14, 0);
-    auto take = [&](int32_t rank) {
-      return CardId{rank, nextSuit[static_cast<size_t>(rank)]++};
-    };
+    auto take = [&](int32_t rank) { return CardId{rank, nextSuit[static_cast<size_t>(rank)]++}; };
     Put(take(13), 17);
     const auto triplets = WinningRanks();
     ASSERT_EQ(triplets.size(), 17u);
@@ -253,8 +251,8 @@ TEST_F(TripletsWin, SeventeenTripletsWinAndTheLoneKingScores156) {
 TEST_F(TripletsWin, OneUndoPutsATripletBack) {
   EnterAndDeal();
   LayOut();
-  const std::string before = tabletest::PileCodes(P(0)) + tabletest::PileCodes(P(1)) +
-                             tabletest::PileCodes(P(2));
+  const std::string before =
+      tabletest::PileCodes(P(0)) + tabletest::PileCodes(P(1)) + tabletest::PileCodes(P(2));
   Play(0, 2);
   EXPECT_EQ(P(kF)->Size(), 6);
   Undo();
@@ -328,8 +326,7 @@ TEST_F(TripletsGame, AScoreOf156IsRestored) {
   EXPECT_EQ(G()->foundationCount, 156);
   EXPECT_EQ(SaveRecord()[kScoreByte], 156);
   saved[kScoreByte] = 157;
-  EXPECT_NE(SolSaveRecord::CheckFor(*G(), saved.data(), saved.size()),
-            SolSaveRecord::Error::kNone);
+  EXPECT_NE(SolSaveRecord::CheckFor(*G(), saved.data(), saved.size()), SolSaveRecord::Error::kNone);
 }
 
 }  // namespace

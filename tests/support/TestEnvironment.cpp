@@ -55,3 +55,8 @@ HeadlessScope::HeadlessScope() {
 }
 
 HeadlessScope::~HeadlessScope() { plat::Uninstall(); }
+
+void WriteShot(const plat::HeadlessBackend& backend, const std::string& name) {
+  const char* folder = std::getenv("VARDEK_SHOTS");
+  if (folder != nullptr) backend.WritePng(std::string(folder) + "/" + name + ".png");
+}

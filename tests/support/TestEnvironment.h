@@ -38,3 +38,7 @@ class HeadlessScope {
  private:
   plat::HeadlessBackend* backend = nullptr;
 };
+
+// With VARDEK_SHOTS naming a folder, writes the backend's picture there as
+// NAME.png for a person to look at; otherwise does nothing.
+void WriteShot(const plat::HeadlessBackend& backend, const std::string& name);
