@@ -55,9 +55,7 @@ class IntroFilmRun : public gametest::GameRun {
   void SetUp() override {
     StartWholeGame(hooks, -1, false,
                    "[Settings]\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nRoom=9002\r\n");
-    std::filesystem::path film = std::filesystem::path(VARDEK_DATA_DIR) / "disc" / "VARDEK.AVI";
-    ASSERT_TRUE(std::filesystem::exists(film)) << "the resource builder made no film";
-    std::filesystem::create_symlink(film, folders.Data() + "/disc/VARDEK.AVI");
+    ASSERT_NO_FATAL_FAILURE(enginetest::PlaceBuiltArchive(folders, "VARDEK.AVI"));
     hooks.log.backend = &Backend();
     Backend().Film().length = 3000;
   }
