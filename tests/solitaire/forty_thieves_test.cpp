@@ -28,32 +28,6 @@ class FortyThievesTest : public soltest::PileGameWorld {
     UseGame(FortyThieves::kNumber);
   }
   FortyThieves* F() const { return dynamic_cast<FortyThieves*>(G()); }
-  // Lays a card of that rank and suit that lies on no pile, face up, as a
-  // deal would.
-  SolCard* Lay(CardId id, int32_t pile) {
-    for (int32_t i = 0; i < G()->deck->Size(); ++i) {
-      SolCard* c = G()->deck->SolCardAt(i);
-      if (soltest::PlainRank(*c) != id.rank || c->GetSuit() != id.suit || c->GetPile() != nullptr)
-        continue;
-      G()->dealing = 1;
-      Pile(pile)->AddCard(c);
-      c->SetPosition(Pile(pile)->GetNextX(), Pile(pile)->GetNextY());
-      if (Pile(pile)->GetSpread()) Pile(pile)->StepForward();
-      G()->dealing = 0;
-      c->ShowFace();
-      return c;
-    }
-    ADD_FAILURE() << "no free card " << id.rank << "/" << id.suit;
-    return nullptr;
-  }
-  void ClickTheStock() {
-    Stock* stock = G()->stock;
-    ASSERT_NE(stock, nullptr);
-    const int32_t x = stock->GetX() + 20, y = stock->GetY() + 30;
-    Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton);
-    Send(plat::MsgKind::LButtonUp, x, y, 0);
-    RunUntilIdle(600);
-  }
 };
 
 TEST_F(FortyThievesTest, TheSeedOneDealLaysFourFaceUpCardsOnEachPile) {
@@ -128,7 +102,7 @@ TEST_F(FortyThievesTest, OnlyTopCardsMoveAndAFoundationHoldsThirteen) {
 TEST_F(FortyThievesTest, TheStockTurnsOneCardAtATimeAndNeverComesBack) {
   EnterAndDeal();
   const int32_t next = G()->deck->GetNextCard();
-  ClickTheStock();
+  ClickStock();
   EXPECT_EQ(G()->stock->GetCount(), 63);
   ASSERT_EQ(Pile(kWaste)->Size(), 1);
   EXPECT_EQ(Pile(kWaste)->GetTopCard(), G()->deck->SolCardAt(next));
@@ -199,8 +173,8 @@ TEST_F(FortyThievesTest, TheNoMoveTest) {
 TEST_F(FortyThievesTest, ASavedGameComesBack) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
-  ClickTheStock();
-  ClickTheStock();
+  ClickStock();
+  ClickStock();
   EXPECT_EQ(G()->GetSaveRecordSize(), FortyThieves::kRecordSize);
   ExpectSaveRestoreKeepsTable([this] { ClearTable(); });
   EXPECT_EQ(G()->stock->GetCount(), 62);

@@ -25,15 +25,9 @@
 #include "solitaire/Stock.h"
 #include "solitaire/games/Klondike.h"
 #include "tests/shell/ShellWorld.h"
+#include "tests/solitaire/solitaire_world.h"
 
 namespace soltest {
-
-enum Suit : int32_t { kSpades = 0, kClubs = 1, kDiamonds = 2, kHearts = 3 };
-
-struct CardId {
-  int32_t rank;
-  int32_t suit;
-};
 
 // A Klondike deal: each column bottom to top, then the stock in the order
 // its cards are turned. Cards not named fill the other places.
@@ -41,8 +35,6 @@ struct KlondikeLayout {
   std::array<std::vector<CardId>, 7> columns;
   std::vector<CardId> stock;
 };
-
-inline int32_t PlainRank(const SolCard& card) { return card.GetRank() == 14 ? 1 : card.GetRank(); }
 
 // The deck indices the deal gives column c, bottom first: the deal takes
 // cards from index 51 down, to columns 0-6, then 1-6, ..., then 6.
@@ -133,10 +125,10 @@ inline std::vector<std::pair<int32_t, int32_t>> WinningColumnOrder() {
   return {{3, 4}, {4, 5}, {5, 6}, {6, 7}, {0, 1}, {1, 2}, {2, 3}};
 }
 
-class KlondikeWorld : public shelltest::ShellWorld {
+class KlondikeWorld : public SolitaireWorld {
  protected:
   void SetUp() override {
-    ShellWorld::SetUp();
+    SolitaireWorld::SetUp();
     InstallSolitaireRooms();
     RoomSol::SetGameNumber(Klondike::kNumber);
     Solitaire_Game::SetShuffleHook(&StackedShuffle);
@@ -146,7 +138,7 @@ class KlondikeWorld : public shelltest::ShellWorld {
   void TearDown() override {
     Solitaire_Game::SetShuffleHook(nullptr);
     UseStackedLayout() = false;
-    ShellWorld::TearDown();
+    SolitaireWorld::TearDown();
     SetRoomMaker(kRoomSolitaire, nullptr);
     RoomSol::SetGameNumber(-1);
   }
@@ -154,73 +146,8 @@ class KlondikeWorld : public shelltest::ShellWorld {
     StackedLayout() = layout;
     UseStackedLayout() = true;
   }
-  // Enters the solitaire room and runs frames until the deal is over.
-  void EnterAndDeal() {
-    Enter(kRoomSolitaire);
-    ASSERT_TRUE(RunUntilIdle(3000));
-  }
   Klondike* K() const { return dynamic_cast<Klondike*>(CurrentSolGame()); }
   SolHand* P(int32_t i) const { return K() != nullptr ? K()->GetPile(i) : nullptr; }
-  int32_t ScriptState() const {
-    Solitaire_Game* g = CurrentSolGame();
-    return g != nullptr && g->GetRoomScript() != nullptr ? g->GetRoomScript()->GetState() : -1;
-  }
-  // Frames until the room script rests in its idle state with nothing
-  // pending; false when it did not within `limit` frames.
-  bool RunUntilIdle(int32_t limit) {
-    for (int32_t i = 0; i < limit; ++i) {
-      Frame();
-      Solitaire_Game* g = CurrentSolGame();
-      kivScript* s = g != nullptr ? g->GetRoomScript() : nullptr;
-      if (s != nullptr && s->GetChild() == nullptr && s->GetState() == 3 && s->GetDeadline() == 0 &&
-          !g->cardInMotion)
-        return true;
-    }
-    return false;
-  }
-  void Send(plat::MsgKind kind, int32_t x, int32_t y, uint32_t mods) {
-    plat::Message m;
-    m.kind = kind;
-    m.x = x;
-    m.y = y;
-    m.mods = mods;
-    Backend().QueueAt(Now(), m);
-    Frames(2);
-  }
-  void Press(int32_t x, int32_t y) { Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton); }
-  void MoveTo(int32_t x, int32_t y) { Send(plat::MsgKind::MouseMove, x, y, plat::kModLeftButton); }
-  void Release(int32_t x, int32_t y) { Send(plat::MsgKind::LButtonUp, x, y, 0); }
-  // Presses 10, 5 into the card, moves in two steps to (x, y) and lets go.
-  void Drag(SolCard* card, int32_t x, int32_t y) {
-    ASSERT_NE(card, nullptr);
-    const int32_t fromX = card->GetX() + 10, fromY = card->GetY() + 5;
-    Press(fromX, fromY);
-    MoveTo((fromX + x) / 2, (fromY + y) / 2);
-    MoveTo(x, y);
-    Release(x, y);
-    RunUntilIdle(600);
-  }
-  // Drags the card so that its top-left corner lands on the pile's next spot.
-  void DragToPile(SolCard* card, SolHand* pile) {
-    SolCard* top = pile->GetTopCard();
-    const int32_t x = top != nullptr ? top->GetX() : pile->homeX;
-    const int32_t y = top != nullptr ? top->GetY() : pile->homeY;
-    Drag(card, x + 10, y + 5);
-  }
-  void RightClick(SolCard* card) {
-    ASSERT_NE(card, nullptr);
-    Send(plat::MsgKind::RButtonDown, card->GetX() + 10, card->GetY() + 5, plat::kModRightButton);
-    Send(plat::MsgKind::RButtonUp, card->GetX() + 10, card->GetY() + 5, 0);
-    RunUntilIdle(600);
-  }
-  void ClickStock() {
-    Stock* stock = K()->stock;
-    ASSERT_NE(stock, nullptr);
-    const int32_t x = stock->GetX() + 20, y = stock->GetY() + 30;
-    Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton);
-    Send(plat::MsgKind::LButtonUp, x, y, 0);
-    RunUntilIdle(600);
-  }
 };
 
 }  // namespace soltest

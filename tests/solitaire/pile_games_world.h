@@ -112,6 +112,23 @@ class PileGameWorld : public KlondikeWorld {
     }
     return nullptr;
   }
+  // A card of that rank and suit that lies on no pile, laid face up on the
+  // pile as a deal would.
+  SolCard* Lay(CardId id, int32_t pile) {
+    for (int32_t i = 0; i < G()->deck->Size(); ++i) {
+      SolCard* c = G()->deck->SolCardAt(i);
+      if (PlainRank(*c) != id.rank || c->GetSuit() != id.suit || c->GetPile() != nullptr) continue;
+      G()->dealing = 1;
+      Pile(pile)->AddCard(c);
+      c->SetPosition(Pile(pile)->GetNextX(), Pile(pile)->GetNextY());
+      if (Pile(pile)->GetSpread()) Pile(pile)->StepForward();
+      G()->dealing = 0;
+      c->ShowFace();
+      return c;
+    }
+    ADD_FAILURE() << "no free card " << id.rank << "/" << id.suit;
+    return nullptr;
+  }
   // Moves a card onto a pile as a deal would (no history), face up.
   SolCard* Put(CardId id, int32_t pile) {
     SolCard* card = Find(id);

@@ -32,24 +32,6 @@ class RedBlackTest : public soltest::PileGameWorld {
   bool ButtonShown() const {
     return R()->GetResetButton() != nullptr && R()->GetResetButton()->IsShown();
   }
-  // A card of that rank and suit that lies on no pile, laid face up on the
-  // pile as a deal would.
-  SolCard* Lay(CardId id, int32_t pile) {
-    for (int32_t i = 0; i < G()->deck->Size(); ++i) {
-      SolCard* c = G()->deck->SolCardAt(i);
-      if (soltest::PlainRank(*c) != id.rank || c->GetSuit() != id.suit || c->GetPile() != nullptr)
-        continue;
-      G()->dealing = 1;
-      Pile(pile)->AddCard(c);
-      c->SetPosition(Pile(pile)->GetNextX(), Pile(pile)->GetNextY());
-      if (Pile(pile)->GetSpread()) Pile(pile)->StepForward();
-      G()->dealing = 0;
-      c->ShowFace();
-      return c;
-    }
-    ADD_FAILURE() << "no free card " << id.rank << "/" << id.suit;
-    return nullptr;
-  }
   void DealWholeStock() {
     while (G()->stock->GetCount() > 0) G()->stock->Deal();
   }

@@ -53,14 +53,6 @@ class SpiderTest : public soltest::PileGameWorld {
     return card;
   }
   // A left click on the stock (the Klondike world's click asks for Klondike).
-  void ClickTheStock() {
-    Stock* stock = G()->stock;
-    ASSERT_NE(stock, nullptr);
-    const int32_t x = stock->GetX() + 20, y = stock->GetY() + 30;
-    Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton);
-    Send(plat::MsgKind::LButtonUp, x, y, 0);
-    RunUntilIdle(600);
-  }
   // King down to `low` in mixed suits on the column.
   void LayRun(int32_t pile, int32_t high, int32_t low) {
     for (int32_t r = high; r >= low; --r) Lay({r, r % 2 == 0 ? kHearts : kSpades}, pile);
@@ -159,7 +151,7 @@ TEST_F(SpiderTest, AColumnOfTwentyFiveTakesNoMore) {
   G()->EndDrag(seven);
   ASSERT_TRUE(RunUntilIdle(60));
   // Nor does the stock deal while it is full.
-  ClickTheStock();
+  ClickStock();
   EXPECT_EQ(G()->stock->GetCount(), 50);
   EXPECT_EQ(Pile(1)->Size(), 25);
   EXPECT_EQ(TwoPkSpider::StockColumn(), 0);
@@ -172,7 +164,7 @@ TEST_F(SpiderTest, EveryStockClickDealsOneCardToEveryColumn) {
     std::vector<int32_t> before;
     for (int32_t c = 0; c < 10; ++c) before.push_back(Pile(c)->Size());
     const int32_t next = G()->deck->GetNextCard();
-    ClickTheStock();
+    ClickStock();
     EXPECT_EQ(G()->stock->GetCount(), 50 - 10 * click);
     for (int32_t c = 0; c < 10; ++c) {
       EXPECT_EQ(Pile(c)->Size(), before[static_cast<size_t>(c)] + 1);
@@ -286,7 +278,7 @@ TEST_F(SpiderTest, TheNoMoveTest) {
 TEST_F(SpiderTest, ASavedGameComesBack) {
   Solitaire_Game::SetShuffleHook(&soltest::SeedOneShuffle);
   EnterAndDeal();
-  ClickTheStock();
+  ClickStock();
   EXPECT_EQ(G()->GetSaveRecordSize(), TwoPkSpider::kRecordSize);
   ExpectSaveRestoreKeepsTable([this] { ClearTable(); });
   EXPECT_EQ(G()->stock->GetCount(), 40);

@@ -25,17 +25,17 @@
 #include "solitaire/Solitaire_Game.h"
 #include "solitaire/Stock.h"
 #include "tests/shell/ShellWorld.h"
+#include "tests/solitaire/solitaire_world.h"
 
 namespace tabletest {
 
-enum Suit : int32_t { kSpades = 0, kClubs = 1, kDiamonds = 2, kHearts = 3 };
-
-struct CardId {
-  int32_t rank;  // 1-13 (an ace high is named 1 too)
-  int32_t suit;
-};
-
-inline int32_t PlainRank(const SolCard& card) { return card.GetRank() == 14 ? 1 : card.GetRank(); }
+using soltest::CardId;
+using soltest::kClubs;
+using soltest::kDiamonds;
+using soltest::kHearts;
+using soltest::kSpades;
+using soltest::PlainRank;
+using soltest::Suit;
 
 // The deck with the named cards at its top, in order (the first named is
 // dealt first); the other cards keep their order below them.
@@ -108,11 +108,11 @@ inline void StackedShuffle(Solitaire_Deck& deck) {
     SeedOneShuffle(deck);
 }
 
-class TableGameWorld : public shelltest::ShellWorld {
+class TableGameWorld : public soltest::SolitaireWorld {
  protected:
   explicit TableGameWorld(int32_t number) : number(number) {}
   void SetUp() override {
-    ShellWorld::SetUp();
+    SolitaireWorld::SetUp();
     InstallSolitaireRooms();
     RoomSol::SetGameNumber(number);
     Solitaire_Game::SetShuffleHook(&StackedShuffle);
@@ -125,7 +125,7 @@ class TableGameWorld : public shelltest::ShellWorld {
     Solitaire_Game::SetShuffleHook(nullptr);
     Solitaire_Game::SetStandingsOpener(nullptr);
     UseStack() = false;
-    ShellWorld::TearDown();
+    SolitaireWorld::TearDown();
     SetRoomMaker(kRoomSolitaire, nullptr);
     RoomSol::SetGameNumber(-1);
   }
@@ -146,10 +146,6 @@ class TableGameWorld : public shelltest::ShellWorld {
     block[4 * (number - 100) + 3] = bits;
     SetProfileGameBlock(0, game->profile, block, sizeof block);
   }
-  void EnterAndDeal() {
-    Enter(kRoomSolitaire);
-    ASSERT_TRUE(RunUntilIdle(3000));
-  }
   // A new deal of the game on the table.
   void Redeal() {
     G()->RestartGame();
@@ -158,21 +154,6 @@ class TableGameWorld : public shelltest::ShellWorld {
   Solitaire_Game* G() const { return CurrentSolGame(); }
   SolHand* P(int32_t i) const { return G() != nullptr ? G()->GetPile(i) : nullptr; }
   RoomSol* Room() const { return dynamic_cast<RoomSol*>(game->GetRoom()); }
-  int32_t ScriptState() const {
-    Solitaire_Game* g = G();
-    return g != nullptr && g->GetRoomScript() != nullptr ? g->GetRoomScript()->GetState() : -1;
-  }
-  bool RunUntilIdle(int32_t limit) {
-    for (int32_t i = 0; i < limit; ++i) {
-      Frame();
-      Solitaire_Game* g = G();
-      kivScript* s = g != nullptr ? g->GetRoomScript() : nullptr;
-      if (s != nullptr && s->GetChild() == nullptr && s->GetState() == 3 && s->GetDeadline() == 0 &&
-          !g->cardInMotion)
-        return true;
-    }
-    return false;
-  }
   // Frames until the standings open (at most `limit`); the frames run.
   int32_t RunUntilStandings(int32_t limit) {
     int32_t frames = 0;
@@ -182,48 +163,7 @@ class TableGameWorld : public shelltest::ShellWorld {
     }
     return frames;
   }
-  void Send(plat::MsgKind kind, int32_t x, int32_t y, uint32_t mods) {
-    plat::Message m;
-    m.kind = kind;
-    m.x = x;
-    m.y = y;
-    m.mods = mods;
-    Backend().QueueAt(Now(), m);
-    Frames(2);
-  }
-  void Drag(SolCard* card, int32_t x, int32_t y) {
-    ASSERT_NE(card, nullptr);
-    const int32_t fromX = card->GetX() + 10, fromY = card->GetY() + 5;
-    Send(plat::MsgKind::LButtonDown, fromX, fromY, plat::kModLeftButton);
-    Send(plat::MsgKind::MouseMove, (fromX + x) / 2, (fromY + y) / 2, plat::kModLeftButton);
-    Send(plat::MsgKind::MouseMove, x, y, plat::kModLeftButton);
-    Send(plat::MsgKind::LButtonUp, x, y, 0);
-    RunUntilIdle(600);
-  }
-  // Drags the card so that its corner lands on the pile's top card (or its
-  // home spot when empty).
-  void DragToPile(SolCard* card, SolHand* pile) {
-    ASSERT_NE(pile, nullptr);
-    SolCard* top = pile->GetTopCard();
-    const int32_t x = top != nullptr ? top->GetX() : pile->homeX;
-    const int32_t y = top != nullptr ? top->GetY() : pile->homeY;
-    Drag(card, x + 10, y + 5);
-  }
   void DragTop(int32_t from, int32_t to) { DragToPile(P(from)->GetTopCard(), P(to)); }
-  void RightClick(SolCard* card) {
-    ASSERT_NE(card, nullptr);
-    Send(plat::MsgKind::RButtonDown, card->GetX() + 10, card->GetY() + 5, plat::kModRightButton);
-    Send(plat::MsgKind::RButtonUp, card->GetX() + 10, card->GetY() + 5, 0);
-    RunUntilIdle(600);
-  }
-  void ClickStock() {
-    Stock* stock = G()->stock;
-    ASSERT_NE(stock, nullptr);
-    const int32_t x = stock->GetX() + 20, y = stock->GetY() + 30;
-    Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton);
-    Send(plat::MsgKind::LButtonUp, x, y, 0);
-    RunUntilIdle(600);
-  }
   void Undo() {
     G()->UndoMove();
     RunUntilIdle(600);

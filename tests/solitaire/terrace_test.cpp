@@ -31,35 +31,9 @@ class TerraceTest : public soltest::PileGameWorld {
     UseGame(Terrace::kNumber);
   }
   Terrace* T() const { return dynamic_cast<Terrace*>(G()); }
-  // A card of that rank and suit that lies on no pile, laid face up on the
-  // pile as a deal would.
-  SolCard* Lay(CardId id, int32_t pile) {
-    for (int32_t i = 0; i < G()->deck->Size(); ++i) {
-      SolCard* c = G()->deck->SolCardAt(i);
-      if (soltest::PlainRank(*c) != id.rank || c->GetSuit() != id.suit || c->GetPile() != nullptr)
-        continue;
-      G()->dealing = 1;
-      Pile(pile)->AddCard(c);
-      c->SetPosition(Pile(pile)->GetNextX(), Pile(pile)->GetNextY());
-      if (Pile(pile)->GetSpread()) Pile(pile)->StepForward();
-      G()->dealing = 0;
-      c->ShowFace();
-      return c;
-    }
-    ADD_FAILURE() << "no free card " << id.rank << "/" << id.suit;
-    return nullptr;
-  }
   // Every foundation's base rank.
   void SetBase(int32_t rank) {
     for (int32_t f = kF0; f < Terrace::kPiles; ++f) Pile(f)->baseRank = rank;
-  }
-  void ClickTheStock() {
-    Stock* stock = G()->stock;
-    ASSERT_NE(stock, nullptr);
-    const int32_t x = stock->GetX() + 20, y = stock->GetY() + 30;
-    Send(plat::MsgKind::LButtonDown, x, y, plat::kModLeftButton);
-    Send(plat::MsgKind::LButtonUp, x, y, 0);
-    RunUntilIdle(600);
   }
 };
 
@@ -98,7 +72,7 @@ TEST_F(TerraceTest, TheSeedOneDealFillsTheReserveAndThreePiles) {
 
 TEST_F(TerraceTest, BeforeTheFirstFoundationCardLittleMoves) {
   EnterAndDeal();
-  ClickTheStock();
+  ClickStock();
   EXPECT_EQ(G()->stock->GetCount(), 90);
   EXPECT_EQ(Pile(kWaste)->Size(), 0);
   ClearTable();
@@ -172,7 +146,7 @@ TEST_F(TerraceTest, TheFirstFoundationCardFixesTheBaseAndEveryEmptyPileIsFilled)
   EXPECT_EQ(Pile(kWaste)->Size(), 0);
   EXPECT_EQ(G()->stock->GetCount(), 83);
   // The stock turns now.
-  ClickTheStock();
+  ClickStock();
   EXPECT_EQ(G()->stock->GetCount(), 82);
   EXPECT_EQ(Pile(kWaste)->Size(), 1);
   // Undo takes back the turn, then the refills with the move in one go.
@@ -293,7 +267,7 @@ TEST_F(TerraceTest, ASavedGameKeepsTheBaseRank) {
   EnterAndDeal();
   SolCard* first = Pile(1)->GetTopCard();
   RightClick(first);
-  ClickTheStock();
+  ClickStock();
   const int32_t base = T()->GetBaseRank();
   ASSERT_GT(base, 0);
   EXPECT_EQ(G()->GetSaveRecordSize(), Terrace::kRecordSize);
