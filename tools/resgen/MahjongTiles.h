@@ -18,5 +18,7 @@ Image MahjongTileBack();
 Image MahjongTilePlaceholder();
 // The overlay that marks a selected or shown tile.
 Image MahjongTileHighlight();
+// A Gravity Tiles tile, kind 0-4.
+Image GravityTile(int kind);
 
 }  // namespace resgen

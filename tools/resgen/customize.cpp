@@ -259,9 +259,11 @@ Sprite CreatePicture() {
 }
 
 // The game pictures of the Mahjong games, the size of the card games'
-// pictures: cels 0-6 one of the game's tiles each on its own felt, cel 7
-// (the three Mahjong games together) three tiles stacked.
+// pictures: cels 0-6 one of the game's tiles each on its own felt (cel 2,
+// Gravity Tiles', three of that game's own tiles), cel 7 (the three Mahjong
+// games together) three tiles stacked.
 Sprite MahjongPictures() {
+  constexpr int kGravityPicture = 2;
   constexpr uint32_t kFelts[8] = {0x1C5A32, 0x6A2A22, 0x22446E, 0x5A4A1E,
                                   0x3A2A5A, 0x1E5A5A, 0x5A1E44, 0x2A4A2A};
   std::vector<SpriteCel> cels;
@@ -271,7 +273,10 @@ Sprite MahjongPictures() {
     c.FillRadial(kIconWidth / 2.0, kIconHeight / 2.0, 4, 40,
                  {{0, Shade(Hex(kFelts[i]), 0.25)}, {1, Shade(Hex(kFelts[i]), -0.3)}}, true);
     c.Stroke(Hex(0x2A2118), 1);
-    if (i < 7) {
+    if (i == kGravityPicture) {
+      for (int k = 0; k < 3; ++k)
+        DrawScaled(c, GravityTile(k + 1), 6 + 12 * k, k == 1 ? 12 : 22, 20, 24);
+    } else if (i < 7) {
       Tile(c, 12, 14, 22, 30, i);
     } else {
       Tile(c, 5, 24, 18, 25, 0);

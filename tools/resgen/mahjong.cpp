@@ -344,51 +344,6 @@ void AddSelectionRoom(ResourceSet& set) {
 
 // --- Gravity Tiles ----------------------------------------------------------------
 
-// A Gravity Tiles tile, 40 x 48 with its side at the right and bottom (the
-// board overlaps the tiles by 8 and 10 pixels): 0 a peacock, 1 a circle,
-// 2-4 the green, blue and red dragons.
-Image GravityTile(int kind) {
-  constexpr int kW = 40, kH = 48;
-  Canvas c(kW, kH);
-  cairo_t* cr = c.Cr();
-  static const uint32_t kBodies[5] = {0x2A8A8A, 0xD8A020, 0x2E8A3E, 0x2A5AB8, 0xC0302A};
-  const Color body = Hex(kBodies[kind]);
-  c.RoundedRectPath(3.5, 4.5, kW - 4, kH - 5, 4);
-  c.SetColor(Shade(body, -0.45));
-  cairo_fill(cr);
-  c.RoundedRectPath(0.5, 0.5, kW - 8, kH - 10, 4);
-  c.FillLinear(0, 0, kW, kH, {{0, Shade(body, 0.45)}, {1, Shade(body, -0.1)}}, true);
-  c.Stroke(Shade(body, -0.55), 1);
-  const double cx = (kW - 8) / 2.0 + 0.5, cy = (kH - 10) / 2.0 + 0.5;
-  if (kind == 0) {  // a peacock's eye feather
-    cairo_arc(cr, cx, cy, 11, 0, 2 * kPi);
-    c.SetColor(Hex(0x1E5A6A));
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, 7, 0, 2 * kPi);
-    c.SetColor(Hex(0xE8C040));
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, 3.5, 0, 2 * kPi);
-    c.SetColor(Hex(0x1A2A6A));
-    cairo_fill(cr);
-  } else if (kind == 1) {  // a circle
-    cairo_arc(cr, cx, cy, 10, 0, 2 * kPi);
-    c.Stroke(Hex(0xFFF4D0), 3.5);
-    cairo_arc(cr, cx, cy, 4, 0, 2 * kPi);
-    c.SetColor(Hex(0xFFF4D0));
-    cairo_fill(cr);
-  } else {  // a dragon's coil
-    cairo_move_to(cr, cx + 8, cy - 10);
-    cairo_curve_to(cr, cx - 12, cy - 12, cx - 12, cy, cx, cy);
-    cairo_curve_to(cr, cx + 12, cy, cx + 10, cy + 12, cx - 8, cy + 11);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    c.Stroke(Hex(0xFFF4D0), 4);
-    cairo_arc(cr, cx + 9, cy - 10, 3, 0, 2 * kPi);
-    c.SetColor(Hex(0xFFF4D0));
-    cairo_fill(cr);
-  }
-  return c.ToImage();
-}
-
 // The Getting Started page's picture: a small board where a group is
 // taken, the tile above it falls and the columns right of the emptied one
 // slide over, then the board rests.
