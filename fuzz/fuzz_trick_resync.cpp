@@ -1,9 +1,10 @@
-// A network Hearts or Spades game taking over a whole state record from
+// A network Hearts, Spades or Euchre game taking over a whole state record from
 // the other person, as the session does when the records' states part
 // (the record replaces this machine's table, with the move it carries):
 // the real table and room with the built resources, on this machine's side
 // of a session of two people (this machine's Ann sets the game up, Bob is
-// player 1). The first byte picks the game; the rest is the record (cut or
+// player 1). The first byte picks the game (by its remainder of 3: Hearts,
+// Spades, Euchre); the rest is the record (cut or
 // padded to its size). The table is set back to the state it had after
 // its first deal, and a record the game's network check takes, that is no
 // move or a move of Bob's seat (the only one his machine may send), is
@@ -24,6 +25,8 @@
 #include "fuzz/FuzzRooms.h"
 #include "games/tricks/TrickNetwork.h"
 #include "games/tricks/TrickSetupDialog.h"
+#include "games/tricks/euchre/EuchreGame.h"
+#include "games/tricks/euchre/EuchreZARN.h"
 #include "games/tricks/hearts/HeartsGame.h"
 #include "games/tricks/hearts/HeartsZARN.h"
 #include "games/tricks/spades/SpadesGame.h"
@@ -128,8 +131,9 @@ void WriteSeedsOf(World& world, int32_t number, uint8_t pick, const std::string&
   WriteSeed(world.dealt, pick, stem);
   const CardList& hand = Traits::Game()->table.seats[kBob].hand;
   std::vector<std::vector<uint8_t>> moves;
-  const int32_t kinds[] = {spades::kMoveBid, spades::kMovePlay, hearts::kMovePass,
-                           hearts::kMovePlay};
+  const int32_t kinds[] = {spades::kMoveBid,   spades::kMovePlay,  hearts::kMovePass,
+                           hearts::kMovePlay,  euchre::kMoveBid,   euchre::kMoveDiscard,
+                           euchre::kMovePlay};
   for (int32_t kind : kinds) {
     for (int32_t i = 0; i < hand.Size(); ++i) {
       moves.push_back({static_cast<uint8_t>(kind), hand.At(i).code,
@@ -150,6 +154,7 @@ void WriteSeedsOf(World& world, int32_t number, uint8_t pick, const std::string&
 void WriteSeeds(World& world, const char* folder) {
   WriteSeedsOf<HeartsNetwork>(world, kRoomHearts, 0, std::string(folder) + "/dealt-hearts");
   WriteSeedsOf<SpadesNetwork>(world, kRoomSpades, 1, std::string(folder) + "/dealt-spades");
+  WriteSeedsOf<EuchreNetwork>(world, kRoomEuchre, 2, std::string(folder) + "/dealt-euchre");
   std::_Exit(0);
 }
 
@@ -159,9 +164,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static World world;
   if (const char* seeds = std::getenv("VARDEK_FUZZ_SEEDS")) WriteSeeds(world, seeds);
   if (size < 1 || TheGame() == nullptr) return 0;
-  if (data[0] % 2 == 0)
-    world.Play<HeartsNetwork>(data + 1, size - 1, kRoomHearts);
-  else
-    world.Play<SpadesNetwork>(data + 1, size - 1, kRoomSpades);
+  switch (data[0] % 3) {
+    case 0:
+      world.Play<HeartsNetwork>(data + 1, size - 1, kRoomHearts);
+      break;
+    case 1:
+      world.Play<SpadesNetwork>(data + 1, size - 1, kRoomSpades);
+      break;
+    default:
+      world.Play<EuchreNetwork>(data + 1, size - 1, kRoomEuchre);
+      break;
+  }
   return 0;
 }
