@@ -20,10 +20,6 @@ uint16_t Pack5(uint32_t r, uint32_t g, uint32_t b) {
 
 uint32_t ClampAlpha(uint32_t a) { return a > 255 ? 255 : a; }
 
-uint32_t BlendChannel(uint32_t n, uint32_t o, uint32_t k) {
-  return gBlendTable[(n << 10) | (o << 5) | k] >> 3;
-}
-
 uint32_t AddTintChannel(uint32_t n, uint32_t o, uint32_t a) {
   uint32_t t = o * 8 + ((n * 8 * a) >> 8);
   return std::min<uint32_t>(t, 255) >> 3;
@@ -97,12 +93,6 @@ void BuildBlendTable() {
 }
 
 const uint8_t* BlendTable() { return gBlendTable; }
-
-uint16_t BlendPixel(uint16_t o, uint16_t n, uint32_t alpha) {
-  uint32_t k = ClampAlpha(alpha) >> 3;
-  return Pack5(BlendChannel(Red5(n), Red5(o), k), BlendChannel(Green5(n), Green5(o), k),
-               BlendChannel(Blue5(n), Blue5(o), k));
-}
 
 uint16_t AddTintPixel(uint16_t o, uint16_t n, uint32_t alpha) {
   uint32_t a = ClampAlpha(alpha);

@@ -36,14 +36,29 @@ Rgb8 ExpandPixel15(uint16_t pixel);
 // The blend table: 32,768 bytes indexed by (N << 10) | (O << 5) | k with new
 // channel N, old channel O and weight k in 0-31; each entry is the rounded
 // mix N x k / 32 + O x (32 - k) / 32, clamped to 0-31, times 8. Built once
-// at start (Application::Application); BlendPixel reads it. Main thread only.
+// at start (Application::Application); BlendPixel gives its entries. Main
+// thread only.
 void BuildBlendTable();
 const uint8_t* BlendTable();
 constexpr int32_t kBlendTableSize = 32768;
 
+// The weight 0-31 BlendPixel gives `alpha`: alphas of one weight blend
+// alike.
+inline uint32_t BlendWeight(uint32_t alpha) { return (alpha > 255 ? 255 : alpha) >> 3; }
+
 // Combine the old pixel `o` with the new pixel `n` at opacity `alpha`
-// (0-255; larger values count as 255), channel by channel.
-uint16_t BlendPixel(uint16_t o, uint16_t n, uint32_t alpha);
+// (0-255; larger values count as 255), channel by channel: the blend
+// table's entry for each channel, (N k + O (32 - k) + 16) / 32 with the
+// weight k, worked out for the three channels at once, each in a field of
+// 10 bits (the sums stay below 1024). Inline: sprites blend every pixel.
+inline uint16_t BlendPixel(uint16_t o, uint16_t n, uint32_t alpha) {
+  const uint32_t k = BlendWeight(alpha);
+  auto spread = [](uint32_t p) {
+    return ((p & 0x7C00u) << 10) | ((p & 0x03E0u) << 5) | (p & 0x001Fu);
+  };
+  const uint32_t m = spread(n) * k + spread(o) * (32 - k) + ((16u << 20) | (16u << 10) | 16u);
+  return static_cast<uint16_t>(((m >> 15) & 0x7C00u) | ((m >> 10) & 0x03E0u) | ((m >> 5) & 0x1Fu));
+}
 uint16_t AddTintPixel(uint16_t o, uint16_t n, uint32_t alpha);
 uint16_t DarkenTintPixel(uint16_t o, uint16_t n, uint32_t alpha);
 

@@ -303,6 +303,28 @@ bool TSprite::FindPixel(const Row& row, int32_t x, PixelHit& hit) {
   return true;
 }
 
+bool TSprite::DrawsAlike(uint8_t a, uint8_t b) {
+  if (a == b) return true;
+  // Solid runs draw unblended at 255, else BlendPixel at the weight.
+  auto level = [](uint8_t o) { return o == 255 ? 32u : BlendWeight(o); };
+  if (level(a) != level(b)) return false;
+  if (runKinds == Runs::Unknown) {
+    runKinds = Runs::SolidOrClear;
+    Run run;
+    for (const Loop& loop : loops)
+      for (const Cel& cel : loop.cels)
+        for (const Row& row : cel.rows) {
+          RunReader reader(row.runs, row.length);
+          RunStatus status;
+          while ((status = reader.Next(run)) == RunStatus::Ok)
+            if (run.type != kRunTransparent && run.type != kRunIndices && run.type != kRunRepeat)
+              runKinds = Runs::Other;
+          if (status == RunStatus::Damaged) runKinds = Runs::Other;
+        }
+  }
+  return runKinds == Runs::SolidOrClear;
+}
+
 TSprite::Span TSprite::WidestSolidSpan(const Row& row) {
   RunReader reader(row.runs, row.length);
   Run run;

@@ -75,6 +75,11 @@ class TSprite : public Resource {
   void GetPixelColor(int32_t loop, int32_t cel, int32_t x, int32_t y, uint32_t& color,
                      int32_t& runType);
 
+  // Whether the sprite drawn at opacity `a` shows what it shows at `b`: when
+  // they are equal, or when every run of the sprite is solid or
+  // transparent and both blend at one weight (255 draws unblended, a weight
+  // of its own). Whether the runs are so is found once.
+  bool DrawsAlike(uint8_t a, uint8_t b);
   // The palette in 5-5-5 pixels.
   const uint16_t* GetPalette15() const { return palette15; }
   // True once the decompression message has been shown for this sprite.
@@ -123,4 +128,6 @@ class TSprite : public Resource {
   std::vector<Loop> loops;
   uint16_t palette15[kPaletteColors] = {};
   bool reportedFailure = false;
+  enum class Runs : uint8_t { Unknown, SolidOrClear, Other };
+  Runs runKinds = Runs::Unknown;
 };

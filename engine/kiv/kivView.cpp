@@ -127,8 +127,10 @@ void kivView::SetCel(int32_t n) {
 
 void kivView::SetOpacity(uint8_t value) {
   if (value == opacity) return;
+  // A change the drawing cannot show repaints nothing.
+  const bool shows = !sprite || !sprite->DrawsAlike(opacity, value);
   opacity = value;
-  if (!hidden) MarkDrawn();
+  if (!hidden && shows) MarkDrawn();
 }
 
 void kivView::Hide() {

@@ -45,6 +45,8 @@ class kivView : public kivFeature {
   int32_t GetCel() const { return cel; }
   int32_t GetLastCel() const { return lastCel; }
   int32_t GetLastLoop() const { return lastLoop; }
+  // Repaints the view only when the new opacity draws otherwise than the
+  // old one (TSprite::DrawsAlike).
   void SetOpacity(uint8_t value);
   uint8_t GetOpacity() const { return opacity; }
   void SetPixelHitTest(int32_t flag) { pixelHitTest = flag; }

@@ -29,13 +29,14 @@ inline uint32_t PaletteColor(uint8_t index) {
   }
 }
 
-// One cel: a solid rectangle of one palette entry, with transparent
-// margins when asked.
+// One cel: a solid rectangle of one palette entry (translucent below an
+// alpha of 255), with transparent margins when asked.
 struct CelSpec {
   int16_t width = 10, height = 10;
   int16_t offsetX = 0, offsetY = 0;
   uint8_t index = kRed;
   int16_t clearLeft = 0, clearTop = 0, clearRight = 0, clearBottom = 0;
+  uint8_t alpha = 255;
 };
 
 inline void Put16(std::string& out, int32_t v) {
@@ -55,7 +56,17 @@ inline std::string EncodeRow(const CelSpec& c, int32_t y) {
     run(1, c.width, -1);
   } else {
     run(1, c.clearLeft, -1);
-    run(8, c.width - c.clearLeft - c.clearRight, c.index);
+    const int32_t inner = c.width - c.clearLeft - c.clearRight;
+    if (c.alpha == 255) {
+      run(8, inner, c.index);
+    } else if (inner > 0) {
+      runs.push_back(4);  // index and alpha pairs
+      Put16(runs, inner);
+      for (int32_t i = 0; i < inner; ++i) {
+        runs.push_back(static_cast<char>(c.index));
+        runs.push_back(static_cast<char>(c.alpha));
+      }
+    }
     run(1, c.clearRight, -1);
   }
   runs.push_back(1);

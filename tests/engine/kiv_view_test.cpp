@@ -173,6 +173,48 @@ TEST_F(ViewTest, HalfOpacityBlendsWithWhatLiesBelow) {
   EXPECT_EQ(TSprite::GetDrawOpacity(), 255);
 }
 
+// A new opacity repaints the view only when the picture can change: solid
+// pixels blend at 32 weights, so opacities of one weight draw alike; a
+// sprite with translucent pixels repaints at every change.
+TEST_F(ViewTest, AnOpacityThatDrawsAlikeRepaintsNothing) {
+  constexpr int32_t kSoft = 7005;
+  CelSpec soft;
+  soft.index = kWhite;
+  soft.alpha = 200;
+  AddSprite(kSoft, kivtest::MakeSprite({{soft}}));
+  struct Case {
+    const char* name;
+    int32_t sprite;
+    uint8_t from, to;
+    bool repaints;
+  };
+  const Case cases[] = {
+      {"one weight", kFiveCels, 100, 103, false},
+      {"the next weight", kFiveCels, 103, 104, true},
+      {"unblended", kFiveCels, 254, 255, true},
+      {"translucent pixels", kSoft, 100, 103, true},
+  };
+  int32_t x = 0;
+  for (const Case& c : cases) {
+    kivView* v = MakeView(c.sprite, x, 0);
+    if (c.sprite == kFiveCels) v->SetCel(3);  // white
+    v->SetOpacity(c.from);
+    ClearBuffer();
+    v->Draw({0, 0, 640, 480});
+    const uint32_t before = PixelAt(x + 5, 5);
+    app->window->ClearDirtyRects();
+    v->SetOpacity(c.to);
+    EXPECT_EQ(app->window->DirtyCount() > 0, c.repaints) << c.name;
+    ClearBuffer();
+    v->Draw({0, 0, 640, 480});
+    if (c.repaints)
+      EXPECT_NE(PixelAt(x + 5, 5), before) << c.name;
+    else
+      EXPECT_EQ(PixelAt(x + 5, 5), before) << c.name << ": the same picture";
+    x += 20;
+  }
+}
+
 TEST_F(ViewTest, PixelHitTestNeedsAnOpaquePixel) {
   kivView* v = MakeView(kHollow, 50, 50);
   EXPECT_EQ(v->HitTest(50, 50), 1);  // rectangle only

@@ -49,6 +49,21 @@ TEST_F(PixelsTest, BlendTableMatchesRoundedMix) {
   EXPECT_EQ(table[(31 << 10) | (0 << 5) | 16], 128);
 }
 
+// BlendPixel works the table's mix out for all three channels at once:
+// every weight and pair of channel values, in every channel.
+TEST_F(PixelsTest, BlendPixelGivesTheTablesEntryInEveryChannel) {
+  const uint8_t* table = BlendTable();
+  auto mix = [&](int n, int o, int k) { return table[(n << 10) | (o << 5) | k] >> 3; };
+  for (int k = 0; k < 32; ++k)
+    for (int n = 0; n < 32; ++n)
+      for (int o = 0; o < 32; ++o) {
+        const uint32_t alpha = static_cast<uint32_t>(k * 8 + (n + o) % 8);  // any of the weight's
+        const uint16_t old = static_cast<uint16_t>(0x8000 | Px(o, n, o));   // bit 15 is not read
+        const uint16_t want = Px(mix(n, o, k), mix(o, n, k), mix(n, o, k));
+        ASSERT_EQ(BlendPixel(old, Px(n, o, n), alpha), want) << n << " " << o << " " << k;
+      }
+}
+
 struct CombineCase {
   const char* name;
   uint16_t (*combine)(uint16_t, uint16_t, uint32_t);
