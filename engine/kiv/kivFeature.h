@@ -54,6 +54,13 @@ class kivFeature : public kivObject {
   // Draws the feature's part of a dirty rectangle in plane coordinates; the
   // base draws nothing.
   virtual void Draw(const plat::Rect& dirty);
+  // Whether Draw covers every pixel of `r` (plane coordinates) opaquely, so
+  // that what lies below the feature there need not be drawn. The base
+  // cannot say: false.
+  virtual bool HidesBelow(const plat::Rect& r) const {
+    (void)r;
+    return false;
+  }
   // Moves the rectangle's top-left corner, keeping its size; no repaint.
   virtual void SetPosition(int32_t x, int32_t y);
   virtual void CenterInPlane();

@@ -240,9 +240,20 @@ void kivPlane::Draw(const plat::Rect& dirty) {
   if (!shown) return;
   plat::Rect r = RectIntersection(dirty, {0, 0, GetWidth(), GetHeight()});
   if (r.Empty()) return;
-  if (fill) FillBackground(r.left, r.top, r.right, r.bottom);
-  if (background) background->Draw(r);
-  for (int32_t i = features.Size() - 1; i >= 0; --i) {
+  // Features are drawn from the last to the first; what lies wholly under
+  // one that hides the rectangle is not drawn.
+  int32_t last = features.Size() - 1;
+  bool covered = false;
+  for (int32_t i = 0; i <= last && !covered; ++i) {
+    auto* f = static_cast<kivFeature*>(features.At(i));
+    if (f && f->IsShown() && f->HidesBelow(r)) {
+      last = i;
+      covered = true;
+    }
+  }
+  if (!covered && fill) FillBackground(r.left, r.top, r.right, r.bottom);
+  if (!covered && background) background->Draw(r);
+  for (int32_t i = last; i >= 0; --i) {
     auto* f = static_cast<kivFeature*>(features.At(i));
     if (f && f->IsShown()) f->Draw(r);
   }

@@ -53,7 +53,8 @@ class kivPlane : public kivObject {
   // fillColor, blended by its alpha.
   virtual void FillBackground(int32_t l, int32_t t, int32_t r, int32_t b);
 
-  // Draws the plane's part of a dirty rectangle given in plane coordinates:
+  // Draws the plane's part of a dirty rectangle given in plane coordinates
+  // (what lies wholly under a feature that hides it is left out):
   // the fill, the background view and the features, lowest priority first,
   // clipped to the rectangle and to the plane.
   void Draw(const plat::Rect& dirty);

@@ -62,7 +62,7 @@ class kivView : public kivFeature {
   int32_t GetCelOffsetY() const;
   // Whether drawing the view covers every pixel of `r` (plane
   // coordinates) with one of its own solid pixels, at full opacity.
-  bool HidesBelow(const plat::Rect& r) const;
+  bool HidesBelow(const plat::Rect& r) const override;
   // The opaque part of the current cel relative to drawnRect's top-left
   // corner (empty when the cel has no fully opaque pixel).
   plat::Rect GetOpaqueRect() const;

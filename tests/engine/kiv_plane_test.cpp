@@ -58,6 +58,23 @@ class SelfDestruct : public kivFeature {
 
 class PlaneTest : public kivtest::World {
  protected:
+  // A one-cel sprite, solid in `index` but for a transparent margin.
+  void AddFramedSprite(int32_t number, int16_t width, int16_t height, uint8_t index,
+                       int16_t margin) {
+    CelSpec cel;
+    cel.width = width;
+    cel.height = height;
+    cel.index = index;
+    cel.clearLeft = cel.clearTop = cel.clearRight = cel.clearBottom = margin;
+    AddSprite(number, kivtest::MakeSprite({{cel}}));
+  }
+  // The back buffer's pixels in `r` (screen coordinates), row by row.
+  std::vector<uint32_t> PixelsIn(const plat::Rect& r) const {
+    std::vector<uint32_t> out;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) out.push_back(PixelAt(x, y));
+    return out;
+  }
   kivDialogBox* Dialog(int32_t width, int32_t height, int32_t modal) {
     auto* d = new kivDialogBox(0, modal);
     d->right = d->left + width;
@@ -353,12 +370,7 @@ class CountingPaint : public kivFeature {
 // the bottom gives.
 TEST_F(PlaneTest, PlanesUnderOneThatHidesTheDirtyRectangleAreNotDrawn) {
   constexpr int32_t kHoledPicture = 7103;
-  CelSpec solid;  // 200 x 150, solid but for a 10-pixel transparent margin
-  solid.width = 200;
-  solid.height = 150;
-  solid.index = kivtest::kBlue;
-  solid.clearLeft = solid.clearTop = solid.clearRight = solid.clearBottom = 10;
-  AddSprite(kHoledPicture, kivtest::MakeSprite({{solid}}));
+  AddFramedSprite(kHoledPicture, 200, 150, kivtest::kBlue, 10);
   struct Case {
     const char* name;
     uint32_t fill;     // 0: none
@@ -403,20 +415,70 @@ TEST_F(PlaneTest, PlanesUnderOneThatHidesTheDirtyRectangleAreNotDrawn) {
       kivPlane* p = room->GetPlane(i);
       p->Draw(RectOffset(c.dirty, -p->left, -p->top));
     }
-    std::vector<uint32_t> expected;
-    for (int32_t y = c.dirty.top; y < c.dirty.bottom; ++y)
-      for (int32_t x = c.dirty.left; x < c.dirty.right; ++x) expected.push_back(PixelAt(x, y));
+    const std::vector<uint32_t> expected = PixelsIn(c.dirty);
     ClearBuffer();
     below->draws = 0;
     app->window->ClearDirtyRects();
     app->window->AddDirtyRect(c.dirty);
     Repaint();
     EXPECT_EQ(below->draws, c.drawnBelow ? 1 : 0) << c.name;
-    std::vector<uint32_t> got;
-    for (int32_t y = c.dirty.top; y < c.dirty.bottom; ++y)
-      for (int32_t x = c.dirty.left; x < c.dirty.right; ++x) got.push_back(PixelAt(x, y));
-    EXPECT_EQ(got, expected) << c.name;
+    EXPECT_EQ(PixelsIn(c.dirty), expected) << c.name;
     delete top;
+  }
+}
+
+// Within a plane too: the fill, the picture and the features below a view
+// whose solid cel hides the dirty rectangle are not drawn, and the
+// picture is the one the whole plane drawn gives.
+TEST_F(PlaneTest, FeaturesUnderAViewThatHidesTheDirtyRectangleAreNotDrawn) {
+  constexpr int32_t kCard = 7104;
+  AddFramedSprite(kCard, 40, 60, kivtest::kWhite, 5);  // placed at (50, 50) of the plane
+  struct Case {
+    const char* name;
+    plat::Rect dirty;  // in plane coordinates
+    uint8_t opacity;
+    bool drawnBelow;
+  };
+  const Case cases[] = {
+      {"inside the solid part", {60, 60, 80, 100}, 255, false},
+      {"into the margin", {52, 60, 80, 100}, 255, true},
+      {"beside the card", {100, 60, 120, 100}, 255, true},
+      {"the card at opacity 200", {60, 60, 80, 100}, 200, true},
+  };
+  for (const Case& c : cases) {
+    auto* p = new kivPlane(0);
+    p->MoveTo(100, 100);
+    p->right = p->left + 200;
+    p->bottom = p->top + 150;
+    p->SetFillColor(0xFF0000F8u);
+    auto* below = new CountingPaint();  // first added: drawn first, under the card
+    below->SetPlane(p);
+    below->Init();
+    below->SetPosition(0, 0);
+    below->SetSize(200, 150);
+    below->Show();
+    auto* v = new kivView();
+    v->SetPlane(p);
+    v->SetView(kCard);
+    v->Init();
+    v->SetPriority(10);
+    v->SetPosition(50, 50);
+    v->SetOpacity(c.opacity);
+    v->Show();
+    p->Show();
+    const plat::Rect onScreen = RectOffset(c.dirty, p->left, p->top);
+    ClearBuffer();
+    below->draws = 0;
+    p->Draw(c.dirty);
+    EXPECT_EQ(below->draws, c.drawnBelow ? 1 : 0) << c.name;
+    const std::vector<uint32_t> got = PixelsIn(onScreen);
+    // Everything drawn: the fill, the painter, the card.
+    ClearBuffer();
+    p->FillBackground(c.dirty.left, c.dirty.top, c.dirty.right, c.dirty.bottom);
+    below->Draw(c.dirty);
+    v->Draw(c.dirty);
+    EXPECT_EQ(got, PixelsIn(onScreen)) << c.name;
+    delete p;
   }
 }
 
