@@ -1,0 +1,279 @@
+// The hand evaluator. Up to seven cards take the quick road: one 13-bit
+// rank mask per suit and masks of the ranks held at least one to four
+// times, built card by card, so every step of the hand's value is a mask
+// operation. Longer lists (and lists with a rank five times over) take the
+// counting road, which counts each rank and scans the counts as the quick
+// road's masks do. Both give the same value for the same cards.
+#include <array>
+#include <bit>
+
+#include "games/poker/PokerCardList.h"
+
+namespace poker {
+namespace {
+
+constexpr uint32_t kAceBit = 1u << kAce;
+
+// The top hand rank (5-14) of the best straight among the ranks of a
+// 13-bit mask, 0 when none: built once, 8192 entries.
+const std::array<uint8_t, 8192>& StraightTops() {
+  static const std::array<uint8_t, 8192> table = [] {
+    std::array<uint8_t, 8192> t{};
+    for (uint32_t m = 0; m < 8192; ++m) {
+      // Bit 0 of `low` is the ace counted low, bit r + 1 the card rank r.
+      const uint32_t low = m << 1 | ((m & kAceBit) ? 1u : 0u);
+      for (int32_t top = 14; top >= 5; --top) {
+        const uint32_t run = 0x1Fu << (top - 5);
+        if ((low & run) == run) {
+          t[m] = static_cast<uint8_t>(top);
+          break;
+        }
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The hand rank of the highest card rank of a non-empty mask.
+inline int32_t Top(uint32_t mask) { return std::bit_width(mask) + 1; }
+inline uint32_t Bit(int32_t handRank) { return 1u << (handRank - 2); }
+// Takes the highest rank off the mask (0 when it is empty).
+inline int32_t TakeTop(uint32_t& mask) {
+  if (!mask) return 0;
+  const int32_t r = Top(mask);
+  mask &= ~Bit(r);
+  return r;
+}
+
+}  // namespace
+
+// The counting road: rank counts 0-14 (the ace at 14 and at 1), scans from
+// 14 down to 2.
+PokerHandValue EvaluateByCounts(const CardCode* codes, int32_t n) {
+  PokerHandValue v;
+  if (n <= 0) {
+    v.Set(kHighCard, 0, 0, 0, 0, 0);
+    return v;
+  }
+  int32_t rankCount[15] = {};
+  // Suits in the order spades, hearts, diamonds, clubs; per suit the hand
+  // ranks held.
+  int32_t suitCount[4] = {};
+  bool suitHas[4][15] = {};
+  for (int32_t i = 0; i < n; ++i) {
+    const CardRank r = RankOf(codes[i]);
+    if (r > kAce) continue;
+    const int32_t high = PokerRank::ToHighRank(r);
+    ++rankCount[high];
+    if (high == kHighAce) ++rankCount[kLowAce];
+    const CardSuit s = SuitOf(codes[i]);
+    if (s >= kClubs && s <= kSpades) {
+      const int32_t si = (kSpades - s) >> 4;
+      ++suitCount[si];
+      suitHas[si][high] = true;
+      if (high == kHighAce) suitHas[si][kLowAce] = true;
+    }
+  }
+  int32_t primaryRank = 0, primaryCount = 0, secondRank = 0, secondCount = 0;
+  for (int32_t r = 14; r >= 2; --r)
+    if (rankCount[r] > primaryCount) primaryRank = r, primaryCount = rankCount[r];
+  for (int32_t r = 14; r >= 2; --r)
+    if (r != primaryRank && rankCount[r] > secondCount) secondRank = r, secondCount = rankCount[r];
+  // The highest ranks with a card other than those given, in order.
+  auto others = [&](int32_t skip1, int32_t skip2, int32_t* out, int32_t want) {
+    int32_t k = 0;
+    for (int32_t r = 14; r >= 2 && k < want; --r)
+      if (r != skip1 && r != skip2 && rankCount[r] > 0) out[k++] = r;
+    for (; k < want; ++k) out[k] = 0;
+  };
+  int32_t straightTop = 0, flushSuit = -1;
+  if (n >= 5) {
+    for (int32_t top = 14; top >= 5 && !straightTop; --top) {
+      bool all = true;
+      for (int32_t r = top; r > top - 5; --r) all = all && rankCount[r] > 0;
+      if (all) straightTop = top;
+    }
+    for (int32_t s = 0; s < 4 && flushSuit < 0; ++s)
+      if (suitCount[s] >= 5) flushSuit = s;
+  }
+  if (straightTop && flushSuit >= 0) {
+    int32_t best = 0;
+    for (int32_t s = 0; s < 4; ++s) {
+      if (suitCount[s] < 5) continue;
+      for (int32_t top = 14; top >= 5; --top) {
+        bool all = true;
+        for (int32_t r = top; r > top - 5; --r) all = all && suitHas[s][r];
+        if (all) {
+          if (top > best) best = top;
+          break;
+        }
+      }
+    }
+    if (best) {
+      v.Set(kStraightFlush, best, 0, 0, 0, 0);
+      return v;
+    }
+  }
+  int32_t k[4];
+  if (primaryCount >= 4) {
+    others(primaryRank, -1, k, 1);
+    v.Set(kFourOfAKind, primaryRank, n > 4 ? k[0] : 0, 0, 0, 0);
+    return v;
+  }
+  if (primaryCount == 3 && secondCount >= 2) {
+    int32_t pair = secondRank;
+    if (secondCount != 2)
+      for (int32_t r = 14; r >= 2; --r)
+        if (r != primaryRank && rankCount[r] >= 2) {
+          pair = r;
+          break;
+        }
+    v.Set(kFullHouse, primaryRank, pair, 0, 0, 0);
+    return v;
+  }
+  if (flushSuit >= 0) {
+    PokerHandValue best;
+    for (int32_t s = 0; s < 4; ++s) {
+      if (suitCount[s] < 5) continue;
+      int32_t r5[5], got = 0;
+      for (int32_t r = 14; r >= 2 && got < 5; --r)
+        if (suitHas[s][r]) r5[got++] = r;
+      const PokerHandValue f = PokerHandValue::Of(kFlush, r5[0], r5[1], r5[2], r5[3], r5[4]);
+      if (f.IsGreater(best)) best = f;
+    }
+    return best;
+  }
+  if (straightTop) {
+    v.Set(kStraight, straightTop, 0, 0, 0, 0);
+    return v;
+  }
+  if (primaryCount == 3) {
+    others(primaryRank, -1, k, 2);
+    v.Set(kThreeOfAKind, primaryRank, n > 3 ? k[0] : 0, n > 4 ? k[1] : 0, 0, 0);
+    return v;
+  }
+  if (primaryCount == 2 && secondCount == 2) {
+    others(primaryRank, secondRank, k, 1);
+    v.Set(kTwoPair, primaryRank, secondRank, n > 4 ? k[0] : 0, 0, 0);
+    return v;
+  }
+  if (primaryCount == 2) {
+    others(primaryRank, -1, k, 3);
+    v.Set(kPair, primaryRank, n > 2 ? k[0] : 0, n > 3 ? k[1] : 0, n > 4 ? k[2] : 0, 0);
+    return v;
+  }
+  int32_t r5[5] = {}, got = 0;
+  for (int32_t r = 14; r >= 2 && got < 5; --r)
+    if (rankCount[r] > 0) r5[got++] = r;
+  v.Set(kHighCard, r5[0], n > 1 ? r5[1] : 0, n > 2 ? r5[2] : 0, n > 3 ? r5[3] : 0,
+        n > 4 ? r5[4] : 0);
+  return v;
+}
+
+PokerHandValue Evaluate(const CardCode* codes, int32_t n) {
+  if (n <= 0 || n > 7) return EvaluateByCounts(codes, n);
+  uint32_t suit[8] = {};
+  uint32_t m1 = 0, m2 = 0, m3 = 0, m4 = 0, m5 = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const uint32_t r = RankOf(codes[i]);
+    if (r > kAce) return EvaluateByCounts(codes, n);
+    const uint32_t bit = 1u << r;
+    suit[codes[i] >> 4 & 7] |= bit;
+    m5 |= m4 & bit;
+    m4 |= m3 & bit;
+    m3 |= m2 & bit;
+    m2 |= m1 & bit;
+    m1 |= bit;
+  }
+  if (m5) return EvaluateByCounts(codes, n);
+  PokerHandValue v;
+  const auto& tops = StraightTops();
+  uint32_t flushMask = 0;
+  if (n >= 5) {
+    // Only one suit can hold five of seven cards.
+    for (int32_t s = 1; s <= 4; ++s)
+      if (std::popcount(suit[s]) >= 5) flushMask = suit[s];
+    if (flushMask && tops[m1]) {
+      if (const int32_t top = tops[flushMask]) {
+        v.Set(kStraightFlush, top, 0, 0, 0, 0);
+        return v;
+      }
+    }
+  }
+  if (m4) {
+    const int32_t quad = Top(m4);
+    uint32_t rest = m1 & ~Bit(quad);
+    v.Set(kFourOfAKind, quad, TakeTop(rest), 0, 0, 0);
+    return v;
+  }
+  if (m3) {
+    const int32_t trips = Top(m3);
+    if (const uint32_t pairs = m2 & ~Bit(trips)) {
+      v.Set(kFullHouse, trips, Top(pairs), 0, 0, 0);
+      return v;
+    }
+  }
+  if (flushMask) {
+    uint32_t f = flushMask;
+    const int32_t a = TakeTop(f), b = TakeTop(f), c = TakeTop(f), d = TakeTop(f), e = TakeTop(f);
+    v.Set(kFlush, a, b, c, d, e);
+    return v;
+  }
+  if (n >= 5) {
+    if (const int32_t top = tops[m1]) {
+      v.Set(kStraight, top, 0, 0, 0, 0);
+      return v;
+    }
+  }
+  if (m3) {
+    const int32_t trips = Top(m3);
+    uint32_t rest = m1 & ~Bit(trips);
+    const int32_t k1 = TakeTop(rest);
+    v.Set(kThreeOfAKind, trips, k1, TakeTop(rest), 0, 0);
+    return v;
+  }
+  if (m2) {
+    uint32_t pairs = m2;
+    const int32_t p1 = TakeTop(pairs);
+    if (pairs) {
+      const int32_t p2 = TakeTop(pairs);
+      uint32_t rest = m1 & ~Bit(p1) & ~Bit(p2);
+      v.Set(kTwoPair, p1, p2, TakeTop(rest), 0, 0);
+      return v;
+    }
+    uint32_t rest = m1 & ~Bit(p1);
+    const int32_t k1 = TakeTop(rest), k2 = TakeTop(rest);
+    v.Set(kPair, p1, k1, k2, TakeTop(rest), 0);
+    return v;
+  }
+  uint32_t rest = m1;
+  const int32_t a = TakeTop(rest), b = TakeTop(rest), c = TakeTop(rest), d = TakeTop(rest);
+  v.Set(kHighCard, a, b, c, d, TakeTop(rest));
+  return v;
+}
+
+}  // namespace poker
+
+const char* PokerHandName(const PokerHandValue& value) {
+  switch (value.GetCategory()) {
+    case poker::kPair:
+      return "Pair";
+    case poker::kTwoPair:
+      return "Two Pair";
+    case poker::kThreeOfAKind:
+      return "3 Of A Kind";
+    case poker::kStraight:
+      return "Straight";
+    case poker::kFlush:
+      return "Flush";
+    case poker::kFullHouse:
+      return "Full House";
+    case poker::kFourOfAKind:
+      return "4 Of A Kind";
+    case poker::kStraightFlush:
+      return value.GetRank1() == poker::kHighAce ? "Royal Flush" : "Straight Flush";
+    default:
+      return "High Card";
+  }
+}
