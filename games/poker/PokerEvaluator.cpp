@@ -15,25 +15,22 @@ namespace {
 constexpr uint32_t kAceBit = 1u << kAce;
 
 // The top hand rank (5-14) of the best straight among the ranks of a
-// 13-bit mask, 0 when none: built once, 8192 entries.
-const std::array<uint8_t, 8192>& StraightTops() {
-  static const std::array<uint8_t, 8192> table = [] {
-    std::array<uint8_t, 8192> t{};
-    for (uint32_t m = 0; m < 8192; ++m) {
-      // Bit 0 of `low` is the ace counted low, bit r + 1 the card rank r.
-      const uint32_t low = m << 1 | ((m & kAceBit) ? 1u : 0u);
-      for (int32_t top = 14; top >= 5; --top) {
-        const uint32_t run = 0x1Fu << (top - 5);
-        if ((low & run) == run) {
-          t[m] = static_cast<uint8_t>(top);
-          break;
-        }
+// 13-bit mask, 0 when none: 8192 entries, built by the compiler.
+constexpr std::array<uint8_t, 8192> kStraightTops = [] {
+  std::array<uint8_t, 8192> t{};
+  for (uint32_t m = 0; m < 8192; ++m) {
+    // Bit 0 of `low` is the ace counted low, bit r + 1 the card rank r.
+    const uint32_t low = m << 1 | ((m & kAceBit) ? 1u : 0u);
+    for (int32_t top = 14; top >= 5; --top) {
+      const uint32_t run = 0x1Fu << (top - 5);
+      if ((low & run) == run) {
+        t[m] = static_cast<uint8_t>(top);
+        break;
       }
     }
-    return t;
-  }();
-  return table;
-}
+  }
+  return t;
+}();
 
 // The hand rank of the highest card rank of a non-empty mask.
 inline int32_t Top(uint32_t mask) { return std::bit_width(mask) + 1; }
@@ -171,15 +168,26 @@ PokerHandValue EvaluateByCounts(const CardCode* codes, int32_t n) {
   return v;
 }
 
-PokerHandValue Evaluate(const CardCode* codes, int32_t n) {
-  if (n <= 0 || n > 7) return EvaluateByCounts(codes, n);
+namespace {
+
+// The quick road for `n` cards (1-7), written once and unrolled for the
+// common lengths.
+template <int32_t kN>
+inline PokerHandValue EvaluateQuick(const CardCode* codes, int32_t n) {
+  if constexpr (kN > 0) n = kN;
   uint32_t suit[8] = {};
+  // A nibble per suit counts its cards; adding 3 sets a nibble's top bit
+  // once the suit holds five (no count passes 7 in seven cards).
+  uint32_t suitCounts = 0;
   uint32_t m1 = 0, m2 = 0, m3 = 0, m4 = 0, m5 = 0;
   for (int32_t i = 0; i < n; ++i) {
-    const uint32_t r = RankOf(codes[i]);
-    if (r > kAce) return EvaluateByCounts(codes, n);
+    const uint32_t code = codes[i];
+    const uint32_t r = code & 0x0F;
+    if (r > kAce || code < kClubs || code >= kSpades + 0x10) return EvaluateByCounts(codes, n);
     const uint32_t bit = 1u << r;
-    suit[codes[i] >> 4 & 7] |= bit;
+    const uint32_t s = code >> 4;
+    suit[s] |= bit;
+    suitCounts += 1u << (4 * s);
     m5 |= m4 & bit;
     m4 |= m3 & bit;
     m3 |= m2 & bit;
@@ -188,13 +196,12 @@ PokerHandValue Evaluate(const CardCode* codes, int32_t n) {
   }
   if (m5) return EvaluateByCounts(codes, n);
   PokerHandValue v;
-  const auto& tops = StraightTops();
+  const auto& tops = kStraightTops;
   uint32_t flushMask = 0;
-  if (n >= 5) {
-    // Only one suit can hold five of seven cards.
-    for (int32_t s = 1; s <= 4; ++s)
-      if (std::popcount(suit[s]) >= 5) flushMask = suit[s];
-    if (flushMask && tops[m1]) {
+  // Only one suit can hold five of seven cards.
+  if (const uint32_t five = (suitCounts + 0x33330u) & 0x88880u) {
+    flushMask = suit[std::countr_zero(five) >> 2];
+    if (tops[m1]) {
       if (const int32_t top = tops[flushMask]) {
         v.Set(kStraightFlush, top, 0, 0, 0, 0);
         return v;
@@ -251,6 +258,25 @@ PokerHandValue Evaluate(const CardCode* codes, int32_t n) {
   const int32_t a = TakeTop(rest), b = TakeTop(rest), c = TakeTop(rest), d = TakeTop(rest);
   v.Set(kHighCard, a, b, c, d, TakeTop(rest));
   return v;
+}
+
+}  // namespace
+
+PokerHandValue Evaluate(const CardCode* codes, int32_t n) {
+  switch (n) {
+    case 7:
+      return EvaluateQuick<7>(codes, n);
+    case 5:
+      return EvaluateQuick<5>(codes, n);
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+      return EvaluateQuick<0>(codes, n);
+    default:
+      return EvaluateByCounts(codes, n);
+  }
 }
 
 }  // namespace poker
