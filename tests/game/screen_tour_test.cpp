@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/EngineHooks.h"
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivRoom.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "shell/BoardRoom.h"
 #include "shell/Game.h"
+#include "shell/MenuCommands.h"
 #include "shell/RoomNumbers.h"
 #include "tests/game/GameRun.h"
 #include "tests/support/TextFit.h"
@@ -142,7 +145,7 @@ class TourGame : public Game {
     const Stop& s = kTour[stop];
     switch (phase) {
       case Phase::kCommand:
-        if (s.command != 0) gametest::QueueCommand(*gBackend, now + 50, s.command);
+        if (s.command != 0) RunCommand(s.command, now);
         if (s.clickX != 0) gBackend->QueueClick(now + s.waitMs / 2, s.clickX, s.clickY);
         Wait(Phase::kLook, now + s.waitMs);
         break;
@@ -179,6 +182,21 @@ class TourGame : public Game {
   void Next(uint64_t now) {
     ++stop;
     Wait(Phase::kCommand, now + 100);
+  }
+  // The command as the menu gives it. A card table's computers may begin
+  // the game before Ann's first move (in Euchre a computer orders up
+  // before Ann's bid in some deals, the deck being shuffled afresh every
+  // run): leaving then asks first, and the question waits for an answer
+  // in its own loop. So the command runs here, in the same frame as the
+  // look at the room, and when the question will come its Yes (Enter) is
+  // queued first for that loop to find.
+  void RunCommand(int32_t command, uint64_t now) {
+    BoardRoom* room = CurrentBoardRoom();
+    const MenuCommandEntry* entry = FindMenuCommand(command);
+    const bool leaves = entry != nullptr && entry->action == MenuAction::kLeaveTo;
+    if (leaves && room != nullptr && room->IsPreGame() == 0)
+      gBackend->QueueKey(now + 50, plat::VK_RETURN, 13);
+    Hooks().HandleMenuCommand(command);
   }
   size_t stop = 0;
   Phase phase = Phase::kCommand;
