@@ -291,6 +291,19 @@ const GSLayoutRecord kEuchreLayout[] = {
     kEndRecord,
 };
 
+// Go Fish: one page.
+const GSLayoutRecord kGoFishLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 200, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 201, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 7, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9966, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 202, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 203, -1, -1, 309, 135, 580, 225, 0, 0},
+    {R::kText, 204, -1, -1, 309, 225, 580, 280, 0, 0},
+    kEndRecord,
+};
+
 // The games whose pages are not written yet: the boxes alone.
 const GSLayoutRecord kBoxesOnlyLayout[] = {PLAYERS_AND_SETTINGS, kEndRecord};
 
@@ -360,6 +373,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomZivodeRazir) return kZivodeLayout;
   if (game == kRoomHearts) return kHeartsLayout;
   if (game == kRoomEuchre) return kEuchreLayout;
+  if (game == kRoomGoFish) return kGoFishLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

@@ -55,6 +55,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::HeartsHelpFor},
     {kRoomEuchre, &RulesDialog::BuildEuchrePage, &RulesDialog::StoreEuchrePage,
      &RulesDialog::EuchreHelpFor},
+    {kRoomGoFish, &RulesDialog::BuildGoFishPage, &RulesDialog::StoreGoFishPage,
+     &RulesDialog::GoFishHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -109,6 +111,7 @@ RulesDialog::~RulesDialog() {
   DeleteSpadesPage();
   DeleteHeartsPage();
   DeleteEuchrePage();
+  DeleteGoFishPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

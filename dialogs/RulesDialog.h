@@ -29,6 +29,7 @@ class kivRadioButton;
 class kivListBox;
 class kivRadioButton;
 struct EuchrePage;
+struct GoFishPage;
 struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
@@ -140,6 +141,11 @@ class RulesDialog : public kivDialogBox {
   void StoreEuchrePage(uint8_t* block) const;
   const char* EuchreHelpFor(const kivEvent& event) const;
   void DeleteEuchrePage();
+  // --- The Go Fish page (GoFishPage.cpp) ---
+  void BuildGoFishPage();
+  void StoreGoFishPage(uint8_t* block) const;
+  const char* GoFishHelpFor(const kivEvent& event) const;
+  void DeleteGoFishPage();
 
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
@@ -172,6 +178,8 @@ class RulesDialog : public kivDialogBox {
   } hearts;
   // Euchre page.
   EuchrePage* euchrePage = nullptr;
+  // Go Fish page.
+  GoFishPage* goFishPage = nullptr;
 
  private:
   void BuildTitleAndButtons();

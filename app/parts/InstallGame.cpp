@@ -1,6 +1,7 @@
 #include "app/parts/InstallGame.h"
 
 #include "dialogs/DialogHooks.h"
+#include "games/family/gofish/FishRoom.h"
 #include "games/tricks/hearts/HeartsZARN.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
@@ -26,6 +27,7 @@ void InstallGame() {
   AddNetworkGame(kNetGameHearts, MakeHeartsZARN);
   InstallEuchreRoom();
   AddNetworkGame(kNetGameEuchre, MakeEuchreZARN);
+  InstallFishRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

@@ -67,6 +67,13 @@ const std::vector<TopicPage>& TopicPages() {
        {},
        "Partnership Euchre against the computer characters: the turned card, trump, the bowers, "
        "lone hands and scoring."},
+      {"gofish",
+       "Go Fish",
+       "gofish.md",
+       Shelf::kCollection,
+       {},
+       "Go Fish against one to three computer characters: asking, the pond, books and the "
+       "computers' memory."},
       {"solitaire",
        "About Solitaire",
        "solitaire.md",
@@ -165,6 +172,9 @@ const std::vector<IndexTerm>& IndexTerms() {
       {"Fill Screen", "settings", "the-full-screen"},
       {"Game speed", "settings", "controls-backgrounds-and-cards"},
       {"Getting Started", "settings", "getting-started"},
+      {"Go Fish", "gofish", "gofish"},
+      {"Go Fish books", "gofish", "books"},
+      {"Go Fish pond", "gofish", "the-deal-and-the-pond"},
       {"Hearts", "hearts", "hearts"},
       {"Hearts broken", "hearts", "playing-the-tricks"},
       {"Keys", "about", "keys-worth-knowing"},

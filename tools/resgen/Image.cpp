@@ -94,4 +94,19 @@ bool Image::WritePng(const std::string& path) const {
   return ok;
 }
 
+std::vector<uint8_t> Image::PngBytes() const {
+  std::vector<uint8_t> bytes;
+  cairo_surface_t* surface = ToSurface();
+  if (!surface) return bytes;
+  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(surface, append, &bytes) != CAIRO_STATUS_SUCCESS)
+    bytes.clear();
+  cairo_surface_destroy(surface);
+  return bytes;
+}
+
 }  // namespace resgen

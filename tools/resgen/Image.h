@@ -48,6 +48,8 @@ class Image {
   cairo_surface_t* ToSurface() const;
   // PNG through cairo; false when the file cannot be written.
   bool WritePng(const std::string& path) const;
+  // The PNG file's bytes (empty when cairo fails).
+  std::vector<uint8_t> PngBytes() const;
 
  private:
   int width_ = 0;

@@ -32,6 +32,8 @@ const std::vector<Recipe>& AllRecipes() {
       {"tricks", &AddTrickTableResources},
       {"spades", &AddSpadesResources},
       {"euchre", &AddEuchreResources},
+      {"family", &AddFamilyResources},
+      {"gofish", &AddGoFishResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
       {"network", &AddNetworkResources},

@@ -48,6 +48,8 @@ void AddEuchreSolitaireResources(ResourceSet& set);
 void AddTrickTableResources(ResourceSet& set);
 void AddSpadesResources(ResourceSet& set);
 void AddEuchreResources(ResourceSet& set);
+void AddFamilyResources(ResourceSet& set);
+void AddGoFishResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
 void AddNetworkResources(ResourceSet& set);
