@@ -186,7 +186,40 @@ const std::string kText =
     "In the first round each player may order up the turned card or pass. "
     "When everybody passes it is turned down, and each may name another "
     "suit. When everybody passes again the hand is dealt anew, unless stick "
-    "the dealer is on: then the dealer must name a suit.#807#";
+    "the dealer is on: then the dealer must name a suit.#807#"
+    "#1400#Play five-card draw against up to seven computer characters. "
+    "Choose who sits at your table in the Players dialog.#1400#"
+    "#1401#Win by taking all the money, or after 25 or 50 hands.#1401#"
+    "#1402#Welcome to Poker!\n\n"
+    "Everybody starts with $5,000. Before every hand you ante (or sit the "
+    "hand out); then each player gets five cards face down. There is a round "
+    "of betting, one draw of up to three new cards, a second round of "
+    "betting and the showdown: the best hand takes the pot.\n\n"
+    "When it is your turn, the betting box offers Check or Call, Open or "
+    "Raise, and Fold.#1402#"
+    "#1403#To bet or raise, click the chips (or press the keys 1 to 8) to "
+    "build the amount and click OK; a right click (or the shifted key) "
+    "takes a chip back, and holding a chip down keeps adding it. At the "
+    "draw, click the cards you want to replace (or press 1 to 5) and click "
+    "OK.#1403#"
+    "#1404#The hands, from the best\n"
+    "Royal flush, straight flush, four of a kind, full house, flush, "
+    "straight, three of a kind, two pair, pair and high card. An ace is "
+    "high, or low in the straight A-2-3-4-5.#1404#"
+    "#1405#Betting\n"
+    "Each betting round allows three raises; two players left may raise "
+    "without limit. A player who cannot cover a bet goes all-in and plays "
+    "for the part of the pot he matched: the rest forms side pots.\n\n"
+    "The limits\n"
+    "The ante, the smallest bet and the largest bet before and after the "
+    "draw grow when the average bankroll of the players left grows.#1405#"
+    "#1406#Winning\n"
+    "A player without money leaves the game. You win when nobody else has "
+    "money left, or, when the game lasts 25 or 50 hands, when you are the "
+    "richest at its end.#1406#"
+    "#1407#Ties\n"
+    "Equal hands share the pot; the odd chip goes to the one who bet or "
+    "raised last.#1407#";
 
 using R = GSLayoutRecord;
 
@@ -304,6 +337,22 @@ const GSLayoutRecord kGoFishLayout[] = {
     kEndRecord,
 };
 
+// Poker: the betting and the draw, the hands, then betting and winning.
+const GSLayoutRecord kPokerLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 1400, -1, -1, 100, 310, 315, 360, 0, -1},
+    {R::kText, 1401, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 13, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9968, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 1402, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 1403, -1, -1, 309, 135, 580, 280, 0, 0},
+    {R::kText, 1404, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 1405, -1, -1, 309, 45, 580, 280, 0, 1},
+    {R::kText, 1406, -1, -1, 22, 45, 293, 280, 0, 2},
+    {R::kText, 1407, -1, -1, 309, 45, 580, 280, 0, 2},
+    kEndRecord,
+};
+
 // The games whose pages are not written yet: the boxes alone.
 const GSLayoutRecord kBoxesOnlyLayout[] = {PLAYERS_AND_SETTINGS, kEndRecord};
 
@@ -374,6 +423,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomHearts) return kHeartsLayout;
   if (game == kRoomEuchre) return kEuchreLayout;
   if (game == kRoomGoFish) return kGoFishLayout;
+  if (game == kRoomPoker) return kPokerLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

@@ -57,6 +57,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::EuchreHelpFor},
     {kRoomGoFish, &RulesDialog::BuildGoFishPage, &RulesDialog::StoreGoFishPage,
      &RulesDialog::GoFishHelpFor},
+    {kRoomPoker, &RulesDialog::BuildPokerPage, &RulesDialog::StorePokerPage,
+     &RulesDialog::PokerHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -112,6 +114,7 @@ RulesDialog::~RulesDialog() {
   DeleteHeartsPage();
   DeleteEuchrePage();
   DeleteGoFishPage();
+  DeletePokerPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

@@ -30,6 +30,7 @@ class kivListBox;
 class kivRadioButton;
 struct EuchrePage;
 struct GoFishPage;
+struct PokerPage;
 struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
@@ -146,6 +147,11 @@ class RulesDialog : public kivDialogBox {
   void StoreGoFishPage(uint8_t* block) const;
   const char* GoFishHelpFor(const kivEvent& event) const;
   void DeleteGoFishPage();
+  // --- The Poker page (PokerPage.cpp) ---
+  void BuildPokerPage();
+  void StorePokerPage(uint8_t* block) const;
+  const char* PokerHelpFor(const kivEvent& event) const;
+  void DeletePokerPage();
 
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
@@ -180,6 +186,8 @@ class RulesDialog : public kivDialogBox {
   EuchrePage* euchrePage = nullptr;
   // Go Fish page.
   GoFishPage* goFishPage = nullptr;
+  // Poker page.
+  PokerPage* pokerPage = nullptr;
 
  private:
   void BuildTitleAndButtons();

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogHooks.h"
 #include "games/family/gofish/FishRoom.h"
+#include "games/poker/RoomPoker.h"
 #include "games/tricks/hearts/HeartsZARN.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
@@ -28,6 +29,7 @@ void InstallGame() {
   InstallEuchreRoom();
   AddNetworkGame(kNetGameEuchre, MakeEuchreZARN);
   InstallFishRoom();
+  InstallPokerRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

@@ -18,6 +18,7 @@ constexpr int32_t kTextFont = 2;
 constexpr int32_t kCentred = 48;
 constexpr int32_t kTextHeight = 20;
 constexpr int32_t kCardStep = 13;
+constexpr int32_t kCardWidth = 71;
 
 struct SeatPlace {
   int32_t x, y;
@@ -156,8 +157,10 @@ PokerPlayer::PokerPlayer(int32_t seatIndex, int32_t characterNumber) : seat(seat
   figure = new BoardCharacter(seatX, seatY, seat, characterNumber, layoutFlags, true, nullptr);
   int32_t px = seatX + 1, py = seatY + 84;
   if (figure && figure->GetPlaque()) px = figure->GetPlaque()->GetX(), py = figure->GetPlaque()->GetY();
+  // A right-hand seat's fan of five ends clear of its figure (the figures
+  // here are as wide as their plates).
   if (p.right) {
-    cardX = px - 75, cardY = py - 79, labelX = px - 89, labelY = py + 6, markerX = px - 5, markerY = py - 5;
+    cardX = px - 4 - (kCardWidth + kCardStep * (kHandCards - 1)), cardY = py - 79, labelX = px - 89, labelY = py + 6, markerX = px - 5, markerY = py - 5;
   } else {
     cardX = px + 86, cardY = py - 79, labelX = px + 102, labelY = py + 6, markerX = px + 90, markerY = py - 5;
   }

@@ -74,6 +74,13 @@ const std::vector<TopicPage>& TopicPages() {
        {},
        "Go Fish against one to three computer characters: asking, the pond, books and the "
        "computers' memory."},
+      {"poker",
+       "Poker",
+       "poker.md",
+       Shelf::kCollection,
+       {},
+       "Five-card draw against up to seven computer characters: antes, betting, the draw, side "
+       "pots and the hands."},
       {"solitaire",
        "About Solitaire",
        "solitaire.md",
@@ -176,6 +183,9 @@ const std::vector<IndexTerm>& IndexTerms() {
       {"Go Fish books", "gofish", "books"},
       {"Go Fish pond", "gofish", "the-deal-and-the-pond"},
       {"Hearts", "hearts", "hearts"},
+      {"Poker", "poker", "poker"},
+      {"Side pots", "poker", "the-showdown"},
+      {"Bet box", "poker", "betting"},
       {"Hearts broken", "hearts", "playing-the-tricks"},
       {"Keys", "about", "keys-worth-knowing"},
       {"Mahjong", "about", "what-is-in-this-version"},

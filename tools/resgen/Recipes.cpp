@@ -34,6 +34,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"euchre", &AddEuchreResources},
       {"family", &AddFamilyResources},
       {"gofish", &AddGoFishResources},
+      {"poker", &AddPokerResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
       {"network", &AddNetworkResources},

@@ -47,6 +47,7 @@ void AddArcadeResources(ResourceSet& set);
 void AddEuchreSolitaireResources(ResourceSet& set);
 void AddTrickTableResources(ResourceSet& set);
 void AddSpadesResources(ResourceSet& set);
+void AddPokerResources(ResourceSet& set);
 void AddEuchreResources(ResourceSet& set);
 void AddFamilyResources(ResourceSet& set);
 void AddGoFishResources(ResourceSet& set);
