@@ -26,6 +26,7 @@ using namespace poker;
 namespace {
 
 PokerGame* gPokerGame = nullptr;
+uint32_t gFixedSeed = 0;
 
 
 constexpr int32_t kTableCharacter = 1;
@@ -58,6 +59,8 @@ int32_t ChipView(int32_t dollars) {
 }  // namespace
 
 PokerGame* ThePokerGame() { return gPokerGame; }
+
+void PokerGame::SetSeed(uint32_t seed) { gFixedSeed = seed; }
 
 // --- The flow's scripts ---
 
@@ -103,8 +106,8 @@ void PokerFlowScript::ChangeState(int32_t newState) {
 // --- The table ---
 
 PokerGame::PokerGame(RoomPoker& r) : room(r), flow(table, random, deckRandom, this) {
-  random.Seed(static_cast<uint32_t>(::GetRandom(0x7FFFFFFF)));
-  deckRandom.Seed(static_cast<uint32_t>(std::time(nullptr)));
+  random.Seed(gFixedSeed ? gFixedSeed * 31 + 7 : static_cast<uint32_t>(::GetRandom(0x7FFFFFFF)));
+  deckRandom.Seed(gFixedSeed ? gFixedSeed : static_cast<uint32_t>(std::time(nullptr)));
   table.dealer = ::GetRandom(kSeatCount);
   for (int32_t i = 0; i < kDeckSize; ++i)
     table.deck[i] = MakeCode(static_cast<CardRank>(12 - i % 13), static_cast<CardSuit>(kSpades - 0x10 * (i / 13)));

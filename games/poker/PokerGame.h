@@ -113,6 +113,10 @@ class PokerGame : public kivObject, public poker::PokerFlowView {
   void SeatChanged(int32_t seat) override { ShowSeat(seat); }
 
   Random& GetRandom() { return random; }
+  // Tests fix the shuffles and the players' draws: a table made after
+  // this call seeds its deck with `seed` (0: the clock again) and its
+  // players' choices from it.
+  static void SetSeed(uint32_t seed);
 
  private:
   void PlaySound(int32_t number);

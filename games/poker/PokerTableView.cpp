@@ -157,10 +157,10 @@ PokerPlayer::PokerPlayer(int32_t seatIndex, int32_t characterNumber) : seat(seat
   figure = new BoardCharacter(seatX, seatY, seat, characterNumber, layoutFlags, true, nullptr);
   int32_t px = seatX + 1, py = seatY + 84;
   if (figure && figure->GetPlaque()) px = figure->GetPlaque()->GetX(), py = figure->GetPlaque()->GetY();
-  // A right-hand seat's fan of five ends clear of its figure (the figures
-  // here are as wide as their plates).
+  // A right-hand seat's fan of five ends over the edge of its figure (the
+  // figures here are as wide as their plates), clear of the next seat's.
   if (p.right) {
-    cardX = px - 4 - (kCardWidth + kCardStep * (kHandCards - 1)), cardY = py - 79, labelX = px - 89, labelY = py + 6, markerX = px - 5, markerY = py - 5;
+    cardX = px + 20 - (kCardWidth + kCardStep * (kHandCards - 1)), cardY = py - 79, labelX = px - 89, labelY = py + 6, markerX = px - 5, markerY = py - 5;
   } else {
     cardX = px + 86, cardY = py - 79, labelX = px + 102, labelY = py + 6, markerX = px + 90, markerY = py - 5;
   }

@@ -169,6 +169,11 @@ class PokerWholeGame : public gametest::ScriptedRun {
       SetProfileGameBlock(kRoomPoker, ann, block, sizeof block);
     });
     gSeen = Seen();
+    PokerGame::SetSeed(2026);
+  }
+  void TearDown() override {
+    PokerGame::SetSeed(0);
+    ScriptedRun::TearDown();
   }
   gametest::GameHooks<PokerRunGame> hooks;
 };

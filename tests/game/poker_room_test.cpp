@@ -36,8 +36,13 @@ class PokerRoomTest : public tricktest::TrickRoomWorld {
     SetUpRoomWorld();
     if (HasFatalFailure()) return;
     app->random->Seed(5);
+    PokerGame::SetSeed(77);
     Enter(kRoomPoker);
     ASSERT_TRUE(RunUntil([this] { return AnteUp(); }, 2000));
+  }
+  void TearDown() override {
+    PokerGame::SetSeed(0);
+    TrickRoomWorld::TearDown();
   }
   PokerGame& G() const { return *ThePokerGame(); }
   RoomPoker& R() const { return *TheRoomPoker(); }
@@ -112,6 +117,27 @@ TEST_F(PokerRoomTest, TheWinningChoiceLocksOnceAHandIsDealt) {
   EXPECT_EQ(R().IsPreGame(), 1);
   ASSERT_TRUE(PlayHand());
   EXPECT_EQ(R().IsPreGame(), 0);
+}
+
+// The default table of eight: every seat is dealt five cards, the person's
+// face up, and the money at the table stays 8 x $5,000.
+TEST_F(PokerRoomTest, AFullTableDealsEveryoneFiveCards) {
+  R().GetAnteDialog()->GetAnte()->DoClick(0);
+  ASSERT_TRUE(RunUntil([this] {
+    MakePlayDialog* m = R().GetMakePlayDialog();
+    return m && m->IsShown();
+  }, 5000));
+  Shot("poker_table_eight");
+  const poker::PokerTable& t = G().table;
+  int64_t money = t.bets.GetRoundPot();
+  for (int32_t s = 0; s < poker::kSeatCount; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_TRUE(t.seats[s].IsSeated());
+    EXPECT_EQ(t.seats[s].cards.size(), 5u);
+    money += t.seats[s].bankroll;
+  }
+  EXPECT_EQ(money, 40000);
+  EXPECT_TRUE(t.seats[poker::kPersonSeat].show.faceUp);
 }
 
 }  // namespace
