@@ -1,5 +1,6 @@
 #include "dialogs/ControlsPlacement.h"
 
+#include "engine/controls/kivButtonGroup.h"
 #include "engine/controls/kivGroupBox.h"
 #include "engine/controls/kivRect.h"
 #include "engine/controls/kivText.h"
@@ -45,6 +46,21 @@ kivGroupBox* MakeGroupBox(kivPlane* plane, const char* title, int32_t x, int32_t
   box->SetPriority(priority);
   box->Init();
   return box;
+}
+
+kivGroupBox* MakeShownGroupBox(kivPlane* plane, const char* title, int32_t x, int32_t y, int32_t w,
+                               int32_t h, int32_t priority) {
+  kivGroupBox* box = MakeGroupBox(plane, title, x, y, w, h, priority);
+  box->Show();
+  return box;
+}
+
+kivButtonGroup* MakeButtonGroup(kivPlane* plane, int32_t priority) {
+  auto* group = new kivButtonGroup();
+  group->SetPlane(plane);
+  group->Init();
+  group->SetPriority(priority);
+  return group;
 }
 
 kivView* MakeView(kivPlane* plane, int32_t view, int32_t cel, int32_t x, int32_t y,

@@ -10,6 +10,7 @@
 #include "engine/controls/kivButton.h"
 #include "engine/controls/kivCheckBox.h"
 
+class kivButtonGroup;
 class kivGroupBox;
 class kivPlane;
 class kivRect;
@@ -30,6 +31,11 @@ kivText* MakeNameBandTitle(kivPlane* plane, const char* name, int32_t priority);
 // A group box with its title in font 2.
 kivGroupBox* MakeGroupBox(kivPlane* plane, const char* title, int32_t x, int32_t y, int32_t w,
                           int32_t h, int32_t priority);
+// As MakeGroupBox, shown at once (the settings pages' boxes).
+kivGroupBox* MakeShownGroupBox(kivPlane* plane, const char* title, int32_t x, int32_t y, int32_t w,
+                               int32_t h, int32_t priority);
+// An empty radio-button group on the plane.
+kivButtonGroup* MakeButtonGroup(kivPlane* plane, int32_t priority);
 // A picture (cel 0) at (x, y).
 kivView* MakeView(kivPlane* plane, int32_t view, int32_t cel, int32_t x, int32_t y,
                   int32_t priority);

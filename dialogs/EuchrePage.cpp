@@ -51,20 +51,6 @@ const char* const kStickHelp =
 
 bool NetworkSession() { return gZARN != nullptr; }
 
-kivGroupBox* Box(kivPlane* plane, const char* title, int32_t x, int32_t y, int32_t w, int32_t h) {
-  kivGroupBox* box = dialogs::MakeGroupBox(plane, title, x, y, w, h, kPriority);
-  box->Show();
-  return box;
-}
-
-kivButtonGroup* Group(kivPlane* plane) {
-  auto* group = new kivButtonGroup();
-  group->SetPlane(plane);
-  group->Init();
-  group->SetPriority(kPriority);
-  return group;
-}
-
 bool Hit(kivFeature* f, const kivEvent& e) { return f && f->IsShown() && f->HitTestEvent(e); }
 
 }  // namespace
@@ -79,11 +65,11 @@ void RulesDialog::BuildEuchrePage() {
   EuchrePage& p = *euchrePage;
   const bool network = NetworkSession();
   const bool locked = network || !IsPreGame();
-  p.boxes[0] = Box(this, "Rank Order", 28, 51, 212, 84);
-  p.boxes[1] = Box(this, "Winning", 28, 150, 212, 84);
-  p.boxes[2] = Box(this, "Option", 28, 249, 212, 51);
-  p.orderGroup = Group(this);
-  p.winningGroup = Group(this);
+  p.boxes[0] = dialogs::MakeShownGroupBox(this, "Rank Order", 28, 51, 212, 84, kPriority);
+  p.boxes[1] = dialogs::MakeShownGroupBox(this, "Winning", 28, 150, 212, 84, kPriority);
+  p.boxes[2] = dialogs::MakeShownGroupBox(this, "Option", 28, 249, 212, 51, kPriority);
+  p.orderGroup = dialogs::MakeButtonGroup(this, kPriority);
+  p.winningGroup = dialogs::MakeButtonGroup(this, kPriority);
   static const char* const kOrderLabels[3] = {"None", "Ascending", "Descending"};
   for (int32_t i = 0; i < 3; ++i) {
     p.order[i] = new kivRadioButton(i, 0);

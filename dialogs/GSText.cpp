@@ -219,7 +219,39 @@ const std::string kText =
     "richest at its end.#1406#"
     "#1407#Ties\n"
     "Equal hands share the pot; the odd chip goes to the one who bet or "
-    "raised last.#1407#";
+    "raised last.#1407#"
+    "#1700#Two to four players, people or computer characters. Choose "
+    "who sits at your table.#1700#"
+    "#1701#Normal or Very Crazy, the winning score and drawing.#1701#"
+    "#1702#Welcome to Crazy Eights!\n\n"
+    "Be the first to play every card in your hand. Each player gets five "
+    "cards (seven when two play) and the next card is turned up to start "
+    "the discard pile.\n\n"
+    "On your turn play a card of the same suit or the same rank as the top "
+    "card. Eights are crazy: play one on anything and name the suit that "
+    "must follow.#1702#"
+    "#1703#To play a card, right-click it or drag it onto the discard pile. "
+    "When you cannot play, click the stock to draw. When the stock is empty "
+    "and you cannot play, you pass.\n\n"
+    "The player who goes out scores the cards left in the other hands: "
+    "eights 50, faces 10, aces 1, the rest their number.#1703#"
+    "#1704#Very Crazy Eights\n"
+    "Choose it in the Settings and more cards are special:\n\n"
+    "Two: the next player draws two, unless he answers with a two; each two "
+    "in a row adds two more.\n\n"
+    "Jack: the next player loses his turn.#1704#"
+    "#1705#King: the play turns round; the arrows over the piles show which "
+    "way it goes.\n\n"
+    "Queen of spades: the next player draws five cards and loses his "
+    "turn.\n\n"
+    "The card turned up at the start of a hand has no effect.#1705#"
+    "#1706#Head to head\n"
+    "Up to four people can play at one computer: seat them in the Players "
+    "dialog. Each hand is then shown face down until its player's turn, "
+    "when a box asks everybody else to look away.#1706#"
+    "#1707#The standings, on the Game menu, show each player's score. The "
+    "first to the winning score (100 to 400 points) wins; the statistics "
+    "count the games each person plays and wins.#1707#";
 
 using R = GSLayoutRecord;
 
@@ -353,6 +385,22 @@ const GSLayoutRecord kPokerLayout[] = {
     kEndRecord,
 };
 
+// Crazy Eights: the game, the Very Crazy cards, people at one computer.
+const GSLayoutRecord kCrazyEightsLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 1700, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 1701, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 8, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9977, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 1702, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 1703, -1, -1, 309, 135, 580, 280, 0, 0},
+    {R::kText, 1704, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 1705, -1, -1, 309, 45, 580, 280, 0, 1},
+    {R::kText, 1706, -1, -1, 22, 45, 293, 280, 0, 2},
+    {R::kText, 1707, -1, -1, 309, 45, 580, 280, 0, 2},
+    kEndRecord,
+};
+
 // The games whose pages are not written yet: the boxes alone.
 const GSLayoutRecord kBoxesOnlyLayout[] = {PLAYERS_AND_SETTINGS, kEndRecord};
 
@@ -424,6 +472,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomEuchre) return kEuchreLayout;
   if (game == kRoomGoFish) return kGoFishLayout;
   if (game == kRoomPoker) return kPokerLayout;
+  if (game == kRoomCrazyEights) return kCrazyEightsLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

@@ -59,6 +59,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::GoFishHelpFor},
     {kRoomPoker, &RulesDialog::BuildPokerPage, &RulesDialog::StorePokerPage,
      &RulesDialog::PokerHelpFor},
+    {kRoomCrazyEights, &RulesDialog::BuildCrazyEightsPage, &RulesDialog::StoreCrazyEightsPage,
+     &RulesDialog::CrazyEightsHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -115,6 +117,7 @@ RulesDialog::~RulesDialog() {
   DeleteEuchrePage();
   DeleteGoFishPage();
   DeletePokerPage();
+  DeleteCrazyEightsPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

@@ -31,6 +31,7 @@ class kivRadioButton;
 struct EuchrePage;
 struct GoFishPage;
 struct PokerPage;
+struct CrazyEightsPage;
 struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
@@ -152,6 +153,11 @@ class RulesDialog : public kivDialogBox {
   void StorePokerPage(uint8_t* block) const;
   const char* PokerHelpFor(const kivEvent& event) const;
   void DeletePokerPage();
+  // --- The Crazy Eights page (CrazyEightsPage.cpp) ---
+  void BuildCrazyEightsPage();
+  void StoreCrazyEightsPage(uint8_t* block) const;
+  const char* CrazyEightsHelpFor(const kivEvent& event) const;
+  void DeleteCrazyEightsPage();
 
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
@@ -188,6 +194,8 @@ class RulesDialog : public kivDialogBox {
   GoFishPage* goFishPage = nullptr;
   // Poker page.
   PokerPage* pokerPage = nullptr;
+  // Crazy Eights page.
+  CrazyEightsPage* crazyEightsPage = nullptr;
 
  private:
   void BuildTitleAndButtons();

@@ -9,6 +9,7 @@
 #include "games/tricks/spades/SpadesZARN.h"
 #include "games/tricks/euchre/EuchreZARN.h"
 #include "games/tricks/euchre/RoomEuchre.h"
+#include "games/family/crazyeights/RoomCrazy.h"
 #include "mahjong/MahjongRooms.h"
 #include "network/NetworkGames.h"
 #include "network/NetworkHooks.h"
@@ -27,6 +28,7 @@ void InstallGame() {
   AddNetworkGame(kNetGameSpades, MakeSpadesZARN);
   AddNetworkGame(kNetGameHearts, MakeHeartsZARN);
   InstallEuchreRoom();
+  InstallCrazyRoom();
   AddNetworkGame(kNetGameEuchre, MakeEuchreZARN);
   InstallFishRoom();
   InstallPokerRoom();

@@ -7,8 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/Application.h"
 #include "engine/ByteReader.h"
+#include "engine/List.h"
+#include "engine/Resource.h"
+#include "engine/ResourceManager.h"
 #include "games/tricks/TrickCardActor.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/BoardRoom.h"
@@ -102,6 +107,22 @@ class CardTableScript : public Game {
  private:
   uint64_t deadline;
 };
+
+// The pictures and sounds the run asked for that the archive lacks (the
+// characters' lines, in their own archive, which the test folder does not
+// hold, are left out).
+inline std::vector<std::string> MissingResources() {
+  std::vector<std::string> missing;
+  if (!gApplication || !gApplication->resourceManager) return missing;
+  List& cache = gApplication->resourceManager->Cache();
+  for (Object* item = cache.First(); item; item = cache.Next()) {
+    auto* node = static_cast<ResourceNode*>(item);
+    if (node->type == kResourceSync) continue;
+    if (!node->resource || !node->resource->GetData() || node->resource->GetSize() <= 0)
+      missing.push_back(std::to_string(node->type) + "/" + std::to_string(node->number));
+  }
+  return missing;
+}
 
 // The 32-bit word at `offset` of game `room`'s block in the profile file's
 // bytes.

@@ -48,22 +48,6 @@ struct Watch : gametest::TableWatch {
 };
 Watch gWatch;
 
-// The pictures and sounds the run asked for that the archive lacks (the
-// characters' lines, in their own archive, which the test folder does not
-// hold, are left out).
-std::vector<std::string> MissingResources() {
-  std::vector<std::string> missing;
-  if (!gApplication || !gApplication->resourceManager) return missing;
-  List& cache = gApplication->resourceManager->Cache();
-  for (Object* item = cache.First(); item; item = cache.Next()) {
-    auto* node = static_cast<ResourceNode*>(item);
-    if (node->type == kResourceSync) continue;
-    if (!node->resource || !node->resource->GetData() || node->resource->GetSize() <= 0)
-      missing.push_back(std::to_string(node->type) + "/" + std::to_string(node->number));
-  }
-  return missing;
-}
-
 // A left click in the middle of a button of a dialog.
 void ClickButton(plat::HeadlessBackend& b, uint64_t now, kivButton* button) {
   if (!button || !button->GetPlane()) return;
@@ -78,7 +62,7 @@ class EuchrePlayingGame : public gametest::CardTableScript<EuchreGame, &TheEuchr
   EuchrePlayingGame() : CardTableScript(gWatch, kDeadline) {}
 
  private:
-  void BeforeClose() override { gWatch.missing = MissingResources(); }
+  void BeforeClose() override { gWatch.missing = gametest::MissingResources(); }
 
   void Act(EuchreGame& g, plat::HeadlessBackend& b, uint64_t now) override {
     const EuchreTable& t = g.table;

@@ -35,6 +35,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"family", &AddFamilyResources},
       {"gofish", &AddGoFishResources},
       {"poker", &AddPokerResources},
+      {"crazyeights", &AddCrazyEightsResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
       {"network", &AddNetworkResources},

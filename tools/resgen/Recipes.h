@@ -48,6 +48,7 @@ void AddEuchreSolitaireResources(ResourceSet& set);
 void AddTrickTableResources(ResourceSet& set);
 void AddSpadesResources(ResourceSet& set);
 void AddPokerResources(ResourceSet& set);
+void AddCrazyEightsResources(ResourceSet& set);
 void AddEuchreResources(ResourceSet& set);
 void AddFamilyResources(ResourceSet& set);
 void AddGoFishResources(ResourceSet& set);
