@@ -223,3 +223,90 @@ TEST_F(CrazyRoomTest, FewerPlayersBeforeTheFirstMoveStartAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Box {
+  std::string text, caption;
+};
+std::vector<Box> gTurnBoxes;
+int32_t RecordTurnBox(const char* text, const char* caption, uint32_t) {
+  gTurnBoxes.push_back({text ? text : "", caption ? caption : ""});
+  return plat::IDOK;
+}
+
+// Ann at South and Bob at North share the screen: each hand is face down
+// but for the one whose turn it is, after a box that names him.
+class CrazySharedScreenTest : public tricktest::TrickRoomWorld {
+ protected:
+  void SetUp() override {
+    SetUpRoomWorld([](UserProfile& record) {
+      uint8_t* block = record.GameBlock(kRoomCrazyEights);
+      block[8] = 2;  // two players
+      block[9] = 0;
+    });
+    if (HasFatalFailure()) return;
+    game->players[0].kind = SignedInPlayer::kPerson;
+    game->players[0].SetName("Ann");
+    game->players[1].kind = SignedInPlayer::kPerson;
+    game->players[1].SetName("Bob");
+    gTurnBoxes.clear();
+    CrazyGame::SetMessageFunction(&RecordTurnBox);
+    CrazyDeck::SetFixedSeed(12);
+    Enter(kRoomCrazyEights);
+  }
+  void TearDown() override {
+    CrazyGame::SetMessageFunction(nullptr);
+    CrazyDeck::SetFixedSeed(0);
+    TrickRoomWorld::TearDown();
+  }
+  CrazyGame& G() const { return *TheCrazyGame(); }
+  bool FaceUp(int32_t seat) const {
+    for (Code c : G().table.seats[static_cast<size_t>(seat)].hand)
+      if (!G().CardFor(c)->IsFaceUp()) return false;
+    return true;
+  }
+  bool FaceDown(int32_t seat) const {
+    for (Code c : G().table.seats[static_cast<size_t>(seat)].hand)
+      if (G().CardFor(c)->IsFaceUp()) return false;
+    return true;
+  }
+};
+
+TEST_F(CrazySharedScreenTest, OnlyTheHandOfThePersonToMoveIsShownAfterHisBox) {
+  int32_t turnsSeen = 0;
+  int32_t last = kNoSeat;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        CrazyGame* g = TheCrazyGame();
+        if (!g) return false;
+        if (auto* d = g->GetSuitDialog(); d && d->IsShown()) d->Button(kHearts)->DoClick(0);
+        if (auto* st = g->GetStandingsDialog(); st && st->IsShown()) st->Hide();
+        if (!g->PersonMayDraw()) return false;
+        const int32_t seat = g->table.current;
+        if (seat != last) {
+          last = seat;
+          ++turnsSeen;
+          const int32_t other = seat == kSouth ? kNorth : kSouth;
+          EXPECT_TRUE(FaceUp(seat)) << seat;
+          EXPECT_TRUE(FaceDown(other)) << other;
+          const std::string name = seat == kSouth ? "Ann" : "Bob";
+          EXPECT_FALSE(gTurnBoxes.empty());
+          if (!gTurnBoxes.empty()) {
+            EXPECT_EQ(gTurnBoxes.back().text, name + "'s turn.  Click OK to see " + name + "'s cards.");
+            EXPECT_EQ(gTurnBoxes.back().caption, name + "'s Turn");
+          }
+        }
+        // The person plays his first legal card or draws.
+        const crazy::Hand& hand = g->table.seats[static_cast<size_t>(seat)].hand;
+        bool played = false;
+        for (Code c : hand)
+          if (!played && CanPlay(g->table, hand, c)) played = g->PersonPlays(g->CardFor(c));
+        if (!played) g->DrawCard(1);
+        return turnsSeen >= 4;
+      },
+      20000));
+  EXPECT_TRUE(G().SharedScreen());
+}
+
+}  // namespace

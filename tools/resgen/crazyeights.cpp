@@ -312,7 +312,7 @@ void Caption(Canvas& c, double cx, double y, const std::string& text) {
 
 // The Very Crazy cards: each picture the table shows over the talon.
 Image SpecialsPicture() {
-  constexpr int kStep = 76, kWidth = 7 * kStep + 8, kHeight = kCardH + 40;
+  constexpr int kStep = 86, kWidth = 7 * kStep + 8, kHeight = kCardH + 40;
   Canvas c(kWidth, kHeight);
   c.Fill(Hex(0xF6F2E8));
   const char* const kCaptions[7] = {"two", "two twos", "queen of spades", "three twos", "four twos", "king",

@@ -24,6 +24,7 @@ using namespace crazy;
 namespace {
 
 CrazyGame* gCrazyGame = nullptr;
+CrazyGame::MessageFunction gMessageFunction = nullptr;
 
 constexpr int32_t kCardSound = 4002;
 constexpr int32_t kFlyPriority = 600;
@@ -326,8 +327,10 @@ void CrazyGame::Wait() {
   if (kivScript* s = Script()) s->ClearTicks();
 }
 
+void CrazyGame::SetMessageFunction(MessageFunction function) { gMessageFunction = function; }
+
 void CrazyGame::ShowTurnBox(const char* text, const char* caption) {
-  ShowMessageBox(text, caption, plat::MB_OK);
+  (gMessageFunction ? gMessageFunction : &ShowMessageBox)(text, caption, plat::MB_OK);
 }
 
 void CrazyGame::HideSharedHand(const char* before, const char* after) {

@@ -148,6 +148,11 @@ class CrazyGame : public MyCardGame {
   uint8_t* SaveBlock() { return saveBlock; }
   static bool CheckSavedBlock(const uint8_t* bytes, size_t size);
 
+  // The boxes of shared-screen play go through this (tests record them;
+  // null: the program's message box).
+  using MessageFunction = int32_t (*)(const char* text, const char* caption, uint32_t flags);
+  static void SetMessageFunction(MessageFunction function);
+
   // --- Questions ---
   void ShowStandings();
   void SettingsChanged();
