@@ -4,14 +4,16 @@
 // can always be changed; the two rules are locked once a game is under
 // way, and in a network session they show the values every network game
 // plays with (5 points, stick the dealer) and stay as they are stored.
+#include "dialogs/EuchrePage.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <utility>
 
 #include "dialogs/ControlsPlacement.h"
-#include "dialogs/EuchrePage.h"
 #include "dialogs/RulesDialog.h"
+#include "dialogs/RulesPageParts.h"
 #include "engine/EngineHooks.h"
 #include "engine/controls/kivButtonGroup.h"
 #include "engine/controls/kivCheckBox.h"
@@ -35,11 +37,6 @@ constexpr int32_t kWinningPoints[3] = {5, 7, 10};
 const char* const kNetworkLock = "This setting is fixed for network play.";
 const char* const kGameLock = "This setting can only be changed at the start of a new game.";
 
-const char* const kOrderHelp[3] = {
-    "When this button is selected, the cards in your hand stay in the order they were dealt.",
-    "When this button is selected, your hand is sorted in ascending order from left to right.",
-    "When this button is selected, your hand is sorted in descending order from left to right.",
-};
 const char* const kWinningHelp[3] = {
     "When this button is selected, the first team to score five points wins the game.",
     "When this button is selected, the first team to score seven points wins the game.",
@@ -116,7 +113,7 @@ const char* RulesDialog::EuchreHelpFor(const kivEvent& event) const {
     return IsPreGame() ? text : kGameLock;
   };
   for (int32_t i = 0; i < 3; ++i)
-    if (Hit(p.order[i], event)) return kOrderHelp[i];
+    if (Hit(p.order[i], event)) return rulespage::kRankOrderHelp[i];
   for (int32_t i = 0; i < 3; ++i)
     if (Hit(p.winning[i], event)) return rule(kWinningHelp[i]);
   if (Hit(p.stick, event)) return rule(kStickHelp);

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Pieces 1-12 are the topic labels; pieces from 600 are the solitaire
-// pages, from 700 Hearts'. Each game's pieces join the text as its game is
+// Pieces 1-12 are the topic labels; pieces from 500 are Cribbage's, from 600 the
+// solitaire pages, from 700 Hearts'. Each game's pieces join the text as its game is
 // built.
 const std::string kText =
     "#1#Getting Started#1#"
@@ -22,6 +22,39 @@ const std::string kText =
     "#10#Bet & Draw#10#"
     "#11#Bid & Meld#11#"
     "#12#Tricks#12#"
+    "#500#Play against a computer character, or against a second person at this computer: "
+    "open the Players dialog.#500#"
+    "#501#Choose Muggins, the first dealer, a seven-game match and how your hand is sorted.#501#"
+    "#502#Welcome to Cribbage!\n\n"
+    "Two players race their pegs round the board to 121 holes. Each gets six cards and lays two "
+    "of them into the crib, which belongs to the dealer and is counted at the end of the hand. "
+    "The deal alternates.#502#"
+    "#503#To lay your crib cards, right-click two cards (or drag them) into the tray and click "
+    "OK. The card below the deal is then cut as the starter: a jack gives the dealer two for "
+    "his heels.#503#"
+    "#504#Pegging\n"
+    "Players lay cards in turn, adding up their values (face cards 10, aces 1); the count may "
+    "not pass 31. Right-click a card, or drag it onto the table above your hand, to play it.\n\n"
+    "A count of 15 or 31 scores 2, a pair 2, three of a kind 6, four 12, and a run of three or "
+    "more one point a card.#504#"
+    "#505#Go\n"
+    "When you cannot play without passing 31, click Go. When neither can play, the last to "
+    "play scores one and the count starts again. The last card of the hand scores one too, "
+    "unless it makes 31.#505#"
+    "#506#The show\n"
+    "After the pegging each hand is counted with the starter: the non-dealer's first, then the "
+    "dealer's, then the crib. Fifteens score 2 each, pairs 2, runs their length, four cards of "
+    "one suit 4 (five with the starter; the crib only counts five), and the jack of the "
+    "starter's suit one for his nobs.#506#"
+    "#507#With Muggins on you enter your own count; points you miss or claim too many go to "
+    "your opponent. The count dialog lists every score of the hand.#507#"
+    "#508#The game\n"
+    "The first to 121 wins at once, even in the middle of the pegging or the show. A loser "
+    "with 90 or fewer is skunked (the game counts two in a match), with 60 or fewer double "
+    "skunked (three).#508#"
+    "#509#Seven-game match\n"
+    "With the match on, the pegs at the bottom of the board count the games won; the first to "
+    "seven games wins the match. The standings show the score of both players.#509#"
     "#600#Solitaire is a game for one. To change who is playing, "
     "open the Players dialog.#600#"
     "#601#Choose the rule variations of the current game.#601#"
@@ -401,6 +434,24 @@ const GSLayoutRecord kCrazyEightsLayout[] = {
     kEndRecord,
 };
 
+// Cribbage: getting started, the pegging, the show, head to head.
+const GSLayoutRecord kCribbageLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 500, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 501, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 2, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9963, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 502, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 503, -1, -1, 309, 135, 580, 280, 0, 0},
+    {R::kText, 504, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 505, -1, -1, 309, 45, 580, 280, 0, 1},
+    {R::kText, 506, -1, -1, 22, 45, 293, 280, 0, 2},
+    {R::kText, 507, -1, -1, 309, 45, 580, 280, 0, 2},
+    {R::kText, 508, -1, -1, 22, 45, 293, 280, 0, 3},
+    {R::kText, 509, -1, -1, 309, 45, 580, 280, 0, 3},
+    kEndRecord,
+};
+
 // The games whose pages are not written yet: the boxes alone.
 const GSLayoutRecord kBoxesOnlyLayout[] = {PLAYERS_AND_SETTINGS, kEndRecord};
 
@@ -473,6 +524,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomGoFish) return kGoFishLayout;
   if (game == kRoomPoker) return kPokerLayout;
   if (game == kRoomCrazyEights) return kCrazyEightsLayout;
+  if (game == kRoomCribbage) return kCribbageLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

@@ -61,6 +61,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::PokerHelpFor},
     {kRoomCrazyEights, &RulesDialog::BuildCrazyEightsPage, &RulesDialog::StoreCrazyEightsPage,
      &RulesDialog::CrazyEightsHelpFor},
+    {kRoomCribbage, &RulesDialog::BuildCribbagePage, &RulesDialog::StoreCribbagePage,
+     &RulesDialog::CribbageHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -118,6 +120,7 @@ RulesDialog::~RulesDialog() {
   DeleteGoFishPage();
   DeletePokerPage();
   DeleteCrazyEightsPage();
+  DeleteCribbagePage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

@@ -32,6 +32,7 @@ struct EuchrePage;
 struct GoFishPage;
 struct PokerPage;
 struct CrazyEightsPage;
+struct CribbagePage;
 struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
@@ -158,6 +159,11 @@ class RulesDialog : public kivDialogBox {
   void StoreCrazyEightsPage(uint8_t* block) const;
   const char* CrazyEightsHelpFor(const kivEvent& event) const;
   void DeleteCrazyEightsPage();
+  // --- The Cribbage page (CribbagePage.cpp) ---
+  void BuildCribbagePage();
+  void StoreCribbagePage(uint8_t* block) const;
+  const char* CribbageHelpFor(const kivEvent& event) const;
+  void DeleteCribbagePage();
 
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
@@ -196,6 +202,8 @@ class RulesDialog : public kivDialogBox {
   PokerPage* pokerPage = nullptr;
   // Crazy Eights page.
   CrazyEightsPage* crazyEightsPage = nullptr;
+  // Cribbage page.
+  CribbagePage* cribbagePage = nullptr;
 
  private:
   void BuildTitleAndButtons();

@@ -3,6 +3,7 @@
 #include "dialogs/DialogHooks.h"
 #include "games/family/gofish/FishRoom.h"
 #include "games/poker/RoomPoker.h"
+#include "games/cribgin/cribbage/RoomCrib.h"
 #include "games/tricks/hearts/HeartsZARN.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
@@ -32,6 +33,7 @@ void InstallGame() {
   AddNetworkGame(kNetGameEuchre, MakeEuchreZARN);
   InstallFishRoom();
   InstallPokerRoom();
+  InstallCribbageRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

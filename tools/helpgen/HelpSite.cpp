@@ -255,6 +255,16 @@ void WriteHelpFile(Site& site, const std::string& dataFolder) {
   }
 }
 
+// The pictures the topic pages show, copied beside them.
+constexpr const char* kPictures[] = {"cribbage-board.png"};
+
+void CopyPictures(Site& site) {
+  for (const char* name : kPictures) {
+    std::string bytes;
+    if (ReadSource(site, name, bytes)) WriteFile(site, name, bytes);
+  }
+}
+
 void CopyStylesheet(Site& site) {
   std::string css;
   if (ReadSource(site, kStylesheet, css)) WriteFile(site, kStylesheet, css);
@@ -282,6 +292,7 @@ bool WriteHelpSite(const std::string& sources, const std::string& dataFolder) {
   WriteContents(site);
   WriteIndex(site);
   CopyStylesheet(site);
+  CopyPictures(site);
   WriteHelpFile(site, dataFolder);
   RemoveStalePages(site);
   return site.ok;

@@ -88,6 +88,13 @@ const std::vector<TopicPage>& TopicPages() {
        {},
        "Crazy Eights for two to four players: following suit or rank, the crazy eights, the Very "
        "Crazy cards and scoring."},
+      {"cribbage",
+       "Cribbage",
+       "cribbage.md",
+       Shelf::kCollection,
+       {},
+       "Cribbage against a computer character: the crib, the pegging, the show, the peg board, "
+       "Muggins and the seven-game match."},
       {"solitaire",
        "About Solitaire",
        "solitaire.md",

@@ -36,6 +36,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"gofish", &AddGoFishResources},
       {"poker", &AddPokerResources},
       {"crazyeights", &AddCrazyEightsResources},
+      {"cribbage", &AddCribbageResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
       {"network", &AddNetworkResources},

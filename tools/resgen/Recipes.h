@@ -52,6 +52,7 @@ void AddCrazyEightsResources(ResourceSet& set);
 void AddEuchreResources(ResourceSet& set);
 void AddFamilyResources(ResourceSet& set);
 void AddGoFishResources(ResourceSet& set);
+void AddCribbageResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
 void AddNetworkResources(ResourceSet& set);

@@ -1,0 +1,237 @@
+// The Cribbage table: the plain table (CribbageState.h) with its pictures,
+// the pacing of each hand through the room script's states, the person's
+// cards, tray and Go button, the peg board, the characters' remarks and
+// the dialogs. Every change of the table is a move applied by HandleMove,
+// which runs the one dispatcher (ApplyMove) for the person's and the
+// computer's moves alike and then lets the pictures follow.
+//
+// The room script's states:
+//   0 a hand starts (a game first when one is due)   1 the deal move
+//   2 one dealt card flies                            3 the next step
+//   5 waiting for the person's crib cards             7 a pegging turn
+//   9 after a play or a Go                           11 the next count
+//  13 the hand is over                               15 the game is over
+//  16 the standings after a game                     17 the next game
+//
+// One instance exists while the Cribbage room is up (TheCribbageGame()).
+// Main thread only.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/kiv/kivObject.h"
+#include "games/cribgin/cribbage/CribbageFlow.h"
+#include "games/cribgin/cribbage/CribbageRecord.h"
+#include "games/cribgin/cribbage/CribbageState.h"
+#include "shell/BoardRoom.h"
+
+class BoardCharacter;
+class CribbageCard;
+class CribScoreDialog;
+class CribStandingsDialog;
+class CribMugginsDialog;
+class RoomCrib;
+class Random;
+class TrickDeck;
+class kivActor;
+class kivButton;
+class kivScript;
+class kivText;
+class kivView;
+
+namespace cribbage {
+
+// Profile game block 1.
+constexpr int32_t kGameBlock = 1;
+constexpr int32_t kBlockBytes = 36;
+constexpr size_t kGamesFinished = 8, kGamesWonByPerson = 12, kBestHand = 16, kBestCrib = 17,
+                 kMatchesFinished = 20, kMatchesWon = 24, kSkunks = 28, kDoubleSkunks = 32;
+
+// Pictures of the table.
+constexpr int32_t kBoardView = 27647;
+constexpr int32_t kPegViews[2] = {27646, 27649};
+constexpr int32_t kPieceViews[2] = {27645, 27648};
+constexpr int32_t kGoView = 27650;
+constexpr int32_t kCountBoxView = 27675;
+constexpr int32_t kTrayView = 27199;
+constexpr int32_t kTrayOkayView = 27198;
+constexpr int32_t kDeckEdgeView = 27629;
+constexpr int32_t kMarkerView = 27719;
+constexpr int32_t kBannerViews[3] = {27716, 27717, 27718};
+constexpr int32_t kScorePictures[3] = {27679, 27677, 27676};
+constexpr int32_t kMugginsPicture = 27678;
+constexpr int32_t kStandingsPicture = 25182;
+
+enum ScriptState : int32_t {
+  kStartHand = 0,
+  kDealMove = 1,
+  kDealCard = 2,
+  kNextStep = 3,
+  kAwaitDiscard = 5,
+  kPegTurn = 7,
+  kAfterPegMove = 9,
+  kCountNext = 11,
+  kHandOver = 13,
+  kGameOverState = 15,
+  kStandingsState = 16,
+  kNextGame = 17,
+};
+
+}  // namespace cribbage
+
+class CribbageGame : public kivObject {
+ public:
+  explicit CribbageGame(RoomCrib& room);
+  ~CribbageGame() override;
+
+  // One state of the room script.
+  void Step(int32_t state);
+
+  // --- The one dispatcher ---
+  // Applies the move to the table and lets the pictures follow; false
+  // (nothing changed) for a move the table refuses.
+  bool HandleMove(const cribbage::Move& move);
+
+  // --- The person ---
+  // The card may be picked up now (the person's turn, his card, no move
+  // under way).
+  bool MayPickCard(cribgin::PlayingCard card) const;
+  // A right click: into or out of the tray, or played.
+  void QuickPlayCard(cribgin::PlayingCard card);
+  // A card let go at (x, y): into or out of the tray, or played; false
+  // when it goes back where it was taken from.
+  bool DropCard(cribgin::PlayingCard card, int32_t x, int32_t y);
+  // The tray's okay button: the two crib cards go.
+  void TrayOkay();
+  // The Go button.
+  void GoPressed();
+  // Both hands laid out by the rank order (the tray's cards left alone).
+  void LayOutHands();
+
+  // --- Dialogs ---
+  void ScoreDialogClosed();
+  void MugginsEntered(int32_t entered);
+  void StandingsClosed();
+  void ForgetDialogs();
+
+  // --- Board-room operations ---
+  SavedGameBlock SaveBlock();
+  void SaveGameState();
+  void RestoreGameState();
+  void ShowStandings();
+  void SettingsChanged();
+  void NewGame();
+  bool IsPreGame() const { return preGame != 0; }
+  bool IsWaitingForUser() const;
+  void RedrawBacks();
+  void RedrawFaces();
+  // After the Players dialog; a seat that changed between a person and a
+  // computer starts a new game without asking.
+  void SeatsChanged(bool kindChanged);
+
+  BoardCharacter* Character(int32_t seat) const {
+    return characters[static_cast<size_t>(seat & 1)];
+  }
+  bool IsPerson(int32_t seat) const;
+  bool SharedTable() const { return IsPerson(0) && IsPerson(1); }
+  int32_t Skill(int32_t seat) const;
+  const cribbage::StateBlock& Block() const { return block; }
+  CribStandingsDialog* GetStandings() const { return standingsDialog; }
+  CribScoreDialog* GetScoreDialog() const { return scoreDialog; }
+  CribMugginsDialog* GetMugginsDialog() const { return mugginsDialog; }
+  kivButton* GetGoButton() const { return goButton; }
+  kivButton* GetTrayButton() const { return trayButton; }
+  int32_t WaitingForUser() const { return waitingForUser; }
+  // The actor showing the card, or null.
+  CribbageCard* ActorOf(cribgin::PlayingCard card) const;
+
+  cribbage::Table table;
+
+ private:
+  kivScript* Script() const;
+  Random& Rng() const;
+  void Arm(int32_t state, int32_t ticks) const;
+  void ReadOptions(bool gameStarts);
+  void WriteOptions(const cribbage::Options& options);
+  void MakeSeats();
+  void BuildBoard();
+  void StartHandStep();
+  void DealMoveStep();
+  void DealCardStep();
+  void NextStep();
+  void ComputerDiscards(int32_t seat);
+  void PromptDiscard(int32_t seat);
+  void CutStep();
+  void PegTurnStep();
+  void AfterPegMove();
+  void CountStep();
+  void GameOverStep();
+  void StandingsStep();
+  void NextGameStep();
+
+  // Pictures following the table.
+  void HideCards();
+  void PlaceCards();
+  void PlaceHand(int32_t seat);
+  void PlaceCrib();
+  void PlacePile();
+  void ShowCountBox();
+  void ShowPegBanner(const cribbage::MoveResult* r, bool heels, int32_t goSide);
+  void HideBanner();
+  void ShowTray(bool show);
+  void PlacePegs(bool animate, int32_t nextState, int32_t ticks);
+  void PlacePeg(int32_t seat, int32_t peg, bool animate, kivScript* caller);
+  void ShowTurn();
+  void FlyCard(cribgin::PlayingCard card, int32_t x, int32_t y, kivScript* caller);
+  bool FacesShown(int32_t seat) const;
+  bool TrayHolds(cribgin::PlayingCard card) const;
+  void ToggleTray(cribgin::PlayingCard card);
+
+  // Talk.
+  void Announce(int32_t code, kivScript* caller);
+  void QueuePegRemarks(const cribbage::MoveResult& r);
+  // The queued remarks are said (the table goes on meanwhile).
+  void SayRemarks();
+
+  // The end of a game.
+  void WriteStatistics(int32_t skunk);
+  void UpdateBest(int32_t seat, int32_t points, bool crib);
+  void OpenScoreDialog(const cribbage::ShowCount& count);
+
+  RoomCrib& room;
+  std::unique_ptr<TrickDeck> deck;
+  std::array<BoardCharacter*, cribbage::kSeats> characters{};
+  std::array<std::array<kivActor*, 4>, cribbage::kSeats> pegs{};
+  std::array<std::array<int32_t, 3>, cribbage::kSeats> pegShown{};
+  kivView* boardView = nullptr;
+  kivView* deckView = nullptr;
+  kivView* deckEdge = nullptr;
+  kivView* countBox = nullptr;
+  kivText* countText = nullptr;
+  kivView* trayView = nullptr;
+  kivButton* trayButton = nullptr;
+  kivButton* goButton = nullptr;
+  kivView* banner = nullptr;
+  std::array<kivText*, 3> bannerTexts{};
+  std::array<kivView*, cribbage::kPegCards> markers{};
+  CribScoreDialog* scoreDialog = nullptr;
+  CribStandingsDialog* standingsDialog = nullptr;
+  CribMugginsDialog* mugginsDialog = nullptr;
+  cribbage::StateBlock block{};
+  cribbage::MoveResult lastMove;
+  cribbage::ShowCount lastCount;
+  std::array<int32_t, 2> remarks{-1, -1};
+  int32_t dealt = 0;
+  int32_t preGame = 1;
+  int32_t newGamePending = 1;
+  int32_t waitingForUser = 0;
+  int32_t moveInProgress = 0;
+  int32_t restartNeeded = 0;
+  int32_t restoring = 0;
+  int32_t lastTold = -1;  // the person last told it is his turn (shared table)
+  int32_t skunkShown = 0;
+};
+
+// The Cribbage game while the Cribbage room exists, else null.
+CribbageGame* TheCribbageGame();
