@@ -1,81 +1,94 @@
 // The Hearts computer player's harness, run by hand:
 //   build/<kind>/bin/bench_hearts_ai
-// FourComputers/<skill>: 2,000 seeded games of four computer players of one
-// skill; the counters say how many answers were illegal (or none), how many
-// passes were not three different cards of the passer's hand, and the
-// points per hand. TopSkillVsRandom: 2,000 games of an expert against three
-// players that play a random legal card; the counters give each side's
-// points per hand and their ratio (the expert should take at most half of
-// what a random player takes).
+// FourComputers/<skill>: 10,000 seeded games of four computer players of
+// one skill; the counters say how many answers the rules refused (cards,
+// illegal; passes, not three different cards of the passer's hand), how
+// many named no card, the answers' mean and longest time, and the points
+// per hand.
+// VsRandom/<skill>: 1,000 deals, each played four times with one computer
+// player of the skill in each seat against three players that pass and
+// play at random (uniformly over the legal cards); the counters give each
+// side's points per hand and their ratio (the expert should take at most
+// half of what a random player takes).
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 
+#include "bench/TrickBench.h"
 #include "games/tricks/hearts/HeartsSimulation.h"
 
 namespace {
 
-constexpr int32_t kGames = 2000;
+using trickbench::ReportAnswers;
+
+struct Totals {
+  int32_t hands = 0, plays = 0, badPasses = 0, unfinished = 0, moonShots = 0;
+  trick::DecisionCounts cards, passes;
+
+  void Add(const SimulationResult& r) {
+    hands += r.hands;
+    plays += r.plays;
+    badPasses += r.badPasses;
+    unfinished += r.finished ? 0 : 1;
+    moonShots += r.moonShots;
+    cards.Add(r.cards);
+    passes.Add(r.passes);
+  }
+  void Report(benchmark::State& state, int32_t games) const {
+    state.counters["games"] = games;
+    state.counters["hands"] = hands;
+    state.counters["plays"] = plays;
+    state.counters["badPasses"] = badPasses;
+    state.counters["unfinished"] = unfinished;
+    state.counters["moonShots"] = moonShots;
+    ReportAnswers(state, "cards", cards);
+    ReportAnswers(state, "passes", passes);
+  }
+};
 
 void FourComputers(benchmark::State& state) {
   const auto skill = static_cast<int16_t>(state.range(0));
-  SimulationResult total;
-  int32_t unfinished = 0;
+  Totals total;
+  int64_t seat0Points = 0;
   for (auto _ : state) {
-    for (int32_t g = 0; g < kGames; ++g) {
+    for (int32_t g = 0; g < trickbench::kSelfPlayGames; ++g) {
       HeartsSimulation sim(static_cast<uint32_t>(1000 + g));
       std::array<SimulatedSeat, 4> seats{};
       for (SimulatedSeat& s : seats) s.skill = skill;
       const SimulationResult r = sim.PlayGame(seats);
-      total.hands += r.hands;
-      total.illegalChoices += r.illegalChoices;
-      total.badPasses += r.badPasses;
-      total.plays += r.plays;
-      total.moonShots += r.moonShots;
-      for (int32_t i = 0; i < 4; ++i) total.points[i] += r.points[i];
-      if (!r.finished) ++unfinished;
+      total.Add(r);
+      seat0Points += r.points[0];
     }
   }
-  state.counters["games"] = kGames;
-  state.counters["hands"] = total.hands;
-  state.counters["plays"] = total.plays;
-  state.counters["illegal"] = total.illegalChoices;
-  state.counters["badPasses"] = total.badPasses;
-  state.counters["unfinished"] = unfinished;
-  state.counters["moonShots"] = total.moonShots;
-  const double hands = total.hands > 0 ? total.hands : 1;
-  state.counters["pointsPerHandSeat0"] = total.points[0] / hands;
+  total.Report(state, trickbench::kSelfPlayGames);
+  state.counters["pointsPerHandSeat0"] =
+      static_cast<double>(seat0Points) / (total.hands > 0 ? total.hands : 1);
 }
 BENCHMARK(FourComputers)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void TopSkillVsRandom(benchmark::State& state) {
-  SimulationResult total;
+void VsRandom(benchmark::State& state) {
+  const auto skill = static_cast<int16_t>(state.range(0));
+  Totals total;
+  int64_t top = 0, random = 0;
   for (auto _ : state) {
-    for (int32_t g = 0; g < kGames; ++g) {
-      HeartsSimulation sim(static_cast<uint32_t>(5000 + g));
+    trickbench::ForEachRotatedDeal(trickbench::kVersusDeals, 4, 5000, [&](uint32_t seed, int32_t seat) {
+      HeartsSimulation sim(seed);
       std::array<SimulatedSeat, 4> seats{};
-      // The expert sits in a different seat each game.
-      for (int32_t i = 0; i < 4; ++i) seats[i].random = i != g % 4;
-      seats[g % 4].skill = 2;
+      for (int32_t i = 0; i < 4; ++i) seats[i].random = i != seat;
+      seats[seat].skill = skill;
       const SimulationResult r = sim.PlayGame(seats);
-      total.hands += r.hands;
-      total.illegalChoices += r.illegalChoices;
-      total.badPasses += r.badPasses;
-      total.points[0] += r.points[g % 4];
-      for (int32_t i = 0; i < 4; ++i)
-        if (i != g % 4) total.points[1] += r.points[i];
-    }
+      total.Add(r);
+      for (int32_t i = 0; i < 4; ++i) (i == seat ? top : random) += r.points[i];
+    });
   }
+  total.Report(state, 4 * trickbench::kVersusDeals);
   const double hands = total.hands > 0 ? total.hands : 1;
-  const double top = total.points[0] / hands, random = total.points[1] / (3 * hands);
-  state.counters["hands"] = total.hands;
-  state.counters["illegal"] = total.illegalChoices;
-  state.counters["badPasses"] = total.badPasses;
-  state.counters["topPerHand"] = top;
-  state.counters["randomPerHand"] = random;
-  state.counters["ratio"] = random > 0 ? top / random : 0;
+  const double topPerHand = top / hands, randomPerHand = random / (3 * hands);
+  state.counters["topPerHand"] = topPerHand;
+  state.counters["randomPerHand"] = randomPerHand;
+  state.counters["ratio"] = randomPerHand > 0 ? topPerHand / randomPerHand : 0;
 }
-BENCHMARK(TopSkillVsRandom)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(VsRandom)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,49 +1,53 @@
 // The Spades computer player's harness, run by hand:
 //   build/<kind>/bin/bench_spades_ai
-// FourComputers/<skill>: 2,000 seeded games of four computer players of one
-// skill; the counters say how many bids and cards were illegal, how many
+// FourComputers/<skill>: 10,000 seeded games of four computer players of
+// one skill; the counters say how many bids and cards the rules refused,
+// how many cards were null, the answers' mean and longest time, how many
 // games did not end, and how the Nil and Double Nil bids went.
-// TopSkillVsRandom: 2,000 games of an expert partnership against a
-// partnership that bids 3 and plays a random legal card (the expert side
-// sits North-South in even games, East-West in odd ones); the expert side
-// should win at least 90% of them.
+// VsRandom/<skill>: 1,000 deals, each played twice, a computer partnership
+// of the skill sitting North-South and then East-West, against a
+// partnership that bids and plays at random (uniformly over the bids,
+// Nil and Double Nil included, and the legal cards); the beginner should
+// win at least 75% of the games, the expert at least 90%.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 
+#include "bench/TrickBench.h"
 #include "games/tricks/spades/SpadesSimulation.h"
 
 namespace {
 
-constexpr int32_t kGames = 2000;
+using trickbench::ReportAnswers;
 
 struct Totals {
-  int32_t hands = 0, plays = 0, illegalBids = 0, illegalChoices = 0, unfinished = 0;
+  int32_t hands = 0, plays = 0, unfinished = 0;
   int32_t nilBids = 0, nilsMade = 0, doubleNilBids = 0, doubleNilsMade = 0;
+  trick::DecisionCounts bids, cards;
 
   void Add(const SpadesSimResult& r) {
     hands += r.hands;
     plays += r.plays;
-    illegalBids += r.illegalBids;
-    illegalChoices += r.illegalChoices;
     unfinished += r.finished ? 0 : 1;
     nilBids += r.nilBids;
     nilsMade += r.nilsMade;
     doubleNilBids += r.doubleNilBids;
     doubleNilsMade += r.doubleNilsMade;
+    bids.Add(r.bids);
+    cards.Add(r.cards);
   }
-  void Report(benchmark::State& state) const {
-    state.counters["games"] = kGames;
+  void Report(benchmark::State& state, int32_t games) const {
+    state.counters["games"] = games;
     state.counters["hands"] = hands;
     state.counters["plays"] = plays;
-    state.counters["illegalBids"] = illegalBids;
-    state.counters["illegalCards"] = illegalChoices;
     state.counters["unfinished"] = unfinished;
     state.counters["nilBids"] = nilBids;
     state.counters["nilsMade"] = nilsMade;
     state.counters["doubleNilBids"] = doubleNilBids;
     state.counters["doubleNilsMade"] = doubleNilsMade;
+    ReportAnswers(state, "bids", bids);
+    ReportAnswers(state, "cards", cards);
   }
 };
 
@@ -52,7 +56,7 @@ void FourComputers(benchmark::State& state) {
   Totals total;
   int32_t northSouthWins = 0;
   for (auto _ : state) {
-    for (int32_t g = 0; g < kGames; ++g) {
+    for (int32_t g = 0; g < trickbench::kSelfPlayGames; ++g) {
       SpadesSimulation sim(static_cast<uint32_t>(1000 + g));
       std::array<SpadesSimSeat, 4> seats{};
       for (SpadesSimSeat& s : seats) s.skill = skill;
@@ -61,31 +65,35 @@ void FourComputers(benchmark::State& state) {
       northSouthWins += r.winner == 0 ? 1 : 0;
     }
   }
-  total.Report(state);
+  total.Report(state, trickbench::kSelfPlayGames);
   state.counters["northSouthWins"] = northSouthWins;
 }
 BENCHMARK(FourComputers)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void TopSkillVsRandom(benchmark::State& state) {
+void VsRandom(benchmark::State& state) {
+  const auto skill = static_cast<int16_t>(state.range(0));
   Totals total;
   int32_t wins = 0, ties = 0;
   for (auto _ : state) {
-    for (int32_t g = 0; g < kGames; ++g) {
-      SpadesSimulation sim(static_cast<uint32_t>(5000 + g));
-      const bool expertNorthSouth = g % 2 == 0;
+    trickbench::ForEachRotatedDeal(trickbench::kVersusDeals, 2, 5000, [&](uint32_t seed, int32_t side) {
+      SpadesSimulation sim(seed);
       std::array<SpadesSimSeat, 4> seats{};
-      for (int32_t i = 0; i < 4; ++i) seats[i].random = (i % 2 == 0) != expertNorthSouth;
+      for (int32_t i = 0; i < 4; ++i) {
+        seats[i].random = i % 2 != side;
+        seats[i].skill = skill;
+      }
       const SpadesSimResult r = sim.PlayGame(seats);
       total.Add(r);
-      wins += r.winner == (expertNorthSouth ? 0 : 1) ? 1 : 0;
+      wins += r.winner == side ? 1 : 0;
       ties += r.finished && r.winner < 0 ? 1 : 0;
-    }
+    });
   }
-  total.Report(state);
-  state.counters["expertWins"] = wins;
+  const int32_t games = 2 * trickbench::kVersusDeals;
+  total.Report(state, games);
+  state.counters["computerWins"] = wins;
   state.counters["ties"] = ties;
-  state.counters["winRate"] = static_cast<double>(wins) / kGames;
+  state.counters["winRate"] = static_cast<double>(wins) / games;
 }
-BENCHMARK(TopSkillVsRandom)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(VsRandom)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -259,6 +259,59 @@ TEST(HeartsAIDiscard, TheQueenGoesBeforeHeartsWhenTheShooterIsBeaten) {
   EXPECT_EQ(ai.ChooseCard(t, 0, r), kQueenOfSpades);
 }
 
+// The first trick's rule and an unbroken heart bind every plan: the
+// computer player never names a card the game would refuse.
+TEST(HeartsAILegality, EveryPlanKeepsToTheRulesOfTheLead) {
+  struct Case {
+    const char* what;
+    const char* hand;
+    std::vector<std::string> table;  // from seat 3, the leader; empty: seat 0 leads
+    const char* pile;
+    int16_t trick;
+    int16_t moonTarget;  // seat 0's belief
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no queen on the first trick against a shooter elsewhere",
+       "2D 5D 8D 9D 3H 6H 9H 10H JH QH KH AH QS",
+       {"2C"},
+       "",
+       1,
+       1,
+       "9D"},
+      {"no heart on the first trick while shooting",
+       "2D 3H 6H 9H 10H JH QH KH AH",
+       {"2C"},
+       "",
+       1,
+       0,
+       "2D"},
+      {"no heart lead before hearts are broken",
+       "AC 2H 3H",
+       {},
+       "2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC 2D 3D 4D 5D",
+       5,
+       -1,
+       "AC"},
+  };
+  for (const Case& c : cases) {
+    HeartsTable t = Table({c.hand});
+    t.trickNumber = c.trick;
+    t.pile = Cards(c.pile, false);
+    if (!c.table.empty()) {
+      t.leader = 3;
+      PlayToTable(t, {c.table[0]});
+    }
+    t.seats[0].moonTarget = c.moonTarget;
+    HeartsAI ai;
+    ai.tracing = false;
+    Random r;
+    const Card chosen = ai.ChooseCard(t, 0, r);
+    EXPECT_TRUE(IsLegalPlay(t, 0, chosen, nullptr)) << c.what << ": " << CardText(chosen);
+    EXPECT_EQ(CardText(chosen), c.expected) << c.what;
+  }
+}
+
 TEST(HeartsAIHarness, SeededGamesAtEverySkillStayLegal) {
   for (int16_t skill = 0; skill <= 2; ++skill) {
     for (uint32_t g = 0; g < 6; ++g) {
@@ -271,8 +324,9 @@ TEST(HeartsAIHarness, SeededGamesAtEverySkillStayLegal) {
       EXPECT_GE(*std::max_element(r.totals.begin(), r.totals.end()), kGameOverTotal);
       EXPECT_EQ(r.plays, r.hands * 52);
       // Null answers occur only in the corner cases the rules leave to the
-      // first-legal-card fallback.
-      EXPECT_LT(r.illegalChoices * 20, r.plays);
+      // first-legal-card fallback; no answer is refused.
+      EXPECT_LT((r.cards.illegal + r.cards.nulls) * 20, r.plays);
+      EXPECT_EQ(r.cards.illegal, 0) << "skill " << skill << " game " << g;
     }
   }
 }

@@ -187,6 +187,29 @@ TEST(SpadesPlay, PlayingLastLeavesANilBiddingOpponentWinning) {
   EXPECT_EQ(Choice(t, 0), C("KH"));
 }
 
+// A lead the opponents can beat is a spade only once spades may be led:
+// West leads trick 9 with every bid made, the hearts above his jack gone
+// and no spade played yet.
+TEST(SpadesLegality, NoSpadeLeadBeforeSpadesAreBroken) {
+  SpadesTable t = Table({"2D 3D 6D 5H AS", "JH 5S 9S QS KS", "2S 4S 7S 8S JS", "8D 3H 3S 6S 10S"});
+  const int16_t bids[4][2] = {{3, 5}, {2, 2}, {0, 0}, {1, 1}};
+  for (int32_t i = 0; i < 4; ++i) {
+    t.seats[i].bid = bids[i][0];
+    t.seats[i].tricks = bids[i][1];
+  }
+  // The other 32 cards are the tricks played.
+  for (Card c : FreshDeckOrder()) {
+    bool held = false;
+    for (const SpadesSeat& seat : t.seats) held = held || seat.hand.Contains(c);
+    if (!held) t.pile.Append(c);
+  }
+  t.trickNumber = 9;
+  SpadesAI ai;
+  Random r;
+  const Card chosen = ai.ChooseCard(t, 1, r);
+  EXPECT_TRUE(spades::IsLegalPlay(t, 1, chosen, nullptr)) << CardText(chosen);
+}
+
 TEST(SpadesPlay, SeededSampleOfWholeGames) {
   int32_t expertWins = 0;
   constexpr int32_t kGames = 24;
@@ -196,7 +219,7 @@ TEST(SpadesPlay, SeededSampleOfWholeGames) {
     for (int32_t i = 0; i < 4; ++i) skills[i].skill = static_cast<int16_t>((g + i) % 3);
     const SpadesSimResult r = mixed.PlayGame(skills);
     EXPECT_TRUE(r.finished) << "seed " << 300 + g;
-    EXPECT_EQ(r.illegalBids, 0) << "seed " << 300 + g;
+    EXPECT_EQ(r.bids.illegal, 0) << "seed " << 300 + g;
 
     SpadesSimulation versus(static_cast<uint32_t>(700 + g));
     std::array<SpadesSimSeat, 4> seats{};

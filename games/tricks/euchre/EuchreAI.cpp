@@ -617,7 +617,7 @@ Card EuchreAI::ChooseCard(EuchreTable& t, Random& random) {
   }
   Card card = before == 0 ? ChooseLead() : ChooseFollow();
   if (card.IsNull() || !myHand->Contains(card) || !IsLegalPlay(t.trick, card, *myHand)) {
-    ++fallbacks;
+    ++(card.IsNull() ? nullAnswers : illegalAnswers);
     card = FirstLegalCard(t, me);
   }
   return card;

@@ -37,9 +37,11 @@ class EuchreAI {
   Card ChooseCard(EuchreTable& t, Random& random);
 
   int32_t LeadMemory() const { return leadMemory; }
-  // How often the play rules named no card or one that may not be played,
-  // so that the first legal card was played instead (0 is right).
-  int32_t Fallbacks() const { return fallbacks; }
+  // How often the play rules named a card that may not be played, and how
+  // often they named none, so that the first legal card was played
+  // instead (0 is right for both).
+  int32_t IllegalAnswers() const { return illegalAnswers; }
+  int32_t NullAnswers() const { return nullAnswers; }
 
  private:
   // What each decision rebuilds.
@@ -118,7 +120,8 @@ class EuchreAI {
   int32_t orderThreshold = 0;
   int32_t aloneThreshold = 0;
   int32_t leadMemory = 0;
-  int32_t fallbacks = 0;
+  int32_t illegalAnswers = 0;
+  int32_t nullAnswers = 0;
   int32_t ledSuit = -1;
   bool ledIsTrump = false;
   Card winningCard;

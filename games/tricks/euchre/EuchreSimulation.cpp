@@ -1,10 +1,28 @@
 #include "games/tricks/euchre/EuchreSimulation.h"
 
+#include <tuple>
+#include <vector>
+
 #include "games/tricks/euchre/EuchreRules.h"
 
 using namespace euchre;
 
-EuchreSimulation::EuchreSimulation(uint32_t seed) { random.Seed(seed); }
+namespace {
+
+// The random player's bid: each choice the rules allow as likely (a pass,
+// ordering up or naming a suit, each of the latter alone or not).
+std::pair<int32_t, int32_t> RandomBid(const EuchreTable& t, Random& random) {
+  std::vector<std::pair<int32_t, int32_t>> choices;
+  if (IsLegalBid(t, kPass)) choices.emplace_back(kPass, 0);
+  for (int32_t bid = 0; bid <= kOrderUp; ++bid)
+    if (IsLegalBid(t, bid))
+      for (int32_t alone = 0; alone <= 1; ++alone) choices.emplace_back(bid, alone);
+  return trick::PickUniform(choices, random);
+}
+
+}  // namespace
+
+EuchreSimulation::EuchreSimulation(uint32_t seed) : random(seed) {}
 
 EuchreSimResult EuchreSimulation::PlayGame(const std::array<EuchreSimSeat, 4>& seats,
                                            int32_t winningScore, bool stickDealer,
@@ -20,9 +38,11 @@ EuchreSimResult EuchreSimulation::PlayGame(const std::array<EuchreSimSeat, 4>& s
   table.stickDealer = stickDealer ? 1 : 0;
   table.newGame = 1;
   EuchreSimResult result;
-  const int32_t fallbacks = ai.Fallbacks();
+  const int32_t illegal = ai.IllegalAnswers(), nulls = ai.NullAnswers();
   while (!table.gameOver && result.hands < handLimit) PlayHand(seats, result);
-  result.illegalCards += ai.Fallbacks() - fallbacks;
+  result.illegalCards += ai.IllegalAnswers() - illegal;
+  result.cards.illegal += ai.IllegalAnswers() - illegal;
+  result.cards.nulls += ai.NullAnswers() - nulls;
   result.finished = table.gameOver != 0;
   const int32_t side = WinningSide(table);
   result.winningSide = side < 0 ? -1 : side % 2;
@@ -34,9 +54,11 @@ EuchreSimResult EuchreSimulation::PlayGame(const std::array<EuchreSimSeat, 4>& s
 void EuchreSimulation::PlayHand(const std::array<EuchreSimSeat, 4>& seats,
                                 EuchreSimResult& result) {
   ++result.hands;
-  StartHand(table, ShuffledDeck(table, random));
+  const CardList deal = ShuffledDeck(table, random.deals);
+  result.deals.push_back(trick::DealDigest(deal));
+  StartHand(table, deal);
   ai.Reset();
-  AdvanceDealer(table, random);
+  AdvanceDealer(table, random.deals);
   table.newGame = 0;
   for (int32_t r = FirstReceiver(table); !table.dealDone; r = (r + 1) % trick::kSeatCount) {
     Observe(Phase::kDealing);
@@ -65,15 +87,15 @@ bool EuchreSimulation::Bidding(const std::array<EuchreSimSeat, 4>& seats,
     const EuchreSimSeat& who = seats[static_cast<size_t>(table.current)];
     int32_t alone = 0;
     int32_t bid = kPass;
-    if (!who.random) {
-      bid = ai.Bid(table, random, alone);
-    } else if (!IsLegalBid(table, kPass)) {
-      // The stuck dealer names a suit at random.
-      do bid = static_cast<int32_t>(random.Next(kSuits));
-      while (!IsLegalBid(table, bid));
+    if (who.random) {
+      std::tie(bid, alone) = RandomBid(table, random.play);
+    } else {
+      const trick::DecisionTimer timer(result.bids);
+      bid = ai.Bid(table, random.play, alone);
     }
     if (!IsLegalBid(table, bid)) {
       ++result.illegalBids;
+      ++result.bids.illegal;
       bid = kPass;
       alone = 0;
       if (!IsLegalBid(table, bid)) bid = table.turnedCard.Suit() == kSpades ? kClubs : kSpades;
@@ -102,11 +124,16 @@ void EuchreSimulation::Discard(const std::array<EuchreSimSeat, 4>& seats,
   Observe(Phase::kDiscard);
   const EuchreSimSeat& who = seats[static_cast<size_t>(table.dealer)];
   const CardList six = table.Seat(table.dealer).hand;
-  Card card = who.random ? six.At(static_cast<int32_t>(random.Next(
-                               static_cast<uint32_t>(six.Size()))))
-                         : ai.ChooseDiscard(table, random);
+  Card card;
+  if (who.random) {
+    card = trick::PickUniform(std::vector<Card>(six.begin(), six.end()), random.play);
+  } else {
+    const trick::DecisionTimer timer(result.discards);
+    card = ai.ChooseDiscard(table, random.play);
+  }
   if (six.Size() != kHandSize + 1 || !six.Contains(card)) {
     ++result.badDiscards;
+    ++result.discards.illegal;
     card = six.At(0);
   }
   ApplyDiscard(table, card);
@@ -122,12 +149,11 @@ void EuchreSimulation::PlayTricks(const std::array<EuchreSimSeat, 4>& seats,
     const CardList& hand = table.Seat(p).hand;
     Card card;
     if (who.random) {
-      CardList legal;
-      for (Card c : hand)
-        if (IsLegalPlay(table.trick, c, hand)) legal.Append(c);
-      card = legal.At(static_cast<int32_t>(random.Next(static_cast<uint32_t>(legal.Size()))));
+      card = trick::RandomLegalCard(
+          hand, [&](Card c) { return IsLegalPlay(table.trick, c, hand) != 0; }, random.play);
     } else {
-      card = ai.ChooseCard(table, random);
+      const trick::DecisionTimer timer(result.cards);
+      card = ai.ChooseCard(table, random.play);
     }
     if (!PlayCard(table, card)) {
       ++result.illegalCards;

@@ -1,9 +1,10 @@
 // Whole Euchre games without a table: four computer seats, each the
-// computer player of some skill or a player that passes every bid it may
-// pass (a stuck dealer names a random suit), discards a random card and
-// plays a random legal card; dealt from a seeded generator and played by
-// the rules step by step, as the game's room script runs them, to the
-// winning score. The harness that measures the computer player and the
+// computer player of some skill or a player that bids, discards and plays
+// at random (any bid the rules allow, alone or not, any of the dealer's
+// six cards, any legal card, each as likely); dealt from a seeded
+// generator (the same deals whoever sits where) and played by the rules
+// step by step, as the game's room script runs them, to the winning
+// score. The harness that measures the computer player and the
 // tests use it; every bid, discard and card is checked as the game checks
 // a move.
 #pragma once
@@ -11,8 +12,9 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
-#include "engine/Random.h"
+#include "games/tricks/TrickSimulation.h"
 #include "games/tricks/euchre/EuchreAI.h"
 #include "games/tricks/euchre/EuchreRecord.h"
 #include "games/tricks/euchre/EuchreState.h"
@@ -24,6 +26,8 @@ struct EuchreSimSeat {
 
 struct EuchreSimResult {
   int32_t hands = 0;
+  // Each hand's deal (trick::DealDigest).
+  std::vector<uint32_t> deals;
   int32_t redeals = 0;
   int32_t loneHands = 0;
   int32_t euchres = 0;  // hands the makers lost
@@ -33,6 +37,11 @@ struct EuchreSimResult {
   int32_t illegalBids = 0;
   int32_t badDiscards = 0;
   int32_t illegalCards = 0;
+  // The computer players' answers: their times; the cards the play rules
+  // named wrongly (illegal, in illegalCards) or not at all (nulls).
+  trick::DecisionCounts bids;
+  trick::DecisionCounts discards;
+  trick::DecisionCounts cards;
   int32_t plays = 0;
   bool finished = false;
   // The side that won: 0 players 0 and 2, 1 players 1 and 3; -1 none.
@@ -65,7 +74,7 @@ class EuchreSimulation {
     if (observer) observer(table, phase);
   }
 
-  Random random;
+  trick::SimulationRandom random;
   EuchreTable table;
   EuchreAI ai;
   Observer observer;

@@ -8,7 +8,8 @@
 //
 // What it writes into the state: the seats' moon targets (its beliefs),
 // nothing else. The game plays its answer through the same move as a
-// person's; a null or illegal answer is replaced by the first legal card.
+// person's. Its answer is always a legal card, or the null card where its
+// rules name none (the game then plays the first legal card).
 //
 // In the comments "I", "me" and "my" stand for the deciding seat.
 #pragma once
@@ -25,7 +26,8 @@ class HeartsAI {
 
   // The three cards the seat passes, in slot order.
   std::array<Card, hearts::kTraySlots> ChoosePass(HeartsTable& t, int32_t seat, Random& random);
-  // The card the seat plays now; the null card in corner cases.
+  // The card the seat plays now: a legal card, or the null card where the
+  // rules name none.
   Card ChooseCard(HeartsTable& t, int32_t seat, Random& random);
   // Revises the observer's moon belief after the actor has played (or, with
   // observer = actor, the seat's own intention).
@@ -117,7 +119,16 @@ class HeartsAI {
   Card FollowBelow(int32_t m, int32_t tp, int32_t winner);
   Card FollowAbove(int32_t m, int32_t tp);
   Card FollowAcross(int32_t m, int32_t tp, int32_t winner);
+  // The discard of the plans below, kept to the first trick's rule.
   Card Discard();
+  Card PlannedDiscard();
+  // The first trick forbids the card (a heart, or the queen of spades when
+  // she counts, while the hand holds another card).
+  bool FirstTrickForbids(Card card) const;
+  // The first trick's discard: the highest of the longest suit of
+  // diamonds, clubs and spades (not the queen when another spade is
+  // there).
+  Card FirstTrickDiscard() const;
 
   const HeartsTable* table = nullptr;
   Random* rng = nullptr;

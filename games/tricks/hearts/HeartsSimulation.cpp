@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "games/tricks/hearts/HeartsRules.h"
-#include "shell/cards/CardShuffle.h"
 
 using namespace hearts;
 
-HeartsSimulation::HeartsSimulation(uint32_t seed) {
-  random.Seed(seed);
-  ai.tracing = false;
-}
+HeartsSimulation::HeartsSimulation(uint32_t seed) : random(seed) { ai.tracing = false; }
 
 SimulationResult HeartsSimulation::PlayGame(const std::array<SimulatedSeat, 4>& seats,
                                             const Options& options, int32_t handLimit) {
@@ -40,12 +36,9 @@ SimulationResult HeartsSimulation::PlayGame(const std::array<SimulatedSeat, 4>& 
 void HeartsSimulation::PlayHand(const std::array<SimulatedSeat, 4>& seats,
                                 SimulationResult& result) {
   ResetForHand(table);
-  std::vector<Card> order(table.deck.begin(), table.deck.end());
-  ShuffleOrder(static_cast<int32_t>(order.size()), random,
-               [&order](int32_t i, int32_t j) { std::swap(order[i], order[j]); });
-  CardList deck;
-  for (Card c : order) deck.Append(c);
-  ApplyDeal(table, deck);
+  const CardList deal = trick::ShuffledOrder(table.deck, random.deals);
+  result.deals.push_back(trick::DealDigest(deal));
+  ApplyDeal(table, deal);
   for (int32_t receiver = table.NextPlayer(table.dealer); table.IsDealing();
        receiver = table.NextPlayer(receiver))
     DealNextCard(table, receiver);
@@ -67,7 +60,7 @@ void HeartsSimulation::PlayHand(const std::array<SimulatedSeat, 4>& seats,
       PlayCard(table, seat, card);
       ++result.plays;
       for (int32_t observer = 0; observer < trick::kSeatCount; ++observer)
-        if (observer != seat) ai.UpdateMoonBelief(table, observer, seat, random);
+        if (observer != seat) ai.UpdateMoonBelief(table, observer, seat, random.play);
     }
     const int32_t winner = ScoreTrick(table);
     CollectTrick(table, winner);
@@ -83,16 +76,13 @@ void HeartsSimulation::Pass(int32_t seat, const SimulatedSeat& who, SimulationRe
   const CardList& hand = table.seats[seat].hand;
   Card cards[kTraySlots];
   if (who.random) {
-    std::vector<int32_t> picks;
-    while (picks.size() < kTraySlots) {
-      const auto i = static_cast<int32_t>(random.Next(static_cast<uint32_t>(hand.Size())));
-      if (std::find(picks.begin(), picks.end(), i) == picks.end()) picks.push_back(i);
-    }
-    for (int32_t k = 0; k < kTraySlots; ++k) cards[k] = hand.At(picks[static_cast<size_t>(k)]);
+    const std::vector<Card> picked = trick::PickDistinct(hand, kTraySlots, random.play);
+    std::copy(picked.begin(), picked.end(), cards);
   } else {
     table.current = static_cast<int16_t>(seat);
-    const auto chosen = ai.ChoosePass(table, seat, random);
-    for (int32_t k = 0; k < kTraySlots; ++k) cards[k] = chosen[static_cast<size_t>(k)];
+    const trick::DecisionTimer timer(result.passes);
+    const auto chosen = ai.ChoosePass(table, seat, random.play);
+    std::copy(chosen.begin(), chosen.end(), cards);
   }
   const bool distinct = cards[0] != cards[1] && cards[0] != cards[2] && cards[1] != cards[2];
   const bool held = std::all_of(std::begin(cards), std::end(cards),
@@ -105,14 +95,9 @@ void HeartsSimulation::Pass(int32_t seat, const SimulatedSeat& who, SimulationRe
 }
 
 Card HeartsSimulation::Choose(int32_t seat, const SimulatedSeat& who, SimulationResult& result) {
-  if (who.random) {
-    std::vector<Card> legal;
-    for (Card c : table.seats[seat].hand)
-      if (IsLegalPlay(table, seat, c, nullptr)) legal.push_back(c);
-    return legal[random.Next(static_cast<uint32_t>(legal.size()))];
-  }
-  const Card card = ai.ChooseCard(table, seat, random);
-  if (IsLegalPlay(table, seat, card, nullptr)) return card;
-  ++result.illegalChoices;
-  return FirstLegalCard(table, seat);
+  const auto legal = [this, seat](Card c) { return IsLegalPlay(table, seat, c, nullptr); };
+  if (who.random) return trick::RandomLegalCard(table.seats[seat].hand, legal, random.play);
+  return trick::CheckedAnswer<Card>(
+      result.cards, [&] { return ai.ChooseCard(table, seat, random.play); }, legal,
+      [&] { return FirstLegalCard(table, seat); });
 }

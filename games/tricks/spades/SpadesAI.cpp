@@ -530,8 +530,10 @@ Card SpadesAI::ChooseLead(bool want) {
   const SpadesSeat &lho = Seat(ctx.lho), &rho = Seat(ctx.rho);
   if (ctx.skill != kBeginner && p.tricks >= p.bid && lho.tricks >= lho.bid &&
       rho.tricks >= rho.bid) {
+    // A card the opponents can beat in a suit one of them still follows
+    // (spades only once they may be led).
     for (Card c : hand) {
-      if (UnplayedAbove(c) == 0) continue;
+      if (UnplayedAbove(c) == 0 || !spades::IsLegalPlay(*t, ctx.me, c, nullptr)) continue;
       if (!V(ctx.lho, c.Suit()) || !V(ctx.rho, c.Suit())) return c;
     }
   }

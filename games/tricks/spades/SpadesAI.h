@@ -46,8 +46,7 @@ class SpadesAI {
   // The seat's bid: 1-13, 0 (Nil) or 100 (Double Nil). `expert` receives
   // the expert estimate when given.
   int32_t ChooseBid(const SpadesTable& t, int32_t seat, Random& random, int32_t* expert = nullptr);
-  // The card the seat plays now (a card of its hand; it may break a rule,
-  // which the caller replaces by the first legal card).
+  // The card the seat plays now: a card of its hand that the rules allow.
   Card ChooseCard(const SpadesTable& t, int32_t seat, Random& random);
 
   // --- The pieces, for the tests ---

@@ -5,13 +5,10 @@
 
 #include "games/tricks/spades/SpadesRules.h"
 #include "games/tricks/spades/SpadesScoring.h"
-#include "shell/cards/CardShuffle.h"
 
 using namespace spades;
 
 namespace {
-
-constexpr int32_t kRandomPlayerBid = 3;
 
 // Whether the partnership of the seat made its contract this hand.
 bool ContractMade(const SpadesTable& t, int32_t seat) {
@@ -24,7 +21,7 @@ bool ContractMade(const SpadesTable& t, int32_t seat) {
 
 }  // namespace
 
-SpadesSimulation::SpadesSimulation(uint32_t seed) { random.Seed(seed); }
+SpadesSimulation::SpadesSimulation(uint32_t seed) : random(seed) {}
 
 SpadesSimResult SpadesSimulation::PlayGame(const std::array<SpadesSimSeat, 4>& seats,
                                            int32_t handLimit) {
@@ -56,12 +53,9 @@ SpadesSimResult SpadesSimulation::PlayGame(const std::array<SpadesSimSeat, 4>& s
 void SpadesSimulation::PlayHand(const std::array<SpadesSimSeat, 4>& seats,
                                 SpadesSimResult& result) {
   BeginHand(table);
-  std::vector<Card> order(table.deck.begin(), table.deck.end());
-  ShuffleOrder(static_cast<int32_t>(order.size()), random,
-               [&order](int32_t i, int32_t j) { std::swap(order[i], order[j]); });
-  CardList deck;
-  for (Card c : order) deck.Append(c);
-  ApplyDeal(table, deck);
+  const CardList deal = trick::ShuffledOrder(table.deck, random.deals);
+  result.deals.push_back(trick::DealDigest(deal));
+  ApplyDeal(table, deal);
   for (int32_t receiver = table.NextPlayer(table.dealer); table.IsDealing();
        receiver = table.NextPlayer(receiver))
     DealNextCard(table, receiver);
@@ -104,22 +98,21 @@ void SpadesSimulation::PlayHand(const std::array<SpadesSimSeat, 4>& seats,
 }
 
 int32_t SpadesSimulation::Bid(int32_t seat, const SpadesSimSeat& who, SpadesSimResult& result) {
-  if (who.random) return kRandomPlayerBid;
-  const int32_t bid = ai.ChooseBid(table, seat, random);
-  if (IsBidValue(bid)) return bid;
-  ++result.illegalBids;
-  return 1;
+  if (who.random) {
+    std::vector<int32_t> bids;
+    for (int32_t b = kNil; b <= kHighestBid; ++b) bids.push_back(b);
+    bids.push_back(kDoubleNilMark);
+    return trick::PickUniform(bids, random.play);
+  }
+  return trick::CheckedAnswer<int32_t>(
+      result.bids, [&] { return ai.ChooseBid(table, seat, random.play); }, IsBidValue,
+      [] { return 1; });
 }
 
 Card SpadesSimulation::Choose(int32_t seat, const SpadesSimSeat& who, SpadesSimResult& result) {
-  if (who.random) {
-    std::vector<Card> legal;
-    for (Card c : table.seats[seat].hand)
-      if (IsLegalPlay(table, seat, c, nullptr)) legal.push_back(c);
-    return legal[random.Next(static_cast<uint32_t>(legal.size()))];
-  }
-  const Card card = ai.ChooseCard(table, seat, random);
-  if (IsLegalPlay(table, seat, card, nullptr)) return card;
-  ++result.illegalChoices;
-  return FirstLegalCard(table, seat);
+  const auto legal = [this, seat](Card c) { return IsLegalPlay(table, seat, c, nullptr); };
+  if (who.random) return trick::RandomLegalCard(table.seats[seat].hand, legal, random.play);
+  return trick::CheckedAnswer<Card>(
+      result.cards, [&] { return ai.ChooseCard(table, seat, random.play); }, legal,
+      [&] { return FirstLegalCard(table, seat); });
 }

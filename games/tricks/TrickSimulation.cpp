@@ -1,0 +1,61 @@
+#include "games/tricks/TrickSimulation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "shell/cards/CardShuffle.h"
+
+namespace trick {
+
+namespace {
+// The choices' generator starts elsewhere than the deals'.
+constexpr uint32_t kPlaySeedOffset = 0x5bd1e995u;
+}  // namespace
+
+void DecisionCounts::Add(const DecisionCounts& other) {
+  decisions += other.decisions;
+  illegal += other.illegal;
+  nulls += other.nulls;
+  totalMicros += other.totalMicros;
+  longestMicros = std::max(longestMicros, other.longestMicros);
+}
+
+DecisionTimer::~DecisionTimer() {
+  const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+  ++counts.decisions;
+  counts.totalMicros += took.count();
+  counts.longestMicros = std::max(counts.longestMicros, took.count());
+}
+
+SimulationRandom::SimulationRandom(uint32_t seed) {
+  deals.Seed(seed);
+  play.Seed(seed ^ kPlaySeedOffset);
+}
+
+std::vector<Card> PickDistinct(const CardList& hand, int32_t count, Random& random) {
+  std::vector<Card> rest(hand.begin(), hand.end());
+  std::vector<Card> picked;
+  for (int32_t k = 0; k < count && !rest.empty(); ++k) {
+    const auto i = random.Next(static_cast<uint32_t>(rest.size()));
+    picked.push_back(rest[i]);
+    rest.erase(rest.begin() + i);
+  }
+  return picked;
+}
+
+CardList ShuffledOrder(const CardList& order, Random& random) {
+  std::vector<Card> cards(order.begin(), order.end());
+  ShuffleOrder(static_cast<int32_t>(cards.size()), random,
+               [&cards](int32_t i, int32_t j) { std::swap(cards[i], cards[j]); });
+  CardList shuffled;
+  for (Card c : cards) shuffled.Append(c);
+  return shuffled;
+}
+
+uint32_t DealDigest(const CardList& order) {
+  uint32_t h = 2166136261u;
+  for (Card c : order) h = (h ^ c.code) * 16777619u;
+  return h;
+}
+
+}  // namespace trick

@@ -1,0 +1,111 @@
+// What the headless harnesses of the trick tables share (HeartsSimulation,
+// SpadesSimulation, EuchreSimulation and the benches over them):
+// - two seeded generators, one for the deals and one for the players'
+//   choices, so that a game replayed with the seats rotated is dealt the
+//   same hands as long as it lasts;
+// - the random-legal player's pick: uniform over what the rules allow;
+// - the count of the computer player's answers: how many there were, how
+//   many the rules refused, how many named nothing, and how long they took
+//   (the mean and the longest).
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Random.h"
+#include "games/tricks/CardList.h"
+
+namespace trick {
+
+// The computer player's answers of a game (or of many, added up).
+struct DecisionCounts {
+  int32_t decisions = 0;
+  // Answers the rules refuse (the harness then plays the first legal one).
+  int32_t illegal = 0;
+  // Answers that named nothing where the player's rules give no answer.
+  int32_t nulls = 0;
+  double totalMicros = 0;
+  double longestMicros = 0;
+
+  void Add(const DecisionCounts& other);
+  double MeanMicros() const { return decisions > 0 ? totalMicros / decisions : 0; }
+};
+
+// Times one answer of the computer player into `counts` when it goes out
+// of scope.
+class DecisionTimer {
+ public:
+  explicit DecisionTimer(DecisionCounts& into)
+      : counts(into), start(std::chrono::steady_clock::now()) {}
+  ~DecisionTimer();
+  DecisionTimer(const DecisionTimer&) = delete;
+  DecisionTimer& operator=(const DecisionTimer&) = delete;
+
+ private:
+  DecisionCounts& counts;
+  std::chrono::steady_clock::time_point start;
+};
+
+// The generators of a harness: the deals come from `deals` alone, every
+// choice of a player from `play`.
+struct SimulationRandom {
+  explicit SimulationRandom(uint32_t seed);
+  Random deals;
+  Random play;
+};
+
+// One of `choices`, each as likely (the first when there is one; a
+// default value when there are none).
+template <class T>
+T PickUniform(const std::vector<T>& choices, Random& random) {
+  if (choices.empty()) return T();
+  return choices[random.Next(static_cast<uint32_t>(choices.size()))];
+}
+
+// The cards of `hand` that `legal` allows, in hand order.
+template <class Legal>
+std::vector<Card> LegalCards(const CardList& hand, const Legal& legal) {
+  std::vector<Card> cards;
+  for (Card c : hand)
+    if (legal(c)) cards.push_back(c);
+  return cards;
+}
+
+// The random-legal player's card: one of the legal cards of `hand`, each
+// as likely.
+template <class Legal>
+Card RandomLegalCard(const CardList& hand, const Legal& legal, Random& random) {
+  return PickUniform(LegalCards(hand, legal), random);
+}
+
+// The computer player's answer `decide()`, timed into `counts`; an answer
+// that `valid` refuses is counted (a null one apart) and `fallback()` is
+// answered instead, as the game would.
+template <class Answer, class Decide, class Valid, class Fallback>
+Answer CheckedAnswer(DecisionCounts& counts, const Decide& decide, const Valid& valid,
+                     const Fallback& fallback) {
+  Answer answer;
+  {
+    const DecisionTimer timer(counts);
+    answer = decide();
+  }
+  if (valid(answer)) return answer;
+  if constexpr (requires { answer.IsNull(); }) {
+    ++(answer.IsNull() ? counts.nulls : counts.illegal);
+  } else {
+    ++counts.illegal;
+  }
+  return fallback();
+}
+
+// `count` different cards of `hand`, each set of them as likely.
+std::vector<Card> PickDistinct(const CardList& hand, int32_t count, Random& random);
+
+// `order` shuffled by `random` (the game's shuffle).
+CardList ShuffledOrder(const CardList& order, Random& random);
+
+// A digest of a deal's order: harnesses list one per hand, so that a test
+// sees two games were dealt alike.
+uint32_t DealDigest(const CardList& order);
+
+}  // namespace trick
