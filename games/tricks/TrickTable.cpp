@@ -3,11 +3,16 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/Application.h"
+#include "engine/Random.h"
 #include "engine/controls/OwnedFeature.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivScript.h"
+#include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
+#include "games/tricks/TrickNetwork.h"
 #include "shell/BoardRoom.h"
+#include "shell/Game.h"
 #include "shell/cards/Hand.h"
 #include "shell/players/BoardCharacter.h"
 #include "shell/players/CharacterSpeech.h"
@@ -19,7 +24,6 @@ namespace {
 constexpr int32_t kFullHand = trick::kRanksPerSuit;
 constexpr int32_t kSideCentring = 5;
 constexpr int32_t kBottomCentring = 9;
-constexpr int32_t kLabelOffsetX = 8, kLabelMargin = 12;
 constexpr int32_t kLabelHeight = TrickTable::kLabelHeight;
 constexpr int32_t kAreaWidth = 640;
 constexpr int32_t kCentred = 48;
@@ -34,21 +38,16 @@ void PlaceLabel(kivText* label, BoardCharacter* character, const TrickTable::Lab
   Plaque* plaque = character ? character->GetPlaque() : nullptr;
   if (!label || !plaque) return;
   const int32_t y = plaque->GetY() + style.offsetY;
-  if (style.sideWidth > 0 && (side == trick::kLeft || side == trick::kRight)) {
-    label->SetWidth(style.sideWidth);
+  if (side == trick::kLeft || side == trick::kRight) {
+    constexpr int32_t kWidth = TrickTable::kSideLabelWidth, kMargin = TrickTable::kFeltMargin;
+    label->SetWidth(kWidth);
     label->SetHeight(2 * kLabelHeight);
-    label->SetPosition(
-        side == trick::kLeft ? style.sideMargin : kAreaWidth - style.sideMargin - style.sideWidth,
-        y);
+    label->SetPosition(side == trick::kLeft ? kMargin : kAreaWidth - kMargin - kWidth, y);
     return;
   }
-  if (style.width > 0) {
-    label->SetWidth(style.width);
-    label->SetHeight(kLabelHeight);
-  }
-  const int32_t x = style.width > 0 ? plaque->GetX() + (plaque->GetWidth() - style.width) / 2
-                                    : plaque->GetX() + kLabelOffsetX;
-  label->SetPosition(x, y);
+  label->SetWidth(style.width);
+  label->SetHeight(kLabelHeight);
+  label->SetPosition(plaque->GetX() + (plaque->GetWidth() - style.width) / 2, y);
 }
 
 }  // namespace
@@ -56,12 +55,39 @@ void PlaceLabel(kivText* label, BoardCharacter* character, const TrickTable::Lab
 TrickTable::TrickTable() = default;
 
 TrickTable::~TrickTable() {
+  DeleteOwned(waitText);
+  DeleteOwned(waitPicture);
   for (SeatView& v : seatViews) {
     DeleteOwned(v.label);
     delete v.character;
     v.character = nullptr;
   }
   deck.reset();
+}
+
+// --- What every table reads of the program -----------------------------------------
+
+Game* TrickTable::Shell() { return TheGame(); }
+
+int32_t TrickTable::Speed(int32_t kind) { return Shell() ? Shell()->GetSpeedValue(kind) : 0; }
+
+Random& TrickTable::AppRandom() {
+  static Random fallback;
+  return gApplication && gApplication->random ? *gApplication->random : fallback;
+}
+
+void TrickTable::Arm(kivScript* script, int32_t state, int32_t ticks) {
+  if (!script) return;
+  script->SetNextState(state);
+  script->SetTicks(ticks);
+}
+
+void TrickTable::PlayTableSound(int32_t number, kivScript* wake) {
+  BoardRoom* room = CurrentBoardRoom();
+  if (room && room->sound)
+    room->sound->Play(number, -1, wake);
+  else if (wake)
+    wake->SetTicks(0);
 }
 
 // --- The deck ----------------------------------------------------------------------
@@ -102,12 +128,10 @@ void TrickTable::MakeSeat(int32_t seat, int32_t characterNumber, const char* nam
     if (v.character) v.character->Show();
   }
   if (!v.label && v.character) {
-    Plaque* plaque = v.character->GetPlaque();
     v.labelStyle = style;
     MakeOwned(v.label);
-    v.label->SetFont(style.font);
-    v.label->SetWidth(style.width > 0 ? style.width
-                                      : (plaque ? plaque->GetWidth() : 100) - kLabelMargin);
+    v.label->SetFont(kLabelFont);
+    v.label->SetWidth(style.width);
     v.label->SetHeight(kLabelHeight);
     v.label->SetJustify(kCentred);
     v.label->SetText(labelText);
@@ -139,6 +163,9 @@ void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
     PlaceLabel(v.label, c, v.labelStyle, side);
   }
   LayOutHand(seat, 0);
+  // In a network game the seat's chat lines show in a balloon beside it.
+  if (TrickNetwork* net = TrickNetworkSession())
+    net->PlaceChatBalloon(seat, g.balloonX, g.balloonY, g.balloonStyle);
 }
 
 void TrickTable::OpenSetupDialog(const std::array<TrickSetupDialog::Seat, trick::kSeatCount>& seats,
@@ -161,6 +188,44 @@ void TrickTable::SeatComputer(int32_t seat, int32_t character) {
   if (!c || character < 0 || character >= kComputerCharacters) return;
   c->SetCharacter(character, false);
   c->Show();
+}
+
+std::string TrickTable::NameOf(int32_t seat) const {
+  const BoardCharacter* c = Character(seat);
+  return c ? c->GetName() : std::string();
+}
+
+void TrickTable::MakeWaitNotice(int32_t textHeight) {
+  constexpr int32_t kWaitPicture = 25086, kWaitPriority = 1000;
+  MakeOwned(waitPicture);
+  waitPicture->SetView(kWaitPicture);
+  waitPicture->Init();
+  waitPicture->SetPriority(kWaitPriority);
+  waitPicture->CenterInPlane();
+  waitPicture->Hide();
+  MakeOwned(waitText);
+  waitText->SetFont(2);
+  waitText->SetWidth(350);
+  waitText->SetHeight(textHeight);
+  waitText->SetJustify(kCentred);
+  waitText->SetText("Waiting for master to start game...");
+  waitText->Init();
+  waitText->SetPriority(kWaitPriority + 1);
+  waitText->CenterInPlane();
+  waitText->Hide();
+}
+
+void TrickTable::ShowWaitNotice(const std::string& acting) {
+  if (!waitText) return;
+  const std::string text = "Waiting for " + acting + " to start game...";
+  waitText->SetText(text.c_str());
+  waitText->Show();
+  if (waitPicture) waitPicture->Show();
+}
+
+void TrickTable::HideWaitNotice() {
+  if (waitText) waitText->Hide();
+  if (waitPicture) waitPicture->Hide();
 }
 
 void TrickTable::SetLabel(int32_t seat, const std::string& text) {
@@ -199,6 +264,10 @@ void TrickTable::LayOutHand(int32_t seat, int32_t full) {
 
 void TrickTable::LayOutAll(int32_t full) {
   for (int32_t seat = 0; seat < trick::kSeatCount; ++seat) LayOutHand(seat, full);
+}
+
+void TrickTable::StopCards() {
+  if (deck) deck->ForEach([](TrickCard& c) { c.SetMotion(nullptr); });
 }
 
 void TrickTable::ResetNextSpot(int32_t seat) {

@@ -21,21 +21,22 @@
 #include "games/tricks/TrickTableLayout.h"
 
 class BoardCharacter;
+class Game;
+class Random;
 class kivScript;
 class kivText;
+class kivView;
 
-// The text under a seat's name plate: its font, its width (0: the plate's
-// less a margin, placed 8 pixels in; else centred under the plate) and how
-// far below the plate's top it starts. With a side width, a seat drawn on
-// the left or the right side has a box that narrow and two lines high,
-// `sideMargin` in from the edge of the game area, clear of its hand (the
-// text wraps there).
+// The text under a seat's name plate, in the table label font (light
+// with a dark outline, so it reads over any felt): at the top and the
+// bottom a box `width` wide centred under the plate, `offsetY` below the
+// plate's top; at the left and the right a box two lines high from the
+// felt's edge to the middle of the seat's hand (the text wraps there; the
+// side hands show their backs), so it stays on the felt whatever the
+// window's size.
 struct TrickLabelStyle {
-  int32_t font = 4;
-  int32_t width = 0;
-  int32_t offsetY = 23;
-  int32_t sideWidth = 0;
-  int32_t sideMargin = 2;
+  int32_t width = 124;
+  int32_t offsetY = 27;
 };
 
 class TrickTable : public kivObject {
@@ -45,8 +46,12 @@ class TrickTable : public kivObject {
   // stands where the fan ends); its cards draw above the seated figures
   // (priorities 110-112) so the player sees them whole.
   static constexpr int32_t kBottomHandPriority = 120;
-  static constexpr int32_t kLabelFont = 4;
+  static constexpr int32_t kLabelFont = 24;
   static constexpr int32_t kLabelHeight = 15;
+  // A side seat's label: this wide, this far in from the game area's edge
+  // (the felt begins there on every table picture).
+  static constexpr int32_t kSideLabelWidth = 80;
+  static constexpr int32_t kFeltMargin = 28;
   static constexpr int32_t kDealSound = 4002;
 
   using LabelStyle = TrickLabelStyle;
@@ -65,8 +70,22 @@ class TrickTable : public kivObject {
   };
 
   TrickTable();
-  // Deletes the characters, the labels and the deck with its cards.
+  // Deletes the characters, the labels, the waiting notice and the deck
+  // with its cards.
   ~TrickTable() override;
+
+  // --- What every table reads of the program ---
+  // The shell's game (null in tests without one).
+  static Game* Shell();
+  // The shell's speed value of `kind` (0 without a shell).
+  static int32_t Speed(int32_t kind);
+  // The application's generator (a fallback one without an application).
+  static Random& AppRandom();
+  // `script` goes to `state` after `ticks` (nothing without a script).
+  static void Arm(kivScript* script, int32_t state, int32_t ticks);
+  // Sound `number` on the room's channel, waking `wake` when it ends (at
+  // once without a sound player).
+  static void PlayTableSound(int32_t number, kivScript* wake = nullptr);
 
   // --- What the game tells the table ---
   virtual const CardList& HandOf(int32_t seat) const = 0;
@@ -105,13 +124,16 @@ class TrickTable : public kivObject {
                 int32_t labelPriority, const LabelStyle& style = LabelStyle());
   // Draws the seat on `side`: mirrored or not, moved, a computer seated
   // again as its own character so its figure faces the new way, the label
-  // under the plate, the hand's origin and fan, the hand laid out (0).
+  // under the plate, the hand's origin and fan, the hand laid out (0),
+  // and in a network game the seat's chat balloon beside it.
   void PlaceSeat(int32_t seat, int32_t side);
   SeatView& View(int32_t seat) { return seatViews[TrickTableState<TrickSeatState>::Clamp(seat)]; }
   const SeatView& View(int32_t seat) const {
     return seatViews[TrickTableState<TrickSeatState>::Clamp(seat)];
   }
   BoardCharacter* Character(int32_t seat) const { return View(seat).character; }
+  // The name on the seat's plate ("" without a character).
+  std::string NameOf(int32_t seat) const;
   void SetLabel(int32_t seat, const std::string& text);
 
   // --- Hands ---
@@ -125,6 +147,8 @@ class TrickTable : public kivObject {
   void LayOutAll(int32_t full);
   // The fan's next spot back at the origin.
   void ResetNextSpot(int32_t seat);
+  // No card of the deck moves any more.
+  void StopCards();
 
   // --- Moving cards ---
   // The dealt `card` to `receiver`: from the dealer's name plate, face up
@@ -148,6 +172,13 @@ class TrickTable : public kivObject {
                        int32_t skill, Random& random, TrickSetupDialog::StartHandler start);
   void CloseSetupDialog();
   TrickSetupDialog* GetSetupDialog() const { return setupDialog; }
+  // The notice the other machines of a network game show while one sets
+  // the game up: "Waiting for master to start game..." over picture 25086
+  // in the middle of the table, made hidden (the text box `textHeight`
+  // high), shown naming the player who sets it up, hidden by any move.
+  void MakeWaitNotice(int32_t textHeight);
+  void ShowWaitNotice(const std::string& acting);
+  void HideWaitNotice();
   // Applies a set-up to the seats: refused (false, nothing changed) unless
   // every table position is given once; else each seat takes its kind and
   // position, and a computer character (0-9) is seated and shown. The game
@@ -173,5 +204,7 @@ class TrickTable : public kivObject {
   SeatView seatViews[trick::kSeatCount];
   // The open set-up dialog (the room's plane), or null.
   TrickSetupDialog* setupDialog = nullptr;
+  kivText* waitText = nullptr;     // owned
+  kivView* waitPicture = nullptr;  // owned
   std::unique_ptr<TrickDeck> deck;
 };

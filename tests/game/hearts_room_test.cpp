@@ -99,7 +99,7 @@ class HeartsRoomTest : public tricktest::TrickRoomWorld {
   }
   std::array<uint8_t, kRecordSize> Record() const {
     std::array<uint8_t, kRecordSize> r{};
-    G().GetCurrentState(r.data());
+    G().FillStateRecord(r.data());
     return r;
   }
   std::array<int16_t, 4> HandPoints() const {

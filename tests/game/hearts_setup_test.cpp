@@ -73,7 +73,7 @@ TEST_F(HeartsSetupTest, ASetUpGivingAPositionTwiceChangesNothing) {
   const uint8_t data[13] = {100, 100, 4, 5, 0, 0, 3, 3, 0, 1, 1, 3, 6};
   for (size_t i = 0; i < 13; ++i) bad.bytes[1 + i] = data[i];
   const HeartsTable before = G().table;
-  G().HandleMessage(bad);
+  G().ApplyMove(bad);
   EXPECT_EQ(G().table.seats[2].position, before.seats[2].position);
   EXPECT_EQ(G().table.seats[2].kind, before.seats[2].kind);
   EXPECT_EQ(session.next, -1);

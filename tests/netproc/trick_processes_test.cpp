@@ -4,7 +4,8 @@
 // machines' states agree before every move of the game (the digest each
 // reports for a state number is the same everywhere, and nobody takes
 // another's state over), the game ends on every machine with the same
-// state and the shared ready step starts the next one, chat lines cross,
+// state and the shared ready step starts the next one, chat lines cross
+// (and show in the sender's balloon on the other screens),
 // a killed player is replaced by the same computer character everywhere
 // and the others finish the game, and two or three people with computers
 // in the other seats finish too.
@@ -194,6 +195,19 @@ TEST_P(TrickNetGame, AKilledPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
                      kShortMs))
       << Everything();
   PlayToTheEnd(FewestStates(GetParam()));
+  QuitAll();
+}
+
+TEST_P(TrickNetGame, ChatLinesAndPhrasesShowInTheSendersBalloonWithTheDefaultSettings) {
+  StartGame(GetParam(), {"Ann", "Bob"});
+  // Bob types a line: Ann's screen shows it in Bob's balloon; Ann sends a
+  // canned phrase (Alt+3): Bob's screen shows it in Ann's.
+  peers[1].process->WriteLine("chat hello table");
+  EXPECT_TRUE(Until([&] { return Has(peers[0], "BALLOON 1 hello table"); }, kShortMs))
+      << Everything();
+  peers[0].process->WriteLine("alt 3");
+  EXPECT_TRUE(Until([&] { return Has(peers[1], "BALLOON 0 <Woah!>"); }, kShortMs))
+      << Everything();
   QuitAll();
 }
 

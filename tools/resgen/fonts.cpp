@@ -39,12 +39,18 @@ struct FontLook {
   double pixelSize;
   bool bold;
   uint32_t color;  // 0xRRGGBB
+  // An outline one pixel wide all round, in this colour, keeps a light face
+  // readable over light and dark pictures alike.
+  bool outlined = false;
+  uint32_t outline = 0;
 };
 
 // Roles follow the dialogs' use: 2/3 bold labels and titles (normal and
 // active), 4/7 control labels (normal and disabled), 5/6 list lines and tab
 // labels (normal and active), 8/9 the disabled forms of 2 and 5, 12 large
-// messages, 19 a winner's line, 21 score digits, 22 small notes.
+// messages, 19 a winner's line, 21 score digits, 22 small notes, 24 the
+// labels under the name plates of a card table (on its felt, whatever the
+// felt's picture).
 const FontLook kFonts[] = {
     {2, "font 2 bold black", "DejaVu Sans", 12, true, 0x101010},
     {3, "font 3 bold blue", "DejaVu Sans", 12, true, 0x0B3F91},
@@ -58,6 +64,7 @@ const FontLook kFonts[] = {
     {19, "font 19 bold red", "DejaVu Sans", 12, true, 0xB01818},
     {21, "font 21 small bold", "DejaVu Sans", 10, true, 0x101010},
     {22, "font 22 small", "DejaVu Sans", 10, false, 0x101010},
+    {24, "font 24 table label", "DejaVu Sans", 10, true, 0xFFF3D2, true, 0x1A1206},
 };
 
 struct GlyphRect {
@@ -72,6 +79,15 @@ TextStyle StyleOf(const FontLook& look) {
   style.color = Hex(look.color);
   return style;
 }
+
+TextStyle OutlineOf(const FontLook& look) {
+  TextStyle style = StyleOf(look);
+  style.color = Hex(look.outline);
+  return style;
+}
+
+// The pixels an outline adds on each side of a glyph.
+int OutlineWidth(const FontLook& look) { return look.outlined ? 1 : 0; }
 
 // Pixel advances of the printable characters and the common line height.
 void Measure(const TextStyle& style, std::vector<int>& advance, int& lineHeight) {
@@ -88,8 +104,10 @@ void Measure(const TextStyle& style, std::vector<int>& advance, int& lineHeight)
 
 // Draws the printable characters into a grid of cells and records each
 // glyph's advance box; the other codes take the blank's box.
-Image DrawGlyphs(const TextStyle& style, const std::vector<int>& advance, int lineHeight,
+Image DrawGlyphs(const FontLook& look, const std::vector<int>& advance, int lineHeight,
                  std::vector<GlyphRect>& rects) {
+  const TextStyle style = StyleOf(look);
+  const int o = OutlineWidth(look);
   int cellWidth = *std::max_element(advance.begin(), advance.end()) + kExtraRight + kCellGap;
   int printable = kLastPrintable - kFirstPrintable + 1;
   int rows = (printable + kColumns - 1) / kColumns;
@@ -99,7 +117,12 @@ Image DrawGlyphs(const TextStyle& style, const std::vector<int>& advance, int li
     int cell = c - kFirstPrintable;
     int x = (cell % kColumns) * cellWidth;
     int y = (cell / kColumns) * (lineHeight + kCellGap);
-    if (c != ' ') canvas.Text(style, x, y, std::string(1, static_cast<char>(c)));
+    const std::string glyph(1, static_cast<char>(c));
+    if (c != ' ' && o > 0)
+      for (int dy = -o; dy <= o; ++dy)
+        for (int dx = -o; dx <= o; ++dx)
+          if (dx != 0 || dy != 0) canvas.Text(OutlineOf(look), x + o + dx, y + o + dy, glyph);
+    if (c != ' ') canvas.Text(style, x + o, y + o, glyph);
     rects[c] = GlyphRect{y, x, y + lineHeight - 1, x + advance[c] - 1};
   }
   for (int c = 0; c < kGlyphCount; ++c)
@@ -134,8 +157,13 @@ void AddFont(ResourceSet& set, const FontLook& look) {
     set.Fail(std::string("no glyphs measured for ") + look.name);
     return;
   }
+  // An outline makes the line higher by itself on both sides; neighbouring
+  // glyphs share the outline's column between them.
+  const int o = OutlineWidth(look);
+  lineHeight += 2 * o;
+  for (int& a : advance) a += o;
   std::vector<GlyphRect> rects;
-  Image glyphs = DrawGlyphs(style, advance, lineHeight, rects);
+  Image glyphs = DrawGlyphs(look, advance, lineHeight, rects);
   uint32_t sprite = kGlyphSpriteBase + look.number;
   set.AddSprite(ArchiveId::Main, sprite, std::string(look.name) + " glyphs",
                 Sprite::Single(std::move(glyphs)));

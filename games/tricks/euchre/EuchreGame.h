@@ -43,7 +43,6 @@ class EuchreGame : public TrickGame<EuchreTable>, public TrickDealer {
   static constexpr int32_t kGamesPlayedOffset = 4;
   static constexpr int32_t kGamesWonOffset = 8;
   static constexpr int32_t kKittyView = 27631;
-  static constexpr int32_t kWaitView = 25086;
 
   // The room script's states.
   enum State : int32_t {
@@ -255,8 +254,6 @@ class EuchreGame : public TrickGame<EuchreTable>, public TrickDealer {
 
   RoomEuchre& room;
   kivView* kitty = nullptr;
-  kivText* waitText = nullptr;
-  kivView* waitView = nullptr;
   kivScript* pickUp = nullptr;  // the running pick-up script (the room script's child)
   bool seated = false;
   std::optional<EuchreMove> pendingMove;

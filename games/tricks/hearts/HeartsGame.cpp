@@ -38,10 +38,8 @@ using namespace hearts;
 using trick::kSeatCount;
 
 HeartsGame* gHeartsGame = nullptr;
-HeartsGame::ShuffleHook gShuffleHook = nullptr;
 
 // Sounds of the table.
-constexpr int32_t kShuffleSound = 4001;
 constexpr int32_t kCardSound = 4020;
 constexpr int32_t kCollectSound = 4016;
 constexpr int32_t kQueenSound = 4026;
@@ -50,10 +48,8 @@ constexpr int32_t kQueenPauseTicks = 60;
 constexpr int32_t kComputerPassDelay = 10;
 constexpr int32_t kTablePriority = 10;
 constexpr int32_t kScorePriority = 199;
-// The score under a name plate; beside a side seat's hand it stands on the
-// table between its frame and the cards.
-constexpr TrickTable::LabelStyle kScoreLabel{4, 0, 23, 62, 26};
-constexpr int32_t kWaitPriority = 1000;
+// The score under a name plate (beside a side seat's hand on the felt).
+constexpr TrickTable::LabelStyle kScoreLabel{};
 constexpr int32_t kTrayPriority = 100;
 // The skill the set-up dialog offers first: Advanced.
 constexpr int32_t kSetUpSkill = 3;
@@ -74,23 +70,6 @@ enum ScriptState : int32_t {
   kGameOverSpoken = 13,
   kStandings = 14,
 };
-
-Game* Shell() { return TheGame(); }
-int32_t Speed(int32_t kind) { return Shell() ? Shell()->GetSpeedValue(kind) : 0; }
-
-void Arm(kivScript* script, int32_t state, int32_t ticks) {
-  if (!script) return;
-  script->SetNextState(state);
-  script->SetTicks(ticks);
-}
-
-void PlaySound(int32_t number, kivScript* wake = nullptr) {
-  BoardRoom* room = CurrentBoardRoom();
-  if (room && room->sound)
-    room->sound->Play(number, -1, wake);
-  else if (wake)
-    wake->SetTicks(0);
-}
 
 std::string ScoreText(int32_t total) {
   char text[32];
@@ -115,11 +94,9 @@ void WriteI32(uint8_t* block, size_t size, size_t offset, int32_t value) {
 
 HeartsGame* TheHeartsGame() { return gHeartsGame; }
 
-void HeartsGame::SetShuffleHook(ShuffleHook hook) { gShuffleHook = hook; }
-
 // --- Construction ------------------------------------------------------------------
 
-HeartsGame::HeartsGame(RoomHearts& owner) : room(owner) {
+HeartsGame::HeartsGame(RoomHearts& owner) : TrickDeckGame(owner), room(owner) {
   gHeartsGame = this;
   SetReady(0);
 }
@@ -130,17 +107,10 @@ HeartsGame::~HeartsGame() {
   standings = nullptr;
   setupDialog = nullptr;
   DeleteOwned(tray);
-  DeleteOwned(waitText);
-  DeleteOwned(waitPicture);
   if (gHeartsGame == this) gHeartsGame = nullptr;
 }
 
 kivScript* HeartsGame::Script() const { return room.GetScript(); }
-
-Random& HeartsGame::Rng() const {
-  static Random fallback;
-  return gApplication && gApplication->random ? *gApplication->random : fallback;
-}
 
 void HeartsGame::SetUp() {
   MakeDeck([] { return new HeartsCard(); });
@@ -155,63 +125,9 @@ void HeartsGame::SetUp() {
   userMayAct = 0;
   room.EnableSaveMenu(0);
   table.personMoved = 0;
-  SeatPlayers();
+  SeatFourPlayers("0", kScorePriority, kScoreLabel, true);
   table.pile.Clear();
-  MakeOwned(waitPicture);
-  waitPicture->SetView(kWaitPicture);
-  waitPicture->Init();
-  waitPicture->SetPriority(kWaitPriority);
-  waitPicture->CenterInPlane();
-  waitPicture->Hide();
-  MakeOwned(waitText);
-  waitText->SetFont(2);
-  waitText->SetWidth(350);
-  waitText->SetHeight(15);
-  waitText->SetJustify(48);
-  waitText->SetText("Waiting for master to start game...");
-  waitText->Init();
-  waitText->SetPriority(kWaitPriority + 1);
-  waitText->CenterInPlane();
-  waitText->Hide();
-}
-
-void HeartsGame::SeatPlayers() {
-  TrickNetwork* net = TrickNetworkSession();
-  if (net) net->OpenChat(100, 300, 5);
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    HeartsSeat& s = table.seats[i];
-    std::string name;
-    int32_t character = kRandomCharacter;
-    s.kind = kComputerKind;
-    if (i == 0) {
-      s.kind = 0;
-      character = kPersonCharacter;
-      name = net ? net->PlayerName(0) : (Shell() ? Shell()->GetUserName() : "");
-    } else if (net) {
-      // The session's people by their own indices (they need not be
-      // contiguous), computer characters elsewhere once the set-up is made.
-      character = kPersonCharacter;
-      if (net->IsPresent(i)) {
-        s.kind = 0;
-        name = net->PlayerName(i);
-      }
-    }
-    MakeSeat(i, character, i == 0 || net ? name.c_str() : nullptr, "0", kScorePriority,
-             kScoreLabel);
-    PlaceSeat(i, ScreenSideOf(i));
-  }
-  if (net && Shell()) net->SendPicture(Shell()->GetUserPicture());
-  SyncSeatsFromCharacters();
-}
-
-void HeartsGame::SyncSeatsFromCharacters() {
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    BoardCharacter* c = Character(i);
-    if (!c) continue;
-    HeartsSeat& s = table.seats[i];
-    if (!IsNetworkGame()) s.kind = static_cast<int16_t>(c->IsPerson() ? 0 : kComputerKind);
-    s.skill = static_cast<int16_t>(c->GetSkill());
-  }
+  MakeWaitNotice(15);
 }
 
 void HeartsGame::ReadOptions() {
@@ -231,14 +147,6 @@ bool HeartsGame::IsAscending() const {
   if (!Shell()) return true;
   GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
   return ReadI32(block, kRankOrderOffset) != 0;
-}
-
-void HeartsGame::StopCards() {
-  if (GetDeck()) GetDeck()->ForEach([](TrickCard& c) { c.SetMotion(nullptr); });
-}
-
-void HeartsGame::EndDealScript() {
-  if (kivScript* s = Script()) s->SetChild(nullptr);
 }
 
 void HeartsGame::StartGame() {
@@ -262,16 +170,8 @@ void HeartsGame::StartGame() {
 }
 
 void HeartsGame::NewGame() {
-  if (!IsPreGame()) {
-    const int32_t answer = ShowMessageBox("Are you sure you want to start\na new game?", "Hearts",
-                                          plat::MB_YESNO | plat::MB_ICONQUESTION);
-    if (answer != plat::IDYES) return;
-  }
-  EndDealScript();
-  room.SilenceCharacters();
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    if (BoardCharacter* c = Character(i)) c->ResetToIdle();
-  StopCards();
+  if (!IsPreGame() && !AskNewGame("Hearts")) return;
+  QuietTable();
   StartGame();
 }
 
@@ -280,7 +180,7 @@ int32_t HeartsGame::DealState() const { return kDealOrScore; }
 int32_t HeartsGame::TurnState() const { return kNextTurn; }
 
 void HeartsGame::ApplySetUpMove(const trick::SetUpData& data) {
-  HandleMessage(HeartsMove(kMoveSeedAI, data.data(), data.size()));
+  ApplyMove(HeartsMove(kMoveSeedAI, data.data(), data.size()));
 }
 
 void HeartsGame::RefreshScores() {
@@ -319,19 +219,6 @@ void HeartsGame::LayOutHand(int32_t seat, int32_t full) {
   }
 }
 
-void HeartsGame::LayOutTable() {
-  LayOutAll(1);
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    const Card c = table.seats[i].played;
-    TrickCard* card = ActorOf(c);
-    if (!card) continue;
-    card->seat = i;
-    card->SetPosition(View(i).trickX, View(i).trickY);
-    card->SetPriority(kTablePriority);
-    card->ShowFace();
-  }
-}
-
 // --- Questions ---------------------------------------------------------------------
 
 bool HeartsGame::CanUserAct() const {
@@ -345,11 +232,6 @@ bool HeartsGame::IsPreGame() const { return !IsNetworkGame() && !table.personMov
 bool HeartsGame::IsWaitingForUser() const {
   return AllPassed(table) && table.trickNumber == 1 && table.CardsOnTable() == 0 &&
          table.seats[TrickTableState<HeartsSeat>::Clamp(table.current)].IsPerson();
-}
-
-void HeartsGame::ShowInvalidPlay(int32_t reason) const {
-  const char* text = InvalidPlayText(reason);
-  if (text) ShowMessageBox(text, "Invalid Play", plat::MB_OK);
 }
 
 void HeartsGame::UpdateTurnCharacter() {
@@ -376,7 +258,7 @@ void HeartsGame::ContinueHand(int32_t shuffle) {
       SendMove(kMoveSettings, options, sizeof options);
     }
     if (!IsMyMove()) {
-      if (!setUp && table.handNumber == 1) ShowWaitingForSetUp();
+      if (!setUp && table.handNumber == 1) ShowWaitNotice(net->PlayerName(std::max(ActingPlayer(), 0)));
       SetReady(1);
       return;
     }
@@ -387,19 +269,8 @@ void HeartsGame::ContinueHand(int32_t shuffle) {
       return;
     }
     CloseSetupDialog();
-    if (shuffle) {
-      Random& r = GetDeck() ? GetDeck()->GetDeckRandom() : Rng();
-      CardList order = table.deck.Size() == trick::kDeckSize ? table.deck : FreshDeckOrder();
-      std::vector<Card> cards(order.begin(), order.end());
-      ShuffleOrder(static_cast<int32_t>(cards.size()), r,
-                   [&cards](int32_t i, int32_t j) { std::swap(cards[i], cards[j]); });
-      table.deck.Clear();
-      for (Card c : cards) table.deck.Append(c);
-      if (gShuffleHook) gShuffleHook(table.deck);
-    }
-    uint8_t codes[trick::kDeckSize] = {};
-    for (int32_t i = 0; i < trick::kDeckSize; ++i) codes[i] = table.deck.At(i).code;
-    SendMove(kMoveDeal, codes, sizeof codes);
+    const auto codes = DealCodes(shuffle != 0);
+    SendMove(kMoveDeal, codes.data(), codes.size());
     return;
   }
   if (!table.AllPlayed()) return;
@@ -408,39 +279,9 @@ void HeartsGame::ContinueHand(int32_t shuffle) {
   Arm(Script(), kAfterTrick, 0);
 }
 
-void HeartsGame::PlayShuffleSound() {
-  if (kivScript* s = Script()) {
-    s->SetNextState(kDeal);
-    PlaySound(kShuffleSound, s);
-  }
-}
+void HeartsGame::PlayShuffleSound() { ShuffleSoundThen(kDeal); }
 
-void HeartsGame::StartDeal() {
-  if (kivScript* s = Script()) s->SetChild(new TrickDealScript(*this));
-}
-
-int32_t HeartsGame::DealStarts() {
-  room.PlaceTurnMarker(Character(table.dealer));
-  if (TrickDeck* deck = GetDeck()) {
-    for (int32_t j = 0; j < deck->Size(); ++j) {
-      TrickCard* c = deck->CardAt(j);
-      c->SetMotion(nullptr);
-      c->Hide();
-      c->SetPriority(trick::kDeckSize - j);
-      c->seat = -1;
-    }
-  }
-  return table.NextPlayer(table.dealer);
-}
-
-void HeartsGame::DealOneCard(int32_t receiver, kivScript& script) {
-  const Card c = DealNextCard(table, receiver);
-  DealCardTo(c, table.dealer, receiver, &script, Speed(0) == 1);
-}
-
-bool HeartsGame::CardsLeftToDeal() const { return table.IsDealing(); }
-
-int32_t HeartsGame::NextReceiver(int32_t receiver) const { return table.NextPlayer(receiver); }
+Card HeartsGame::DealNextTo(int32_t receiver) { return DealNextCard(table, receiver); }
 
 void HeartsGame::DealEnds(kivScript&) {
   const bool passing = AfterDeal(table);
@@ -508,7 +349,7 @@ void HeartsGame::PassTurn(int32_t delay) {
     return;
   }
   SyncSeatsFromCharacters();
-  const auto cards = ai.ChoosePass(table, seat, Rng());
+  const auto cards = ai.ChoosePass(table, seat, AppRandom());
   uint8_t codes[kTraySlots] = {cards[0].code, cards[1].code, cards[2].code};
   SendMove(kMovePass, codes, sizeof codes);
 }
@@ -536,13 +377,7 @@ void HeartsGame::PlayTurn(int32_t delay) {
 void HeartsGame::ComputerPlay() {
   const int32_t seat = table.current;
   SyncSeatsFromCharacters();
-  Card card = ai.ChooseCard(table, seat, Rng());
-  if (!IsLegalPlay(table, seat, card, nullptr)) card = FirstLegalCard(table, seat);
-  if (card.IsNull()) {
-    DebugPrint("HEARTS: seat %d has no card to play (trick %d)\n", seat, table.trickNumber);
-    return;
-  }
-  SendMoveByte(kMovePlay, card.code);
+  PlayComputerCard(seat, ai.ChooseCard(table, seat, AppRandom()));
 }
 
 void HeartsGame::AfterCardPlayed() {
@@ -571,7 +406,7 @@ void HeartsGame::CollectTrick() {
   hearts::CollectTrick(table, winner);
   kivScript* s = Script();
   if (s) s->SetNextState(kEndTrick);
-  PlaySound(kCollectSound);
+  PlayTableSound(kCollectSound);
   int32_t seatOf[kSeatCount] = {};
   CardList cards;
   int32_t seat = table.leader;
@@ -602,7 +437,7 @@ void HeartsGame::EndTrick() {
 
 void HeartsGame::UserTogglesTray(int32_t seat, Card card) {
   if (!ToggleTrayCard(table, seat, card)) return;
-  PlaySound(kCardSound);
+  PlayTableSound(kCardSound);
   if (tray && tray->GetButton()) {
     if (table.seats[seat].TrayCount() == kTraySlots)
       tray->GetButton()->Enable();
@@ -650,7 +485,7 @@ void HeartsGame::ApplyPass(const HeartsMove& move) {
 void HeartsGame::ExchangePassedCards() {
   kivScript* s = Script();
   if (s) s->SetNextState(kFinishPassing);
-  PlaySound(kCardSound);
+  PlayTableSound(kCardSound);
   const std::vector<PassedCard> moves = hearts::ExchangePassedCards(table);
   const int32_t ticks = Speed(3);
   for (const PassedCard& m : moves) {
@@ -678,14 +513,13 @@ void HeartsGame::FinishPassing() {
 
 // --- Playing -----------------------------------------------------------------------
 
-void HeartsGame::UserPlays(Card card) {
-  int32_t reason = 0;
-  if (!IsLegalPlay(table, table.current, card, &reason)) {
-    ShowInvalidPlay(reason);
-    return;
-  }
-  SendMoveByte(kMovePlay, card.code);
+bool HeartsGame::MayPlay(int32_t seat, Card card, int32_t* reason) const {
+  return IsLegalPlay(table, seat, card, reason) != 0;
 }
+
+const char* HeartsGame::RefusalText(int32_t reason) const { return InvalidPlayText(reason); }
+
+Card HeartsGame::FirstAllowedCard(int32_t seat) const { return FirstLegalCard(table, seat); }
 
 void HeartsGame::ApplyPlay(const HeartsMove& move) {
   const int32_t seat = table.current;
@@ -706,7 +540,7 @@ void HeartsGame::PlayCard(int32_t seat, Card card) {
   const int32_t ticks = Speed(3);
   const bool queen = card == kQueenOfSpades;
   const bool pause = queen && Shell() && Shell()->GetSoundEffects();
-  PlaySound(queen ? kQueenSound : kCardSound);
+  PlayTableSound(queen ? kQueenSound : kCardSound);
   SendToTrickPlace(card, seat, pause ? nullptr : s, ticks);
   if (pause && s) s->SetTicks(std::max(kQueenPauseTicks, ticks * 8));
   if (TrickCard* actor = ActorOf(card)) actor->seat = seat;
@@ -718,7 +552,7 @@ void HeartsGame::PlayCard(int32_t seat, Card card) {
   }
   speech = PlayTalkKind(table, seat, card, seats);
   for (int32_t observer = 0; observer < kSeatCount; ++observer)
-    if (observer != seat) ai.UpdateMoonBelief(table, observer, seat, Rng());
+    if (observer != seat) ai.UpdateMoonBelief(table, observer, seat, AppRandom());
 }
 
 // --- Scoring -----------------------------------------------------------------------
@@ -818,7 +652,7 @@ void HeartsGame::Speak(int32_t kind, kivScript* caller, int32_t value, int32_t i
     seats.computer[i] = c && !c->IsPerson();
     seats.skill[i] = c ? c->GetSkill() : 1;
   }
-  const TalkChoice choice = ChooseTalk(table, kind, index, seats, Rng());
+  const TalkChoice choice = ChooseTalk(table, kind, index, seats, AppRandom());
   BoardCharacter* speaker = choice.Says() ? Character(choice.speaker) : nullptr;
   if (!speaker) {
     if (caller) caller->SetTicks(value);
@@ -829,25 +663,8 @@ void HeartsGame::Speak(int32_t kind, kivScript* caller, int32_t value, int32_t i
 
 // --- Moves -------------------------------------------------------------------------
 
-void HeartsGame::SendMove(uint8_t kind, const uint8_t* data, size_t count) {
-  userMayAct = 0;
-  room.EnableSaveMenu(0);
-  const HeartsMove move(kind, data, count);
-  if (TrickNetwork* net = TrickNetworkSession()) {
-    uint8_t record[kRecordSize] = {};
-    GetCurrentState(record);
-    SendMoveInRecord(*net, record, kRecordSize, move.bytes.data(), move.bytes.size(), kMoveOffset);
-  }
-  HandleMessage(move);
-}
-
-void HeartsGame::SendMoveByte(uint8_t kind, uint8_t value) { SendMove(kind, &value, 1); }
-
-int32_t HeartsGame::HandleMessage(const HeartsMove& move) {
-  if (move.Kind() != kMoveSettings) {
-    if (waitText) waitText->Hide();
-    if (waitPicture) waitPicture->Hide();
-  }
+int32_t HeartsGame::ApplyMove(const HeartsMove& move) {
+  if (move.Kind() != kMoveSettings) HideWaitNotice();
   SetReady(0);
   DebugPrint("HEARTS: %s\n", DescribeMove(move, table).c_str());
   switch (move.Kind()) {
@@ -872,29 +689,7 @@ int32_t HeartsGame::HandleMessage(const HeartsMove& move) {
   return 0;
 }
 
-void HeartsGame::OpenSetupDialog() {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return;
-  std::array<TrickSetupDialog::Seat, kSeatCount> seats;
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    const bool computer = table.seats[i].kind != 0;
-    seats[static_cast<size_t>(i)] = {computer ? "" : net->PlayerName(i), computer};
-  }
-  TrickTable::OpenSetupDialog(seats, kSetUpSkill, Rng(), [this](const trick::SetUpData& data) {
-    SendMove(kMoveSeedAI, data.data(), data.size());
-  });
-  if (AutoPlays() && GetSetupDialog()) GetSetupDialog()->Start();
-}
-
-void HeartsGame::ShowWaitingForSetUp() {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net || !waitText) return;
-  const std::string text =
-      "Waiting for " + net->PlayerName(std::max(ActingPlayer(), 0)) + " to start game...";
-  waitText->SetText(text.c_str());
-  waitText->Show();
-  if (waitPicture) waitPicture->Show();
-}
+void HeartsGame::OpenSetupDialog() { OpenSeatsSetupDialog(kSetUpSkill, kMoveSeedAI); }
 
 void HeartsGame::ApplySettings(const HeartsMove& move) {
   table.options = {move.Data(1) != 0, move.Data(2) != 0, move.Data(3) != 0, move.Data(4) != 0,
@@ -920,7 +715,7 @@ void HeartsGame::ApplyDeal(const HeartsMove& move) {
 
 // --- The record --------------------------------------------------------------------
 
-void HeartsGame::GetCurrentState(uint8_t* record) const {
+void HeartsGame::FillStateRecord(uint8_t* record) const {
   TrickNetwork* net = TrickNetworkSession();
   const int32_t next = net ? net->NextComputerIndex() : -1;
   FillRecord(table, next < 0 ? kNoComputerIndex : static_cast<uint8_t>(next), record);
@@ -937,37 +732,29 @@ void HeartsGame::SetCurrentState(const uint8_t* record) {
   takeBack = TakeBackMemory();
   if (tray) tray->HideTray();
   userMayAct = 0;
-  if (TrickDeck* deck = GetDeck()) {
-    deck->Recode(table.deck);
-    deck->HideAll();
-    for (int32_t i = 0; i < kSeatCount; ++i) {
-      for (Card c : table.seats[i].hand)
-        if (TrickCard* a = ActorOf(c)) a->seat = i;
-      for (Card c : table.seats[i].tray)
-        if (TrickCard* a = ActorOf(c)) a->seat = i;
-    }
-  }
-  LayOutTable();
+  RecodeDeck();
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    for (Card c : table.seats[i].tray)
+      if (TrickCard* a = ActorOf(c)) a->seat = i;
+  LayOutTable(kTablePriority);
   RefreshScores();
   SyncSeatsFromCharacters();
   if (!AllPassed(table) && EffectivePassDirection(table) >= 0) ShowTrayForLocalPasser();
   if (contents.move.Kind() != kMoveNone) {
-    HandleMessage(contents.move);
+    ApplyMove(contents.move);
     return;
   }
   NextTurn();
 }
 
-void HeartsGame::SaveGameState() { GetCurrentState(saveBlock); }
+void HeartsGame::SaveGameState() { FillStateRecord(saveBlock); }
 
 bool HeartsGame::CheckSavedBlock(const uint8_t* bytes, size_t size) {
   return CheckRecord(bytes, size);
 }
 
 void HeartsGame::RestoreGameState() {
-  EndDealScript();
-  room.SilenceCharacters();
-  StopCards();
+  QuietTable();
   SetCurrentState(saveBlock);
   for (int32_t i = 0; i < kSeatCount; ++i)
     if (BoardCharacter* c = Character(i)) c->RestoreSeat(i, true);
@@ -1006,10 +793,8 @@ int32_t HeartsGame::DoGameCommand(int32_t command) {
     if (dealing || !CanUserAct() || !AllPassed(table)) return 0;
     if (!TakeBackLastTrick(table, takeBack)) return 0;
     StopCards();
-    for (int32_t i = 0; i < kSeatCount; ++i)
-      for (Card c : table.seats[i].hand)
-        if (TrickCard* a = ActorOf(c)) a->seat = i;
-    LayOutTable();
+    SetCardOwners();
+    LayOutTable(kTablePriority);
     NextTurn();
     return 1;
   }

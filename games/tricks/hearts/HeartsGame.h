@@ -4,7 +4,7 @@
 // them move by move, makes the pictures follow, paces the game through the
 // room script's states (RoomHearts.h) and lets the characters talk.
 //
-// Every change is a move applied by HandleMessage, for the local player,
+// Every change is a move applied by ApplyMove, for the local player,
 // the computer players and (in a network game) the other machines alike.
 // One instance exists while the Hearts room is up (TheHeartsGame()).
 //
@@ -13,8 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "games/tricks/TrickDealScript.h"
-#include "games/tricks/TrickGame.h"
+#include "games/tricks/TrickDeckGame.h"
 #include "games/tricks/hearts/HeartsAI.h"
 #include "games/tricks/hearts/HeartsRecord.h"
 #include "games/tricks/hearts/HeartsRules.h"
@@ -22,15 +21,12 @@
 #include "games/tricks/hearts/HeartsTalk.h"
 
 class HeartsStandingsDialog;
-class TrickSetupDialog;
 class HeartsTray;
 class RoomHearts;
-class Random;
 class kivScript;
-class kivText;
-class kivView;
 
-class HeartsGame : public TrickGame<HeartsTable>, public TrickDealer {
+class HeartsGame
+    : public TrickDeckGame<HeartsTable, HeartsMove, hearts::kRecordSize, hearts::kMoveOffset> {
  public:
   static constexpr int32_t kGameBlock = 2;
   static constexpr int32_t kOptionBytes = 40;
@@ -39,7 +35,6 @@ class HeartsGame : public TrickGame<HeartsTable>, public TrickDealer {
   static constexpr int32_t kGamesWonOffset = 28;
   static constexpr int32_t kBestTotalOffset = 32;
   static constexpr int32_t kMoonCountOffset = 36;
-  static constexpr int32_t kWaitPicture = 25086;
   // Commands of the Hearts menu.
   static constexpr int32_t kReplayHand = 40058;
   static constexpr int32_t kTakeBack = 40059;
@@ -60,12 +55,16 @@ class HeartsGame : public TrickGame<HeartsTable>, public TrickDealer {
   int32_t TurnState() const override;
   const char* TraceName() const override { return "HEARTS"; }
 
-  // --- TrickDealer ---
-  int32_t DealStarts() override;
-  void DealOneCard(int32_t receiver, kivScript& script) override;
-  bool CardsLeftToDeal() const override;
-  int32_t NextReceiver(int32_t receiver) const override;
+  // --- TrickDeckGame ---
+  Card DealNextTo(int32_t receiver) override;
   void DealEnds(kivScript& script) override;
+  void FillStateRecord(uint8_t* record) const override;
+  // The one dispatcher of every move.
+  int32_t ApplyMove(const HeartsMove& move) override;
+  bool MayPlay(int32_t seat, Card card, int32_t* reason) const override;
+  const char* RefusalText(int32_t reason) const override;
+  Card FirstAllowedCard(int32_t seat) const override;
+  uint8_t PlayMoveKind() const override { return hearts::kMovePlay; }
 
   // --- Set-up and games ---
   // The deck, the tray, the four seats (the user at the bottom, three
@@ -83,7 +82,7 @@ class HeartsGame : public TrickGame<HeartsTable>, public TrickDealer {
   void EndTrick();                     // 4
   void NextTurn();                     // 5
   void PlayShuffleSound();             // 6
-  void StartDeal();                    // 7
+  // 7: StartDeal
   void PassTurn(int32_t delay);        // 8
   void PlayTurn(int32_t delay);        // 9
   void AfterCardPlayed();              // 10
@@ -93,38 +92,26 @@ class HeartsGame : public TrickGame<HeartsTable>, public TrickDealer {
   void ScoreHand(int32_t kind);
 
   // --- Moves ---
-  int32_t HandleMessage(const HeartsMove& move);
-  void SendMove(uint8_t kind, const uint8_t* data, size_t count);
-  void SendMoveByte(uint8_t kind, uint8_t value);
-  // The user's moves from the cards and the tray.
-  void UserPlays(Card card);
+  // The user's moves from the tray.
   void UserTogglesTray(int32_t seat, Card card);
   void UserPassesTray();
 
   // --- The record ---
-  void GetCurrentState(uint8_t* record) const;
   void SetCurrentState(const uint8_t* record);
   void SaveGameState();
   void RestoreGameState();
   uint8_t* SaveBlock() { return saveBlock; }
   // The check a saved block must pass before it reaches the game.
   static bool CheckSavedBlock(const uint8_t* bytes, size_t size);
-  // Tests stack the deals: the hook rearranges each shuffled deck order
-  // (null: none).
-  using ShuffleHook = void (*)(CardList& order);
-  static void SetShuffleHook(ShuffleHook hook);
 
   // --- Questions ---
   bool CanUserAct() const;
   bool IsDealing() const { return table.IsDealing(); }
   bool IsPreGame() const;
   bool IsWaitingForUser() const;
-  void ShowInvalidPlay(int32_t reason) const;
   void UpdateTurnCharacter();
   // The menu's Hearts commands: replay the hand, take back the last trick.
   int32_t DoGameCommand(int32_t command);
-  // The seats follow their characters (person or computer, skill).
-  void SyncSeatsFromCharacters();
   // The standings dialog: made, centred, filled and shown.
   void ShowStandings();
   // After a hand: the standings, whose OK goes on (at once with automatic
@@ -150,19 +137,12 @@ class HeartsGame : public TrickGame<HeartsTable>, public TrickDealer {
   HeartsStandingsDialog* standings = nullptr;
   // The ready flag under the name the Hearts code reads.
   int32_t& ready = readyForMessages;
-  int32_t userMayAct = 0;
   int16_t speech = hearts::kNoTalk;
 
  private:
   kivScript* Script() const override;
-  Random& Rng() const;
   void ReadOptions();
-  void SeatPlayers();
   void RefreshScores();
-  void StopCards();
-  void EndDealScript();
-  // The other machines show who is setting the game up.
-  void ShowWaitingForSetUp();
   void ApplySettings(const HeartsMove& move);
   void ApplyDeal(const HeartsMove& move);
   void ApplyPass(const HeartsMove& move);
@@ -174,12 +154,9 @@ class HeartsGame : public TrickGame<HeartsTable>, public TrickDealer {
   void RecordMoon(int32_t shooter);
   void ShowTrayForLocalPasser();
   void ShowTray(int32_t seat);
-  void LayOutTable();
   int32_t SouthSeat() const { return table.PlayerAtPosition(trick::kSouth); }
 
   RoomHearts& room;
-  kivText* waitText = nullptr;
-  kivView* waitPicture = nullptr;
   uint8_t saveBlock[hearts::kRecordSize] = {};
 };
 

@@ -18,7 +18,7 @@ void SpadesCard::Dropped(const kivEvent&, bool inTrickArea) {
   int32_t reason = 0;
   if (inTrickArea && spades::IsLegalPlay(game.table, seat, GetCard(), &reason)) {
     EndDrag();
-    game.SendMove(spades::kMovePlay, GetCard().code);
+    game.SendMoveByte(spades::kMovePlay, GetCard().code);
     return;
   }
   ReturnFromDrag();

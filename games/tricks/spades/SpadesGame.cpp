@@ -36,20 +36,17 @@ using trick::kSeatCount;
 using Table = TrickTableState<SpadesSeat>;
 
 SpadesGame* gSpadesGame = nullptr;
-SpadesGame::ShuffleHook gShuffleHook = nullptr;
 // What the talk remembers of the scores lives as long as the program.
 TalkMemory gTalkMemory;
 
 // Sounds of the table.
-constexpr int32_t kShuffleSound = 4001;
 constexpr int32_t kCardSound = 4020;
 constexpr int32_t kCollectSound = 4016;
 constexpr int32_t kTablePriority = 10;
 constexpr int32_t kLabelPriority = 201;
-// "Bid: 13D  Taken: 13" in the small font just under the plate: one line at
-// the top and the bottom, two at the sides (clear of the side hands).
-constexpr TrickTable::LabelStyle kBidLabel{22, 124, 28, 80};
-constexpr int32_t kWaitPriority = 1000;
+// "Bid: 13D  Taken: 13" just under the plate: one line at the top and the
+// bottom, two at the sides (clear of the side hands).
+constexpr TrickTable::LabelStyle kBidLabel{};
 
 // The room script's states.
 enum ScriptState : int32_t {
@@ -68,23 +65,6 @@ enum ScriptState : int32_t {
   kEndGame = 13,
 };
 
-Game* Shell() { return TheGame(); }
-int32_t Speed(int32_t kind) { return Shell() ? Shell()->GetSpeedValue(kind) : 0; }
-
-void Arm(kivScript* script, int32_t state, int32_t ticks) {
-  if (!script) return;
-  script->SetNextState(state);
-  script->SetTicks(ticks);
-}
-
-void PlaySound(int32_t number, kivScript* wake = nullptr) {
-  BoardRoom* room = CurrentBoardRoom();
-  if (room && room->sound)
-    room->sound->Play(number, -1, wake);
-  else if (wake)
-    wake->SetTicks(0);
-}
-
 std::string BidText(const SpadesSeat& s) {
   if (!s.HasBid()) return "";
   char text[64];
@@ -97,11 +77,9 @@ std::string BidText(const SpadesSeat& s) {
 
 SpadesGame* TheSpadesGame() { return gSpadesGame; }
 
-void SpadesGame::SetShuffleHook(ShuffleHook hook) { gShuffleHook = hook; }
-
 // --- Construction ------------------------------------------------------------------
 
-SpadesGame::SpadesGame(RoomSpades& owner) : room(owner) {
+SpadesGame::SpadesGame(RoomSpades& owner) : TrickDeckGame(owner), room(owner) {
   gSpadesGame = this;
   SetReady(0);
 }
@@ -113,17 +91,10 @@ SpadesGame::~SpadesGame() {
   setupDialog = nullptr;
   bidPanel.reset();
   scoreboard.reset();
-  DeleteOwned(waitText);
-  DeleteOwned(waitPicture);
   if (gSpadesGame == this) gSpadesGame = nullptr;
 }
 
 kivScript* SpadesGame::Script() const { return room.GetScript(); }
-
-Random& SpadesGame::Rng() const {
-  static Random fallback;
-  return gApplication && gApplication->random ? *gApplication->random : fallback;
-}
 
 void SpadesGame::SetUpTable() {
   MakeDeck([] { return new SpadesCard(); });
@@ -133,67 +104,14 @@ void SpadesGame::SetUpTable() {
   table.spare = table.handNumber = 1;
   userMayAct = 0;
   room.EnableSaveMenu(0);
-  SeatPlayers();
+  // Outside network games no name is given: every seat can be changed.
+  SeatFourPlayers("", kLabelPriority, kBidLabel, false);
   table.pile.Clear();
   bidPanel = std::make_unique<SpadesBidPanel>();
-  MakeOwned(waitText);
-  waitText->SetFont(2);
-  waitText->SetWidth(350);
-  waitText->SetHeight(25);
-  waitText->SetJustify(48);
-  waitText->SetText("Waiting for master to start game...");
-  waitText->Init();
-  waitText->SetPriority(kWaitPriority + 1);
-  waitText->CenterInPlane();
-  waitText->Hide();
-  MakeOwned(waitPicture);
-  waitPicture->SetView(kWaitPicture);
-  waitPicture->Init();
-  waitPicture->SetPriority(kWaitPriority);
-  waitPicture->CenterInPlane();
-  waitPicture->Hide();
+  MakeWaitNotice(25);
   scoreboard = std::make_unique<SpadesScoreboard>();
   UpdateScoreboard();
   room.IdleChatter(1);
-}
-
-void SpadesGame::SeatPlayers() {
-  TrickNetwork* net = TrickNetworkSession();
-  if (net) net->OpenChat(100, 300, 5);
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    SpadesSeat& s = table.seats[i];
-    std::string name;
-    int32_t character = kRandomCharacter;
-    s.kind = kComputerKind;
-    if (i == 0) {
-      s.kind = 0;
-      character = kPersonCharacter;
-      if (net) name = net->PlayerName(0);
-    } else if (net) {
-      // The session's people by their own indices (they need not be
-      // contiguous), computer characters elsewhere once the set-up is made.
-      character = kPersonCharacter;
-      if (net->IsPresent(i)) {
-        s.kind = 0;
-        name = net->PlayerName(i);
-      }
-    }
-    // Outside network games no name is given: every seat can be changed.
-    MakeSeat(i, character, net ? name.c_str() : nullptr, "", kLabelPriority, kBidLabel);
-    PlaceSeat(i, ScreenSideOf(i));
-  }
-  if (net && Shell()) net->SendPicture(Shell()->GetUserPicture());
-  SyncSeatsFromCharacters();
-}
-
-void SpadesGame::SyncSeatsFromCharacters() {
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    BoardCharacter* c = Character(i);
-    if (!c) continue;
-    SpadesSeat& s = table.seats[i];
-    if (!IsNetworkGame()) s.kind = static_cast<int16_t>(c->IsPerson() ? 0 : kComputerKind);
-    s.skill = static_cast<int16_t>(c->GetSkill());
-  }
 }
 
 void SpadesGame::SeatsChanged() {
@@ -208,19 +126,6 @@ bool SpadesGame::IsAscending() const {
   if (!Shell()) return true;
   GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
   return (block[0] | block[1] | block[2] | block[3]) != 0;
-}
-
-void SpadesGame::StopCards() {
-  if (GetDeck()) GetDeck()->ForEach([](TrickCard& c) { c.SetMotion(nullptr); });
-}
-
-void SpadesGame::EndDealScript() {
-  if (kivScript* s = Script()) s->SetChild(nullptr);
-}
-
-std::string SpadesGame::NameOf(int32_t seat) const {
-  BoardCharacter* c = Character(seat);
-  return c ? c->GetName() : std::string();
 }
 
 int32_t SpadesGame::SouthSeat() const { return NorthSouthHolder(table); }
@@ -259,14 +164,8 @@ void SpadesGame::StartHand() {
 }
 
 void SpadesGame::ConfirmNewGame() {
-  const int32_t answer = ShowMessageBox("Are you sure you want to start\na new game?", "Spades",
-                                        plat::MB_YESNO | plat::MB_ICONQUESTION);
-  if (answer != plat::IDYES) return;
-  EndDealScript();
-  room.SilenceCharacters();
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    if (BoardCharacter* c = Character(i)) c->ResetToIdle();
-  StopCards();
+  if (!AskNewGame("Spades")) return;
+  QuietTable();
   StartHand();
 }
 
@@ -293,18 +192,6 @@ bool SpadesGame::ShowsFaces(int32_t seat) const {
   return s.HasBid() || (table.current == seat && bidPanel && bidPanel->IsShown() && !s.doubleNil);
 }
 
-void SpadesGame::LayOutTable() {
-  LayOutAll(1);
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    TrickCard* card = ActorOf(table.seats[i].played);
-    if (!card) continue;
-    card->seat = i;
-    card->SetPosition(View(i).trickX, View(i).trickY);
-    card->SetPriority(kTablePriority);
-    card->ShowFace();
-  }
-}
-
 // --- Questions ---------------------------------------------------------------------
 
 bool SpadesGame::CanUserAct() const {
@@ -325,10 +212,6 @@ bool SpadesGame::IsChatterBlocked(const BoardCharacter* character) const {
   return character && character == Character(table.PlayerAtPosition(trick::kNorth));
 }
 
-void SpadesGame::ShowInvalidPlay(int32_t reason) const {
-  if (const char* text = InvalidPlayText(reason)) ShowMessageBox(text, "Invalid Play", plat::MB_OK);
-}
-
 void SpadesGame::UpdateTurnCharacter() {
   const SpadesSeat& s = table.seats[Table::Clamp(table.current)];
   const bool turn = table.trickNumber >= 1 && table.trickNumber <= kTricksPerHand &&
@@ -347,16 +230,8 @@ void SpadesGame::DealOrScore(int32_t shuffle) {
     RefreshLabels();
     TrickNetwork* net = TrickNetworkSession();
     if (!IsMyMove()) {
-      if (net && table.handNumber == 1 && net->NextComputerIndex() < 0) {
-        char text[160];
-        std::snprintf(text, sizeof text, "Waiting for %s to start game...",
-                      NameOf(std::max(ActingPlayer(), 0)).c_str());
-        if (waitText) {
-          waitText->SetText(text);
-          waitText->Show();
-        }
-        if (waitPicture) waitPicture->Show();
-      }
+      if (net && table.handNumber == 1 && net->NextComputerIndex() < 0)
+        ShowWaitNotice(NameOf(std::max(ActingPlayer(), 0)));
       SetReady(1);
       return;
     }
@@ -367,24 +242,8 @@ void SpadesGame::DealOrScore(int32_t shuffle) {
       return;
     }
     CloseSetupDialog();
-    if (shuffle) {
-      Random& r = GetDeck() ? GetDeck()->GetDeckRandom() : Rng();
-      std::vector<Card> cards(table.deck.begin(), table.deck.end());
-      if (cards.size() != static_cast<size_t>(trick::kDeckSize)) {
-        const CardList fresh = FreshDeckOrder();
-        cards.assign(fresh.begin(), fresh.end());
-      }
-      ShuffleOrder(static_cast<int32_t>(cards.size()), r,
-                   [&cards](int32_t i, int32_t j) { std::swap(cards[i], cards[j]); });
-      table.deck.Clear();
-      for (Card c : cards) table.deck.Append(c);
-      if (gShuffleHook) gShuffleHook(table.deck);
-    }
-    uint8_t codes[trick::kDeckSize] = {};
-    for (int32_t i = 0; i < trick::kDeckSize; ++i) codes[i] = table.deck.At(i).code;
-    userMayAct = 0;
-    room.EnableSaveMenu(0);
-    SendMoveData(kMoveDeal, codes, sizeof codes);
+    const auto codes = DealCodes(shuffle != 0);
+    SendMove(kMoveDeal, codes.data(), codes.size());
     return;
   }
   if (IsHandOver(table)) {
@@ -395,39 +254,9 @@ void SpadesGame::DealOrScore(int32_t shuffle) {
   ReactToEvent(kTalkTrick, Script(), kCollect, WatchedPause(Speed(2)));
 }
 
-void SpadesGame::PlayShuffleSound() {
-  if (kivScript* s = Script()) {
-    s->SetNextState(kDeal);
-    PlaySound(kShuffleSound, s);
-  }
-}
+void SpadesGame::PlayShuffleSound() { ShuffleSoundThen(kDeal); }
 
-void SpadesGame::StartDeal() {
-  if (kivScript* s = Script()) s->SetChild(new TrickDealScript(*this));
-}
-
-int32_t SpadesGame::DealStarts() {
-  room.PlaceTurnMarker(Character(table.dealer));
-  if (TrickDeck* deck = GetDeck()) {
-    for (int32_t j = 0; j < deck->Size(); ++j) {
-      TrickCard* c = deck->CardAt(j);
-      c->SetMotion(nullptr);
-      c->Hide();
-      c->SetPriority(trick::kDeckSize - j);
-      c->seat = -1;
-    }
-  }
-  return table.NextPlayer(table.dealer);
-}
-
-void SpadesGame::DealOneCard(int32_t receiver, kivScript& script) {
-  const Card c = DealNextCard(table, receiver);
-  DealCardTo(c, table.dealer, receiver, &script, Speed(0) == 1);
-}
-
-bool SpadesGame::CardsLeftToDeal() const { return table.IsDealing(); }
-
-int32_t SpadesGame::NextReceiver(int32_t receiver) const { return table.NextPlayer(receiver); }
+Card SpadesGame::DealNextTo(int32_t receiver) { return DealNextCard(table, receiver); }
 
 void SpadesGame::DealEnds(kivScript&) {
   // The fans in rank order; every hand still shows its back.
@@ -491,17 +320,14 @@ void SpadesGame::TakeTurn(bool bidding, int32_t delay) {
 void SpadesGame::ComputerBid(int32_t seat) {
   SyncSeatsFromCharacters();
   int32_t expert = 0;
-  const int32_t bid = ai.ChooseBid(table, seat, Rng(), &expert);
+  const int32_t bid = ai.ChooseBid(table, seat, AppRandom(), &expert);
   DebugPrint("Expert bid: %d, regular: %d\n", expert, bid);
-  SendMove(kMoveBid, static_cast<uint8_t>(bid));
+  SendMoveByte(kMoveBid, static_cast<uint8_t>(bid));
 }
 
 void SpadesGame::ComputerPlay(int32_t seat) {
   SyncSeatsFromCharacters();
-  Card card = ai.ChooseCard(table, seat, Rng());
-  if (!IsLegalPlay(table, seat, card, nullptr)) card = FirstLegalCard(table, seat);
-  if (card.IsNull()) return;
-  SendMove(kMovePlay, card.code);
+  PlayComputerCard(seat, ai.ChooseCard(table, seat, AppRandom()));
 }
 
 // --- Bidding -----------------------------------------------------------------------
@@ -515,7 +341,7 @@ void SpadesGame::ShowBidPanel(bool show) {
 }
 
 void SpadesGame::BidButtonClicked(int32_t id) {
-  PlaySound(SpadesBidButton::kClickSound);
+  PlayTableSound(SpadesBidButton::kClickSound);
   room.IdleChatter(1);
   const int32_t seat = table.current;
   if (!IsLocalPlayer(seat) || table.seats[seat].HasBid() || !userMayAct) return;
@@ -529,10 +355,10 @@ void SpadesGame::BidButtonClicked(int32_t id) {
   }
   if (bidPanel) bidPanel->Hide();
   if (id == SpadesBidButton::kNil) {
-    SendMove(kMoveBid, s.doubleNil ? static_cast<uint8_t>(kDoubleNilMark) : 0);
+    SendMoveByte(kMoveBid, s.doubleNil ? static_cast<uint8_t>(kDoubleNilMark) : 0);
     return;
   }
-  if (id >= 1 && id <= kHighestBid) SendMove(kMoveBid, static_cast<uint8_t>(id));
+  if (id >= 1 && id <= kHighestBid) SendMoveByte(kMoveBid, static_cast<uint8_t>(id));
 }
 
 void SpadesGame::ApplyBid(const SpadesMove& move) {
@@ -550,21 +376,20 @@ void SpadesGame::ApplyBid(const SpadesMove& move) {
 
 // --- Playing -----------------------------------------------------------------------
 
-void SpadesGame::UserPlays(Card card) {
-  int32_t reason = 0;
-  if (!IsLegalPlay(table, table.current, card, &reason)) {
-    ShowInvalidPlay(reason);
-    return;
-  }
-  SendMove(kMovePlay, card.code);
+bool SpadesGame::MayPlay(int32_t seat, Card card, int32_t* reason) const {
+  return IsLegalPlay(table, seat, card, reason) != 0;
 }
+
+const char* SpadesGame::RefusalText(int32_t reason) const { return InvalidPlayText(reason); }
+
+Card SpadesGame::FirstAllowedCard(int32_t seat) const { return FirstLegalCard(table, seat); }
 
 void SpadesGame::ApplyPlay(const SpadesMove& move) {
   const int32_t seat = table.current;
   const Card card(move.Data(1));
   SpadesSeat& s = table.seats[seat];
   if (!s.hand.Contains(card) || !s.played.IsNull()) return;
-  PlaySound(kCardSound);
+  PlayTableSound(kCardSound);
   spades::PlayCard(table, seat, card);
   LayOutHand(seat, 1);
   kivScript* script = Script();
@@ -589,7 +414,7 @@ void SpadesGame::CollectTrick() {
   RefreshLabel(winner);
   kivScript* s = Script();
   if (s) s->SetNextState(kClear);
-  PlaySound(kCollectSound);
+  PlayTableSound(kCollectSound);
   GatherTo(cards, seatOf, winner, s, Speed(3));
 }
 
@@ -675,17 +500,7 @@ void SpadesGame::RecordStatistics(bool gameOver, bool won) {
   c->SaveGameBlock();
 }
 
-void SpadesGame::OpenSetupDialog() {
-  TrickNetwork* net = TrickNetworkSession();
-  if (!net) return;
-  std::array<TrickSetupDialog::Seat, kSeatCount> seats;
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    seats[static_cast<size_t>(i)] = {NameOf(i), table.seats[i].kind != 0};
-  TrickTable::OpenSetupDialog(seats, trick::kNoSkill, Rng(), [this](const trick::SetUpData& data) {
-    SendMoveData(kMoveSetUp, data.data(), data.size());
-  });
-  if (AutoPlays() && GetSetupDialog()) GetSetupDialog()->Start();
-}
+void SpadesGame::OpenSetupDialog() { OpenSeatsSetupDialog(trick::kNoSkill, kMoveSetUp); }
 
 void SpadesGame::CloseStandings() {
   SpadesStandingsDialog* open = std::exchange(standings, nullptr);
@@ -704,7 +519,7 @@ void SpadesGame::ReactToEvent(int32_t event, kivScript* script, int32_t nextStat
     BoardCharacter* c = Character(i);
     computers[i] = c && !c->IsPerson();
   }
-  const SpeechChoice choice = spades::ReactToEvent(table, event, computers, gTalkMemory, Rng());
+  const SpeechChoice choice = spades::ReactToEvent(table, event, computers, gTalkMemory, AppRandom());
   if (script) script->SetNextState(nextState);
   BoardCharacter* speaker = choice.Says() ? Character(choice.speaker) : nullptr;
   if (!speaker) {
@@ -717,23 +532,8 @@ void SpadesGame::ReactToEvent(int32_t event, kivScript* script, int32_t nextStat
 
 // --- Moves -------------------------------------------------------------------------
 
-void SpadesGame::SendMove(uint8_t kind, uint8_t value) { SendMoveData(kind, &value, 1); }
-
-void SpadesGame::SendMoveData(uint8_t kind, const uint8_t* data, size_t count) {
-  userMayAct = 0;
-  room.EnableSaveMenu(0);
-  const SpadesMove move(kind, data, count);
-  if (TrickNetwork* net = TrickNetworkSession()) {
-    uint8_t record[kRecordSize] = {};
-    FillStateRecord(record);
-    SendMoveInRecord(*net, record, kRecordSize, move.bytes.data(), move.bytes.size(), kMoveOffset);
-  }
-  ApplyMove(move);
-}
-
 int32_t SpadesGame::ApplyMove(const SpadesMove& move) {
-  if (waitText) waitText->Hide();
-  if (waitPicture) waitPicture->Hide();
+  HideWaitNotice();
   SetReady(0);
   DebugPrint("SPADES: %s\n", DescribeMove(move, table).c_str());
   switch (move.Kind()) {
@@ -785,19 +585,13 @@ void SpadesGame::SetFromStateRecord(const uint8_t* record) {
     net->SetNextComputerIndex(contents.nextComputerIndex);
   ShowBidPanel(false);
   userMayAct = 0;
-  if (TrickDeck* deck = GetDeck()) {
-    deck->Recode(table.deck);
-    deck->HideAll();
-    for (int32_t i = 0; i < kSeatCount; ++i)
-      for (Card c : table.seats[i].hand)
-        if (TrickCard* a = ActorOf(c)) a->seat = i;
-  }
+  RecodeDeck();
   for (int32_t i = 0; i < kSeatCount; ++i) {
     // A local player who has not bid sees his cards only when he asks.
     if (IsLocalPlayer(i) && !table.seats[i].HasBid()) table.seats[i].doubleNil = 1;
     RefreshLabel(i);
   }
-  LayOutTable();
+  LayOutTable(kTablePriority);
   UpdateScoreboard();
   SyncSeatsFromCharacters();
   if (contents.move.Kind() != kMoveNone) {
@@ -812,11 +606,7 @@ bool SpadesGame::CheckSavedRecord(const uint8_t* bytes, size_t size) {
 }
 
 void SpadesGame::RestoreSavedGame() {
-  EndDealScript();
-  room.SilenceCharacters();
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    if (BoardCharacter* c = Character(i)) c->ResetToIdle();
-  StopCards();
+  QuietTable();
   SetFromStateRecord(saveRecord);
   for (int32_t i = 0; i < kSeatCount; ++i)
     if (BoardCharacter* c = Character(i)) c->RestoreSeat(i, true);
@@ -846,11 +636,9 @@ int32_t SpadesGame::DoGameCommand(int32_t command) {
     if (!CanUserAct() || !AllHaveBid(table) || IsHandOver(table)) return 0;
     if (!TakeBackLastTrick(table)) return 0;
     StopCards();
-    for (int32_t i = 0; i < kSeatCount; ++i)
-      for (Card c : table.seats[i].hand)
-        if (TrickCard* a = ActorOf(c)) a->seat = i;
+    SetCardOwners();
     RefreshLabels();
-    LayOutTable();
+    LayOutTable(kTablePriority);
     NextTurn();
     return 1;
   }

@@ -15,8 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "games/tricks/TrickDealScript.h"
-#include "games/tricks/TrickGame.h"
+#include "games/tricks/TrickDeckGame.h"
 #include "games/tricks/spades/SpadesAI.h"
 #include "games/tricks/spades/SpadesBidPanel.h"
 #include "games/tricks/spades/SpadesRecord.h"
@@ -25,19 +24,15 @@
 #include "games/tricks/spades/SpadesState.h"
 #include "games/tricks/spades/SpadesTalk.h"
 
-class Random;
 class RoomSpades;
-class TrickSetupDialog;
 class SpadesStandingsDialog;
 class kivScript;
-class kivText;
-class kivView;
 
-class SpadesGame : public TrickGame<SpadesTable>, public TrickDealer {
+class SpadesGame
+    : public TrickDeckGame<SpadesTable, SpadesMove, spades::kRecordSize, spades::kMoveOffset> {
  public:
   static constexpr int32_t kGameBlock = 3;
   static constexpr int32_t kOptionBytes = 32;
-  static constexpr int32_t kWaitPicture = 25086;
   // The hidden table commands.
   static constexpr int32_t kDealAgain = 40048;
   static constexpr int32_t kTakeBack = 40050;
@@ -62,12 +57,15 @@ class SpadesGame : public TrickGame<SpadesTable>, public TrickDealer {
   // The scoreboard names the computer that took the seat.
   void SeatReplaced(int32_t seat) override;
 
-  // --- TrickDealer ---
-  int32_t DealStarts() override;
-  void DealOneCard(int32_t receiver, kivScript& script) override;
-  bool CardsLeftToDeal() const override;
-  int32_t NextReceiver(int32_t receiver) const override;
+  // --- TrickDeckGame ---
+  Card DealNextTo(int32_t receiver) override;
   void DealEnds(kivScript& script) override;
+  void FillStateRecord(uint8_t* record) const override;
+  int32_t ApplyMove(const SpadesMove& move) override;
+  bool MayPlay(int32_t seat, Card card, int32_t* reason) const override;
+  const char* RefusalText(int32_t reason) const override;
+  Card FirstAllowedCard(int32_t seat) const override;
+  uint8_t PlayMoveKind() const override { return spades::kMovePlay; }
 
   // --- Set-up and games ---
   // The deck, the four seats (the user at the bottom, three random computer
@@ -86,7 +84,7 @@ class SpadesGame : public TrickGame<SpadesTable>, public TrickDealer {
   void ShowStandings();               // 5
   void NextTurn();                    // 6
   void PlayShuffleSound();            // 7
-  void StartDeal();                   // 8
+  // 8: StartDeal
   void BidTurn(int32_t delay);        // 9 with 0
   void PlayTurn(int32_t delay);       // 10 with 0
   void AfterCardPlayed();             // 11
@@ -94,39 +92,26 @@ class SpadesGame : public TrickGame<SpadesTable>, public TrickDealer {
   void EndGame();  // 13
 
   // --- Moves ---
-  void SendMove(uint8_t kind, uint8_t value);
-  void SendMoveData(uint8_t kind, const uint8_t* data, size_t count);
-  int32_t ApplyMove(const SpadesMove& move);
-  // The user's card: played when the rules allow, else the reason shown.
-  void UserPlays(Card card);
   // A click on the bid panel: -1 "Show Hand", 0 Nil (Double Nil before
   // looking), 1-13 a number.
   void BidButtonClicked(int32_t id);
 
   // --- The record ---
-  void FillStateRecord(uint8_t* record) const;
   void SetFromStateRecord(const uint8_t* record);
   void FillSaveRecord() { FillStateRecord(saveRecord); }
   void RestoreSavedGame();
   uint8_t* SaveRecord() { return saveRecord; }
   static bool CheckSavedRecord(const uint8_t* bytes, size_t size);
-  // Tests stack the deals: the hook rearranges each shuffled deck order
-  // (null: none).
-  using ShuffleHook = void (*)(CardList& order);
-  static void SetShuffleHook(ShuffleHook hook);
 
   // --- Questions ---
   bool CanUserAct() const;
   bool IsPreGame() const;
   bool IsWaitingForUser() const;
   bool IsChatterBlocked(const BoardCharacter* character) const;
-  void ShowInvalidPlay(int32_t reason) const;
   void UpdateTurnCharacter();
   // 40048 deals the hand's cards again, 40050 takes the last trick back;
   // 1 when done.
   int32_t DoGameCommand(int32_t command);
-  // The seats follow their characters (person or computer, skill).
-  void SyncSeatsFromCharacters();
   // After the Players dialog: the scoreboard's picture and names.
   void SeatsChanged();
   // After the Settings dialog: every hand laid out again (not while
@@ -146,20 +131,15 @@ class SpadesGame : public TrickGame<SpadesTable>, public TrickDealer {
   const spades::HandScores& LastScores() const { return lastScores; }
 
   SpadesAI ai;
-  int32_t userMayAct = 0;
 
  private:
   kivScript* Script() const override;
-  Random& Rng() const;
-  void SeatPlayers();
   // The current player's turn to bid or to play: the local user may act; a
   // computer acts on this machine (after the delay, in room state 9 or
   // 10); another machine's move is awaited.
   void TakeTurn(bool bidding, int32_t delay);
   void RefreshLabel(int32_t seat);
   void RefreshLabels();
-  void StopCards();
-  void EndDealScript();
   void CloseStandings();
   void ShowBidPanel(bool show);
   void ApplyDeal(const SpadesMove& move);
@@ -170,15 +150,11 @@ class SpadesGame : public TrickGame<SpadesTable>, public TrickDealer {
   void ScoreHand();
   void RecordStatistics(bool gameOver, bool won);
   void ReactToEvent(int32_t event, kivScript* script, int32_t nextState, int32_t ticks);
-  void LayOutTable();
-  std::string NameOf(int32_t seat) const;
   int32_t SouthSeat() const;
 
   RoomSpades& room;
   std::unique_ptr<SpadesBidPanel> bidPanel;
   std::unique_ptr<SpadesScoreboard> scoreboard;
-  kivText* waitText = nullptr;
-  kivView* waitPicture = nullptr;
   SpadesStandingsDialog* standings = nullptr;
   spades::HandScores lastScores;
   uint8_t saveRecord[spades::kRecordSize] = {};
