@@ -79,17 +79,18 @@ void VsRandom(benchmark::State& state) {
   Totals total;
   int32_t wins = 0;
   for (auto _ : state) {
-    trickbench::ForEachRotatedDeal(trickbench::kVersusDeals, 2, 5000, [&](uint32_t seed, int32_t side) {
-      EuchreSimulation sim(seed);
-      std::array<EuchreSimSeat, 4> seats{};
-      for (int32_t i = 0; i < 4; ++i) {
-        seats[i].random = i % 2 != side;
-        seats[i].skill = skill;
-      }
-      const EuchreSimResult r = sim.PlayGame(seats, 10, seed % 2 == 1);
-      total.Add(r);
-      wins += r.winningSide == side ? 1 : 0;
-    });
+    trickbench::ForEachRotatedDeal(
+        trickbench::kVersusDeals, 2, 5000, [&](uint32_t seed, int32_t side) {
+          EuchreSimulation sim(seed);
+          std::array<EuchreSimSeat, 4> seats{};
+          for (int32_t i = 0; i < 4; ++i) {
+            seats[i].random = i % 2 != side;
+            seats[i].skill = skill;
+          }
+          const EuchreSimResult r = sim.PlayGame(seats, 10, seed % 2 == 1);
+          total.Add(r);
+          wins += r.winningSide == side ? 1 : 0;
+        });
   }
   const int32_t games = 2 * trickbench::kVersusDeals;
   total.Report(state, games);

@@ -80,7 +80,8 @@ void Decision(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(ai.ChooseMove(t));
       const double ms =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
       longest = std::max(longest, ms);
       total += ms;
     }

@@ -72,15 +72,17 @@ void VsRandom(benchmark::State& state) {
   Totals total;
   int64_t top = 0, random = 0;
   for (auto _ : state) {
-    trickbench::ForEachRotatedDeal(trickbench::kVersusDeals, 4, 5000, [&](uint32_t seed, int32_t seat) {
-      HeartsSimulation sim(seed);
-      std::array<SimulatedSeat, 4> seats{};
-      for (int32_t i = 0; i < 4; ++i) seats[i].random = i != seat;
-      seats[seat].skill = skill;
-      const SimulationResult r = sim.PlayGame(seats);
-      total.Add(r);
-      for (int32_t i = 0; i < 4; ++i) (i == seat ? top : random) += r.points[i];
-    });
+    trickbench::ForEachRotatedDeal(trickbench::kVersusDeals, 4, 5000,
+                                   [&](uint32_t seed, int32_t seat) {
+                                     HeartsSimulation sim(seed);
+                                     std::array<SimulatedSeat, 4> seats{};
+                                     for (int32_t i = 0; i < 4; ++i) seats[i].random = i != seat;
+                                     seats[seat].skill = skill;
+                                     const SimulationResult r = sim.PlayGame(seats);
+                                     total.Add(r);
+                                     for (int32_t i = 0; i < 4; ++i)
+                                       (i == seat ? top : random) += r.points[i];
+                                   });
   }
   total.Report(state, 4 * trickbench::kVersusDeals);
   const double hands = total.hands > 0 ? total.hands : 1;

@@ -2,14 +2,13 @@
 // this process joins an echoing host in a forked child and times a
 // message's way there and back (ENet, serviced without blocking, as the
 // game does once per call).
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <chrono>
 #include <cstring>

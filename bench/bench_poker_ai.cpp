@@ -34,7 +34,8 @@ void BM_PersonalityRates(benchmark::State& state) {
     std::array<PersonalityCounts, kPersonalities + 1> sum{};
     for (uint32_t seed = 1; seed <= 20; ++seed) {
       PokerSimulation sim(seed, 8);
-      for (int32_t s = 0; s < kSeatCount; ++s) sim.SetPersonality(s, 1 + (s + static_cast<int32_t>(seed)) % kPersonalities);
+      for (int32_t s = 0; s < kSeatCount; ++s)
+        sim.SetPersonality(s, 1 + (s + static_cast<int32_t>(seed)) % kPersonalities);
       for (int32_t h = 0; h < 2000; ++h) sim.PlayHand();
       for (int32_t p = 1; p <= kPersonalities; ++p) {
         sum[p].decisions += sim.Counts()[p].decisions;

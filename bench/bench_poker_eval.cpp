@@ -47,8 +47,8 @@ void BM_EvaluateSevenCards(benchmark::State& state) {
     for (int64_t i = 0; i < kHands; ++i) sum += Evaluate(&hands[i * 7], 7).Packed();
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["evals_per_s"] =
-      benchmark::Counter(static_cast<double>(kHands) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["evals_per_s"] = benchmark::Counter(
+      static_cast<double>(kHands) * state.iterations(), benchmark::Counter::kIsRate);
   int64_t differ = 0;
   for (int64_t i = 0; i < kHands; ++i)
     differ += Evaluate(&hands[i * 7], 7).Differs(EvaluateByCounts(&hands[i * 7], 7));
@@ -69,7 +69,8 @@ void BM_EverySevenCardHand(benchmark::State& state) {
             for (int f = e + 1; f < 52; ++f)
               for (int g = f + 1; g < 52; ++g)
                 for (int k = g + 1; k < 52; ++k) {
-                  h[0] = d[a], h[1] = d[b], h[2] = d[c], h[3] = d[e], h[4] = d[f], h[5] = d[g], h[6] = d[k];
+                  h[0] = d[a], h[1] = d[b], h[2] = d[c], h[3] = d[e], h[4] = d[f], h[5] = d[g],
+                  h[6] = d[k];
                   ++counts[Evaluate(h, 7).GetCategory()];
                   ++n;
                 }

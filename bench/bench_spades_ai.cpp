@@ -75,18 +75,19 @@ void VsRandom(benchmark::State& state) {
   Totals total;
   int32_t wins = 0, ties = 0;
   for (auto _ : state) {
-    trickbench::ForEachRotatedDeal(trickbench::kVersusDeals, 2, 5000, [&](uint32_t seed, int32_t side) {
-      SpadesSimulation sim(seed);
-      std::array<SpadesSimSeat, 4> seats{};
-      for (int32_t i = 0; i < 4; ++i) {
-        seats[i].random = i % 2 != side;
-        seats[i].skill = skill;
-      }
-      const SpadesSimResult r = sim.PlayGame(seats);
-      total.Add(r);
-      wins += r.winner == side ? 1 : 0;
-      ties += r.finished && r.winner < 0 ? 1 : 0;
-    });
+    trickbench::ForEachRotatedDeal(trickbench::kVersusDeals, 2, 5000,
+                                   [&](uint32_t seed, int32_t side) {
+                                     SpadesSimulation sim(seed);
+                                     std::array<SpadesSimSeat, 4> seats{};
+                                     for (int32_t i = 0; i < 4; ++i) {
+                                       seats[i].random = i % 2 != side;
+                                       seats[i].skill = skill;
+                                     }
+                                     const SpadesSimResult r = sim.PlayGame(seats);
+                                     total.Add(r);
+                                     wins += r.winner == side ? 1 : 0;
+                                     ties += r.finished && r.winner < 0 ? 1 : 0;
+                                   });
   }
   const int32_t games = 2 * trickbench::kVersusDeals;
   total.Report(state, games);

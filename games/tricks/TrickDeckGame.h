@@ -67,6 +67,10 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   virtual const char* RefusalText(int32_t reason) const = 0;
   virtual Card FirstAllowedCard(int32_t seat) const = 0;
   virtual uint8_t PlayMoveKind() const = 0;
+  // The set-up dialog of a network table (before its first deal), and the
+  // turn of the player to move.
+  virtual void OpenSetupDialog() = 0;
+  virtual void NextTurn() = 0;
 
   // --- TrickDealer ---
   // The dealer's marker; every card hidden, stopped and without owner, in
@@ -159,8 +163,22 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
       if (shuffleHook) shuffleHook(table.deck);
     }
     std::array<uint8_t, trick::kDeckSize> codes{};
-    for (int32_t i = 0; i < trick::kDeckSize; ++i) codes[static_cast<size_t>(i)] = table.deck.At(i).code;
+    for (int32_t i = 0; i < trick::kDeckSize; ++i)
+      codes[static_cast<size_t>(i)] = table.deck.At(i).code;
     return codes;
+  }
+  // The deal on the acting machine: a network table not set up yet opens
+  // its set-up dialog first (taking messages meanwhile); else the pack
+  // goes to every machine as the deal move `kind`.
+  void DealOrSetUp(bool setUp, bool shuffle, uint8_t kind) {
+    if (!setUp) {
+      this->SetReady(1);
+      OpenSetupDialog();
+      return;
+    }
+    this->CloseSetupDialog();
+    const auto codes = DealCodes(shuffle);
+    SendMove(kind, codes.data(), codes.size());
   }
   // The shuffle's sound, then the room script's `next` state (the deal).
   void ShuffleSoundThen(int32_t next) {
@@ -238,6 +256,22 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
                                   SendMove(Move(kind, data.data(), data.size()));
                                 });
     if (this->AutoPlays() && this->GetSetupDialog()) this->GetSetupDialog()->Start();
+  }
+
+  // --- Turns ---
+  // The user may handle his cards now: no deal runs and the game asked.
+  bool UserMayActNow() const {
+    kivScript* s = this->Script();
+    return !(s && s->GetChild()) && userMayAct;
+  }
+  // After a record restored the table: its pending move applied, else the
+  // turn of the player to move.
+  void GoOnFromRecord(const Move& pending) {
+    if (pending.Kind() != 0) {
+      ApplyMove(pending);
+      return;
+    }
+    NextTurn();
   }
 
   // --- Playing a card ---

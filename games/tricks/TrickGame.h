@@ -89,6 +89,14 @@ class TrickGame : public TrickTable {
     TrickNetwork* net = TrickNetworkSession();
     return !net || ActingPlayer() == net->LocalPlayer();
   }
+  // The next computer index as a record writes it: the session's, or
+  // `none` while the set-up is not done and outside network games.
+  template <class Index>
+  static Index RecordedComputerIndex(Index none) {
+    TrickNetwork* net = TrickNetworkSession();
+    const int32_t next = net ? net->NextComputerIndex() : -1;
+    return next < 0 ? none : static_cast<Index>(next);
+  }
   // This machine is the first of the network game still playing (always
   // outside network games).
   bool FirstPlayingHere() const {

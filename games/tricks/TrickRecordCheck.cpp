@@ -1,6 +1,8 @@
 #include "games/tricks/TrickRecordCheck.h"
 
 #include "games/tricks/TrickSetupDialog.h"
+#include "games/tricks/TrickTableLayout.h"
+#include "shell/BlockWriter.h"
 
 namespace trick {
 
@@ -39,6 +41,40 @@ bool TakeSeatCards(const RecordCodes& codes, uint8_t tableCard, bool (&seen)[256
     ++cards;
   }
   return true;
+}
+
+void WriteTableStart(BlockWriter& w, size_t nextComputerOffset, uint8_t nextComputerIndex,
+                     size_t moveSize, const TrickTableState<TrickSeatState>& fields) {
+  w.Seek(nextComputerOffset);
+  w.WriteU8(nextComputerIndex);
+  w.WriteZeros(moveSize);
+  w.WriteU8(static_cast<uint8_t>(fields.dealer));
+  w.WriteU8(static_cast<uint8_t>(fields.leader));
+  w.WriteI16(fields.spare);
+  w.WriteI16(fields.handNumber);
+  w.WriteU8(static_cast<uint8_t>(fields.trickNumber));
+  w.WriteU8(fields.nextCard < 0 ? 0xFF : static_cast<uint8_t>(fields.nextCard));
+}
+
+void WriteVoids(BlockWriter& w, const TrickSeatState& seat) {
+  for (int32_t suit = kFirstSuit; suit <= kLastSuit; ++suit)
+    w.WriteU8(static_cast<uint8_t>(seat.IsVoid(suit) ? 1 : 0));
+}
+
+void ReadVoids(ByteReader& r, RecordVoids& voids) {
+  for (uint8_t& v : voids) v = ReadByte(r);
+}
+
+void RestoreSeatCards(TrickSeatState& seat, const RecordCodes& codes, int32_t count,
+                      const RecordVoids& voids, CardList& held) {
+  seat.hand.Clear();
+  for (int32_t k = 0; k < count && k < static_cast<int32_t>(kRecordCodes); ++k)
+    seat.hand.InsertSorted(Card(codes[k]));
+  seat.ClearVoids();
+  for (int32_t suit = kFirstSuit; suit <= kLastSuit; ++suit)
+    if (voids[suit - 1]) seat.SetVoid(suit);
+  for (Card c : seat.hand) held.Append(c);
+  if (!seat.played.IsNull()) held.Append(seat.played);
 }
 
 bool IsWholeDeck(const uint8_t* codes) {

@@ -13,6 +13,7 @@
 #include "games/tricks/TrickNetwork.h"
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
+#include "shell/UserProfile.h"
 #include "shell/cards/Hand.h"
 #include "shell/players/BoardCharacter.h"
 #include "shell/players/CharacterSpeech.h"
@@ -82,6 +83,13 @@ void TrickTable::Arm(kivScript* script, int32_t state, int32_t ticks) {
   script->SetTicks(ticks);
 }
 
+bool TrickTable::ReadGameBlock(int32_t gameBlock, uint8_t* block, size_t size) {
+  Game* shell = Shell();
+  if (!shell) return false;
+  GetProfileGameBlock(gameBlock, shell->profile, block, size);
+  return true;
+}
+
 void TrickTable::PlayTableSound(int32_t number, kivScript* wake) {
   BoardRoom* room = CurrentBoardRoom();
   if (room && room->sound)
@@ -120,11 +128,10 @@ void TrickTable::MakeSeat(int32_t seat, int32_t characterNumber, const char* nam
   const trick::SeatGeometry& g = SideGeometry(v.side);
   if (!v.character) {
     const int32_t flags = g.mirrored ? kLayoutMirrored : 0;
-    v.character =
-        characterNumber == kNextPlayerSeat
-            ? BoardCharacter::CreateForNextPlayer(g.characterX, g.characterY, flags, name)
-            : new BoardCharacter(g.characterX, g.characterY, 0, characterNumber, flags,
-                                 name == nullptr, name);
+    v.character = characterNumber == kNextPlayerSeat
+                      ? BoardCharacter::CreateForNextPlayer(g.characterX, g.characterY, flags, name)
+                      : new BoardCharacter(g.characterX, g.characterY, 0, characterNumber, flags,
+                                           name == nullptr, name);
     if (v.character) v.character->Show();
   }
   if (!v.label && v.character) {
@@ -327,8 +334,7 @@ void TrickTable::GatherTo(const CardList& table, const int32_t (&seatOf)[trick::
   for (int32_t k = 0; k < table.Size(); ++k) {
     TrickCard* actor = ActorOf(table.At(k));
     if (!actor) continue;
-    const bool wakes =
-        ticks > 0 && (waking >= 0 ? k == waking : View(seatOf[k]).side == across);
+    const bool wakes = ticks > 0 && (waking >= 0 ? k == waking : View(seatOf[k]).side == across);
     woken = woken || wakes;
     actor->MoveCardTo(x, y, wakes ? caller : nullptr, ticks);
   }

@@ -9,6 +9,7 @@
 //
 // Main thread only.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -83,6 +84,9 @@ class TrickTable : public kivObject {
   static Random& AppRandom();
   // `script` goes to `state` after `ticks` (nothing without a script).
   static void Arm(kivScript* script, int32_t state, int32_t ticks);
+  // The signed-in player's profile block of game `gameBlock` into `block`
+  // (`size` bytes); false, and the block left as it is, without a shell.
+  static bool ReadGameBlock(int32_t gameBlock, uint8_t* block, size_t size);
   // Sound `number` on the room's channel, waking `wake` when it ends (at
   // once without a sound player).
   static void PlayTableSound(int32_t number, kivScript* wake = nullptr);
@@ -103,8 +107,7 @@ class TrickTable : public kivObject {
 
   // --- The deck ---
   // Makes the deck of `make`'s actors (once), one per card of `order`.
-  void MakeDeck(const TrickDeck::CardMaker& make,
-                const CardList& order = TrickDeck::FreshOrder());
+  void MakeDeck(const TrickDeck::CardMaker& make, const CardList& order = TrickDeck::FreshOrder());
   TrickDeck* GetDeck() const { return deck.get(); }
   // The actor showing `card`, or null.
   TrickCard* ActorOf(Card card) const;

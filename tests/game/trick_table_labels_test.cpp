@@ -21,9 +21,9 @@
 #include "games/tricks/spades/SpadesBidPanel.h"
 #include "games/tricks/spades/SpadesGame.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "shell/RoomNumbers.h"
 #include "shell/players/BoardCharacter.h"
 #include "shell/players/Plaque.h"
-#include "shell/RoomNumbers.h"
 #include "tests/game/TrickRoomSupport.h"
 
 namespace {

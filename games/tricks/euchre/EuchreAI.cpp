@@ -309,8 +309,7 @@ int32_t EuchreAI::Bid(EuchreTable& t, Random& random, int32_t& alone) {
     int32_t best = 0, bestSuit = -1;
     for (int32_t i = 0; i < kSuits; ++i) {
       if (i == turnedSuit) continue;
-      const bool promote =
-          skill >= 1 && turned.Rank() == kJack && i == SameColourSuit(turnedSuit);
+      const bool promote = skill >= 1 && turned.Rank() == kJack && i == SameColourSuit(turnedSuit);
       const int32_t v = TrumpHoldingValue(i, 0, promote);
       int32_t total = 0;
       if (v != 0) {

@@ -74,7 +74,8 @@ void SuitTrumpButton::DoClick(int32_t) {
 PassTakeOrAloneDialog::PassTakeOrAloneDialog() : kivDialogBox(0, 0) {}
 
 PassTakeOrAloneDialog::~PassTakeOrAloneDialog() {
-  if (EuchreGame* game = TheEuchreGame(); game && game->bidDialog == this) game->bidDialog = nullptr;
+  if (EuchreGame* game = TheEuchreGame(); game && game->bidDialog == this)
+    game->bidDialog = nullptr;
 }
 
 PassTakeOrAloneDialog* PassTakeOrAloneDialog::Open(EuchreGame& game) {
@@ -85,9 +86,9 @@ PassTakeOrAloneDialog* PassTakeOrAloneDialog::Open(EuchreGame& game) {
   dialog->Build(game);
   dialog->MoveTo(kX, kY);
   dialog->Show();
-  for (kivFeature* f : {static_cast<kivFeature*>(dialog->aloneBox),
-                        static_cast<kivFeature*>(dialog->takeButton),
-                        static_cast<kivFeature*>(dialog->passButton)})
+  for (kivFeature* f :
+       {static_cast<kivFeature*>(dialog->aloneBox), static_cast<kivFeature*>(dialog->takeButton),
+        static_cast<kivFeature*>(dialog->passButton)})
     if (f) f->Show();
   if (dialog->GetTitle()) dialog->GetTitle()->Show();
   return dialog;
@@ -146,8 +147,8 @@ void PickTrumpDialog::Build() {
     SuitTrumpButton*& button = suitButtons[suit];
     if (button) continue;
     button = new SuitTrumpButton(suit);
-    dialogs::PlaceButton(button, this, kSuitViews[suit], "", 2, 3, -1, kAt[suit][0],
-                         kAt[suit][1], 3);
+    dialogs::PlaceButton(button, this, kSuitViews[suit], "", 2, 3, -1, kAt[suit][0], kAt[suit][1],
+                         3);
     button->SetHotKey(static_cast<uint8_t>(kSuitKeys[suit]));
   }
   if (!passButton) {

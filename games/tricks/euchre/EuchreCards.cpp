@@ -17,8 +17,7 @@ std::string EuchreCardText(Card card) {
   static const char* const kHonours[] = {"J", "Q", "K", "A"};
   static const char* const kLetters = "SCDH";
   const int32_t rank = card.Rank();
-  std::string text =
-      rank >= kJack && rank <= kAce ? kHonours[rank - kJack] : std::to_string(rank);
+  std::string text = rank >= kJack && rank <= kAce ? kHonours[rank - kJack] : std::to_string(rank);
   if (IsSuit(card.Suit())) text += kLetters[card.Suit()];
   return text;
 }

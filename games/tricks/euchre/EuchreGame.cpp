@@ -158,7 +158,7 @@ void EuchreGame::ReadOptions() {
     table.stickDealer = 1;
   }
   uint8_t block[kOptionBytes] = {};
-  if (Shell()) GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
+  ReadGameBlock(kGameBlock, block, kOptionBytes);
   if (!IsNetworkGame()) {
     table.winningScore = WinningScoreOf(block[0]);
     table.stickDealer = block[2] ? 1 : 0;
@@ -257,7 +257,7 @@ void EuchreGame::Speak(int32_t kind, kivScript* script) {
 
 void EuchreGame::SettingsChanged() {
   uint8_t block[kOptionBytes] = {};
-  if (Shell()) GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
+  ReadGameBlock(kGameBlock, block, kOptionBytes);
   const Trump trump = table.GetTrump();
   const bool dealt = table.dealDone != 0;
   if (IsPreGame()) {

@@ -235,9 +235,7 @@ void EuchreGame::StandingsClosed(int32_t fromHandEnd) {
 // --- The record --------------------------------------------------------------------
 
 void EuchreGame::GetCurrentState(uint8_t* record) const {
-  TrickNetwork* net = TrickNetworkSession();
-  const int32_t next = net ? net->NextComputerIndex() : -1;
-  FillRecord(table, next < 0 ? kNoComputerIndex : static_cast<uint8_t>(next), record);
+  FillRecord(table, RecordedComputerIndex(kNoComputerIndex), record);
 }
 
 void EuchreGame::SaveGameState() {

@@ -69,9 +69,9 @@ struct FlagField {
   int16_t EuchreTable::*field;
 };
 constexpr FlagField kBlockFlagFields[] = {
-    {&EuchreTable::preGame}, {&EuchreTable::awaitingUser}, {&EuchreTable::cardInFlight},
-    {&EuchreTable::dealDone}, {&EuchreTable::alone},       {&EuchreTable::newGame},
-    {&EuchreTable::gameOver}, {&EuchreTable::round},       {&EuchreTable::bid},
+    {&EuchreTable::preGame},  {&EuchreTable::awaitingUser}, {&EuchreTable::cardInFlight},
+    {&EuchreTable::dealDone}, {&EuchreTable::alone},        {&EuchreTable::newGame},
+    {&EuchreTable::gameOver}, {&EuchreTable::round},        {&EuchreTable::bid},
 };
 // The snapshot's flag bytes 97-104, in order.
 constexpr FlagField kSnapshotFlags[] = {
@@ -234,8 +234,8 @@ bool IsWhole(const EuchreTable& t, const Places& places, const uint8_t* s) {
   if (picksUp) expected.insert(kTurnedPlace);
   if (pending) placed.insert(kTurnedPlace);
   if (placed != expected) return false;
-  if (!t.discardMark.IsNull() &&
-      !(pending && (t.Seat(t.dealer).hand.Contains(t.discardMark) || t.discardMark == t.turnedCard)))
+  if (!t.discardMark.IsNull() && !(pending && (t.Seat(t.dealer).hand.Contains(t.discardMark) ||
+                                               t.discardMark == t.turnedCard)))
     return false;
   if (!trump.IsFixed()) {
     // Bidding: nothing played yet.
@@ -287,8 +287,7 @@ bool Rebuild(const uint8_t* s, const EuchreTable& from, EuchreTable& out) {
   if (!Parse(s, out) || !ReadPlaces(s, places)) return false;
   for (size_t p = 0; p < trick::kSeatCount; ++p)
     for (uint8_t b : places.hands[p])
-      AddToHand(out.Seat(static_cast<int32_t>(p)), out.deck.At(b), Trump(), false,
-                out.rankOrder);
+      AddToHand(out.Seat(static_cast<int32_t>(p)), out.deck.At(b), Trump(), false, out.rankOrder);
   if (!IsWhole(out, places, s)) return false;
   if (DealerPicksUp(out) && out.discarded.IsNull() &&
       !out.Seat(out.dealer).hand.Contains(out.turnedCard))
@@ -308,7 +307,8 @@ bool Rebuild(const uint8_t* s, const EuchreTable& from, EuchreTable& out) {
   for (int32_t k = 0; k < n; ++k) {
     const Card c = out.deck.At(places.trick[static_cast<size_t>(k)]);
     out.trick.cards.Append(c);
-    out.trick.players[static_cast<size_t>(k)] = static_cast<int16_t>(owners[static_cast<size_t>(k)]);
+    out.trick.players[static_cast<size_t>(k)] =
+        static_cast<int16_t>(owners[static_cast<size_t>(k)]);
     out.Seat(owners[static_cast<size_t>(k)]).played = c;
     out.Seat(owners[static_cast<size_t>(k)]).playedThisTrick = 1;
   }
@@ -395,7 +395,8 @@ Phase ResumePhase(const EuchreTable& t) {
   if (!t.GetTrump().IsFixed()) return t.turnedCard.IsNull() ? Phase::kNewHand : Phase::kBidding;
   if (DealerPicksUp(t) && t.discarded.IsNull()) return Phase::kDiscard;
   const EuchreTrick& trick = t.trick;
-  if (trick.Size() > 0 && trick.IsFull()) return trick.ledSuit < 0 ? Phase::kGather : Phase::kTrickWon;
+  if (trick.Size() > 0 && trick.IsFull())
+    return trick.ledSuit < 0 ? Phase::kGather : Phase::kTrickWon;
   if (trick.tricksPlayed < kTricksPerHand) return Phase::kPlay;
   // A scored hand has given its winners their points.
   for (const EuchreSeat& seat : t.seats)
@@ -426,8 +427,7 @@ int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
       (!same(at + kWinningIndexAt, 1) || !same(kRecordStick, 1)))
     return 0;
   if (!same(at + kTricksAt, 12)) return 0;
-  if (!same(at + kCurrentAt, 1) || !same(at + 118, 1) || !same(at + 111, 1) ||
-      !same(at + 104, 1))
+  if (!same(at + kCurrentAt, 1) || !same(at + 118, 1) || !same(at + 111, 1) || !same(at + 104, 1))
     return 0;
   // Hands compared as sets of codes.
   for (size_t p = 0; p < trick::kSeatCount; ++p) {
@@ -471,7 +471,8 @@ bool IsLegalSetUpMove(const EuchreTable& t, const EuchreMove& move, bool setUp) 
   if (move.Data(1) == kNewHandMark) {
     // The dealer moves on one seat (the first hand's came with the set-up).
     const int32_t dealer = move.Data(2);
-    return setUp && t.IsPlayer(dealer) && (!t.IsPlayer(t.dealer) || dealer == t.NextPlayer(t.dealer));
+    return setUp && t.IsPlayer(dealer) &&
+           (!t.IsPlayer(t.dealer) || dealer == t.NextPlayer(t.dealer));
   }
   return !setUp && trick::IsSetUpData(move.bytes.data() + 1) && t.IsPlayer(move.Data(14));
 }
@@ -526,8 +527,8 @@ bool CheckReceivedRecord(const uint8_t* record, size_t size,
   if (record[kRecordRankOrder] > kOrderDescending || record[kRecordStick] > 1) return false;
   EuchreTable t;
   for (int32_t p = 0; p < trick::kSeatCount; ++p)
-    t.Seat(p).position = IsPermutation(positions) ? positions[static_cast<size_t>(p)]
-                                                  : static_cast<int16_t>(p);
+    t.Seat(p).position =
+        IsPermutation(positions) ? positions[static_cast<size_t>(p)] : static_cast<int16_t>(p);
   t.rankOrder = record[kRecordRankOrder];
   t.stickDealer = record[kRecordStick];
   if (!ReadSnapshot(record + kSnapshotOffset, t)) return false;

@@ -21,8 +21,7 @@ namespace euchre {
 // comparison rank, or first; then the hand's order: arrival order for
 // kOrderNone, else hearts, clubs, diamonds, spades, each list low to high
 // (ascending) or high to low (descending).
-void AddToHand(EuchreSeat& seat, Card card, const Trump& trump, bool withBowers,
-               int32_t rankOrder);
+void AddToHand(EuchreSeat& seat, Card card, const Trump& trump, bool withBowers, int32_t rankOrder);
 // Takes the card out of its list and the hand; false when it is not held.
 bool RemoveFromHand(EuchreSeat& seat, Card card);
 // With a rank order (not kOrderNone): every card taken out and added

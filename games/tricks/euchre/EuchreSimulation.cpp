@@ -79,8 +79,7 @@ void EuchreSimulation::PlayHand(const std::array<EuchreSimSeat, 4>& seats,
 }
 
 // The bidding to its end; false when everybody passed twice.
-bool EuchreSimulation::Bidding(const std::array<EuchreSimSeat, 4>& seats,
-                               EuchreSimResult& result) {
+bool EuchreSimulation::Bidding(const std::array<EuchreSimSeat, 4>& seats, EuchreSimResult& result) {
   for (;;) {
     NextBidder(table);
     Observe(Phase::kBidding);
@@ -118,8 +117,7 @@ bool EuchreSimulation::Bidding(const std::array<EuchreSimSeat, 4>& seats,
   }
 }
 
-void EuchreSimulation::Discard(const std::array<EuchreSimSeat, 4>& seats,
-                               EuchreSimResult& result) {
+void EuchreSimulation::Discard(const std::array<EuchreSimSeat, 4>& seats, EuchreSimResult& result) {
   PickUp(table);
   Observe(Phase::kDiscard);
   const EuchreSimSeat& who = seats[static_cast<size_t>(table.dealer)];

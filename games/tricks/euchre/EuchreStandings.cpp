@@ -72,9 +72,9 @@ void EuchreStandingsDialog::Build(const EuchreGame& game, int32_t fromEnd) {
   const int32_t winner = t.gameOver ? WinningSide(t) : -1;
   if (winner >= 0) {
     const int32_t seat = t.SeatOf(winner);
-    std::snprintf(title, sizeof title, "%s",
-                  seat == kEastSeat || seat == kWestSeat ? "East/West Team Wins"
-                                                         : "North/South Team Wins");
+    std::snprintf(
+        title, sizeof title, "%s",
+        seat == kEastSeat || seat == kWestSeat ? "East/West Team Wins" : "North/South Team Wins");
   } else {
     std::snprintf(title, sizeof title, "Current Standings (%d-Point Game)", t.winningScore);
   }
@@ -89,9 +89,12 @@ void EuchreStandingsDialog::Build(const EuchreGame& game, int32_t fromEnd) {
     playersBox = dialogs::MakeGroupBox(this, "Players", 22, 50, 357, 166, 3);
     playersBox->SetTitleFont(5);
   }
-  if (!tricksHead) tricksHead = dialogs::MakeText(this, "Tricks\nWon", kTextFont, 169, 59, 60, 30, 4);
-  if (!pointsHead) pointsHead = dialogs::MakeText(this, "Points\nWon", kTextFont, 249, 59, 60, 30, 4);
-  if (!totalHead) totalHead = dialogs::MakeText(this, "Total\nPoints", kTextFont, 330, 59, 60, 30, 4);
+  if (!tricksHead)
+    tricksHead = dialogs::MakeText(this, "Tricks\nWon", kTextFont, 169, 59, 60, 30, 4);
+  if (!pointsHead)
+    pointsHead = dialogs::MakeText(this, "Points\nWon", kTextFont, 249, 59, 60, 30, 4);
+  if (!totalHead)
+    totalHead = dialogs::MakeText(this, "Total\nPoints", kTextFont, 330, 59, 60, 30, 4);
   if (!winnerView) {
     winnerView = dialogs::MakeView(this, kWinnerView, 0, 309, 156, 5);
     winnerView->Hide();
@@ -104,7 +107,8 @@ void EuchreStandingsDialog::Build(const EuchreGame& game, int32_t fromEnd) {
     std::snprintf(line, sizeof line, "%s (%c)", c ? c->GetName().c_str() : "",
                   seat >= 0 && seat < 4 ? kSeatLetters[seat] : '?');
     kivText*& name = names[p];
-    if (!name) name = dialogs::MakeText(this, "", kTextFont, 33, kNameY[seat >= 0 ? seat : 0], 130, 15, 4);
+    if (!name)
+      name = dialogs::MakeText(this, "", kTextFont, 33, kNameY[seat >= 0 ? seat : 0], 130, 15, 4);
     name->SetFont(HasWon(t, p) ? kWinnerFont : kTextFont);
     name->SetText(line);
   }
@@ -116,7 +120,8 @@ void EuchreStandingsDialog::Build(const EuchreGame& game, int32_t fromEnd) {
                                    Text(t.GetPoints(p))};
     for (int32_t k = 0; k < 3; ++k) {
       kivText*& number = numbers[3 * r + k];
-      if (!number) number = dialogs::MakeText(this, "", kTextFont, kColumnX[k], kRowY[r], 75, 15, 4);
+      if (!number)
+        number = dialogs::MakeText(this, "", kTextFont, kColumnX[k], kRowY[r], 75, 15, 4);
       number->SetFont(HasWon(t, p) ? kWinnerFont : kTextFont);
       number->SetText(values[k].c_str());
     }

@@ -41,9 +41,7 @@ constexpr int16_t kOrderUp = 4;
 
 // The winning score of an option index: 0 -> 5, 1 -> 7, 2 -> 10; any
 // other index plays to 5.
-constexpr int16_t WinningScoreOf(int32_t index) {
-  return index == 1 ? 7 : index == 2 ? 10 : 5;
-}
+constexpr int16_t WinningScoreOf(int32_t index) { return index == 1 ? 7 : index == 2 ? 10 : 5; }
 constexpr int16_t WinningIndexOf(int32_t score) { return score == 7 ? 1 : score == 10 ? 2 : 0; }
 
 // What the game reads of the profile's Euchre block (bytes 0-2).
@@ -82,7 +80,7 @@ struct EuchreSeat : TrickSeatState {
 // The cards on the table in the current trick and what the rules keep of
 // it while it grows.
 struct EuchreTrick {
-  CardList cards;                   // in play order
+  CardList cards;                    // in play order
   std::array<int16_t, 4> players{};  // who played cards[k]
   // By suit: the player who last led a trick of it this hand, -1 none.
   std::array<int16_t, euchre::kSuits> suitLeader{-1, -1, -1, -1};

@@ -3,8 +3,14 @@
 namespace euchre {
 namespace {
 
-enum class Speaker { kMaker, kCurrent, kNorthIfSouthHasThree, kNorthIfSouthAhead,
-                     kNorthIfSouthLeads, kDealerOrComputer };
+enum class Speaker {
+  kMaker,
+  kCurrent,
+  kNorthIfSouthHasThree,
+  kNorthIfSouthAhead,
+  kNorthIfSouthLeads,
+  kDealerOrComputer
+};
 
 struct TalkRow {
   int32_t kind;

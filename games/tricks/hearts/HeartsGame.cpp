@@ -132,7 +132,7 @@ void HeartsGame::SetUp() {
 
 void HeartsGame::ReadOptions() {
   uint8_t block[kOptionBytes] = {};
-  if (Shell()) GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
+  ReadGameBlock(kGameBlock, block, kOptionBytes);
   Options o;
   o.queenBreaks = ReadI32(block, 0);
   o.heartsFirst = ReadI32(block, 4);
@@ -144,9 +144,7 @@ void HeartsGame::ReadOptions() {
 
 bool HeartsGame::IsAscending() const {
   uint8_t block[kOptionBytes] = {};
-  if (!Shell()) return true;
-  GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
-  return ReadI32(block, kRankOrderOffset) != 0;
+  return !ReadGameBlock(kGameBlock, block, kOptionBytes) || ReadI32(block, kRankOrderOffset) != 0;
 }
 
 void HeartsGame::StartGame() {
@@ -222,9 +220,7 @@ void HeartsGame::LayOutHand(int32_t seat, int32_t full) {
 // --- Questions ---------------------------------------------------------------------
 
 bool HeartsGame::CanUserAct() const {
-  kivScript* s = Script();
-  if ((s && s->GetChild()) || !userMayAct) return false;
-  return !AllPassed(table) || IsLocalPlayer(table.current);
+  return UserMayActNow() && (!AllPassed(table) || IsLocalPlayer(table.current));
 }
 
 bool HeartsGame::IsPreGame() const { return !IsNetworkGame() && !table.personMoved; }
@@ -258,19 +254,12 @@ void HeartsGame::ContinueHand(int32_t shuffle) {
       SendMove(kMoveSettings, options, sizeof options);
     }
     if (!IsMyMove()) {
-      if (!setUp && table.handNumber == 1) ShowWaitNotice(net->PlayerName(std::max(ActingPlayer(), 0)));
+      if (!setUp && table.handNumber == 1)
+        ShowWaitNotice(net->PlayerName(std::max(ActingPlayer(), 0)));
       SetReady(1);
       return;
     }
-    if (!setUp) {
-      // The network table is arranged in the set-up dialog first.
-      SetReady(1);
-      OpenSetupDialog();
-      return;
-    }
-    CloseSetupDialog();
-    const auto codes = DealCodes(shuffle != 0);
-    SendMove(kMoveDeal, codes.data(), codes.size());
+    DealOrSetUp(setUp, shuffle != 0, kMoveDeal);
     return;
   }
   if (!table.AllPlayed()) return;
@@ -716,9 +705,7 @@ void HeartsGame::ApplyDeal(const HeartsMove& move) {
 // --- The record --------------------------------------------------------------------
 
 void HeartsGame::FillStateRecord(uint8_t* record) const {
-  TrickNetwork* net = TrickNetworkSession();
-  const int32_t next = net ? net->NextComputerIndex() : -1;
-  FillRecord(table, next < 0 ? kNoComputerIndex : static_cast<uint8_t>(next), record);
+  FillRecord(table, RecordedComputerIndex(kNoComputerIndex), record);
 }
 
 void HeartsGame::SetCurrentState(const uint8_t* record) {
@@ -740,11 +727,7 @@ void HeartsGame::SetCurrentState(const uint8_t* record) {
   RefreshScores();
   SyncSeatsFromCharacters();
   if (!AllPassed(table) && EffectivePassDirection(table) >= 0) ShowTrayForLocalPasser();
-  if (contents.move.Kind() != kMoveNone) {
-    ApplyMove(contents.move);
-    return;
-  }
-  NextTurn();
+  GoOnFromRecord(contents.move);
 }
 
 void HeartsGame::SaveGameState() { FillStateRecord(saveBlock); }

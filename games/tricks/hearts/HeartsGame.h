@@ -80,13 +80,13 @@ class HeartsGame
   void CollectTrick();                 // 2
   void WaitAfterTrick();               // 3
   void EndTrick();                     // 4
-  void NextTurn();                     // 5
+  void NextTurn() override;            // 5
   void PlayShuffleSound();             // 6
   // 7: StartDeal
-  void PassTurn(int32_t delay);        // 8
-  void PlayTurn(int32_t delay);        // 9
-  void AfterCardPlayed();              // 10
-  void FinishPassing();                // 12
+  void PassTurn(int32_t delay);  // 8
+  void PlayTurn(int32_t delay);  // 9
+  void AfterCardPlayed();        // 10
+  void FinishPassing();          // 12
   // 0 after the 13th trick, 1 after the game-over speech, 2 the standings,
   // 3 the standings' OK after a hand.
   void ScoreHand(int32_t kind);
@@ -123,7 +123,7 @@ class HeartsGame
   // The "Network Game Setup" dialog, opened on the acting machine before
   // the first deal of a network game (Advanced skill chosen at first);
   // Start sends the set-up move.
-  void OpenSetupDialog();
+  void OpenSetupDialog() override;
   // After the Settings dialog: hands laid out again; before anyone moved
   // the rules apply, and a changed passing option restarts the game.
   void SettingsChanged();

@@ -87,7 +87,7 @@ Raw ReadRaw(const uint8_t* record) {
     r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatPassed);
     s.passed = U8(r);
     r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatVoids);
-    for (uint8_t& v : s.voids) v = U8(r);
+    trick::ReadVoids(r, s.voids);
   }
   return raw;
 }
@@ -111,8 +111,7 @@ void WriteSeat(BlockWriter& w, const HeartsSeat& s) {
   w.WriteBytes(codes, kCodes);
   w.WriteU8(static_cast<uint8_t>(s.passed ? 1 : 0));
   w.WriteU8(0);
-  for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
-    w.WriteU8(static_cast<uint8_t>(s.IsVoid(suit) ? 1 : 0));
+  trick::WriteVoids(w, s);
   w.WriteU8(0);
 }
 
@@ -129,15 +128,7 @@ void PackHand(const HeartsSeat& seat, uint8_t (&out)[13], Card leaveOut) {
 
 void FillRecord(const HeartsTable& t, uint8_t nextComputerIndex, uint8_t* record) {
   BlockWriter w(record, kRecordSize);
-  w.Seek(kNextComputerOffset);
-  w.WriteU8(nextComputerIndex);
-  w.WriteZeros(HeartsMove::kSize);
-  w.WriteU8(static_cast<uint8_t>(t.dealer));
-  w.WriteU8(static_cast<uint8_t>(t.leader));
-  w.WriteI16(t.spare);
-  w.WriteI16(t.handNumber);
-  w.WriteU8(static_cast<uint8_t>(t.trickNumber));
-  w.WriteU8(t.nextCard < 0 ? kAllDealt : static_cast<uint8_t>(t.nextCard));
+  trick::WriteTableStart(w, kNextComputerOffset, nextComputerIndex, HeartsMove::kSize, t);
   for (int32_t o : {t.options.queenBreaks, t.options.heartsFirst, t.options.passAlternates,
                     t.options.passLeft, t.options.twoLeads})
     w.WriteU8(static_cast<uint8_t>(o ? 1 : 0));
@@ -148,13 +139,7 @@ void FillRecord(const HeartsTable& t, uint8_t nextComputerIndex, uint8_t* record
 RecordContents ReadRecord(const uint8_t* record, HeartsTable& t) {
   const Raw raw = ReadRaw(record);
   RecordContents contents;
-  contents.nextComputerIndex = raw.nextComputer;
-  contents.move = HeartsMove::FromBytes(record + kMoveOffset);
-  t.dealer = raw.dealer;
-  t.leader = raw.leader;
-  t.spare = raw.spare;
-  t.handNumber = raw.handNumber;
-  t.trickNumber = raw.trickNumber;
+  trick::RestoreTableStart(raw, record + kMoveOffset, t, contents);
   t.nextCard = raw.deckIndex == kAllDealt ? -1 : raw.deckIndex;
   t.options = {raw.options[0], raw.options[1], raw.options[2], raw.options[3], raw.options[4]};
   t.personMoved = raw.personMoved;
@@ -178,7 +163,6 @@ RecordContents ReadRecord(const uint8_t* record, HeartsTable& t) {
     s.spare = r.spare;
     s.passed = r.passed;
     s.played = IsTrickCardCode(r.tableCard) ? Card(r.tableCard) : Card();
-    s.hand.Clear();
     s.tray.fill(Card());
     s.moonTarget = -1;
     // A seat that passed before the others did keeps its three passed
@@ -186,40 +170,30 @@ RecordContents ReadRecord(const uint8_t* record, HeartsTable& t) {
     const int32_t n = CodeCount(r.codes);
     const bool keepsTray = s.passed && !allPassed && n == static_cast<int32_t>(kCodes);
     const int32_t inHand = keepsTray ? n - kTraySlots : n;
-    for (int32_t k = 0; k < inHand; ++k) s.hand.InsertSorted(Card(r.codes[k]));
-    for (int32_t k = inHand; k < n; ++k) s.tray[static_cast<size_t>(k - inHand)] = Card(r.codes[k]);
-    s.ClearVoids();
-    for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
-      if (r.voids[suit - 1]) s.SetVoid(suit);
-    for (Card c : s.hand) held.Append(c);
-    for (Card c : s.tray)
-      if (!c.IsNull()) held.Append(c);
-    if (!s.played.IsNull()) held.Append(s.played);
+    trick::RestoreSeatCards(s, r.codes, inHand, r.voids, held);
+    for (int32_t k = inHand; k < n; ++k) {
+      s.tray[static_cast<size_t>(k - inHand)] = Card(r.codes[k]);
+      held.Append(Card(r.codes[k]));
+    }
   }
   t.PlaceLooseCards(held);
   return contents;
 }
 
 bool CheckRecord(const uint8_t* record, size_t size) {
-  if (!record || size != kRecordSize) return false;
-  const Raw raw = ReadRaw(record);
-  return raw.moveKind == kMoveNone && CheckFields(raw);
+  return trick::CheckSavedRecord<Raw>(record, size, kRecordSize, ReadRaw, CheckFields);
 }
 
 bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat) {
   seat = -1;
-  if (!record || size != kRecordSize) return false;
-  const Raw raw = ReadRaw(record);
-  if (!CheckFields(raw)) return false;
-  for (const RawSeat& s : raw.seats)
-    if (!trick::IsSeatKind(s.kind)) return false;
-  HeartsTable t;
-  t.deck = FreshDeckOrder();
-  const RecordContents contents = ReadRecord(record, t);
-  if (contents.move.Kind() == kMoveNone) return true;
-  t.current = static_cast<int16_t>(FindCurrentPlayer(t));
-  seat = contents.move.Kind() == kMoveSettings ? kFirstMachine : t.current;
-  return IsLegalMove(t, contents);
+  return trick::CheckReceivedRecord<Raw, HeartsTable, RecordContents>(
+      record, size, kRecordSize, ReadRaw, CheckFields, ReadRecord,
+      [&seat](HeartsTable& t, const RecordContents& contents) {
+        t.current = static_cast<int16_t>(FindCurrentPlayer(t));
+        // The options come from the first machine still playing.
+        seat = contents.move.Kind() == kMoveSettings ? kFirstMachine : t.current;
+        return IsLegalMove(t, contents);
+      });
 }
 
 namespace {
@@ -297,16 +271,11 @@ bool IsLegalMove(const HeartsTable& t, const RecordContents& contents) {
 
 int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
   const Raw x = ReadRaw(a), y = ReadRaw(b);
-  if (x.nextComputer != y.nextComputer || x.dealer != y.dealer || x.leader != y.leader ||
-      x.spare != y.spare || x.handNumber != y.handNumber || x.trickNumber != y.trickNumber ||
-      x.deckIndex != y.deckIndex)
-    return 0;
+  if (!trick::SameTableFields(x, y)) return 0;
   for (int32_t i = 0; i < kSeatCount; ++i) {
     const RawSeat &s = x.seats[i], &u = y.seats[i];
-    if (s.position != u.position || s.kind != u.kind || s.lastTrick != u.lastTrick ||
-        s.hand != u.hand || s.total != u.total || s.tableCard != u.tableCard ||
-        s.passed != u.passed || s.spare != u.spare ||
-        !std::equal(std::begin(s.voids), std::end(s.voids), std::begin(u.voids)))
+    if (!trick::SameSeatFields(s, u) || s.lastTrick != u.lastTrick || s.hand != u.hand ||
+        s.total != u.total || s.passed != u.passed)
       return 0;
     if (s.passed) {
       if (!std::equal(std::begin(s.codes), std::end(s.codes), std::begin(u.codes))) return 0;

@@ -123,9 +123,8 @@ void SpadesGame::SeatsChanged() {
 
 bool SpadesGame::IsAscending() const {
   uint8_t block[kOptionBytes] = {};
-  if (!Shell()) return true;
-  GetProfileGameBlock(kGameBlock, Shell()->profile, block, kOptionBytes);
-  return (block[0] | block[1] | block[2] | block[3]) != 0;
+  return !ReadGameBlock(kGameBlock, block, kOptionBytes) ||
+         (block[0] | block[1] | block[2] | block[3]) != 0;
 }
 
 int32_t SpadesGame::SouthSeat() const { return NorthSouthHolder(table); }
@@ -194,11 +193,7 @@ bool SpadesGame::ShowsFaces(int32_t seat) const {
 
 // --- Questions ---------------------------------------------------------------------
 
-bool SpadesGame::CanUserAct() const {
-  kivScript* s = Script();
-  if ((s && s->GetChild()) || !userMayAct) return false;
-  return IsLocalPlayer(table.current);
-}
+bool SpadesGame::CanUserAct() const { return UserMayActNow() && IsLocalPlayer(table.current); }
 
 bool SpadesGame::IsPreGame() const { return !IsNetworkGame() && !table.personBid; }
 
@@ -235,15 +230,7 @@ void SpadesGame::DealOrScore(int32_t shuffle) {
       SetReady(1);
       return;
     }
-    if (net && net->NextComputerIndex() < 0) {
-      // The network table is arranged in the set-up dialog first.
-      SetReady(1);
-      OpenSetupDialog();
-      return;
-    }
-    CloseSetupDialog();
-    const auto codes = DealCodes(shuffle != 0);
-    SendMove(kMoveDeal, codes.data(), codes.size());
+    DealOrSetUp(!net || net->NextComputerIndex() >= 0, shuffle != 0, kMoveDeal);
     return;
   }
   if (IsHandOver(table)) {
@@ -519,7 +506,8 @@ void SpadesGame::ReactToEvent(int32_t event, kivScript* script, int32_t nextStat
     BoardCharacter* c = Character(i);
     computers[i] = c && !c->IsPerson();
   }
-  const SpeechChoice choice = spades::ReactToEvent(table, event, computers, gTalkMemory, AppRandom());
+  const SpeechChoice choice =
+      spades::ReactToEvent(table, event, computers, gTalkMemory, AppRandom());
   if (script) script->SetNextState(nextState);
   BoardCharacter* speaker = choice.Says() ? Character(choice.speaker) : nullptr;
   if (!speaker) {
@@ -571,9 +559,7 @@ void SpadesGame::ApplyDeal(const SpadesMove& move) {
 // --- The record --------------------------------------------------------------------
 
 void SpadesGame::FillStateRecord(uint8_t* record) const {
-  TrickNetwork* net = TrickNetworkSession();
-  const int32_t next = net ? net->NextComputerIndex() : -1;
-  FillRecord(table, static_cast<int8_t>(next < 0 ? kNoComputerIndex : next), record);
+  FillRecord(table, RecordedComputerIndex<int8_t>(kNoComputerIndex), record);
 }
 
 void SpadesGame::SetFromStateRecord(const uint8_t* record) {
@@ -594,11 +580,7 @@ void SpadesGame::SetFromStateRecord(const uint8_t* record) {
   LayOutTable(kTablePriority);
   UpdateScoreboard();
   SyncSeatsFromCharacters();
-  if (contents.move.Kind() != kMoveNone) {
-    ApplyMove(contents.move);
-    return;
-  }
-  NextTurn();
+  GoOnFromRecord(contents.move);
 }
 
 bool SpadesGame::CheckSavedRecord(const uint8_t* bytes, size_t size) {

@@ -82,12 +82,12 @@ class SpadesGame
   void ClearTrick();                  // 3
   void CheckGameOver();               // 4
   void ShowStandings();               // 5
-  void NextTurn();                    // 6
+  void NextTurn() override;           // 6
   void PlayShuffleSound();            // 7
   // 8: StartDeal
-  void BidTurn(int32_t delay);        // 9 with 0
-  void PlayTurn(int32_t delay);       // 10 with 0
-  void AfterCardPlayed();             // 11
+  void BidTurn(int32_t delay);   // 9 with 0
+  void PlayTurn(int32_t delay);  // 10 with 0
+  void AfterCardPlayed();        // 11
   // 12: StartNextGame (the shared ready step at a network table)
   void EndGame();  // 13
 
@@ -124,7 +124,7 @@ class SpadesGame
   SpadesStandingsDialog* GetStandings() const { return standings; }
   // The "Network Game Setup" dialog, open on the machine that sets up a
   // network game before its first deal (none outside network games).
-  void OpenSetupDialog();
+  void OpenSetupDialog() override;
 
   SpadesBidPanel* GetBidPanel() const { return bidPanel.get(); }
   SpadesScoreboard* GetScoreboard() const { return scoreboard.get(); }

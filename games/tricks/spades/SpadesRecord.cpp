@@ -34,7 +34,7 @@ struct RawSeat {
   int8_t position = 0, kind = 0, bid = 0, tricks = 0, bags = 0;
   int16_t score = 0;
   uint8_t tableCard = 0;
-  int16_t reserved = 0;
+  int16_t spare = 0;
   uint8_t codes[kCodes] = {};
   uint8_t voids[4] = {};
 };
@@ -43,7 +43,7 @@ struct Raw {
   int8_t nextComputer = 0;
   uint8_t moveKind = 0;
   int8_t dealer = 0, leader = 0;
-  int16_t reserved = 0, handNumber = 0;
+  int16_t spare = 0, handNumber = 0;
   int8_t trickNumber = 0, deckIndex = 0, personBid = 0;
   RawSeat seats[kSeatCount];
 };
@@ -60,7 +60,7 @@ Raw ReadRaw(const uint8_t* record) {
   r.Seek(kDealerOffset);
   raw.dealer = I8(r);
   raw.leader = I8(r);
-  raw.reserved = I16(r);
+  raw.spare = I16(r);
   raw.handNumber = I16(r);
   raw.trickNumber = I8(r);
   raw.deckIndex = I8(r);
@@ -79,11 +79,11 @@ Raw ReadRaw(const uint8_t* record) {
     r.Seek(at + kSeatTableCard);
     s.tableCard = static_cast<uint8_t>(I8(r));
     r.Seek(at + kSeatReserved);
-    s.reserved = I16(r);
+    s.spare = I16(r);
     r.Seek(at + kSeatCodes);
     for (uint8_t& c : s.codes) c = static_cast<uint8_t>(I8(r));
     r.Seek(at + kSeatVoids);
-    for (uint8_t& v : s.voids) v = static_cast<uint8_t>(I8(r));
+    trick::ReadVoids(r, s.voids);
   }
   return raw;
 }
@@ -110,8 +110,7 @@ void WriteSeat(BlockWriter& w, const SpadesSeat& s) {
     if (n < kCodes) codes[n++] = c.code;
   w.WriteBytes(codes, kCodes);
   w.WriteU8(0);
-  for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
-    w.WriteU8(static_cast<uint8_t>(s.IsVoid(suit) ? 1 : 0));
+  trick::WriteVoids(w, s);
 }
 
 bool CheckFields(const Raw& raw);
@@ -135,15 +134,8 @@ static_assert(kDoubleNilMark <= 127);
 
 void FillRecord(const SpadesTable& t, int8_t nextComputerIndex, uint8_t* record) {
   BlockWriter w(record, kRecordSize);
-  w.Seek(kNextComputerOffset);
-  w.WriteI8(nextComputerIndex);
-  w.WriteZeros(SpadesMove::kSize);
-  w.WriteI8(static_cast<int8_t>(t.dealer));
-  w.WriteI8(static_cast<int8_t>(t.leader));
-  w.WriteI16(t.spare);
-  w.WriteI16(t.handNumber);
-  w.WriteI8(static_cast<int8_t>(t.trickNumber));
-  w.WriteI8(static_cast<int8_t>(t.nextCard < 0 ? -1 : t.nextCard));
+  trick::WriteTableStart(w, kNextComputerOffset, static_cast<uint8_t>(nextComputerIndex),
+                         SpadesMove::kSize, t);
   w.WriteI8(static_cast<int8_t>(t.personBid ? 1 : 0));
   w.WriteU8(0);
   for (const SpadesSeat& s : t.seats) WriteSeat(w, s);
@@ -152,13 +144,7 @@ void FillRecord(const SpadesTable& t, int8_t nextComputerIndex, uint8_t* record)
 RecordContents ReadRecord(const uint8_t* record, SpadesTable& t) {
   const Raw raw = ReadRaw(record);
   RecordContents contents;
-  contents.nextComputerIndex = raw.nextComputer;
-  contents.move = SpadesMove::FromBytes(record + kMoveOffset);
-  t.dealer = raw.dealer;
-  t.leader = raw.leader;
-  t.spare = raw.reserved;
-  t.handNumber = raw.handNumber;
-  t.trickNumber = raw.trickNumber;
+  trick::RestoreTableStart(raw, record + kMoveOffset, t, contents);
   t.nextCard = raw.deckIndex < 0 ? -1 : raw.deckIndex;
   t.personBid = raw.personBid;
   t.previousLeader = -1;
@@ -173,43 +159,29 @@ RecordContents ReadRecord(const uint8_t* record, SpadesTable& t) {
     s.tricks = r.tricks;
     s.bags = r.bags;
     s.score = r.score;
-    s.spare = r.reserved;
+    s.spare = r.spare;
     s.played = IsTrickCardCode(r.tableCard) ? Card(r.tableCard) : Card();
     s.ruffComment = 0;
     s.trickComment = 0;
-    s.hand.Clear();
-    const int32_t n = CodeCount(r.codes);
-    for (int32_t k = 0; k < n; ++k) s.hand.InsertSorted(Card(r.codes[k]));
-    s.ClearVoids();
-    for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
-      if (r.voids[suit - 1]) s.SetVoid(suit);
-    for (Card c : s.hand) held.Append(c);
-    if (!s.played.IsNull()) held.Append(s.played);
+    trick::RestoreSeatCards(s, r.codes, CodeCount(r.codes), r.voids, held);
   }
   t.PlaceLooseCards(held);
   return contents;
 }
 
 bool CheckRecord(const uint8_t* record, size_t size) {
-  if (!record || size != kRecordSize) return false;
-  const Raw raw = ReadRaw(record);
-  return raw.moveKind == kMoveNone && CheckFields(raw);
+  return trick::CheckSavedRecord<Raw>(record, size, kRecordSize, ReadRaw, CheckFields);
 }
 
 bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat) {
   seat = -1;
-  if (!record || size != kRecordSize) return false;
-  const Raw raw = ReadRaw(record);
-  if (!CheckFields(raw)) return false;
-  for (const RawSeat& s : raw.seats)
-    if (!trick::IsSeatKind(static_cast<uint8_t>(s.kind))) return false;
-  SpadesTable t;
-  t.deck = FreshDeckOrder();
-  const RecordContents contents = ReadRecord(record, t);
-  if (contents.move.Kind() == kMoveNone) return true;
-  seat = FindCurrentPlayer(t);
-  t.current = static_cast<int16_t>(seat);
-  return IsLegalMove(t, contents);
+  return trick::CheckReceivedRecord<Raw, SpadesTable, RecordContents>(
+      record, size, kRecordSize, ReadRaw, CheckFields, ReadRecord,
+      [&seat](SpadesTable& t, const RecordContents& contents) {
+        seat = FindCurrentPlayer(t);
+        t.current = static_cast<int16_t>(seat);
+        return IsLegalMove(t, contents);
+      });
 }
 
 namespace {
@@ -272,17 +244,12 @@ bool IsLegalMove(const SpadesTable& t, const RecordContents& contents) {
 
 int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
   const Raw x = ReadRaw(a), y = ReadRaw(b);
-  if (x.nextComputer != y.nextComputer || x.dealer != y.dealer || x.leader != y.leader ||
-      x.reserved != y.reserved || x.handNumber != y.handNumber || x.trickNumber != y.trickNumber ||
-      x.deckIndex != y.deckIndex)
-    return 0;
+  if (!trick::SameTableFields(x, y)) return 0;
   for (int32_t i = 0; i < kSeatCount; ++i) {
     const RawSeat &s = x.seats[i], &u = y.seats[i];
-    if (s.position != u.position || s.kind != u.kind || s.bid != u.bid || s.tricks != u.tricks ||
-        s.bags != u.bags || s.score != u.score || s.tableCard != u.tableCard ||
-        s.reserved != u.reserved ||
-        !std::equal(std::begin(s.codes), std::end(s.codes), std::begin(u.codes)) ||
-        !std::equal(std::begin(s.voids), std::end(s.voids), std::begin(u.voids)))
+    if (!trick::SameSeatFields(s, u) || s.bid != u.bid || s.tricks != u.tricks ||
+        s.bags != u.bags || s.score != u.score ||
+        !std::equal(std::begin(s.codes), std::end(s.codes), std::begin(u.codes)))
       return 0;
   }
   return 1;
