@@ -1,6 +1,10 @@
 #include "games/tricks/CardList.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "shell/cards/CardShuffle.h"
 
 Card CardList::At(int32_t index) const {
   if (index < 0 || index >= Size()) return Card();
@@ -98,3 +102,16 @@ CardList FreshDeckOrder() {
       order.Append(Card::Of(rank, suit));
   return order;
 }
+
+namespace trick {
+
+CardList ShuffledOrder(const CardList& order, Random& random) {
+  std::vector<Card> cards(order.begin(), order.end());
+  ShuffleOrder(static_cast<int32_t>(cards.size()), random,
+               [&cards](int32_t i, int32_t j) { std::swap(cards[i], cards[j]); });
+  CardList shuffled;
+  for (Card c : cards) shuffled.Append(c);
+  return shuffled;
+}
+
+}  // namespace trick

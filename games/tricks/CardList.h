@@ -56,6 +56,13 @@ class CardList {
   std::vector<Card> cards;
 };
 
+class Random;
+
+namespace trick {
+// `order` shuffled by `random` (the games' shuffle).
+CardList ShuffledOrder(const CardList& order, Random& random);
+}  // namespace trick
+
 // The 52 cards in a fresh deck's order: suits 4 down to 1, each from the
 // ace down to the two (index 0 the ace of spades, 51 the two of diamonds).
 CardList FreshDeckOrder();

@@ -36,7 +36,6 @@
 #include "platform/Types.h"
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
-#include "shell/cards/CardShuffle.h"
 #include "shell/players/BoardCharacter.h"
 #include "shell/players/CharacterSpeech.h"
 
@@ -151,15 +150,8 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   std::array<uint8_t, trick::kDeckSize> DealCodes(bool shuffle) {
     if (shuffle) {
       Random& r = this->GetDeck() ? this->GetDeck()->GetDeckRandom() : TrickTable::AppRandom();
-      std::vector<Card> cards(table.deck.begin(), table.deck.end());
-      if (cards.size() != static_cast<size_t>(trick::kDeckSize)) {
-        const CardList fresh = FreshDeckOrder();
-        cards.assign(fresh.begin(), fresh.end());
-      }
-      ShuffleOrder(static_cast<int32_t>(cards.size()), r,
-                   [&cards](int32_t i, int32_t j) { std::swap(cards[i], cards[j]); });
-      table.deck.Clear();
-      for (Card c : cards) table.deck.Append(c);
+      table.deck = trick::ShuffledOrder(
+          table.deck.Size() == trick::kDeckSize ? table.deck : FreshDeckOrder(), r);
       if (shuffleHook) shuffleHook(table.deck);
     }
     std::array<uint8_t, trick::kDeckSize> codes{};

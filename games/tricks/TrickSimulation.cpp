@@ -1,9 +1,7 @@
 #include "games/tricks/TrickSimulation.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "shell/cards/CardShuffle.h"
 
 namespace trick {
 
@@ -41,15 +39,6 @@ std::vector<Card> PickDistinct(const CardList& hand, int32_t count, Random& rand
     rest.erase(rest.begin() + i);
   }
   return picked;
-}
-
-CardList ShuffledOrder(const CardList& order, Random& random) {
-  std::vector<Card> cards(order.begin(), order.end());
-  ShuffleOrder(static_cast<int32_t>(cards.size()), random,
-               [&cards](int32_t i, int32_t j) { std::swap(cards[i], cards[j]); });
-  CardList shuffled;
-  for (Card c : cards) shuffled.Append(c);
-  return shuffled;
 }
 
 uint32_t DealDigest(const CardList& order) {

@@ -101,9 +101,6 @@ Answer CheckedAnswer(DecisionCounts& counts, const Decide& decide, const Valid& 
 // `count` different cards of `hand`, each set of them as likely.
 std::vector<Card> PickDistinct(const CardList& hand, int32_t count, Random& random);
 
-// `order` shuffled by `random` (the game's shuffle).
-CardList ShuffledOrder(const CardList& order, Random& random);
-
 // A digest of a deal's order: harnesses list one per hand, so that a test
 // sees two games were dealt alike.
 uint32_t DealDigest(const CardList& order);

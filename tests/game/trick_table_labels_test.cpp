@@ -65,6 +65,8 @@ class TrickTableLabels : public tricktest::TrickRoomWorld,
           return t && t->GetDeck() && LabelsWritten(*t);
         },
         4000));
+    // The picture catches up with the labels.
+    Frames(2);
   }
   static bool LabelsWritten(const TrickTable& t) {
     for (int32_t seat = 0; seat < trick::kSeatCount; ++seat) {

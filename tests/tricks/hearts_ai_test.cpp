@@ -179,16 +179,40 @@ TEST(HeartsAILead, TheQueenAloneLeadsAgainstAShooterElsewhere) {
   EXPECT_EQ(ai.ChooseCard(t, 0, r), kQueenOfSpades);
 }
 
+// A card seat 0 chooses: its hand, the card led by seat 3 before it (none:
+// seat 0 leads), the pile of finished tricks, the trick number and its moon
+// belief.
+struct PlayCase {
+  const char* what;
+  const char* hand;
+  std::vector<std::string> table;  // from seat 3, the leader, before seat 0
+  const char* pile;
+  int16_t trick;
+  int16_t moonTarget;  // seat 0's belief
+  const char* expected;
+};
+
+HeartsTable TableOf(const PlayCase& c) {
+  HeartsTable t = Table({c.hand});
+  t.trickNumber = c.trick;
+  t.pile = Cards(c.pile, false);
+  if (!c.table.empty()) {
+    t.leader = 3;
+    PlayToTable(t, {c.table[0]});
+  }
+  t.seats[0].moonTarget = c.moonTarget;
+  return t;
+}
+
+Card ChoiceOf(HeartsTable& t) {
+  HeartsAI ai;
+  ai.tracing = false;
+  Random r;
+  return ai.ChooseCard(t, 0, r);
+}
+
 TEST(HeartsAIFollow, TableOfFollowsAndDiscards) {
-  struct Case {
-    const char* what;
-    const char* hand;
-    std::vector<std::string> table;  // from seat 3, the leader, before seat 0
-    const char* pile;
-    int16_t trick;
-    int16_t moonTarget;  // seat 0's belief
-    const char* expected;
-  };
+  using Case = PlayCase;
   const Case cases[] = {
       {"a lone queen follows spades", "QS 5H 9D", {"2S"}, "", 5, -1, "QS"},
       {"the queen drops under the ace up to trick 10",
@@ -221,16 +245,8 @@ TEST(HeartsAIFollow, TableOfFollowsAndDiscards) {
        "8S"},
   };
   for (const Case& c : cases) {
-    HeartsTable t = Table({c.hand});
-    t.trickNumber = c.trick;
-    t.pile = Cards(c.pile, false);
-    t.leader = 3;
-    PlayToTable(t, {c.table[0]});
-    t.seats[0].moonTarget = c.moonTarget;
-    HeartsAI ai;
-    ai.tracing = false;
-    Random r;
-    EXPECT_EQ(CardText(ai.ChooseCard(t, 0, r)), c.expected) << c.what;
+    HeartsTable t = TableOf(c);
+    EXPECT_EQ(CardText(ChoiceOf(t)), c.expected) << c.what;
   }
 }
 
@@ -262,16 +278,7 @@ TEST(HeartsAIDiscard, TheQueenGoesBeforeHeartsWhenTheShooterIsBeaten) {
 // The first trick's rule and an unbroken heart bind every plan: the
 // computer player never names a card the game would refuse.
 TEST(HeartsAILegality, EveryPlanKeepsToTheRulesOfTheLead) {
-  struct Case {
-    const char* what;
-    const char* hand;
-    std::vector<std::string> table;  // from seat 3, the leader; empty: seat 0 leads
-    const char* pile;
-    int16_t trick;
-    int16_t moonTarget;  // seat 0's belief
-    const char* expected;
-  };
-  const Case cases[] = {
+  const PlayCase cases[] = {
       {"no queen on the first trick against a shooter elsewhere",
        "2D 5D 8D 9D 3H 6H 9H 10H JH QH KH AH QS",
        {"2C"},
@@ -294,19 +301,9 @@ TEST(HeartsAILegality, EveryPlanKeepsToTheRulesOfTheLead) {
        -1,
        "AC"},
   };
-  for (const Case& c : cases) {
-    HeartsTable t = Table({c.hand});
-    t.trickNumber = c.trick;
-    t.pile = Cards(c.pile, false);
-    if (!c.table.empty()) {
-      t.leader = 3;
-      PlayToTable(t, {c.table[0]});
-    }
-    t.seats[0].moonTarget = c.moonTarget;
-    HeartsAI ai;
-    ai.tracing = false;
-    Random r;
-    const Card chosen = ai.ChooseCard(t, 0, r);
+  for (const PlayCase& c : cases) {
+    HeartsTable t = TableOf(c);
+    const Card chosen = ChoiceOf(t);
     EXPECT_TRUE(IsLegalPlay(t, 0, chosen, nullptr)) << c.what << ": " << CardText(chosen);
     EXPECT_EQ(CardText(chosen), c.expected) << c.what;
   }

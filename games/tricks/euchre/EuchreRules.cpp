@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "shell/cards/CardShuffle.h"
 
 namespace euchre {
 namespace {
@@ -176,13 +175,7 @@ Card FirstLegalCard(const EuchreTable& t, int32_t player) {
 // --- The course of a hand ----------------------------------------------------------
 
 CardList ShuffledDeck(const EuchreTable& t, Random& random) {
-  const CardList from = t.deck.Size() == kDeckSize ? t.deck : FreshEuchreDeck();
-  std::vector<Card> cards(from.begin(), from.end());
-  ShuffleOrder(static_cast<int32_t>(cards.size()), random,
-               [&cards](int32_t i, int32_t j) { std::swap(cards[i], cards[j]); });
-  CardList order;
-  for (Card c : cards) order.Append(c);
-  return order;
+  return trick::ShuffledOrder(t.deck.Size() == kDeckSize ? t.deck : FreshEuchreDeck(), random);
 }
 
 void StartHand(EuchreTable& t, const CardList& order) {
