@@ -1,7 +1,8 @@
 #include "games/tricks/TrickSimulation.h"
 
-#include <algorithm>
+#include <time.h>
 
+#include <algorithm>
 
 namespace trick {
 
@@ -18,11 +19,17 @@ void DecisionCounts::Add(const DecisionCounts& other) {
   longestMicros = std::max(longestMicros, other.longestMicros);
 }
 
+double ThreadMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 DecisionTimer::~DecisionTimer() {
-  const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+  const double took = ThreadMicros() - start;
   ++counts.decisions;
-  counts.totalMicros += took.count();
-  counts.longestMicros = std::max(counts.longestMicros, took.count());
+  counts.totalMicros += took;
+  counts.longestMicros = std::max(counts.longestMicros, took);
 }
 
 SimulationRandom::SimulationRandom(uint32_t seed) {

@@ -6,9 +6,9 @@
 // - the random-legal player's pick: uniform over what the rules allow;
 // - the count of the computer player's answers: how many there were, how
 //   many the rules refused, how many named nothing, and how long they took
-//   (the mean and the longest).
+//   (the mean and the longest, on the deciding thread's own clock, so that
+//   a busy machine that sets the thread aside does not count).
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -31,19 +31,21 @@ struct DecisionCounts {
   double MeanMicros() const { return decisions > 0 ? totalMicros / decisions : 0; }
 };
 
+// The calling thread's processor time in microseconds.
+double ThreadMicros();
+
 // Times one answer of the computer player into `counts` when it goes out
 // of scope.
 class DecisionTimer {
  public:
-  explicit DecisionTimer(DecisionCounts& into)
-      : counts(into), start(std::chrono::steady_clock::now()) {}
+  explicit DecisionTimer(DecisionCounts& into) : counts(into), start(ThreadMicros()) {}
   ~DecisionTimer();
   DecisionTimer(const DecisionTimer&) = delete;
   DecisionTimer& operator=(const DecisionTimer&) = delete;
 
  private:
   DecisionCounts& counts;
-  std::chrono::steady_clock::time_point start;
+  double start;
 };
 
 // The generators of a harness: the deals come from `deals` alone, every
