@@ -284,7 +284,34 @@ const std::string kText =
     "when a box asks everybody else to look away.#1706#"
     "#1707#The standings, on the Game menu, show each player's score. The "
     "first to the winning score (100 to 400 points) wins; the statistics "
-    "count the games each person plays and wins.#1707#";
+    "count the games each person plays and wins.#1707#"
+    "#200#Play one to three computer characters: choose them in the "
+    "Players dialog.#200#"
+    "#201#Fish cards or a regular deck, and the balloons.#201#"
+    "#202#Welcome to Go Fish!\n\n"
+    "Collect books: all four cards of one rank. Click a card of your hand "
+    "to choose its rank, then click the player you ask (his cards or his "
+    "picture). When he holds cards of that rank he must hand them all "
+    "over, and you ask again.#202#"
+    "#203#When he has none he says \"Go fish!\": you draw the top card of "
+    "the pond, and ask again only when it is the rank you asked for. When "
+    "you are asked for a rank you lack, click the Go Fish button. The "
+    "computers remember who asked for what.#203#"
+    "#204#A book scores a point. The most books win the hand; three hands "
+    "won win the game.#204#"
+    "#1900#You play against three computer characters. Choose who sits at "
+    "your table in the Players dialog.#1900#"
+    "#1901#The deck: with one queen taken out, or with a troll card.#1901#"
+    "#1902#Welcome to Old Maid!\n\n"
+    "Do not be left holding the old maid: the troll card, or in the "
+    "standard game the queen without a partner. The whole deck is dealt, "
+    "and everybody lays down his pairs: click both cards of a pair.#1902#"
+    "#1903#Then, in turn, each player takes a card at random from the "
+    "player before him: click one of the cards fanned on your right. Lay "
+    "down every pair it makes. With the Hints switch on, your pair flashes "
+    "and a light runs over the cards you may take.#1903#"
+    "#1904#When only one card is left, its holder turns into a troll. "
+    "Turned into a troll three times, he loses the game.#1904#";
 
 using R = GSLayoutRecord;
 
@@ -392,7 +419,7 @@ const GSLayoutRecord kEuchreLayout[] = {
 // Go Fish: one page.
 const GSLayoutRecord kGoFishLayout[] = {
     PLAYERS_AND_SETTINGS,
-    {R::kText, 200, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 200, -1, -1, 100, 310, 315, 360, 0, -1},
     {R::kText, 201, -1, -1, 395, 310, 585, 345, 0, -1},
     {R::kPicture, -1, 25281, 7, 339, 296, 0, 0, 0, -1},
     {R::kPicture, -1, 9966, 0, 0, 0, 0, 0, 0, 0},
@@ -449,6 +476,19 @@ const GSLayoutRecord kCribbageLayout[] = {
     {R::kText, 507, -1, -1, 309, 45, 580, 280, 0, 2},
     {R::kText, 508, -1, -1, 22, 45, 293, 280, 0, 3},
     {R::kText, 509, -1, -1, 309, 45, 580, 280, 0, 3},
+    kEndRecord,
+};
+
+// Old Maid: one page.
+const GSLayoutRecord kOldMaidLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 1900, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 1901, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 10, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9967, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 1902, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 1903, -1, -1, 309, 135, 580, 230, 0, 0},
+    {R::kText, 1904, -1, -1, 309, 230, 580, 280, 0, 0},
     kEndRecord,
 };
 
@@ -525,6 +565,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomPoker) return kPokerLayout;
   if (game == kRoomCrazyEights) return kCrazyEightsLayout;
   if (game == kRoomCribbage) return kCribbageLayout;
+  if (game == kRoomOldMaid) return kOldMaidLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

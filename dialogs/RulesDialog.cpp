@@ -63,6 +63,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::CrazyEightsHelpFor},
     {kRoomCribbage, &RulesDialog::BuildCribbagePage, &RulesDialog::StoreCribbagePage,
      &RulesDialog::CribbageHelpFor},
+    {kRoomOldMaid, &RulesDialog::BuildOldMaidPage, &RulesDialog::StoreOldMaidPage,
+     &RulesDialog::OldMaidHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -121,6 +123,7 @@ RulesDialog::~RulesDialog() {
   DeletePokerPage();
   DeleteCrazyEightsPage();
   DeleteCribbagePage();
+  DeleteOldMaidPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

@@ -33,6 +33,7 @@ struct GoFishPage;
 struct PokerPage;
 struct CrazyEightsPage;
 struct CribbagePage;
+struct OldMaidPage;
 struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
@@ -164,6 +165,11 @@ class RulesDialog : public kivDialogBox {
   void StoreCribbagePage(uint8_t* block) const;
   const char* CribbageHelpFor(const kivEvent& event) const;
   void DeleteCribbagePage();
+  // --- The Old Maid page (OldMaidPage.cpp) ---
+  void BuildOldMaidPage();
+  void StoreOldMaidPage(uint8_t* block) const;
+  const char* OldMaidHelpFor(const kivEvent& event) const;
+  void DeleteOldMaidPage();
 
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
@@ -204,6 +210,8 @@ class RulesDialog : public kivDialogBox {
   CrazyEightsPage* crazyEightsPage = nullptr;
   // Cribbage page.
   CribbagePage* cribbagePage = nullptr;
+  // Old Maid page.
+  OldMaidPage* oldMaidPage = nullptr;
 
  private:
   void BuildTitleAndButtons();

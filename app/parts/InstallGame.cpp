@@ -4,6 +4,7 @@
 #include "games/family/gofish/FishRoom.h"
 #include "games/poker/RoomPoker.h"
 #include "games/cribgin/cribbage/RoomCrib.h"
+#include "games/family/oldmaid/RoomOldMaid.h"
 #include "games/tricks/hearts/HeartsZARN.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
@@ -34,6 +35,7 @@ void InstallGame() {
   InstallFishRoom();
   InstallPokerRoom();
   InstallCribbageRoom();
+  InstallOldMaidRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

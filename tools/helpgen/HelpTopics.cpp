@@ -95,6 +95,13 @@ const std::vector<TopicPage>& TopicPages() {
        {},
        "Cribbage against a computer character: the crib, the pegging, the show, the peg board, "
        "Muggins and the seven-game match."},
+      {"oldmaid",
+       "Old Maid",
+       "oldmaid.md",
+       Shelf::kCollection,
+       {},
+       "Old Maid against three computer characters: the two decks, pairs, picking, hints and "
+       "the troll."},
       {"solitaire",
        "About Solitaire",
        "solitaire.md",
@@ -199,6 +206,9 @@ const std::vector<IndexTerm>& IndexTerms() {
       {"Go Fish", "gofish", "gofish"},
       {"Go Fish books", "gofish", "books"},
       {"Go Fish pond", "gofish", "the-deal-and-the-pond"},
+      {"Old Maid", "oldmaid", "oldmaid"},
+      {"Old Maid hints", "oldmaid", "hints"},
+      {"Troll card", "oldmaid", "the-deck-and-the-old-maid"},
       {"Hearts", "hearts", "hearts"},
       {"Poker", "poker", "poker"},
       {"Side pots", "poker", "the-showdown"},

@@ -37,6 +37,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"poker", &AddPokerResources},
       {"crazyeights", &AddCrazyEightsResources},
       {"cribbage", &AddCribbageResources},
+      {"oldmaid", &AddOldMaidResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
       {"network", &AddNetworkResources},

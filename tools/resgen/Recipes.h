@@ -53,6 +53,7 @@ void AddEuchreResources(ResourceSet& set);
 void AddFamilyResources(ResourceSet& set);
 void AddGoFishResources(ResourceSet& set);
 void AddCribbageResources(ResourceSet& set);
+void AddOldMaidResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
 void AddNetworkResources(ResourceSet& set);

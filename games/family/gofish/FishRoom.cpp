@@ -27,11 +27,6 @@ FishRoom* TheFishRoom() { return gFishRoom; }
 
 void InstallFishRoom() { SetRoomMaker(kRoomGoFish, &MakeFishRoom); }
 
-void FishRoomScript::ChangeState(int32_t newState) {
-  kivScript::ChangeState(newState);
-  room.ScriptStep(*this, newState);
-}
-
 FishRoom::FishRoom() {
   gFishRoom = this;
   if (gGame) gGame->SetWindowTitle("Go Fish");

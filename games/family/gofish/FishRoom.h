@@ -8,21 +8,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/kiv/kivScript.h"
+#include "games/family/RoomStepScript.h"
 #include "shell/BoardRoom.h"
 
 class FishGame;
 class FishRoom;
 
 // The room script: each state is one step of the game (made in state 0).
-class FishRoomScript : public kivScript {
- public:
-  explicit FishRoomScript(FishRoom& room) : room(room) {}
-  void ChangeState(int32_t newState) override;
-
- private:
-  FishRoom& room;
-};
+using FishRoomScript = RoomStepScript<FishRoom>;
 
 class FishRoom : public BoardRoom {
  public:
