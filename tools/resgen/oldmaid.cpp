@@ -263,16 +263,6 @@ synth::Buffer Bwoing(double from, double to, double seconds) {
   return b;
 }
 
-synth::Buffer Buzz() {
-  synth::Buffer b = synth::Silence(0.25);
-  synth::Timbre t;
-  t.partials = {{1, 1, 0}, {3, 0.6, 0}, {5, 0.4, 0}};
-  t.attack = 0.005;
-  t.decay = 0.2;
-  synth::AddNote(b, 0, 0.22, 110, 0.8, t);
-  return b;
-}
-
 }  // namespace
 
 void AddOldMaidResources(ResourceSet& set) {
@@ -297,8 +287,6 @@ void AddOldMaidResources(ResourceSet& set) {
   AddSound(set, 4005, "old maid: you hold the old maid", synth::Chime({64, 60}, 0.18, 0.6));
   AddSound(set, 4006, "old maid: uh-oh", synth::Chime({67, 63}, 0.2, 0.6));
   AddSound(set, 4007, "old maid: oh dear", synth::Chime({62, 58, 55}, 0.16, 0.6));
-  AddSound(set, 4009, "old maid: card picked", synth::CardSlide(4009));
-  AddSound(set, 4023, "old maid: not that card", Buzz());
   AddSound(set, 4054, "old maid: remove your pairs", synth::Chime({72, 76, 79}, 0.1, 0.6));
   AddSound(set, 4055, "old maid: pick a card", synth::Chime({79, 76, 72}, 0.1, 0.6));
   AddSound(set, 5036, "old maid: troll (short)", Bwoing(400, 200, 0.4));
