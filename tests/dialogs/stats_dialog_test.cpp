@@ -135,7 +135,7 @@ TEST_F(StatsDialogTest, GoldenLinesOfTheFixture) {
 }
 
 TEST_F(StatsDialogTest, OpensOnTheSolitaireTabForTheSignedInPlayer) {
-  Enter(4);  // a card game without a tab of its own (Old Maid)
+  Enter(11);  // a card game without a tab of its own (Pinochle)
   StatsDialog* d = Open();
   EXPECT_EQ(d->SelectedTabId(), 0);
   EXPECT_EQ(Shown(d), Padded(kGolden[0].lines));
