@@ -150,6 +150,31 @@ const std::string kText =
     "#1106#The first player to reach the pairs to win, chosen in the "
     "Settings, wins the game. With the peek on, each round opens with a short "
     "look at every face, except every third round: the blackout round.#1106#"
+    "#1600#War is played by two: you and a computer character, or two "
+    "people at one machine. Choose who sits at the table in the Players "
+    "dialog.#1600#"
+    "#1601#Choose your tanks' colours, the helicopter, the terrain and how "
+    "many wars the game lasts.#1601#"
+    "#1602#Welcome to War!\n\n"
+    "The deck is dealt face down, 26 cards to each player. Both players turn "
+    "up their top card; the higher rank takes both cards (the ace is high, "
+    "suits never matter). The cards you win go under your pile.\n\n"
+    "When the two cards are equal, it is war: each player lays up to three "
+    "cards face down and one face up, and the higher of those takes every "
+    "card on the table.#1602#"
+    "#1603#To play your card, click your pile, press the space bar or choose "
+    "Play Card from the War menu. Your war cards are laid for you.#1603#"
+    "#1604#The battle\n"
+    "Each player has three tanks. Every war a player loses costs a tank, and "
+    "the player who has lost as many tanks as the Winning setting says (3, 6 "
+    "or 9) has lost the game. In a longer game, reinforcements replace the "
+    "lost tanks until the last three. Three battles won in a row send a tank "
+    "forward.#1604#"
+    "#1605#The end of the game\n"
+    "The game also ends when a player has no card left to play, and it ends "
+    "tied when a war cannot be fought because a player's pile is empty. A "
+    "game that runs past 1,000 battles goes to the player holding more "
+    "cards. The helicopter brings the news of every lost war.#1605#"
     "#700#Hearts is played by four. Choose the three characters who sit at "
     "your table in the Players dialog.#700#"
     "#701#Choose who leads, the passing and what breaks hearts.#701#"
@@ -400,6 +425,20 @@ const GSLayoutRecord kHeartsLayout[] = {
     kEndRecord,
 };
 
+// War: the miniature table with the tanks, playing, then the battle.
+const GSLayoutRecord kWarLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 1600, -1, -1, 100, 310, 315, 360, 0, -1},
+    {R::kText, 1601, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 9, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9968, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 1602, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 1603, -1, -1, 309, 135, 580, 280, 0, 0},
+    {R::kText, 1604, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 1605, -1, -1, 309, 45, 580, 280, 0, 1},
+    kEndRecord,
+};
+
 // Euchre: getting started, the play of the tricks, the scoring.
 const GSLayoutRecord kEuchreLayout[] = {
     PLAYERS_AND_SETTINGS,
@@ -566,6 +605,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomCrazyEights) return kCrazyEightsLayout;
   if (game == kRoomCribbage) return kCribbageLayout;
   if (game == kRoomOldMaid) return kOldMaidLayout;
+  if (game == kRoomWar) return kWarLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

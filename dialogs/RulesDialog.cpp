@@ -65,6 +65,7 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::CribbageHelpFor},
     {kRoomOldMaid, &RulesDialog::BuildOldMaidPage, &RulesDialog::StoreOldMaidPage,
      &RulesDialog::OldMaidHelpFor},
+    {kRoomWar, &RulesDialog::BuildWarPage, &RulesDialog::StoreWarPage, &RulesDialog::WarHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -124,6 +125,7 @@ RulesDialog::~RulesDialog() {
   DeleteCrazyEightsPage();
   DeleteCribbagePage();
   DeleteOldMaidPage();
+  DeleteWarPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

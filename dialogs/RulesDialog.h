@@ -34,6 +34,7 @@ struct PokerPage;
 struct CrazyEightsPage;
 struct CribbagePage;
 struct OldMaidPage;
+struct WarPage;
 struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
@@ -170,6 +171,11 @@ class RulesDialog : public kivDialogBox {
   void StoreOldMaidPage(uint8_t* block) const;
   const char* OldMaidHelpFor(const kivEvent& event) const;
   void DeleteOldMaidPage();
+  // --- The War page (WarPage.cpp) ---
+  void BuildWarPage();
+  void StoreWarPage(uint8_t* block) const;
+  const char* WarHelpFor(const kivEvent& event) const;
+  void DeleteWarPage();
 
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
@@ -212,6 +218,8 @@ class RulesDialog : public kivDialogBox {
   CribbagePage* cribbagePage = nullptr;
   // Old Maid page.
   OldMaidPage* oldMaidPage = nullptr;
+  // War page.
+  WarPage* warPage = nullptr;
 
  private:
   void BuildTitleAndButtons();

@@ -484,6 +484,10 @@ void BoardRoom::EnableSaveMenu(int32_t allowed) {
   plat::Get().EnableMenuItem(kCmdSaveGameAs, enabled);
 }
 
+void BoardRoom::EnableCommand(int32_t command, bool enabled) {
+  if (plat::HasBackend()) plat::Get().EnableMenuItem(command, enabled);
+}
+
 void BoardRoom::StartWinAnimation(kivScript* caller, const std::string& text) {
   Game* game = TheGame();
   bool quiet = (game && game->GetAnimations() == 0) || Startup().reducedResources ||

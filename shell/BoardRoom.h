@@ -205,6 +205,8 @@ class BoardRoom : public kivRoom, public SeatRoster {
   // --- Save menu and win animation ---
   // Enables both save items when allowed and no network session runs.
   void EnableSaveMenu(int32_t allowed);
+  // Enables or greys one menu command of the shown bar (a game's own item).
+  static void EnableCommand(int32_t command, bool enabled);
   // Makes the win animation on first use (when its subsystem is installed).
   void StartWinAnimation(kivScript* caller, const std::string& text);
 

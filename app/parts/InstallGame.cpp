@@ -5,6 +5,7 @@
 #include "games/poker/RoomPoker.h"
 #include "games/cribgin/cribbage/RoomCrib.h"
 #include "games/family/oldmaid/RoomOldMaid.h"
+#include "games/family/war/RoomWar.h"
 #include "games/tricks/hearts/HeartsZARN.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
@@ -36,6 +37,7 @@ void InstallGame() {
   InstallPokerRoom();
   InstallCribbageRoom();
   InstallOldMaidRoom();
+  InstallWarRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

@@ -38,6 +38,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"crazyeights", &AddCrazyEightsResources},
       {"cribbage", &AddCribbageResources},
       {"oldmaid", &AddOldMaidResources},
+      {"war", &AddWarResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
       {"network", &AddNetworkResources},

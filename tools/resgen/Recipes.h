@@ -54,6 +54,7 @@ void AddFamilyResources(ResourceSet& set);
 void AddGoFishResources(ResourceSet& set);
 void AddCribbageResources(ResourceSet& set);
 void AddOldMaidResources(ResourceSet& set);
+void AddWarResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
 void AddNetworkResources(ResourceSet& set);
