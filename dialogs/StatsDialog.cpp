@@ -427,7 +427,7 @@ namespace {
 // The card games whose statistics have a tab of their own, after the
 // Solitaire and Mahjong tabs; each game joins as its play is built.
 constexpr int32_t kCardGameTabs[] = {kRoomSpades, kRoomHearts, kRoomEuchre, kRoomGoFish,
-                                     kRoomCribbage, kRoomOldMaid};
+                                     kRoomCribbage, kRoomOldMaid, kRoomWar};
 
 bool HasOwnTab(int32_t game) {
   return std::find(std::begin(kCardGameTabs), std::end(kCardGameTabs), game) !=

@@ -127,6 +127,27 @@ TEST(WarRecord, DamagedBlocksAreRefusedWhole) {
   EXPECT_EQ(CheckRecord(nullptr, kRecordSize), RecordFault::kSize);
 }
 
+// Saved at every turn of a long game: the block passes the check each time
+// (a card in play may already be back in a pile).
+TEST(WarRecord, EveryTurnOfAGameSavesABlockThatPassesTheCheck) {
+  WarTable t;
+  for (WarPlayerState& p : t.players) p.isComputer = 1;
+  Random shuffle, random;
+  shuffle.Seed(8), random.Seed(9);
+  BuildDeckOrder(t);
+  ShuffleDeck(t, shuffle);
+  const TableOptions o = Lively(2);
+  StartTable(t, o);
+  DealCards(t);
+  GameResult r;
+  for (int32_t n = 0; n < 300 && !t.roundOver; ++n) {
+    PlayOn(t, o, random, 1, r);
+    if (!t.queue.Empty() || t.roundOver) continue;
+    const auto block = Written(t, 2);
+    ASSERT_EQ(CheckRecord(block.data(), block.size()), RecordFault::kNone) << "play " << n;
+  }
+}
+
 TEST(WarRecord, TheBlockKeepsItsFieldsWhereSavedGamesExpectThem) {
   MidWar live;
   const auto b = Written(live.table, 2);

@@ -1,6 +1,7 @@
 // Pictures of the board room: the table backgrounds a game is played on
 // (the random choice, the space station's table and the cabin's table in
-// each season), the two pictures the reduced-resources mode keeps, and the
+// each season), the Mahjong selection table the reduced-resources mode keeps
+// (it also keeps War's desert terrain, made in war.cpp), and the
 // turn marker that points at the player whose turn it is. Every table keeps
 // its middle quiet, so the cards laid there read well.
 #include <algorithm>
@@ -105,7 +106,6 @@ constexpr TableLook kTables[] = {
     {4047, "table brown gravel", Pattern::Gravel, 0x7A5A3A, 0x4A3420, Rail::Wood, 0x3A2410, 47},
     {4054, "table sojourner", Pattern::Rust, 0xA86A44, 0x5A3A28, Rail::Steel, 0x5A5A60, 54,
      Motif::RoverTracks},
-    {4056, "quiet felt table", Pattern::Felt, 0x1E5A4A, 0x123A30, Rail::Wood, 0x5A341A, 56},
 };
 
 // The cabin's table, one per season: the light through the window beside

@@ -5,8 +5,8 @@
 // missed shot, the helicopter (cels 2-3 flying right, 10-11 flying left,
 // the rotor turning between them), the banner's letter glyphs, the Getting
 // Started page's picture, and the sounds: shots, explosions, the engine,
-// the burning wreck, the call to war, the helicopter and its radio
-// reports.
+// the burning wreck, the helicopter and its radio reports. The call to
+// war (4018) is the fanfare the Zivode Razir table shares.
 //
 // Places the game gives them: the top row's tanks at y 9 with the turret
 // at (36, 34) of their picture, the bottom row's at y 235 with the turret
@@ -513,25 +513,6 @@ synth::Buffer Rotor(double length) {
   return b;
 }
 
-synth::Buffer Bugle() {
-  synth::Buffer b = synth::Silence(2.0);
-  synth::Timbre brass;
-  brass.partials = {{1, 1, 0}, {2, 0.7, 0}, {3, 0.5, 0}, {4, 0.3, 0}, {5, 0.15, 0}};
-  brass.attack = 0.03;
-  brass.release = 0.08;
-  const std::pair<double, double> notes[] = {{67, 0.18}, {67, 0.12}, {72, 0.18}, {76, 0.18}, {79, 0.6}};
-  double at = 0;
-  for (const auto& [note, length] : notes) {
-    synth::AddNote(b, at, length, synth::NoteHz(note), 0.6, brass);
-    at += length + 0.04;
-  }
-  synth::Noise noise(5);
-  for (int i = 0; i < 4; ++i)
-    synth::AddNoise(b, noise, 1.2 + 0.12 * i, 0.12, 0.6, {0.002, 0.05, 80, 1200, 0});
-  synth::Reverb(b, 0.2, 0.5, false);
-  return b;
-}
-
 // The radio reports: a voice through a narrow band between squelches.
 struct Report {
   uint32_t number;
@@ -600,7 +581,6 @@ void AddSounds(ResourceSet& set) {
   AddSound(set, 4008, "war tank shot", Boom(0.6, 11, 120, 2400));
   AddSound(set, 4015, "war explosion", Boom(1.3, 12, 60, 1600));
   AddSound(set, 5035, "war explosion, short", Boom(0.5, 13, 80, 1800));
-  AddSound(set, 4018, "war bugle", Bugle());
   AddSound(set, 4039, "war helicopter", Rotor(4.0));
   AddSound(set, 4073, "war tank engine", Engine(1.5));
   AddSound(set, 4074, "war burning wreck", Crackle(1.5));

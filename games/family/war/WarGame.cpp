@@ -468,7 +468,9 @@ void WarGame::FinishGame() {
   Next(RoomWar::kStateNextGame);
 }
 
-void WarGame::ShowStandings() { WarStandingsDialog::Open(*this); }
+void WarGame::ShowStandings() {
+  if (!standings) standings = WarStandingsDialog::Open(*this);
+}
 
 // --- Input ---------------------------------------------------------------------------
 

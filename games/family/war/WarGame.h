@@ -26,6 +26,7 @@
 class BoardCharacter;
 class RoomWar;
 class WarBattlefield;
+class WarStandingsDialog;
 class kivScript;
 class kivText;
 
@@ -91,7 +92,12 @@ class WarGame : public MyCardGame {
   // Seat changes of the Players dialog: who is a computer now, and a
   // computer that takes over a waiting person's turn plays at once.
   void SyncSeats();
+  // Opens the standings (once: an open dialog stays as it is).
   void ShowStandings();
+  WarStandingsDialog* Standings() const { return standings; }
+  void ForgetStandings(const WarStandingsDialog* dialog) {
+    if (standings == dialog) standings = nullptr;
+  }
 
   BoardCharacter* Character(int32_t seat) const;
   const war::WarTable& Table() const { return table; }
@@ -128,6 +134,7 @@ class WarGame : public MyCardGame {
   Random deckRandom;
   std::array<std::unique_ptr<WarPlayer>, war::kSeats> players;
   std::unique_ptr<WarBattlefield> battlefield;
+  WarStandingsDialog* standings = nullptr;  // the open dialog, owned by its plane
   int32_t eventsRunning = 0;
   bool helicopterOn = true;
 };

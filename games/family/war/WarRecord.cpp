@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+
 #include "engine/ByteReader.h"
 #include "games/family/war/WarRules.h"
 #include "shell/BlockWriter.h"
@@ -200,13 +201,6 @@ RecordFault CheckCards(const WarTable& t) {
   for (const TableCard& c : t.battlePile)
     if (!take(c.card)) return RecordFault::kDuplicateCard;
   if (n != kDeckSize) return RecordFault::kCardCount;
-  // A card in play lies on the table.
-  for (const WarPlayerState& p : t.players) {
-    if (p.cardInPlay == 0) continue;
-    const bool onTable = std::any_of(t.battlePile.begin(), t.battlePile.end(),
-                                     [&p](const TableCard& c) { return c.card == p.cardInPlay; });
-    if (!onTable) return RecordFault::kCardCode;
-  }
   return RecordFault::kNone;
 }
 

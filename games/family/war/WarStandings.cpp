@@ -23,7 +23,7 @@ constexpr int32_t kButtonPriority = 3;
 constexpr uint8_t kEnter = 13;
 constexpr int32_t kRowHeight = 15;
 constexpr int32_t kColumnX[3] = {33, 187, 305};
-constexpr int32_t kColumnWidth[3] = {160, 60, 60};
+constexpr int32_t kColumnWidth[3] = {150, 60, 80};
 constexpr int32_t kRowY[2] = {83, 104};
 
 std::string Number(int32_t value) {
@@ -36,7 +36,14 @@ std::string Number(int32_t value) {
 
 void WarDialogOkayButton::DoClick(int32_t) {
   SetState(kNormal);
-  if (auto* dialog = dynamic_cast<WarStandingsDialog*>(GetPlane())) dialog->Dispose();
+  auto* dialog = dynamic_cast<WarStandingsDialog*>(GetPlane());
+  if (!dialog) return;
+  if (WarGame* game = TheWarGame()) game->ForgetStandings(dialog);
+  dialog->Dispose();
+}
+
+WarStandingsDialog::~WarStandingsDialog() {
+  if (WarGame* game = TheWarGame()) game->ForgetStandings(this);
 }
 
 WarStandingsDialog* WarStandingsDialog::Open(const WarGame& game) {
@@ -69,7 +76,8 @@ void WarStandingsDialog::Build(const WarGame& game) {
   }
   SetTitle(title.c_str(), kTitleFont);
   if (!winner) {
-    winner = dialogs::MakeView(this, kWinnerPicture, 0, 270, 70, 5);
+    // Below the rows, between the cards and OK, clear of the numbers.
+    winner = dialogs::MakeView(this, kWinnerPicture, 0, 262, 136, 5);
     winner->Hide();
   }
   if (!okButton) {
@@ -84,7 +92,7 @@ void WarStandingsDialog::Build(const WarGame& game) {
   }
   if (!tanksHead) tanksHead = dialogs::MakeText(this, "Tanks", kTextFont, 176, 59, 60, kRowHeight, kPriority);
   if (!lostHead)
-    lostHead = dialogs::MakeText(this, "Battles Lost", kTextFont, 281, 59, 60, kRowHeight, kPriority);
+    lostHead = dialogs::MakeText(this, "Battles Lost", kTextFont, 281, 59, 100, kRowHeight, kPriority);
   const BattleRecord& r = t.record;
   for (int32_t row = 0; row < 2; ++row) {
     const int32_t side = sides[row];

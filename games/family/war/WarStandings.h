@@ -28,6 +28,8 @@ class WarStandingsDialog : public kivDialogBox {
   static constexpr int32_t kOkView = 25009;
 
   WarStandingsDialog() : kivDialogBox(0, 1) {}
+  // The game forgets the dialog.
+  ~WarStandingsDialog() override;
 
   // Made, pictured, filled, centred and shown.
   static WarStandingsDialog* Open(const WarGame& game);
