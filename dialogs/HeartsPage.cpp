@@ -87,12 +87,6 @@ const HeartsHelp kHelp[] = {
      true},
 };
 
-kivGroupBox* Box(kivPlane* plane, const char* title, int32_t x, int32_t y, int32_t w, int32_t h) {
-  kivGroupBox* box = dialogs::MakeGroupBox(plane, title, x, y, w, h, kPriority);
-  box->Show();
-  return box;
-}
-
 }  // namespace
 
 void RulesDialog::BuildHeartsPage() {
@@ -102,13 +96,13 @@ void RulesDialog::BuildHeartsPage() {
   GetProfileGameBlock(kRoomHearts, game->profile, block, kHeartsBytes);
   const bool network = NetworkSession();
   const bool locked = network || !IsPreGame();
-  hearts.boxes[0] = Box(this, "Leading Card", 28, 51, 212, 64);
-  hearts.boxes[1] = Box(this, "Rank Order", 28, 128, 212, 64);
-  hearts.boxes[2] = Box(this, "Passing", 28, 205, 212, 95);
+  hearts.boxes[0] = dialogs::MakeShownGroupBox(this, "Leading Card", 28, 51, 212, 64, kPriority);
+  hearts.boxes[1] = dialogs::MakeShownGroupBox(this, "Rank Order", 28, 128, 212, 64, kPriority);
+  hearts.boxes[2] = dialogs::MakeShownGroupBox(this, "Passing", 28, 205, 212, 95, kPriority);
   // The Breaking box starts 12 pixels further left and is as much wider
   // (same right edge): "Queen of spades breaks hearts" needs the room in
   // the game's font.
-  hearts.boxes[3] = Box(this, "Breaking", 250, 51, 225, 110);
+  hearts.boxes[3] = dialogs::MakeShownGroupBox(this, "Breaking", 250, 51, 225, 110, kPriority);
   struct Radio {
     int32_t group, id;
     const char* label;
@@ -118,12 +112,7 @@ void RulesDialog::BuildHeartsPage() {
       {1, 1, "Descending", 163},  {2, 0, "Alternates", 218},    {2, 1, "Always left", 240},
       {2, 2, "Never", 262},
   };
-  for (kivButtonGroup*& group : hearts.groups) {
-    group = new kivButtonGroup();
-    group->SetPlane(this);
-    group->Init();
-    group->SetPriority(kPriority);
-  }
+  for (kivButtonGroup*& group : hearts.groups) group = dialogs::MakeButtonGroup(this, kPriority);
   for (size_t i = 0; i < std::size(radios); ++i) {
     auto* radio = hearts.radios[i] = new kivRadioButton(radios[i].id, 0);
     dialogs::PlaceCheck(radio, this, kRadioView, radios[i].label, kFont, kGreyFont, 20, 42,

@@ -69,20 +69,6 @@ void SetField(uint8_t* block, size_t at, int32_t value) {
   w.WriteI32(value);
 }
 
-kivGroupBox* Box(kivPlane* plane, const char* title, int32_t x, int32_t y, int32_t w, int32_t h) {
-  kivGroupBox* box = dialogs::MakeGroupBox(plane, title, x, y, w, h, kPriority);
-  box->Show();
-  return box;
-}
-
-kivButtonGroup* Group(kivPlane* plane) {
-  auto* group = new kivButtonGroup();
-  group->SetPlane(plane);
-  group->Init();
-  group->SetPriority(kPriority);
-  return group;
-}
-
 // A column of radio buttons from `y`, 22 pixels apart.
 void Radios(kivPlane* plane, kivButtonGroup* group, kivRadioButton** out,
             const char* const* labels, int32_t count, int32_t x, int32_t y) {
@@ -106,13 +92,13 @@ void RulesDialog::BuildWarPage() {
   DeleteWarPage();
   warPage = new WarPage();
   WarPage& p = *warPage;
-  p.boxes[0] = Box(this, "Tanks", 28, 51, 212, 64);
-  p.boxes[1] = Box(this, "Options", 28, 128, 212, 38);
-  p.boxes[2] = Box(this, "Background", 28, 179, 212, 121);
-  p.boxes[3] = Box(this, "Winning", 262, 51, 213, 115);
-  p.markingsGroup = Group(this);
-  p.terrainGroup = Group(this);
-  p.lengthGroup = Group(this);
+  p.boxes[0] = dialogs::MakeShownGroupBox(this, "Tanks", 28, 51, 212, 64, kPriority);
+  p.boxes[1] = dialogs::MakeShownGroupBox(this, "Options", 28, 128, 212, 38, kPriority);
+  p.boxes[2] = dialogs::MakeShownGroupBox(this, "Background", 28, 179, 212, 121, kPriority);
+  p.boxes[3] = dialogs::MakeShownGroupBox(this, "Winning", 262, 51, 213, 115, kPriority);
+  p.markingsGroup = dialogs::MakeButtonGroup(this, kPriority);
+  p.terrainGroup = dialogs::MakeButtonGroup(this, kPriority);
+  p.lengthGroup = dialogs::MakeButtonGroup(this, kPriority);
   static const char* const kMarkings[2] = {"Jungle markings", "Desert markings"};
   static const char* const kTerrain[3] = {"Desert terrain", "Rocky terrain", "Normal"};
   static const char* const kLength[3] = {"3-war game", "6-war game", "9-war game"};

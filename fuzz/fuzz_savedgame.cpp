@@ -2,7 +2,7 @@
 // names, read as the saved-game controller reads it, with that game's own
 // record check: a solitaire game's (its layout and its deck's cards), the
 // Davivud Aveze table's, the Zivode Razir and Gravity Tiles boards', the
-// Hearts, Spades and Euchre records', and for the games whose rooms are not built yet the header's
+// Hearts, Spades, Euchre and War records', and for the games whose rooms are not built yet the header's
 // checks alone. A file that reads must write out to the same bytes.
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialogs/SavedGameFile.h"
+#include "games/family/war/WarGame.h"
 #include "games/tricks/euchre/EuchreRecord.h"
 #include "games/tricks/hearts/HeartsGame.h"
 #include "games/tricks/spades/SpadesGame.h"
@@ -68,6 +69,7 @@ bool GameBlock(int32_t id, size_t& size, Check& check) {
   if (id == kRoomHearts) check = &HeartsGame::CheckSavedBlock;
   if (id == kRoomSpades) check = &SpadesGame::CheckSavedRecord;
   if (id == kRoomEuchre) check = &euchre::CheckSavedBlock;
+  if (id == kRoomWar) check = &WarGame::CheckSavedBlock;
   return true;
 }
 

@@ -95,15 +95,6 @@ class WarRoomTest : public tricktest::TrickRoomWorld {
     Backend().QueueKey(t, c == 13 ? static_cast<uint32_t>(plat::VK_RETURN) : c, c);
     while (Now() <= t + 40) Frame();
   }
-  void SaveAs(const char* name) {
-    Command(kCmdSaveGameAs);
-    auto* controller = dynamic_cast<BoardSave*>(CurrentBoardRoom()->boardSave.get());
-    ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->GetDialog(), nullptr);
-    controller->GetDialog()->fileNameBox->SetText(name);
-    controller->GetDialog()->OkClicked();
-    Frames(2);
-  }
 };
 
 TEST_F(WarRoomTest, AGameSavedInAWarIsRevertedWithItsCardsInPlaceAndPlaysOnTheSame) {

@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/EngineHooks.h"
 #include "engine/Random.h"
+#include "games/family/war/WarGame.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
@@ -38,6 +39,9 @@ constexpr int32_t kTableBackground = 4004;
 constexpr int32_t kSettledFrames = 30;
 // Virtual milliseconds a game may take to deal before the run gives up.
 constexpr uint64_t kDealLimit = 120000;
+// The War table's picture: after this many battles.
+constexpr int32_t kWarBattles = 7;
+constexpr const char* kWarPicture = "war-table";
 
 // The run starts at the solitaire table with this player signed in again.
 constexpr const char* kPlayer = "Help";
@@ -59,6 +63,7 @@ struct PictureRun {
   uint64_t gameStarted = 0;
   int32_t settled = 0;
   bool failed = false;
+  bool warDone = false;
 };
 PictureRun* gRun = nullptr;
 
@@ -92,11 +97,16 @@ class PictureGame : public Game {
   }
   bool DoFrame() override {
     const bool ran = Game::DoFrame();
-    if (ran && gRun && !gRun->failed && gRun->next < gRun->games.size()) Step(*gRun);
+    if (!ran || !gRun || gRun->failed) return ran;
+    if (gRun->next < gRun->games.size())
+      Step(*gRun);
+    else if (!gRun->warDone)
+      WarStep(*gRun);
     return ran;
   }
 
  private:
+  void WarStep(PictureRun& run);
   void Step(PictureRun& run) {
     const GamePage& page = *run.games[run.next];
     const uint64_t now = run.backend->Clock();
@@ -126,8 +136,15 @@ class PictureGame : public Game {
     ++run.next;
     run.settled = 0;
     run.gameStarted = run.backend->Clock();
-    if (run.failed || run.next == run.games.size()) {
+    if (run.failed) {
       RequestQuit(1);
+      return;
+    }
+    if (run.next == run.games.size()) {
+      // Last, the War table in the middle of a game, from a fixed deal.
+      WarGame::SetDeckSeed(kSeed);
+      SeedProgramRandom();
+      RequestRoom(kRoomWar);
       return;
     }
     RoomSol::SetGameNumber(run.games[run.next]->number);
@@ -135,6 +152,32 @@ class PictureGame : public Game {
     RequestRoom(kRoomSolitaire);  // the room stays; the next game is dealt
   }
 };
+
+// The War table once a few battles are played, when the person is to play
+// against the card the computer has laid.
+void PictureGame::WarStep(PictureRun& run) {
+  WarGame* game = TheWarGame();
+  const bool waiting = game && game->PersonMayPlay();
+  if (waiting && game->Table().record.battles < kWarBattles) {
+    game->PlayPersonCard();
+    run.settled = 0;
+    return;
+  }
+  run.settled = waiting ? run.settled + 1 : 0;
+  if (run.settled >= kSettledFrames) {
+    const std::string file = run.folder + "/" + kWarPicture + ".png";
+    if (!run.backend->WritePng(file)) {
+      std::fprintf(stderr, "helpgen: cannot write the picture of the War table\n");
+      run.failed = true;
+    }
+    run.warDone = true;
+    RequestQuit(1);
+  } else if (run.backend->Clock() - run.gameStarted > kDealLimit) {
+    std::fprintf(stderr, "helpgen: the War table never came to the person's turn\n");
+    run.failed = true;
+    RequestQuit(1);
+  }
+}
 
 class PictureHooks : public ShellHooks {
  public:
@@ -191,10 +234,11 @@ bool WriteLayoutPictures(const std::string& dataFolder) {
 
   gRun = nullptr;
   Solitaire_Game::SetShuffleHook(nullptr);
+  WarGame::SetDeckSeed(0);
   SetHooks(nullptr);
   plat::Uninstall();
   fs::remove_all(home, ec);
-  if (result != 0 || run.next != run.games.size()) run.failed = true;
+  if (result != 0 || run.next != run.games.size() || !run.warDone) run.failed = true;
   if (run.failed) std::fprintf(stderr, "helpgen: the layout pictures are incomplete\n");
   return !run.failed;
 }

@@ -161,7 +161,12 @@ void RoomWar::SaveGameState() {
 void RoomWar::RestoreGameState() {
   if (!game) return;
   game->StopEverything();
-  if (!game->RestoreState()) return;
+  // The controller checked the block before; should it still be refused,
+  // the game on the table goes on from its current turn.
+  if (!game->RestoreState()) {
+    game->ResumeRestored();
+    return;
+  }
   for (int32_t seat = 0; seat < war::kSeats; ++seat)
     if (BoardCharacter* c = game->Character(seat)) c->RestoreSeat(seat, true);
   SyncSignedInPlayers();

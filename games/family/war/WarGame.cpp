@@ -26,6 +26,7 @@ namespace {
 using namespace war;
 
 WarGame* gWarGame = nullptr;
+uint32_t gDeckSeed = 0;
 
 constexpr int32_t kPilePriority = 100;
 constexpr int32_t kTableCardPriority = 10;
@@ -59,9 +60,11 @@ void Wake(kivScript* caller) {
 
 WarGame* TheWarGame() { return gWarGame; }
 
+void WarGame::SetDeckSeed(uint32_t seed) { gDeckSeed = seed; }
+
 WarGame::WarGame(RoomWar& room) : room(room) {
   gWarGame = this;
-  deckRandom.Seed(static_cast<uint32_t>(std::time(nullptr)));
+  deckRandom.Seed(gDeckSeed ? gDeckSeed : static_cast<uint32_t>(std::time(nullptr)));
 }
 
 WarGame::~WarGame() {

@@ -54,6 +54,9 @@ class WarGame : public MyCardGame {
 
   explicit WarGame(RoomWar& room);
   ~WarGame() override;
+  // Games made from now on shuffle from this seed (0: from the clock), so
+  // a deal can be repeated (the help's picture of the table).
+  static void SetDeckSeed(uint32_t seed);
 
   // --- The room script's steps ---
   void SetUp();          // 0: cards, seats, tanks and options
