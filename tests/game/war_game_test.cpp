@@ -7,6 +7,7 @@
 // reach the player's profile file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,7 @@ struct Watch : gametest::TableWatch {
   bool sawWar = false, sawShot = false, sawHelicopter = false, sawWin = false;
   std::string finalTitle;
   bool shotTable = false, shotWar = false, shotBattle = false, shotStandings = false;
+  bool shotHelicopter = false;
 };
 Watch gWatch;
 
@@ -107,12 +109,22 @@ class WarPlayingGame : public gametest::CardTableScript<WarGame, &TheWarGame> {
           Shot("war_explosion");
         }
       }
-    if (field->Helicopter().IsShown()) {
+    kivActor& helicopter = field->Helicopter();
+    if (helicopter.IsShown() && helicopter.GetX() > 150 && helicopter.GetX() < 400) {
       gWatch.sawHelicopter = true;
-      if (g.Table().roundOver && !gWatch.sawWin) {
-        gWatch.sawWin = true;
-        Shot("war_win_helicopter");
+      if (!gWatch.shotHelicopter) {
+        gWatch.shotHelicopter = true;
+        Shot("war_helicopter");
       }
+    }
+    // The banner once its letters have all fallen into place.
+    const auto& letters = field->Letters();
+    const bool banner = !letters.empty() && std::all_of(letters.begin(), letters.end(), [](const auto& l) {
+      return l->IsShown() && l->GetView() == WarBattlefield::kGlyphView;
+    });
+    if (banner && !gWatch.sawWin) {
+      gWatch.sawWin = true;
+      Shot("war_banner");
     }
   }
 };
@@ -143,6 +155,8 @@ TEST_F(WarWholeGame, AGameIsPlayedWithMouseKeysAndMenuToTheEndAndCounted) {
   EXPECT_TRUE(gWatch.sawWar);
   EXPECT_TRUE(gWatch.sawShot);
   EXPECT_TRUE(gWatch.sawHelicopter);
+  // Ann or the computer won (a tied game has no banner).
+  EXPECT_EQ(gWatch.sawWin, gWatch.finalTitle != "Tied game!");
   EXPECT_NE(gWatch.finalTitle, "Current Standings");
   EXPECT_FALSE(gWatch.finalTitle.empty());
   const std::string bytes = folders.ReadUserFile("user0.log");

@@ -46,8 +46,15 @@ class WarRoomTest : public tricktest::TrickRoomWorld {
     game->players[0].picture = 3;
     game->players[0].kind = SignedInPlayer::kPerson;
     app->random->Seed(5);
+    // The same deal every time.
+    WarGame::SetDeckSeed(21);
     Enter(kRoomWar);
     ASSERT_TRUE(RunUntil([this] { return TheWarGame() && G().PersonMayPlay(); }, 3000));
+  }
+
+  void TearDown() override {
+    WarGame::SetDeckSeed(0);
+    TrickRoomWorld::TearDown();
   }
 
   WarGame& G() const { return *TheWarGame(); }
