@@ -43,7 +43,7 @@ constexpr uint32_t kShadowView = 2395;
 constexpr uint32_t kWreckViews = 2399;  // + 1 top row, + 2 desert markings
 constexpr uint32_t kRockyTerrain = 4055;
 constexpr uint32_t kDesertTerrain = 4056;
-constexpr uint32_t kPageView = 9968;
+constexpr uint32_t kPageView = 9972;
 constexpr uint32_t kGlyphView = 25224;
 
 constexpr int kTankCels = 20;
