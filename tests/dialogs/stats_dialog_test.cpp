@@ -162,7 +162,7 @@ TEST_F(StatsDialogTest, TheCardGameTabsFollowInTheirOrder) {
     size_t tab;
     const char* label;
   };
-  for (const TabCase& c : {TabCase{2, 3, "Hearts"}, TabCase{6, 4, "Euchre"}, TabCase{8, 7, "War"}}) {
+  for (const TabCase& c : {TabCase{2, 3, "Hearts"}, TabCase{6, 4, "Euchre"}, TabCase{8, 8, "War"}}) {
     Enter(c.game);
     StatsDialog* d = Open();
     EXPECT_EQ(d->SelectedTabId(), c.game);
