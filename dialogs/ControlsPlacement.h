@@ -13,6 +13,7 @@
 class kivButtonGroup;
 class kivGroupBox;
 class kivPlane;
+class kivButtonGroup;
 class kivRect;
 class kivText;
 class kivView;

@@ -55,6 +55,45 @@ const std::string kText =
     "#509#Seven-game match\n"
     "With the match on, the pegs at the bottom of the board count the games won; the first to "
     "seven games wins the match. The standings show the score of both players.#509#"
+    "#100#You play against one computer character. Choose "
+    "who sits across from you.#100#"
+    "#101#The game kind, manual sorting and the length of "
+    "the match.#101#"
+    "#102#Welcome to Gin Rummy!\n\n"
+    "Each player gets ten cards and the next card is turned up beside the "
+    "stock. Make sets (three or four cards of a rank) and runs (three or "
+    "more cards of a suit in a row, the ace low) and get rid of the rest, "
+    "your deadwood.\n\n"
+    "At the first turn you may take the upcard or click Pass.#102#"
+    "#103#To draw, click the stock or the top card of the discard pile. To "
+    "discard, drag a card onto the discard pile or right-click it.\n\n"
+    "To knock, click Knock, then discard. With manual sorting on, hold "
+    "Shift and drag a card to put your hand in your own order.#103#"
+    "#104#Knocking\n"
+    "You may knock when your deadwood, after your discard, is 10 or less "
+    "(in Oklahoma Gin, the upcard's value or less; with an ace, only gin). "
+    "Knocking with no deadwood at all is gin.\n\n"
+    "The stock\n"
+    "When only two cards are left in the stock after a discard, the hand is "
+    "a draw and is dealt again.#104#"
+    "#105#The show-down\n"
+    "When a player knocks, both hands are laid out in their melds. Unless "
+    "the knocker has gin, his opponent lays off deadwood that fits the "
+    "knocker's sets and runs.\n\n"
+    "Card values\n"
+    "Aces count 1, the two to the ten their number, and the court cards "
+    "10 each.#105#"
+    "#106#Scoring a hand\n"
+    "The knocker scores the difference of the two deadwoods. Gin earns 25 "
+    "more. When the other player has as little deadwood as the knocker, he "
+    "undercuts him: he scores the difference and 25. In Oklahoma Gin a "
+    "spade upcard doubles the hand.#106#"
+    "#107#Games and matches\n"
+    "The first to 100 points wins the game and 100 more, and every hand "
+    "won is a box worth 25. When the loser won no hand, the winner's points "
+    "and bonus count twice.\n\n"
+    "The match goes to 300, 500 or 1000 points, or to the highest total "
+    "after 3, 5 or 7 games.#107#"
     "#600#Solitaire is a game for one. To change who is playing, "
     "open the Players dialog.#600#"
     "#601#Choose the rule variations of the current game.#601#"
@@ -528,6 +567,19 @@ const GSLayoutRecord kOldMaidLayout[] = {
     {R::kText, 1902, -1, -1, 22, 45, 293, 280, 0, 0},
     {R::kText, 1903, -1, -1, 309, 135, 580, 230, 0, 0},
     {R::kText, 1904, -1, -1, 309, 230, 580, 280, 0, 0},
+// Gin Rummy: getting started, the rules, the scoring.
+const GSLayoutRecord kGinLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 100, -1, -1, 100, 310, 315, 360, 0, -1},
+    {R::kText, 101, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 5, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9963, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 102, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 103, -1, -1, 309, 135, 580, 280, 0, 0},
+    {R::kText, 104, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 105, -1, -1, 309, 45, 580, 280, 0, 1},
+    {R::kText, 106, -1, -1, 22, 45, 293, 280, 0, 2},
+    {R::kText, 107, -1, -1, 309, 45, 580, 280, 0, 2},
     kEndRecord,
 };
 
@@ -606,6 +658,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomCribbage) return kCribbageLayout;
   if (game == kRoomOldMaid) return kOldMaidLayout;
   if (game == kRoomWar) return kWarLayout;
+  if (game == kRoomGinRummy) return kGinLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

@@ -66,6 +66,8 @@ constexpr PageEntry kPages[] = {
     {kRoomOldMaid, &RulesDialog::BuildOldMaidPage, &RulesDialog::StoreOldMaidPage,
      &RulesDialog::OldMaidHelpFor},
     {kRoomWar, &RulesDialog::BuildWarPage, &RulesDialog::StoreWarPage, &RulesDialog::WarHelpFor},
+    {kRoomGinRummy, &RulesDialog::BuildGinPage, &RulesDialog::StoreGinPage,
+     &RulesDialog::GinHelpFor},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -126,6 +128,7 @@ RulesDialog::~RulesDialog() {
   DeleteCribbagePage();
   DeleteOldMaidPage();
   DeleteWarPage();
+  DeleteGinPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

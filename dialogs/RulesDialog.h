@@ -35,6 +35,7 @@ struct CrazyEightsPage;
 struct CribbagePage;
 struct OldMaidPage;
 struct WarPage;
+struct GinPage;
 struct MahjongTilesPage;
 
 class RulesOkayButton : public kivButton {
@@ -176,6 +177,11 @@ class RulesDialog : public kivDialogBox {
   void StoreWarPage(uint8_t* block) const;
   const char* WarHelpFor(const kivEvent& event) const;
   void DeleteWarPage();
+  // --- The Gin Rummy page (GinPage.cpp) ---
+  void BuildGinPage();
+  void StoreGinPage(uint8_t* block) const;
+  const char* GinHelpFor(const kivEvent& event) const;
+  void DeleteGinPage();
 
   // The room's game number (the block the dialog edits) and whether its room
   // is before its game.
@@ -220,6 +226,8 @@ class RulesDialog : public kivDialogBox {
   OldMaidPage* oldMaidPage = nullptr;
   // War page.
   WarPage* warPage = nullptr;
+  // Gin Rummy page.
+  GinPage* ginPage = nullptr;
 
  private:
   void BuildTitleAndButtons();

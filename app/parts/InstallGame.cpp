@@ -6,6 +6,7 @@
 #include "games/cribgin/cribbage/RoomCrib.h"
 #include "games/family/oldmaid/RoomOldMaid.h"
 #include "games/family/war/RoomWar.h"
+#include "games/cribgin/gin/RoomGin.h"
 #include "games/tricks/hearts/HeartsZARN.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
@@ -38,6 +39,7 @@ void InstallGame() {
   InstallCribbageRoom();
   InstallOldMaidRoom();
   InstallWarRoom();
+  InstallGinRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

@@ -1,4 +1,5 @@
-// The Settings dialog with the solitaire page: the option boxes of the
+// The Settings dialog with the solitaire page (and the Euchre and Gin Rummy
+// pages): the option boxes of the
 // current solitaire game, their bits in the profile, locking during a game,
 // the frame-only page of the Mahjong selection room and the games without
 // settings.
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "dialogs/EuchrePage.h"
+#include "dialogs/GinPage.h"
 #include "dialogs/RulesDialog.h"
 #include "engine/EngineHooks.h"
 #include "engine/controls/kivCheckBox.h"
@@ -250,6 +252,102 @@ TEST_F(EuchrePageTest, APointsByteOutOfRangeSelectsNoButton) {
   RulesDialog* d = Open();
   EXPECT_EQ(d->euchrePage->winningGroup->GetSelectedId(), -1);
   Screenshot("rules_dialog_euchre");
+}
+
+// --- The Gin Rummy page --------------------------------------------------------------
+
+class GinPageTest : public RulesDialogTest {
+ protected:
+  void SetUp() override {
+    RulesDialogTest::SetUp();
+    SetRoomMaker(kRoomGinRummy, &dialogtest::MakeRecordingRoom);
+  }
+  void SetBlock(uint8_t kind, uint8_t sort, uint8_t matchKind, uint8_t games, int32_t points) {
+    uint8_t* block = game->profile.GameBlock(kRoomGinRummy);
+    block[0] = kind, block[1] = sort, block[2] = matchKind, block[3] = games;
+    for (int32_t i = 0; i < 4; ++i) block[4 + i] = static_cast<uint8_t>(points >> (8 * i));
+  }
+  const uint8_t* Stored() {
+    stored = StoredProfile();
+    return stored->GameBlock(kRoomGinRummy);
+  }
+  static int32_t Points(const uint8_t* b) { return b[4] | b[5] << 8 | b[6] << 16 | b[7] << 24; }
+  void TearDown() override {
+    gZARN = nullptr;
+    SetRoomMaker(kRoomGinRummy, nullptr);
+    RulesDialogTest::TearDown();
+  }
+  std::unique_ptr<UserProfile> stored;
+};
+
+TEST_F(GinPageTest, TheMatchButtonsShowAndStoreTheBlock) {
+  struct Row {
+    const char* what;
+    uint8_t matchKind, games;
+    int32_t points;
+    int32_t shown;   // the Match button selected
+    int32_t click;   // then clicked (-1 none)
+    uint8_t storedKind, storedGames;
+    int32_t storedPoints;
+  } rows[] = {
+      // A total no button carries shows 500 points, and OK stores 500.
+      {"750 points", 2, 5, 750, 1, -1, 2, 5, 500},
+      {"4 games", 1, 4, 500, 4, -1, 1, 5, 500},
+      // 7 games keeps the points total for a later points match.
+      {"7 games chosen", 2, 3, 1000, 2, 5, 1, 7, 1000},
+      {"300 points chosen", 1, 7, 1000, 5, 0, 2, 7, 300},
+  };
+  for (const Row& row : rows) {
+    SetBlock(1, 0, row.matchKind, row.games, row.points);
+    RecordingRoom::preGame = 1;
+    Enter(kRoomGinRummy);
+    RulesDialog* d = Open();
+    ASSERT_NE(d->ginPage, nullptr);
+    GinPage& p = *d->ginPage;
+    EXPECT_EQ(p.matchGroup->GetSelectedId(), row.shown) << row.what;
+    EXPECT_EQ(p.kindGroup->GetSelectedId(), 1) << row.what;
+    if (row.click >= 0) Click(d, p.matches[row.click]);
+    if (&row == &rows[0]) Screenshot("rules_dialog_gin");
+    d->okButton->DoClick(0);
+    const uint8_t* b = Stored();
+    EXPECT_EQ(b[2], row.storedKind) << row.what;
+    EXPECT_EQ(b[3], row.storedGames) << row.what;
+    EXPECT_EQ(Points(b), row.storedPoints) << row.what;
+  }
+}
+
+TEST_F(GinPageTest, TheRulesAreLockedDuringAGameAndInANetworkSessionButSortingIsNot) {
+  struct Row {
+    const char* what;
+    bool network;
+    const char* lock;
+    int32_t kind, match;  // what the page shows
+  } rows[] = {{"during a game", false, "This setting can only be changed at the start of a new game.", 2, 1},
+              {"in a network session", true, "This setting is fixed for network play.", 1, 3}};
+  for (const Row& row : rows) {
+    SetBlock(2, 0, 2, 5, 500);
+    RecordingRoom::preGame = row.network ? 1 : 0;
+    gZARN = row.network ? reinterpret_cast<ZARN*>(this) : nullptr;
+    Enter(kRoomGinRummy);
+    RulesDialog* d = Open();
+    GinPage& p = *d->ginPage;
+    EXPECT_EQ(p.kindGroup->GetSelectedId(), row.kind) << row.what;
+    EXPECT_EQ(p.matchGroup->GetSelectedId(), row.match) << row.what;
+    EXPECT_EQ(p.kinds[0]->IsEnabled(), 0) << row.what;
+    EXPECT_EQ(p.matches[0]->IsEnabled(), 0) << row.what;
+    EXPECT_EQ(p.manualSort->IsEnabled(), 1) << row.what;
+    Hover(d, p.kinds[1]->GetX() + 3, p.kinds[1]->GetY() + 3);
+    EXPECT_STREQ(d->helpText->GetText(), row.lock);
+    Hover(d, p.manualSort->GetX() + 3, p.manualSort->GetY() + 3);
+    EXPECT_NE(std::string(d->helpText->GetText()).find("SHIFT key"), std::string::npos) << row.what;
+    Click(d, p.manualSort);
+    d->okButton->DoClick(0);
+    const uint8_t* b = Stored();
+    EXPECT_EQ(b[0], 2) << row.what;
+    EXPECT_EQ(b[1], 1) << row.what;
+    EXPECT_EQ(b[2], 2) << row.what;
+    gZARN = nullptr;
+  }
 }
 
 }  // namespace

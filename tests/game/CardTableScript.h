@@ -1,8 +1,8 @@
 // What the whole-program runs at a trick table share: a deadline past which
 // the run gives up, the window closed a while after the game's end, the
 // winners' animation clicked away, a standings dialog answered with Enter,
-// a card played with the mouse, and a word of the table's game block in the
-// stored profile.
+// a card played with the mouse, a word of the table's game block in the
+// stored profile, and the resources the run missed.
 #pragma once
 #include <cstddef>
 #include <cstdint>

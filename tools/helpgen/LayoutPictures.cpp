@@ -13,6 +13,8 @@
 #include "engine/EngineHooks.h"
 #include "engine/Random.h"
 #include "games/family/war/WarGame.h"
+#include "games/cribgin/gin/GinGame.h"
+#include "games/cribgin/gin/GinRules.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
@@ -50,6 +52,19 @@ constexpr const char* kSettings =
 
 void FixedShuffle(Solitaire_Deck& deck) { deck.ShuffleWithSeed(kSeed); }
 
+// The Gin Rummy table's deal, the same on every build.
+void FixedGinOrder(CardList& order) {
+  Random random;
+  random.Seed(kSeed);
+  order = gin::ShuffledOrder(random);
+}
+
+// The Gin Rummy page's picture: its table just dealt, taken in the frame
+// after the deal's last card (the picture already shows it; the computer
+// decides on the upcard only a second later).
+constexpr const char* kGinPicture = "gin-table.png";
+constexpr int32_t kGinSettledFrames = 1;
+
 void SeedProgramRandom() {
   if (gApplication && gApplication->random) gApplication->random->Seed(kSeed);
 }
@@ -64,6 +79,7 @@ struct PictureRun {
   int32_t settled = 0;
   bool failed = false;
   bool warDone = false;
+  bool ginDone = false;
 };
 PictureRun* gRun = nullptr;
 
@@ -102,6 +118,8 @@ class PictureGame : public Game {
       Step(*gRun);
     else if (!gRun->warDone)
       WarStep(*gRun);
+    else if (!gRun->ginDone)
+      GinStep(*gRun);
     return ran;
   }
 
@@ -130,6 +148,26 @@ class PictureGame : public Game {
     if (picture.width != 640 || picture.height != 480 || !run.backend->WritePng(file)) {
       std::fprintf(stderr, "helpgen: cannot write the picture of %s\n", page.name.c_str());
       run.failed = true;
+    }
+  }
+  // The Gin table once its deal has settled (before the computer decides
+  // on the upcard).
+  void GinStep(PictureRun& run) {
+    GinGame* gin = TheGinGame();
+    const bool dealt = gin && gin->HandDealt() && gin->table.phase == gin::kUpcard;
+    run.settled = dealt ? run.settled + 1 : 0;
+    if (run.settled >= kGinSettledFrames) {
+      const std::string file = run.folder + "/" + kGinPicture;
+      if (!run.backend->WritePng(file)) {
+        std::fprintf(stderr, "helpgen: cannot write the picture of the Gin Rummy table\n");
+        run.failed = true;
+      }
+      run.ginDone = true;
+      RequestQuit(1);
+    } else if (run.backend->Clock() - run.gameStarted > kDealLimit) {
+      std::fprintf(stderr, "helpgen: the Gin Rummy table never finished its deal\n");
+      run.failed = true;
+      RequestQuit(1);
     }
   }
   void NextGame(PictureRun& run) {
@@ -170,8 +208,12 @@ void PictureGame::WarStep(PictureRun& run) {
       std::fprintf(stderr, "helpgen: cannot write the picture of the War table\n");
       run.failed = true;
     }
+    // Then the Gin table, dealt from a fixed order.
     run.warDone = true;
-    RequestQuit(1);
+    run.settled = 0;
+    run.gameStarted = run.backend->Clock();
+    SeedProgramRandom();
+    RequestRoom(kRoomGinRummy);
   } else if (run.backend->Clock() - run.gameStarted > kDealLimit) {
     std::fprintf(stderr, "helpgen: the War table never came to the person's turn\n");
     run.failed = true;
@@ -227,6 +269,7 @@ bool WriteLayoutPictures(const std::string& dataFolder) {
   SetHooks(&hooks);
   Game::SetGettingStartedOpener(nullptr);  // nothing may cover the table
   Solitaire_Game::SetShuffleHook(&FixedShuffle);
+  GinGame::SetShuffleHook(&FixedGinOrder);
   RoomSol::SetGameNumber(run.games.front()->number);
   gRun = &run;
 
@@ -235,10 +278,12 @@ bool WriteLayoutPictures(const std::string& dataFolder) {
   gRun = nullptr;
   Solitaire_Game::SetShuffleHook(nullptr);
   WarGame::SetDeckSeed(0);
+  GinGame::SetShuffleHook(nullptr);
   SetHooks(nullptr);
   plat::Uninstall();
   fs::remove_all(home, ec);
-  if (result != 0 || run.next != run.games.size() || !run.warDone) run.failed = true;
+  if (result != 0 || run.next != run.games.size() || !run.warDone ||
+      !run.ginDone) run.failed = true;
   if (run.failed) std::fprintf(stderr, "helpgen: the layout pictures are incomplete\n");
   return !run.failed;
 }

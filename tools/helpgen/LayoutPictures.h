@@ -3,7 +3,8 @@
 // game runs on the headless backend with the built resources, every
 // playable game of the game table dealt in turn in the one solitaire room
 // from a fixed shuffle, and each settled table is written as
-// help/solitaire-<name>.png in the data folder.
+// help/solitaire-<name>.png in the data folder; then the Gin Rummy table
+// just dealt, as help/gin-table.png.
 #pragma once
 #include <string>
 

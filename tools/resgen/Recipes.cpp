@@ -39,6 +39,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"cribbage", &AddCribbageResources},
       {"oldmaid", &AddOldMaidResources},
       {"war", &AddWarResources},
+      {"gin", &AddGinResources},
       {"mahjong", &AddMahjongResources},
       {"film", &AddFilmResources},
       {"network", &AddNetworkResources},

@@ -55,6 +55,7 @@ void AddGoFishResources(ResourceSet& set);
 void AddCribbageResources(ResourceSet& set);
 void AddOldMaidResources(ResourceSet& set);
 void AddWarResources(ResourceSet& set);
+void AddGinResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
 void AddNetworkResources(ResourceSet& set);

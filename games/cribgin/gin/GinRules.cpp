@@ -1,9 +1,8 @@
 #include "games/cribgin/gin/GinRules.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "shell/cards/CardShuffle.h"
+#include "games/cribgin/PlayingCard.h"
 
 namespace gin {
 
@@ -13,12 +12,9 @@ constexpr int32_t kDealtCards = 2 * kHandSize;
 
 bool HoldsEachCardOnce(const CardList& order) {
   if (order.Size() != kDeckSize) return false;
-  bool seen[256] = {};
-  for (Card c : order) {
-    if (!IsGinCardCode(c.code) || seen[c.code]) return false;
-    seen[c.code] = true;
-  }
-  return true;
+  uint8_t codes[kDeckSize];
+  for (int32_t i = 0; i < kDeckSize; ++i) codes[i] = order.At(i).code;
+  return cribgin::IsWholeDeck(codes);
 }
 
 }  // namespace
@@ -238,16 +234,15 @@ AfterDiscard ContinueAfterRefusedKnock(GinTableState& t) {
   return AfterDiscard::kNextTurn;
 }
 
-CardList ShuffledOrder(Random& random) {
-  std::vector<Card> cards;
-  for (int32_t suit = 0; suit < kSuits; ++suit)
-    for (int32_t rank = 1; rank <= kRanks; ++rank) cards.push_back(Card::Of(rank, suit));
-  ShuffleOrder(static_cast<int32_t>(cards.size()), random,
-               [&](int32_t i, int32_t j) { std::swap(cards[static_cast<size_t>(i)], cards[static_cast<size_t>(j)]); });
+CardList OrderOf(const cribgin::DeckOrder& deck) {
   CardList order;
-  for (Card c : cards) order.Append(c);
+  for (cribgin::PlayingCard c : deck) order.Append(Card(c.code));
   return order;
 }
+
+CardList FreshOrder() { return OrderOf(cribgin::FreshDeck()); }
+
+CardList ShuffledOrder(Random& random) { return OrderOf(cribgin::ShuffledDeck(random)); }
 
 // --- The knock ---------------------------------------------------------------------
 

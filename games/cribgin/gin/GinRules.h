@@ -102,8 +102,9 @@ AfterDiscard NextAfterDiscard(GinTableState& t);
 // After a refused knock the hand goes on: the other seat draws, unless the
 // stock is down to two cards (a draw hand).
 AfterDiscard ContinueAfterRefusedKnock(GinTableState& t);
-// A shuffled deck order (the one shuffle of every deck, over a fresh
-// order: suits 0-3, ranks 1-13).
+// The fresh deck's order (suits 0-3, ranks 1-13) and a shuffled one (the
+// one shuffle of every deck over it), the two-handed games' shared deck.
+CardList FreshOrder();
 CardList ShuffledOrder(Random& random);
 
 // The analyses of the show-down: the knocker's hand alone, the other's with
