@@ -24,7 +24,7 @@ namespace {
 constexpr uint32_t kKnockView = 27195;
 constexpr uint32_t kPassView = 27197;
 constexpr uint32_t kSheetView = 25276;
-constexpr uint32_t kPageView = 9963;
+constexpr uint32_t kPageView = 9964;
 constexpr uint32_t kKnockSound = 4013;
 constexpr int kButtonWidth = 84, kButtonHeight = 28;
 constexpr int kSheetWidth = 470, kSheetHeight = 240;
