@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,7 +18,10 @@
 #include "dialogs/SavedGameFile.h"
 #include "engine/MenuBar.h"
 #include "engine/Random.h"
+#include "engine/controls/kivText.h"
+#include "games/poker/PokerBetDialog.h"
 #include "games/poker/PokerDialogs.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerRecord.h"
 #include "games/poker/RoomPoker.h"
@@ -138,6 +142,112 @@ TEST_F(PokerRoomTest, AFullTableDealsEveryoneFiveCards) {
   }
   EXPECT_EQ(money, 40000);
   EXPECT_TRUE(t.seats[poker::kPersonSeat].show.faceUp);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs frames until the virtual clock has passed `ms`.
+void RunClockTo(plat::HeadlessBackend& backend, uint64_t ms, const std::function<void()>& frame) {
+  while (backend.Clock() < ms) frame();
+}
+
+TEST_F(PokerRoomTest, TheBetDialogsChipsKeysAndRepeat) {
+  R().ShowDialog(RoomPoker::kBet);
+  BetDialog* b = R().GetBetDialog();
+  ASSERT_NE(b, nullptr);
+  b->SetRaiseMode();
+  b->Open(1000, 100, 500, 0);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int32_t amount;
+    const char* text;
+  };
+  const Step steps[] = {
+      {"a chip below the minimum jumps to it", [&] { b->AddChip(1); }, 100, "$100 (Min)"},
+      {"taking it back drops to nothing", [&] { b->TakeBack(1); }, 0, ""},
+      {"the largest chip stops at the maximum", [&] { b->AddChip(25000); }, 500, "$500 (Max)"},
+      {"nothing more past the maximum", [&] { b->AddChip(5); }, 500, "$500 (Max)"},
+      {"Clear", [&] { b->Clear(); }, 0, ""},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(b->GetAmount(), s.amount) << s.what;
+    EXPECT_STREQ(b->GetAmountText()->GetText(), s.text) << s.what;
+    EXPECT_EQ(b->GetAmount() + b->GetBankrollLeft(), 1000) << s.what;
+  }
+  // Keys: "3" adds the 25 chip (up to the minimum), "#" takes it back.
+  plat::HeadlessBackend& backend = Backend();
+  backend.QueueKey(backend.Clock() + 10, '3', '3');
+  Frames(5);
+  EXPECT_EQ(b->GetAmount(), 100);
+  backend.QueueKey(backend.Clock() + 10, '3', '#', plat::kModShift);
+  Frames(5);
+  EXPECT_EQ(b->GetAmount(), 0);
+  // Holding the 25 chip down: it repeats after 60 ticks, then every 6.
+  kivButton* chip = b->GetChip(2);
+  const plat::Rect r = chip->GetRect();
+  const int32_t x = b->left + (r.left + r.right) / 2, y = b->top + (r.top + r.bottom) / 2;
+  plat::Message down;
+  down.kind = plat::MsgKind::LButtonDown;
+  down.x = x;
+  down.y = y;
+  down.mods = plat::kModLeftButton;
+  const uint64_t start = backend.Clock() + 10;
+  backend.QueueAt(start, down);
+  RunClockTo(backend, start + 900, [this] { Frame(); });
+  EXPECT_EQ(b->GetAmount(), 0) << "nothing before the first repeat";
+  RunClockTo(backend, start + 1500, [this] { Frame(); });
+  plat::Message up = down;
+  up.kind = plat::MsgKind::LButtonUp;
+  up.mods = 0;
+  backend.QueueAt(backend.Clock() + 1, up);
+  Frames(5);
+  EXPECT_GT(b->GetAmount(), 100);
+  EXPECT_EQ(b->GetAmount() % 25, 0);
+  EXPECT_EQ(b->GetAmount() + b->GetBankrollLeft(), 1000);
+}
+
+TEST_F(PokerRoomTest, TheMakePlayDialogForEachTurn) {
+  R().ShowDialog(RoomPoker::kMakePlay);
+  MakePlayDialog* m = R().GetMakePlayDialog();
+  ASSERT_NE(m, nullptr);
+  // Facing 50 with 30 left and no room to raise: the call is capped.
+  m->SetUpForTurn(30, 50, 1, 0, 0, 0, 0, 2);
+  EXPECT_STREQ(m->GetCallCheck()->GetLabel()->GetText(), "Call");
+  EXPECT_STREQ(m->GetToCallText()->GetText(), "$30");
+  EXPECT_FALSE(m->GetRaiseOpen()->IsEnabled());
+  EXPECT_EQ(m->GetPicture(), MakePlayDialog::kPicture);
+  // Nothing to call: Check and Open..., the call line hidden.
+  m->SetUpForTurn(5000, 0, 0, 1, -1, 0, 0, 0);
+  EXPECT_STREQ(m->GetCallCheck()->GetLabel()->GetText(), "Check");
+  EXPECT_STREQ(m->GetRaiseOpen()->GetLabel()->GetText(), "Open...");
+  EXPECT_TRUE(m->GetRaiseOpen()->IsEnabled());
+  EXPECT_FALSE(m->GetToCallText()->IsShown());
+  EXPECT_EQ(m->GetPicture(), MakePlayDialog::kCheckPicture);
+  EXPECT_EQ(m->GetCallCheck()->GetY(), 74);
+  // Raise room -1, 120 left, 100 to call, minimum bet 50: no raise.
+  m->SetUpForTurn(120, 100, 1, 0, -1, 0, 0, 0);
+  EXPECT_FALSE(m->GetRaiseOpen()->IsEnabled());
+}
+
+TEST_F(PokerRoomTest, TheDiscardDialogMarksAtMostThree) {
+  poker::PokerSeat seat;
+  seat.cards = {0x12, 0x25, 0x37, 0x49, 0x4C};
+  R().ShowDialog(RoomPoker::kDiscard);
+  DiscardDialog* d = R().GetDiscardDialog();
+  ASSERT_NE(d, nullptr);
+  d->Open(seat, 3);
+  for (int32_t i = 0; i < 4; ++i) d->GetCardButton(i)->DoClick(0);
+  EXPECT_EQ(d->Marked(), 3);
+  EXPECT_EQ(R().discardFlags[3], 0);
+  d->GetCardButton(1)->DoClick(0);
+  EXPECT_EQ(d->Marked(), 2);
+  EXPECT_EQ(R().discardFlags[1], 0);
+  d->GetCardButton(3)->DoClick(0);
+  EXPECT_EQ(R().discardFlags[3], 1);
 }
 
 }  // namespace
