@@ -197,3 +197,39 @@ TEST(PokerSimulation, RandomPersonsAndComputers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two players, one short of the ante: it is all-in, the other's excess
+// ante comes back, and both hands are dealt and shown down without betting.
+TEST(PokerFlow, AShortAnteIsPlayedOutWithoutBetting) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    PokerSimulation sim(seed, 2);
+    PokerTable& t = sim.Table();
+    t.seats[0].bankroll = 60;
+    t.seats[kPersonSeat].bankroll = 9940;
+    sim.FixLevel(1);
+    ASSERT_TRUE(sim.PlayHand());
+    EXPECT_EQ(t.noMoreBetting, 1);
+    EXPECT_EQ(t.seats[0].bankroll + t.seats[kPersonSeat].bankroll, 10000);
+    const int32_t short_ = t.seats[0].bankroll;
+    EXPECT_TRUE(short_ == 0 || short_ == 60 || short_ == 120) << short_;
+    for (int32_t h = 0; h < 2; ++h) EXPECT_TRUE(t.bets.IsShown(h)) << h;
+    for (const PokerSeat& s : t.seats) {
+      if (s.IsSeated()) {
+        EXPECT_EQ(s.cards.size(), 5u);
+      }
+    }
+  }
+}
+
+// A table where only one player can pay deals nothing.
+TEST(PokerFlow, OnePlayerAloneIsNotDealt) {
+  PokerSimulation sim(3, 3);
+  PokerTable& t = sim.Table();
+  t.seats[0].bankroll = 0;
+  t.seats[1].bankroll = 0;
+  EXPECT_FALSE(sim.PlayHand());
+}
+
+}  // namespace
