@@ -567,6 +567,9 @@ const GSLayoutRecord kOldMaidLayout[] = {
     {R::kText, 1902, -1, -1, 22, 45, 293, 280, 0, 0},
     {R::kText, 1903, -1, -1, 309, 135, 580, 230, 0, 0},
     {R::kText, 1904, -1, -1, 309, 230, 580, 280, 0, 0},
+    kEndRecord,
+};
+
 // Gin Rummy: getting started, the rules, the scoring.
 const GSLayoutRecord kGinLayout[] = {
     PLAYERS_AND_SETTINGS,
