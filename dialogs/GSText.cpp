@@ -214,6 +214,32 @@ const std::string kText =
     "tied when a war cannot be fought because a player's pile is empty. A "
     "game that runs past 1,000 battles goes to the player holding more "
     "cards. The helicopter brings the news of every lost war.#1605#"
+    "#300#Play alone for a score, or head to head with a second person at "
+    "this computer: open the Players dialog.#300#"
+    "#301#Choose the grid, the deck's pictures and colour, the peek and the "
+    "pairs to win.#301#"
+    "#302#Welcome to Memory Match!\n\n"
+    "The cards lie face down in a grid, and every picture is on two cards. "
+    "Click a card to turn it over, then click a second one.#302#"
+    "#303#When the two show the same picture, you keep them; when they do "
+    "not, they turn face down again after a moment, so remember where you "
+    "saw each picture.#303#"
+    "#304#Some deals hold a wild pair: a wild card matches any card, and "
+    "brings that card's partner along with it.#304#"
+    "#305#Playing alone, you clear the grid. Every match scores the points of "
+    "the grid and the deck's difficulty, every miss costs half as much, and "
+    "three matches in a row (a triplet) score one and a half times as much "
+    "again, with a lamp lit under your name.#305#"
+    "#306#The bigger the grid and the more alike the pictures, the more each "
+    "match is worth: from 2 points on the easy 4 x 4 grid to 20 on the "
+    "brain strain 6 x 6 grid.#306#"
+    "#307#Two people take turns. A match earns another turn; a miss passes "
+    "the turn. When the grid is empty a new round is dealt, and the players "
+    "take turns to begin the rounds.#307#"
+    "#308#The first player to match the pairs to win (20, 40 or 60) wins the "
+    "game, even with cards left. With the peek on, each round opens with a "
+    "short look at every picture, except every third round: the blackout "
+    "round.#308#"
     "#700#Hearts is played by four. Choose the three characters who sit at "
     "your table in the Players dialog.#700#"
     "#701#Choose who leads, the passing and what breaks hearts.#701#"
@@ -450,6 +476,23 @@ const GSLayoutRecord kZivodeLayout[] = {
     kEndRecord,
 };
 
+// Memory Match: the game, its scoring, then head to head.
+const GSLayoutRecord kMemoryLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 300, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 301, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 0, 339, 296, 0, 0, 0, -1},
+    {R::kAnimation, -1, 2525, -1, 440, 40, 0, 0, 300, 0},
+    {R::kText, 302, -1, -1, 22, 45, 293, 150, 0, 0},
+    {R::kText, 303, -1, -1, 22, 150, 293, 280, 0, 0},
+    {R::kText, 304, -1, -1, 309, 160, 580, 280, 0, 0},
+    {R::kText, 305, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 306, -1, -1, 309, 45, 580, 280, 0, 1},
+    {R::kText, 307, -1, -1, 22, 45, 293, 280, 0, 2},
+    {R::kText, 308, -1, -1, 309, 45, 580, 280, 0, 2},
+    kEndRecord,
+};
+
 // Hearts: the miniature table, playing, then the rules of tricks and passing.
 const GSLayoutRecord kHeartsLayout[] = {
     PLAYERS_AND_SETTINGS,
@@ -662,6 +705,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomOldMaid) return kOldMaidLayout;
   if (game == kRoomWar) return kWarLayout;
   if (game == kRoomGinRummy) return kGinLayout;
+  if (game == kRoomMemoryMatch) return kMemoryLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;
   return kBoxesOnlyLayout;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/ControlsPlacement.h"
+#include "dialogs/HeadToHeadHelp.h"
 #include "dialogs/RulesDialog.h"
 #include "engine/ByteReader.h"
 #include "engine/controls/kivButtonGroup.h"
@@ -567,22 +568,7 @@ const char* RulesDialog::MemoryTilesHelp(const kivEvent& e) const {
   const MahjongTilesPage& p = *mahjongPage;
   const bool pre = IsPreGame();
   const bool one = OnePlayerSignedIn();
-  if (Hit(p.peek, e)) {
-    if (one) return "The peek option is only available in a two-player game.";
-    return pre ? "When this button is selected, at the start of a round the cards will briefly "
-                 "turn over revealing the card images. Every third round they won't turn over."
-               : "The peek option can only be selected at the start of a new two-player game.";
-  }
-  static const char* const kPairTexts[3] = {
-      "When this button is selected, the first player to match 20 pairs wins.",
-      "When this button is selected, the first player to match 40 pairs wins.",
-      "When this button is selected, the first player to match 60 pairs wins."};
-  for (int32_t i = 0; i < 3; ++i) {
-    if (!Hit(p.pairs[i], e)) continue;
-    if (one) return "This option is only available in a two-player game.";
-    return pre ? kPairTexts[i]
-               : "Winning pairs can only be selected at the start of a new two player game.";
-  }
+  if (const char* text = HeadToHeadHelp(p.peek, p.pairs, e, pre, one)) return text;
   static const char* const kGridTexts[3] = {
       "When this button is selected, 16 tiles are laid out in four rows of four.",
       "When this button is selected, 24 tiles are laid out in four rows of six.",

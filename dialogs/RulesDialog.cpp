@@ -68,6 +68,8 @@ constexpr PageEntry kPages[] = {
     {kRoomWar, &RulesDialog::BuildWarPage, &RulesDialog::StoreWarPage, &RulesDialog::WarHelpFor},
     {kRoomGinRummy, &RulesDialog::BuildGinPage, &RulesDialog::StoreGinPage,
      &RulesDialog::GinHelpFor},
+    {kRoomMemoryMatch, &RulesDialog::BuildMemoryMatchPage, &RulesDialog::StoreMemoryMatchPage,
+     &RulesDialog::MemoryMatchHelp},
 };
 
 const PageEntry* PageOf(int32_t room) {
@@ -129,6 +131,7 @@ RulesDialog::~RulesDialog() {
   DeleteOldMaidPage();
   DeleteWarPage();
   DeleteGinPage();
+  DeleteMemoryMatchPage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

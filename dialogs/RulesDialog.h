@@ -37,6 +37,8 @@ struct OldMaidPage;
 struct WarPage;
 struct GinPage;
 struct MahjongTilesPage;
+struct MemoryMatchPage;
+class kivView;
 
 class RulesOkayButton : public kivButton {
  public:
@@ -131,6 +133,14 @@ class RulesDialog : public kivDialogBox {
   void BuildMemoryTilesPage();
   void StoreMemoryTilesPage(uint8_t* block) const;
   const char* MemoryTilesHelp(const kivEvent& event) const;
+  // --- The Memory Match page (MemoryPage.cpp) ---
+  void BuildMemoryMatchPage();
+  void StoreMemoryMatchPage(uint8_t* block) const;
+  const char* MemoryMatchHelp(const kivEvent& event) const;
+  void DeleteMemoryMatchPage();
+  // The preview shows the back of colour `colour` (0-3).
+  void ShowMemoryBack(int32_t colour);
+  kivView* GetMemoryBackPreview() const;
   // --- The Hearts page (HeartsPage.cpp) ---
   void BuildHeartsPage();
   void StoreHeartsPage(uint8_t* block) const;
@@ -228,6 +238,8 @@ class RulesDialog : public kivDialogBox {
   WarPage* warPage = nullptr;
   // Gin Rummy page.
   GinPage* ginPage = nullptr;
+  // Memory Match page.
+  MemoryMatchPage* memoryPage = nullptr;
 
  private:
   void BuildTitleAndButtons();

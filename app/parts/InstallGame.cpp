@@ -7,6 +7,7 @@
 #include "games/family/oldmaid/RoomOldMaid.h"
 #include "games/family/war/RoomWar.h"
 #include "games/cribgin/gin/RoomGin.h"
+#include "games/family/memory/RoomMemory.h"
 #include "games/tricks/hearts/HeartsZARN.h"
 #include "games/tricks/hearts/RoomHearts.h"
 #include "games/tricks/spades/RoomSpades.h"
@@ -40,6 +41,7 @@ void InstallGame() {
   InstallOldMaidRoom();
   InstallWarRoom();
   InstallGinRoom();
+  InstallMemoryRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

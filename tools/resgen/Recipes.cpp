@@ -41,6 +41,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"war", &AddWarResources},
       {"gin", &AddGinResources},
       {"mahjong", &AddMahjongResources},
+      {"memory", &AddMemoryMatchResources},
       {"film", &AddFilmResources},
       {"network", &AddNetworkResources},
   };

@@ -57,6 +57,7 @@ void AddOldMaidResources(ResourceSet& set);
 void AddWarResources(ResourceSet& set);
 void AddGinResources(ResourceSet& set);
 void AddMahjongResources(ResourceSet& set);
+void AddMemoryMatchResources(ResourceSet& set);
 void AddFilmResources(ResourceSet& set);
 void AddNetworkResources(ResourceSet& set);
 
