@@ -216,7 +216,7 @@ const std::string kText =
     "cards. The helicopter brings the news of every lost war.#1605#"
     "#300#Play alone for a score, or head to head with a second person at "
     "this computer: open the Players dialog.#300#"
-    "#301#Choose the grid, the deck's pictures and colour, the peek and the "
+    "#301#Choose the grid, the pictures, the colour and the "
     "pairs to win.#301#"
     "#302#Welcome to Memory Match!\n\n"
     "The cards lie face down in a grid, and every picture is on two cards. "

@@ -52,6 +52,7 @@ TEST_F(CardGamesMenuTest, TheLobbyOffersThePlayableCardGamesAndGreysTheOthers) {
       {"Bridge", 40064, false},   {"War", 40075, true},    {"Go Fish", 40114, true},
       {"Old Maid", 40071, true},  {"Pinochle", 40110, false}, {"Poker", 40072, true},
       {"Cribbage", 40066, true},
+      {"Memory Match", 40111, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -121,7 +121,8 @@ Problem CheckCounts(const Raw& raw, int32_t cards) {
     // together may have been one more.
     const bool wildPair = taken.wilds == 2 && v.pairs0 == taken.pictures + 1;
     if (v.pairs1 != 0 || (v.pairs0 != taken.pictures && !wildPair)) return Problem::kCounts;
-    if (!In(v.streak, 0, 2) || v.triplets < 0 || 3 * v.triplets + v.streak > v.pairs0)
+    if (!In(v.streak, 0, std::min(2, v.pairs0)) || v.triplets < 0 ||
+        v.triplets > (v.pairs0 - v.streak) / 3)
       return Problem::kCounts;
     if (v.round != 1) return Problem::kRound;
     if (v.current != 0) return Problem::kTurn;
