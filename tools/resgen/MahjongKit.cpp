@@ -36,6 +36,19 @@ Image TileDialog(int w, int h, int titleHeight, int x, int y, uint32_t seed) {
   return image;
 }
 
+Image MessagePanelImage(int w, int h, Color top, Color bottom, Color frame) {
+  Canvas c(w, h);
+  c.RoundedRectPath(2.5, 3.5, w - 4, h - 4, 10);
+  c.SetColor(Hex(0x000000, 0.35));
+  cairo_fill(c.Cr());
+  c.RoundedRectPath(0.5, 0.5, w - 4, h - 4, 10);
+  c.FillLinear(0, 0, 0, h, {{0, top}, {1, bottom}}, true);
+  c.Stroke(frame, 3);
+  c.RoundedRectPath(5.5, 5.5, w - 14, h - 14, 7);
+  c.Stroke(Hex(0xC8A050), 1);
+  return c.ToImage();
+}
+
 void AddSound(ResourceSet& set, int32_t number, const char* name, synth::Buffer b) {
   synth::Normalize(b, kSoundPeak);
   set.AddResource(ArchiveId::Main, ResourceType::Wave, static_cast<uint32_t>(number), name,

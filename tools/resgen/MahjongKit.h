@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/resgen/Canvas.h"
 #include "tools/resgen/Image.h"
 #include "tools/resgen/ResourceSet.h"
 #include "tools/resgen/SoundSynth.h"
@@ -19,6 +20,10 @@ SpriteCel Dithered(Image image, int x, int y, uint32_t seed);
 // tiles as an emblem at (x, y).
 Image TileDialog(int w, int h, int titleHeight, int x, int y, uint32_t seed);
 // A WAVE resource of the main archive, normalised to the tiles' peak.
+// The panel behind a table's round messages, w x h with its shadow: the
+// face from `top` to `bottom` in a three-pixel `frame` and a thin gold
+// line inside.
+Image MessagePanelImage(int w, int h, Color top, Color bottom, Color frame);
 void AddSound(ResourceSet& set, int32_t number, const char* name, synth::Buffer b);
 // Two tiles knocked together: a short wooden clack.
 synth::Buffer Clack(uint32_t seed, double pitch);

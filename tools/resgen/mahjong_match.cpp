@@ -27,17 +27,9 @@ using mjkit::OneLoop;
 // from (220, 318) to (416, 436) of the game area (the view stands at
 // (0, -8)).
 Sprite MessagePanel() {
-  constexpr int kW = 196, kH = 118;
-  Canvas c(kW, kH);
-  c.RoundedRectPath(2.5, 3.5, kW - 4, kH - 4, 10);
-  c.SetColor(Hex(0x000000, 0.35));
-  cairo_fill(c.Cr());
-  c.RoundedRectPath(0.5, 0.5, kW - 4, kH - 4, 10);
-  c.FillLinear(0, 0, 0, kH, {{0, Hex(0xFBF1D6)}, {1, Hex(0xE6D1A2)}}, true);
-  c.Stroke(Hex(0x8A1E1A), 3);
-  c.RoundedRectPath(5.5, 5.5, kW - 14, kH - 14, 7);
-  c.Stroke(Hex(0xC8A050), 1);
-  return OneLoop({Dithered(c.ToImage(), 220, 326, 4800)});
+  return OneLoop({Dithered(
+      mjkit::MessagePanelImage(196, 118, Hex(0xFBF1D6), Hex(0xE6D1A2), Hex(0x8A1E1A)), 220, 326,
+      4800)});
 }
 
 // A small gold tile with a red dot: one marker per run of three.

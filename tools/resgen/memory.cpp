@@ -321,17 +321,9 @@ Sprite Lamp() {
 // The banner panel from (220, 318) to (416, 436) of the game area (the
 // view stands at (0, -8)): cream card stock in a purple frame.
 Sprite BannerPanel() {
-  constexpr int w = 196, h = 118;
-  Canvas c(w, h);
-  c.RoundedRectPath(2.5, 3.5, w - 4, h - 4, 10);
-  c.SetColor(Hex(0x000000, 0.35));
-  cairo_fill(c.Cr());
-  c.RoundedRectPath(0.5, 0.5, w - 4, h - 4, 10);
-  c.FillLinear(0, 0, 0, h, {{0, Hex(0xFFF8E6)}, {1, Hex(0xEADCB8)}}, true);
-  c.Stroke(Hex(0x5A2A8A), 3);
-  c.RoundedRectPath(5.5, 5.5, w - 14, h - 14, 7);
-  c.Stroke(Hex(0xC8A050), 1);
-  return OneLoop({Dithered(c.ToImage(), 220, 326, 5202)});
+  return OneLoop({Dithered(
+      mjkit::MessagePanelImage(196, 118, Hex(0xFFF8E6), Hex(0xEADCB8), Hex(0x5A2A8A)), 220, 326,
+      5202)});
 }
 
 // Above the banner: three cards fanned, the middle one face up.

@@ -310,13 +310,23 @@ void NoMatchScript::ChangeState(int32_t s) {
 
 // --- The special rounds ------------------------------------------------------------
 
-PeekScreenScript::PeekScreenScript() {
-  kivView* v = MakeOwned(sign);
-  v->SetView(memart::kPeekScreenView);
+namespace {
+
+// A picture the script owns, hidden until the script shows it.
+template <class View>
+void MakePicture(View*& slot, int32_t view, int32_t priority) {
+  View* v = MakeOwned(slot);
+  v->SetView(view);
   v->SetCel(0);
-  v->SetPriority(kPeekSignPriority);
+  v->SetPriority(priority);
   v->Init();
   v->Hide();
+}
+
+}  // namespace
+
+PeekScreenScript::PeekScreenScript() {
+  MakePicture(sign, memart::kPeekScreenView, kPeekSignPriority);
 }
 
 PeekScreenScript::~PeekScreenScript() { DeleteOwned(sign); }
@@ -343,14 +353,7 @@ void PeekScreenScript::ChangeState(int32_t s) {
   }
 }
 
-BlackOutScript::BlackOutScript() {
-  kivProp* p = MakeOwned(veil);
-  p->SetView(memart::kBlackoutView);
-  p->SetCel(0);
-  p->SetPriority(kVeilPriority);
-  p->Init();
-  p->Hide();
-}
+BlackOutScript::BlackOutScript() { MakePicture(veil, memart::kBlackoutView, kVeilPriority); }
 
 BlackOutScript::~BlackOutScript() { DeleteOwned(veil); }
 
