@@ -2,8 +2,7 @@
 // half-turned cels, the four face sets (pictures that grow more alike from
 // easy to brain strain, and the two wild pictures), the streak lamp, the
 // round banner with its picture, the peek sign, the blackout veil, the
-// Getting Started picture, and the sounds of a wild card and of a round
-// beginning.
+// Getting Started picture, and the sound of a round beginning.
 #include <cairo.h>
 
 #include <cmath>
@@ -461,9 +460,7 @@ void AddPictures(ResourceSet& set) {
 }
 
 void AddSounds(ResourceSet& set) {
-  // A wild card: a bright sparkle running up.
-  AddSound(set, memart::kSoundWild, "Memory Match wild card",
-           synth::Chime({84, 88, 91, 96, 100}, 0.04, 0.6));
+  // The wild card's sound (4021) is Go Fish's book, made with that game.
   // A round begins: a short call of three notes.
   AddSound(set, memart::kSoundRoundStart, "Memory Match round begins",
            synth::Chime({67, 72, 76, 79}, 0.11, 0.7));

@@ -30,7 +30,7 @@ constexpr int32_t kTrophyView = 2288;
 constexpr int32_t kScorePlateView = 2289;
 // The solo standings carry two cards as their emblem (the tile games'
 // picture 25200 carries tiles).
-constexpr int32_t kSoloStandingsPicture = 2530;
+constexpr int32_t kSoloStandingsPicture = 2469;
 constexpr int32_t kHeadToHeadStandingsPicture = 15052;
 
 // A card turned; a triplet's lamp; a wild card turned; every face turned
@@ -38,6 +38,7 @@ constexpr int32_t kHeadToHeadStandingsPicture = 15052;
 // back.
 constexpr int32_t kSoundCard = 4016;
 constexpr int32_t kSoundTriplet = 4018;
+// Shared with Go Fish, whose book it is.
 constexpr int32_t kSoundWild = 4021;
 constexpr int32_t kSoundPeekOver = 4026;
 constexpr int32_t kSoundRoundStart = 5034;
