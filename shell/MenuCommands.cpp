@@ -10,6 +10,7 @@
 #include "engine/Startup.h"
 #include "engine/Window.h"
 #include "engine/kiv/kivGame.h"
+#include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivRoom.h"
 #include "platform/Backend.h"
 #include "shell/BoardRoom.h"
@@ -392,6 +393,35 @@ void MarkUnbuiltRoomCommands() {
     if (e.action == A::kLeaveTo) SetMenuCommandUnavailable(e.command, !IsRoomBuilt(e.argument));
 }
 
+namespace {
+
+// The commands that take the player to another room.
+bool LeavesTheRoom(MenuAction action) {
+  switch (action) {
+    case A::kGoTo:
+    case A::kLeaveTo:
+    case A::kLeaveInternet:
+    case A::kDavivudAveze:
+    case A::kGoNetwork:
+    case A::kToggleLocation:
+    case A::kSolitaireGame:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// An information box up in front of a command that leaves the room is
+// closed first (as its OK would); true when nothing modal is left.
+bool ModalGivesWay(MenuAction action) {
+  if (!LeavesTheRoom(action)) return false;
+  kivRoom* room = gGame ? gGame->GetRoom() : nullptr;
+  kivPlane* modal = room ? room->GetModalPlane() : nullptr;
+  return modal && modal->GiveWayToMenu() && !ModalDialogUp();
+}
+
+}  // namespace
+
 bool RunsBehindModalDialog(MenuAction action) {
   switch (action) {
     case A::kNothing:
@@ -413,8 +443,9 @@ void HandleMenuCommand(Window* window, int32_t command) {
   // A modal dialog (the sign-in, a message box, any game dialog) has the
   // player's attention: the menus can neither take the player past it nor
   // stack another question on it. Every command that touches the game is
-  // refused the same way, with a beep; help and fill-screen still work.
-  if (ModalDialogUp() && !RunsBehindModalDialog(e->action)) {
+  // refused the same way, with a beep; help and fill-screen still work,
+  // and a box that only tells closes before a command that leaves the room.
+  if (ModalDialogUp() && !RunsBehindModalDialog(e->action) && !ModalGivesWay(e->action)) {
     if (plat::HasBackend()) plat::Get().Beep();
     return;
   }

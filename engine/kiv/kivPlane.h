@@ -80,6 +80,10 @@ class kivPlane : public kivObject {
   int32_t IsHidden() const { return shown ? 0 : 1; }
   int32_t IsDisposed() const { return disposed; }
   int32_t IsModal() const { return modal; }
+  // A box that only tells (the standings) gives way to a menu command that
+  // takes the player elsewhere: it closes as its OK would and answers
+  // true. Every other plane keeps the player's attention (false).
+  virtual bool GiveWayToMenu() { return false; }
 
   // The background picture (sprite number, -1 = none). The plane takes its
   // size, and for a cel with an offset its position, from the picture.

@@ -155,6 +155,12 @@ void MemoryStandingsDialog::ShowAll() {
   }
 }
 
+bool MemoryStandingsDialog::GiveWayToMenu() {
+  if (!IsShown()) return false;
+  Close();
+  return true;
+}
+
 void MemoryStandingsDialog::Close() {
   Hide();
   // At the end of a game the room script waits for this OK.

@@ -32,6 +32,8 @@ class MemoryStandingsDialog : public kivDialogBox {
   void Build(const MemoryGame& game);
   void ShowAll();
   void Close();
+  // A menu command that leaves the room closes the box as its OK would.
+  bool GiveWayToMenu() override;
   // The texts as built, in order, for the tests.
   std::vector<std::string> Texts() const;
   std::string Title() const { return title; }

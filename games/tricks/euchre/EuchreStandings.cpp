@@ -19,6 +19,7 @@ constexpr int32_t kTitleFont = 2;
 constexpr int32_t kTextFont = 4;
 constexpr int32_t kWinnerFont = 19;
 constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEscape = 27;
 constexpr const char* kSeatLetters = "NSEW";
 // The name lines by seat (North, South, East, West).
 constexpr int32_t kNameY[4] = {102, 118, 159, 175};
@@ -49,6 +50,12 @@ void EuchreDialogOkayButton::DoClick(int32_t) {
 }
 
 EuchreStandingsDialog::EuchreStandingsDialog() : kivDialogBox(0, 1) {}
+
+bool EuchreStandingsDialog::GiveWayToMenu() {
+  if (!okButton || !IsShown()) return false;
+  okButton->DoClick(0);
+  return true;
+}
 
 EuchreStandingsDialog::~EuchreStandingsDialog() {
   if (EuchreGame* game = TheEuchreGame()) game->ForgetStandings(this);
@@ -83,6 +90,7 @@ void EuchreStandingsDialog::Build(const EuchreGame& game, int32_t fromEnd) {
     okButton = new EuchreDialogOkayButton();
     dialogs::PlaceButton(okButton, this, kOkView, "OK", 2, 3, -1, 309, 229, 3);
     okButton->SetHotKey(kEnter);
+    okButton->SetAltHotKey(kEscape);
   }
   okButton->Enable();
   if (!playersBox) {

@@ -36,6 +36,9 @@ class EuchreStandingsDialog : public kivDialogBox {
   void Build(const EuchreGame& game, int32_t fromHandEnd);
   void OpenAll(const EuchreGame& game);
 
+  // A menu command that leaves the room closes the box as its OK would.
+  bool GiveWayToMenu() override;
+
   int32_t FromHandEnd() const { return fromHandEnd; }
   EuchreDialogOkayButton* OkButton() const { return okButton; }
   // By player number; the numbers: 0-2 the North/South row (tricks,

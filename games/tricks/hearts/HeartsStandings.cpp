@@ -20,6 +20,7 @@ constexpr int32_t kTextFont = 4;
 constexpr int32_t kBoxFont = 5;
 constexpr int32_t kPriority = 3;
 constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEscape = 27;
 constexpr int32_t kRowHeight = 15;
 constexpr int32_t kRowX[3] = {33, 183, 276};
 constexpr int32_t kRowWidth[3] = {130, 75, 75};
@@ -44,6 +45,12 @@ void HeartsStandingsOKButton::DoClick(int32_t) {
 }
 
 HeartsStandingsDialog::HeartsStandingsDialog() : kivDialogBox(0, 1) {}
+
+bool HeartsStandingsDialog::GiveWayToMenu() {
+  if (!okButton || !IsShown()) return false;
+  okButton->DoClick(0);
+  return true;
+}
 
 HeartsStandingsDialog::~HeartsStandingsDialog() {
   if (HeartsGame* game = TheHeartsGame()) game->ForgetStandings(this);
@@ -99,6 +106,7 @@ void HeartsStandingsDialog::Fill(const HeartsGame& game) {
     okButton = new HeartsStandingsOKButton();
     dialogs::PlaceButton(okButton, this, kOkView, "OK", 2, 3, -1, 262, 168, kPriority);
     okButton->SetHotKey(kEnter);
+    okButton->SetAltHotKey(kEscape);
   }
   okButton->Enable();
   if (!box) {

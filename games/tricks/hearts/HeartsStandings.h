@@ -37,6 +37,8 @@ class HeartsStandingsDialog : public kivDialogBox {
   static HeartsStandingsDialog* Open(HeartsGame& game);
   void Fill(const HeartsGame& game);
   void ShowAll();
+  // A menu command that leaves the room closes the box as its OK would.
+  bool GiveWayToMenu() override;
 
   // The rows in their order (lowest total first), by position index.
   const int32_t* Order() const { return order; }
