@@ -426,8 +426,9 @@ namespace {
 
 // The card games whose statistics have a tab of their own, after the
 // Solitaire and Mahjong tabs; each game joins as its play is built.
-constexpr int32_t kCardGameTabs[] = {kRoomSpades, kRoomHearts, kRoomEuchre, kRoomGoFish,
-                                     kRoomCribbage, kRoomOldMaid, kRoomWar};
+constexpr int32_t kCardGameTabs[] = {kRoomSpades,  kRoomHearts, kRoomEuchre,    kRoomGoFish,
+                                     kRoomCribbage, kRoomOldMaid, kRoomWar, kRoomGinRummy,
+                                     kRoomMemoryMatch};
 
 bool HasOwnTab(int32_t game) {
   return std::find(std::begin(kCardGameTabs), std::end(kCardGameTabs), game) !=

@@ -161,13 +161,18 @@ TEST_F(StatsDialogTest, TheCardGameTabsFollowInTheirOrder) {
     int32_t game;
     size_t tab;
     const char* label;
+    const char* firstLine;  // how the first line begins
   };
-  for (const TabCase& c : {TabCase{2, 3, "Hearts"}, TabCase{6, 4, "Euchre"}, TabCase{8, 8, "War"}}) {
+  for (const TabCase& c : {TabCase{2, 3, "Hearts", "Games played: "},
+                           TabCase{6, 4, "Euchre", "Games played: "},
+                           TabCase{8, 8, "War", "Games played: "},
+                           TabCase{5, 9, "Gin Rummy", "Matches played: "},
+                           TabCase{12, 10, "Memory Match", "Solo games played: "}}) {
     Enter(c.game);
     StatsDialog* d = Open();
     EXPECT_EQ(d->SelectedTabId(), c.game);
     EXPECT_EQ(Shown(d), LinesOfGame(d, c.game));
-    EXPECT_EQ(Shown(d)[0].rfind("Games played: ", 0), 0u) << c.label;
+    EXPECT_EQ(Shown(d)[0].rfind(c.firstLine, 0), 0u) << c.label;
     ASSERT_NE(d->tabs[c.tab], nullptr);
     EXPECT_STREQ(d->tabs[c.tab]->GetLabel()->GetText(), c.label);
     EXPECT_EQ(d->tabs[c.tab]->GetX(), 92 + 97 * static_cast<int32_t>(c.tab - 1));
