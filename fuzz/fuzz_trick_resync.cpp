@@ -23,7 +23,7 @@
 
 #include "engine/controls/kivButton.h"
 #include "fuzz/FuzzRooms.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/euchre/EuchreGame.h"
 #include "games/tricks/euchre/EuchreZARN.h"
@@ -41,7 +41,7 @@ constexpr int32_t kDealFrames = 400;
 
 // This machine's side of the session: Ann (player 0, who sets the game
 // up) and Bob.
-class TwoPeople : public TrickNetwork {
+class TwoPeople : public TableNetwork {
  public:
   int32_t LocalPlayer() const override { return 0; }
   int32_t PlayerCount() const override { return 2; }
@@ -68,7 +68,7 @@ struct World : fuzzrooms::World {
   int32_t room = -1;
   std::vector<uint8_t> dealt;  // the table's state after its first deal
 
-  World() : fuzzrooms::World(&QuietMessage) { SetTrickNetwork(&session); }
+  World() : fuzzrooms::World(&QuietMessage) { SetTableNetwork(&session); }
 
   // The table of `number` entered, set up by Ann with the set-up dialog's
   // Start, and played until its first deal is done; false when that

@@ -1,5 +1,6 @@
 #include "games/cribgin/PlayingCard.h"
 
+#include "games/table/DeckCodes.h"
 #include "shell/cards/CardShuffle.h"
 
 namespace cribgin {
@@ -19,15 +20,8 @@ DeckOrder ShuffledDeck(Random& random) {
 }
 
 bool IsWholeDeck(const uint8_t* codes) {
-  std::array<bool, kDeckSize> seen{};
-  for (int32_t i = 0; i < kDeckSize; ++i) {
-    const PlayingCard card(codes[i]);
-    if (!card.IsValid()) return false;
-    bool& s = seen[static_cast<size_t>(IndexOfCard(card))];
-    if (s) return false;
-    s = true;
-  }
-  return true;
+  return table::IsPackOnce(codes, static_cast<size_t>(kDeckSize),
+                           [](uint8_t code) { return PlayingCard(code).IsValid(); });
 }
 
 std::string CardName(PlayingCard card) {

@@ -31,7 +31,7 @@
 #include "engine/kiv/kivScript.h"
 #include "games/tricks/TrickDealScript.h"
 #include "games/tricks/TrickGame.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "platform/Types.h"
 #include "shell/BoardRoom.h"
@@ -104,7 +104,7 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   // the chat opens first and this user's picture is sent.
   void SeatFourPlayers(const char* labelText, int32_t labelPriority,
                        const TrickTable::LabelStyle& style, bool nameTheUser) {
-    TrickNetwork* net = TrickNetworkSession();
+    TableNetwork* net = TableNetworkSession();
     if (net) net->OpenChat(100, 300, 5);
     Game* shell = TrickTable::Shell();
     for (int32_t i = 0; i < trick::kSeatCount; ++i) {
@@ -308,7 +308,7 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   void SendMove(const Move& move) {
     userMayAct = 0;
     boardRoom.EnableSaveMenu(0);
-    if (TrickNetwork* net = TrickNetworkSession()) {
+    if (TableNetwork* net = TableNetworkSession()) {
       uint8_t record[RecordSize] = {};
       FillStateRecord(record);
       SendMoveInRecord(*net, record, RecordSize, move.bytes.data(), move.bytes.size(), MoveOffset);

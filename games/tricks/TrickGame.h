@@ -1,11 +1,8 @@
 // The game object of a network-playable trick table: the table's pictures
 // (TrickTable) over the game's plain state (`table`, a TrickTableState of
 // the game's seats), with the steps of a network game that every such
-// table takes alike:
-// - which machine acts: the machine of the player to move while he plays,
-//   else the first machine still playing (it deals, and moves for the
-//   computer seats and for players who left);
-// - the ready flag the session reads before it hands the game a message;
+// table takes alike, over the steps of every network card table
+// (TableNetworkGame: which machine acts, the ready flag):
 // - the set-up move seating the table (the creator's dialog, or the
 //   default table when the creator left before setting it up);
 // - the shared ready step before every game after the first;
@@ -21,14 +18,15 @@
 
 #include "engine/DebugLog.h"
 #include "engine/kiv/kivScript.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
+#include "games/table/TableNetworkGame.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/TrickState.h"
 #include "games/tricks/TrickTable.h"
 #include "games/tricks/TrickTableLayout.h"
 
 template <class State>
-class TrickGame : public TrickTable {
+class TrickGame : public TrickTable, public TableNetworkGame {
  public:
   // The kind of a seat played by a computer character.
   static constexpr int16_t kComputerKind = 3;
@@ -46,74 +44,29 @@ class TrickGame : public TrickTable {
   // the player to move his turn.
   virtual int32_t DealState() const = 0;
   virtual int32_t TurnState() const = 0;
-  // The game's name in the trace ("HEARTS").
-  virtual const char* TraceName() const = 0;
   // A computer character took the seat (the game redraws what names it).
   virtual void SeatReplaced(int32_t /*seat*/) {}
 
   // --- Who plays where ---
-  bool IsNetworkGame() const { return TrickNetworkSession() != nullptr; }
-  // The local seat is played by the computer player (tests).
-  bool AutoPlays() const {
-    TrickNetwork* net = TrickNetworkSession();
-    return net && net->AutoPlay();
-  }
-  // A pause of `ticks` that lets the player see what happened (a finished
-  // trick on the table): none under automatic play, where nobody watches.
-  int32_t WatchedPause(int32_t ticks) const { return AutoPlays() ? 0 : ticks; }
   // The seat is this machine's player (in a network game its own seat,
   // else any person's seat).
   bool IsLocalPlayer(int32_t seat) const {
     if (seat < 0 || seat >= trick::kSeatCount) return false;
-    if (TrickNetwork* net = TrickNetworkSession()) return seat == net->LocalPlayer();
+    if (TableNetwork* net = TableNetworkSession()) return seat == net->LocalPlayer();
     return table.seats[seat].IsPerson();
   }
   // The side of the screen the seat is drawn on: this machine's player
   // at the bottom.
   int32_t ScreenSideOf(int32_t seat) const {
-    TrickNetwork* net = TrickNetworkSession();
+    TableNetwork* net = TableNetworkSession();
     const int32_t local = net ? table.seats[State::Clamp(net->LocalPlayer())].position : 0;
     return trick::ScreenSide(table.seats[State::Clamp(seat)].position, local);
   }
-  // The network player whose machine acts for the player to move: his own
-  // while he plays, else the first still playing (-1 none); 0 outside
-  // network games.
-  int32_t ActingPlayer() const {
-    TrickNetwork* net = TrickNetworkSession();
-    if (!net) return 0;
-    if (net->IsPresent(table.current)) return table.current;
-    return net->FirstPlayingPlayer();
-  }
-  // This machine acts now (always outside network games).
-  bool IsMyMove() const {
-    TrickNetwork* net = TrickNetworkSession();
-    return !net || ActingPlayer() == net->LocalPlayer();
-  }
-  // The next computer index as a record writes it: the session's, or
-  // `none` while the set-up is not done and outside network games.
-  template <class Index>
-  static Index RecordedComputerIndex(Index none) {
-    TrickNetwork* net = TrickNetworkSession();
-    const int32_t next = net ? net->NextComputerIndex() : -1;
-    return next < 0 ? none : static_cast<Index>(next);
-  }
-  // This machine is the first of the network game still playing (always
+  // The network player whose machine acts for the player to move (0
   // outside network games).
-  bool FirstPlayingHere() const {
-    TrickNetwork* net = TrickNetworkSession();
-    if (!net) return true;
-    const int32_t first = net->FirstPlayingPlayer();
-    return first >= 0 && first == net->LocalPlayer();
-  }
-
-  // --- The ready flag ---
-  // Whether the session may hand the game a message; traced in a network
-  // game.
-  void SetReady(int32_t value) {
-    readyForMessages = value;
-    if (IsNetworkGame())
-      DebugPrint(value ? "%s: ready for messages\n" : "%s: NOT ready for messages\n", TraceName());
-  }
+  int32_t ActingPlayer() const { return ActingPlayerFor(table.current); }
+  // This machine acts now (always outside network games).
+  bool IsMyMove() const { return IsMyMoveFor(table.current); }
 
   // --- The set-up ---
   // Seats the table as a set-up move says: refused (traced, nothing
@@ -121,7 +74,7 @@ class TrickGame : public TrickTable {
   // again, the shared next computer index taken, and the acting machine
   // deals after a moment while the others wait for its deal.
   void SeatSetUp(const trick::SetUpData& data) {
-    TrickNetwork* net = TrickNetworkSession();
+    TableNetwork* net = TableNetworkSession();
     if (!net) return;
     if (!SeatFromSetUp(table, data)) {
       DebugPrint("%s: a set-up with a bad table position was refused\n", TraceName());
@@ -138,7 +91,7 @@ class TrickGame : public TrickTable {
   // their seats, computer characters 0-3 by seat number take the others,
   // applied here alone (every machine does the same).
   void SetUpWithoutCreator(int32_t leaver) {
-    TrickNetwork* net = TrickNetworkSession();
+    TableNetwork* net = TableNetworkSession();
     if (!net) return;
     std::array<bool, trick::kSeatCount> people{};
     for (int32_t i = 0; i < trick::kSeatCount; ++i)
@@ -154,7 +107,7 @@ class TrickGame : public TrickTable {
   // once, this machine's player now, the others when their machines say so
   // (their marks may have come already).
   void StartNextGame() {
-    TrickNetwork* net = TrickNetworkSession();
+    TableNetwork* net = TableNetworkSession();
     if (!net) {
       StartGame();
       return;
@@ -196,9 +149,6 @@ class TrickGame : public TrickTable {
   void ResumeTurn() { ArmScript(TurnState(), kSetUpDelay); }
 
   State table;
-  int32_t readyForMessages = 0;
-  // The shared ready step runs (the session holds moves back meanwhile).
-  int32_t sharedTurn = 0;
 
  protected:
   // The room script goes to `state` after `ticks`.

@@ -1,5 +1,6 @@
 #include "games/tricks/TrickRecordCheck.h"
 
+#include "games/table/DeckCodes.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/TrickTableLayout.h"
 #include "shell/BlockWriter.h"
@@ -78,13 +79,7 @@ void RestoreSeatCards(TrickSeatState& seat, const RecordCodes& codes, int32_t co
 }
 
 bool IsWholeDeck(const uint8_t* codes) {
-  bool seen[256] = {};
-  for (int32_t i = 0; i < kDeckSize; ++i) {
-    const uint8_t code = codes[i];
-    if (!IsTrickCardCode(code) || seen[code]) return false;
-    seen[code] = true;
-  }
-  return true;
+  return table::IsPackOnce(codes, static_cast<size_t>(kDeckSize), &IsTrickCardCode);
 }
 
 bool IsLegalSetUp(const uint8_t* moveBytes, bool tableSetUp) {

@@ -10,7 +10,7 @@
 #include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
 #include "shell/UserProfile.h"
@@ -171,7 +171,7 @@ void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
   }
   LayOutHand(seat, 0);
   // In a network game the seat's chat lines show in a balloon beside it.
-  if (TrickNetwork* net = TrickNetworkSession())
+  if (TableNetwork* net = TableNetworkSession())
     net->PlaceChatBalloon(seat, g.balloonX, g.balloonY, g.balloonStyle);
 }
 

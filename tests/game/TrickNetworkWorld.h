@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "app/parts/InstallGame.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "shell/Game.h"
 #include "shell/UserProfile.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace tricktest {
 
-class StandInSession : public TrickNetwork {
+class StandInSession : public TableNetwork {
  public:
   int32_t LocalPlayer() const override { return local; }
   int32_t PlayerCount() const override { return 2; }
@@ -61,12 +61,12 @@ class NetworkTableWorld : public shelltest::ShellWorld {
     record.soundEffects = 0;
     record.characterSpeech = 0;
     ASSERT_TRUE(game->SignInProfile(record, "user0.log"));
-    SetTrickNetwork(&session);
+    SetTableNetwork(&session);
     Enter(room);
     for (int32_t i = 0; i < 200 && !setupOpen(); ++i) Frame();
   }
   void TearDown() override {
-    SetTrickNetwork(nullptr);
+    SetTableNetwork(nullptr);
     ShellWorld::TearDown();
   }
   StandInSession session;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "games/tricks/TrickZARN.h"
+#include "games/table/TableZARN.h"
 #include "games/tricks/spades/SpadesGame.h"
 #include "games/tricks/spades/SpadesRecord.h"
 #include "games/tricks/spades/SpadesRules.h"

@@ -14,7 +14,7 @@
 #include "engine/Random.h"
 #include "engine/controls/kivButtonGroup.h"
 #include "engine/kiv/kivEvent.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/spades/RoomSpades.h"
 #include "games/tricks/spades/SpadesGame.h"

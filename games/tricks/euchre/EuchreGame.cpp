@@ -14,7 +14,7 @@
 #include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/euchre/EuchreBidDialogs.h"
 #include "games/tricks/euchre/EuchreCard.h"
 #include "games/tricks/euchre/EuchreGameParts.h"
@@ -78,7 +78,7 @@ int32_t EuchreGame::ScriptState() const {
 }
 
 int32_t EuchreGame::LocalPlayer() const {
-  TrickNetwork* net = TrickNetworkSession();
+  TableNetwork* net = TableNetworkSession();
   return net ? net->LocalPlayer() : 0;
 }
 
@@ -188,7 +188,7 @@ void EuchreGame::SetUpTable() {
 }
 
 void EuchreGame::SeatPlayers() {
-  TrickNetwork* net = TrickNetworkSession();
+  TableNetwork* net = TableNetworkSession();
   if (net) net->OpenChat(100, 300, 5);
   // Outside network games the user sits South, then West, North, East
   // (the seats of player 0's row).

@@ -12,7 +12,7 @@
 #include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/euchre/EuchreBidDialogs.h"
 #include "games/tricks/euchre/EuchreCard.h"
 #include "games/tricks/euchre/EuchreGame.h"
@@ -162,7 +162,7 @@ void EuchreGame::StartHand() {
 }
 
 void EuchreGame::TakeHandStart() {
-  TrickNetwork* net = TrickNetworkSession();
+  TableNetwork* net = TableNetworkSession();
   if (!net || TakePendingMove(kMoveSetUp)) return;
   const bool setUp = net->NextComputerIndex() >= 0;
   if (!IsMyMove()) {
@@ -185,13 +185,13 @@ int32_t EuchreGame::NextDealer() {
 void EuchreGame::ShowWaitingForSetUp() {
   const int32_t actor = std::max(ActingPlayer(), 0);
   BoardCharacter* c = Character(actor);
-  TrickNetwork* net = TrickNetworkSession();
+  TableNetwork* net = TableNetworkSession();
   const std::string name = c ? c->GetName() : net ? net->PlayerName(actor) : std::string();
   ShowWaitNotice(name);
 }
 
 void EuchreGame::OpenSetupDialog() {
-  TrickNetwork* net = TrickNetworkSession();
+  TableNetwork* net = TableNetworkSession();
   if (!net) return;
   std::array<TrickSetupDialog::Seat, trick::kSeatCount> seats;
   for (int32_t p = 0; p < trick::kSeatCount; ++p) {
@@ -211,7 +211,7 @@ void EuchreGame::SendSetUp(const trick::SetUpData& data, int32_t dealer) {
 }
 
 void EuchreGame::ApplySetUp(const EuchreMove& move) {
-  TrickNetwork* net = TrickNetworkSession();
+  TableNetwork* net = TableNetworkSession();
   if (!net) return;
   trick::SetUpData data{};
   for (size_t p = 0; p < 4; ++p) {

@@ -12,7 +12,7 @@
 #include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/euchre/EuchreBidDialogs.h"
 #include "games/tricks/euchre/EuchreCard.h"
 #include "games/tricks/euchre/EuchreGame.h"
@@ -41,7 +41,7 @@ void EuchreGame::SendMove(uint8_t kind, const uint8_t* data, size_t count) {
 }
 
 void EuchreGame::SendMove(const EuchreMove& move) {
-  if (TrickNetwork* net = TrickNetworkSession()) {
+  if (TableNetwork* net = TableNetworkSession()) {
     uint8_t record[kRecordSize] = {};
     GetCurrentState(record);
     SendMoveInRecord(*net, record, kRecordSize, move.bytes.data(), move.bytes.size(), kMoveOffset);
@@ -285,7 +285,7 @@ void EuchreGame::RestoreGameState() {
 }
 
 void EuchreGame::SetCurrentState(const uint8_t* record) {
-  TrickNetwork* net = TrickNetworkSession();
+  TableNetwork* net = TableNetworkSession();
   EuchreTable restored = table;
   restored.stickDealer = record[kRecordStick];
   if (!ReadSnapshot(record + kSnapshotOffset, restored)) {

@@ -12,7 +12,7 @@
 #include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/euchre/EuchreBidDialogs.h"
 #include "games/tricks/euchre/EuchreCard.h"
 #include "games/tricks/euchre/EuchreGame.h"

@@ -9,7 +9,7 @@
 #pragma once
 #include <string>
 
-#include "games/tricks/TrickTableZARN.h"
+#include "games/table/TableGameZARN.h"
 #include "games/tricks/euchre/EuchreRecord.h"
 
 class EuchreGame;
@@ -17,6 +17,7 @@ class EuchreGame;
 struct EuchreNetwork {
   static EuchreGame* Game();
   static constexpr const char* kName = "Euchre";
+  static constexpr int32_t kSeats = trick::kSeatCount;
   static constexpr size_t kRecordSize = euchre::kRecordSize;
   static constexpr size_t kMoveOffset = euchre::kMoveOffset;
   using Move = EuchreMove;
@@ -32,7 +33,7 @@ struct EuchreNetwork {
   static bool Check(const uint8_t* record, size_t size, int32_t& seat);
 };
 
-using EuchreZARN = TrickTableZARN<EuchreNetwork>;
+using EuchreZARN = TableGameZARN<EuchreNetwork>;
 
 // The maker of the network games table.
 GameZARN* MakeEuchreZARN(ZARN* session);

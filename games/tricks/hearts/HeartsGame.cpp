@@ -17,7 +17,7 @@
 #include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/hearts/HeartsCard.h"
 #include "games/tricks/hearts/HeartsStandings.h"
@@ -247,7 +247,7 @@ void HeartsGame::ContinueHand(int32_t shuffle) {
     ResetForHand(table);
     takeBack = TakeBackMemory();
     for (int32_t i = 0; i < kSeatCount; ++i) ResetNextSpot(i);
-    TrickNetwork* net = TrickNetworkSession();
+    TableNetwork* net = TableNetworkSession();
     const bool setUp = !net || net->NextComputerIndex() >= 0;
     if (net && table.handNumber == 1 && !setUp && FirstPlayingHere()) {
       const uint8_t options[5] = {1, 0, 1, 0, 1};
@@ -713,7 +713,7 @@ void HeartsGame::SetCurrentState(const uint8_t* record) {
   if (s) s->ClearTicks();
   CloseStandings();
   const RecordContents contents = ReadRecord(record, table);
-  if (TrickNetwork* net = TrickNetworkSession())
+  if (TableNetwork* net = TableNetworkSession())
     net->SetNextComputerIndex(
         contents.nextComputerIndex == kNoComputerIndex ? -1 : contents.nextComputerIndex);
   takeBack = TakeBackMemory();

@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "games/tricks/TrickTableZARN.h"
+#include "games/table/TableGameZARN.h"
 #include "games/tricks/hearts/HeartsRecord.h"
 
 class HeartsGame;
@@ -15,6 +15,7 @@ class HeartsGame;
 struct HeartsNetwork {
   static HeartsGame* Game();
   static constexpr const char* kName = "Hearts";
+  static constexpr int32_t kSeats = trick::kSeatCount;
   static constexpr size_t kRecordSize = hearts::kRecordSize;
   static constexpr size_t kMoveOffset = hearts::kMoveOffset;
   using Move = HeartsMove;
@@ -29,7 +30,7 @@ struct HeartsNetwork {
   static bool Check(const uint8_t* record, size_t size, int32_t& seat);
 };
 
-using HeartsZARN = TrickTableZARN<HeartsNetwork>;
+using HeartsZARN = TableGameZARN<HeartsNetwork>;
 
 // The maker of the network games table.
 GameZARN* MakeHeartsZARN(ZARN* session);

@@ -16,7 +16,7 @@
 #include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
 #include "engine/kivSound.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/spades/RoomSpades.h"
 #include "games/tricks/spades/SpadesCard.h"
@@ -223,7 +223,7 @@ void SpadesGame::DealOrScore(int32_t shuffle) {
     if (GetDeck()) GetDeck()->HideAll();
     for (int32_t i = 0; i < kSeatCount; ++i) ResetNextSpot(i);
     RefreshLabels();
-    TrickNetwork* net = TrickNetworkSession();
+    TableNetwork* net = TableNetworkSession();
     if (!IsMyMove()) {
       if (net && table.handNumber == 1 && net->NextComputerIndex() < 0)
         ShowWaitNotice(NameOf(std::max(ActingPlayer(), 0)));
@@ -567,7 +567,7 @@ void SpadesGame::SetFromStateRecord(const uint8_t* record) {
   if (s) s->ClearTicks();
   CloseStandings();
   const RecordContents contents = ReadRecord(record, table);
-  if (TrickNetwork* net = TrickNetworkSession())
+  if (TableNetwork* net = TableNetworkSession())
     net->SetNextComputerIndex(contents.nextComputerIndex);
   ShowBidPanel(false);
   userMayAct = 0;

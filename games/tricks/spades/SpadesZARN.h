@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "games/tricks/TrickTableZARN.h"
+#include "games/table/TableGameZARN.h"
 #include "games/tricks/spades/SpadesRecord.h"
 
 class SpadesGame;
@@ -15,6 +15,7 @@ class SpadesGame;
 struct SpadesNetwork {
   static SpadesGame* Game();
   static constexpr const char* kName = "Spades";
+  static constexpr int32_t kSeats = trick::kSeatCount;
   static constexpr size_t kRecordSize = spades::kRecordSize;
   static constexpr size_t kMoveOffset = spades::kMoveOffset;
   using Move = SpadesMove;
@@ -29,7 +30,7 @@ struct SpadesNetwork {
   static bool Check(const uint8_t* record, size_t size, int32_t& seat);
 };
 
-using SpadesZARN = TrickTableZARN<SpadesNetwork>;
+using SpadesZARN = TableGameZARN<SpadesNetwork>;
 
 // The maker of the network games table.
 GameZARN* MakeSpadesZARN(ZARN* session);

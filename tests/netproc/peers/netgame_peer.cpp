@@ -55,7 +55,7 @@
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivRoom.h"
 #include "engine/kivSound.h"
-#include "games/tricks/TrickZARN.h"
+#include "games/table/TableZARN.h"
 #include "games/tricks/euchre/EuchreGame.h"
 #include "games/tricks/euchre/EuchreRecord.h"
 #include "games/tricks/hearts/HeartsGame.h"
@@ -277,8 +277,8 @@ std::string OwnDigest() {
   return digest;
 }
 
-void OnRecord(TrickZARN::RecordEvent event, int32_t number, const uint8_t*, size_t) {
-  if (event == TrickZARN::RecordEvent::kResynchronised) {
+void OnRecord(TableZARN::RecordEvent event, int32_t number, const uint8_t*, size_t) {
+  if (event == TableZARN::RecordEvent::kResynchronised) {
     Report("RESYNC " + std::to_string(number));
     return;
   }
@@ -462,7 +462,7 @@ int main(int argc, char** argv) {
   SetRoomMaker(kCounterRoom, MakeRoomCounter);
   static PeerHooks hooks;
   SetHooks(&hooks);
-  TrickZARN::SetRecordObserver(&OnRecord);
+  TableZARN::SetRecordObserver(&OnRecord);
   if (autoPlay) SpadesGame::SetShuffleHook(&StackDeal);
   std::string line;
   for (int i = first; i < argc; ++i) line += std::string(i > first ? " " : "") + argv[i];

@@ -1,17 +1,17 @@
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 
 #include <cstring>
 
 #include "shell/BlockWriter.h"
 
 namespace {
-TrickNetwork* gSession = nullptr;
+TableNetwork* gSession = nullptr;
 }
 
-TrickNetwork* TrickNetworkSession() { return gSession; }
-void SetTrickNetwork(TrickNetwork* session) { gSession = session; }
+TableNetwork* TableNetworkSession() { return gSession; }
+void SetTableNetwork(TableNetwork* session) { gSession = session; }
 
-void SendMoveInRecord(TrickNetwork& session, uint8_t* record, size_t size, const uint8_t* move,
+void SendMoveInRecord(TableNetwork& session, uint8_t* record, size_t size, const uint8_t* move,
                       size_t moveSize, size_t moveOffset) {
   BlockWriter w(record, size);
   w.WriteI32(session.StateNumber() + 1);
@@ -20,7 +20,7 @@ void SendMoveInRecord(TrickNetwork& session, uint8_t* record, size_t size, const
   session.SendNewState(record, size);
 }
 
-int32_t TrickNetwork::FirstPlayingPlayer() const {
+int32_t TableNetwork::FirstPlayingPlayer() const {
   for (int32_t p = 0; p < kPlayerSlots; ++p)
     if (IsPresent(p)) return p;
   return -1;

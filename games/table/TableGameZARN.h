@@ -1,24 +1,24 @@
-// The network adapter of one trick table, from a small description of the
-// game (its traits): which game object runs, its record and move, and the
-// game's answers the adapter passes on. Spades and Hearts are adapters of
-// this kind (SpadesZARN.h, HeartsZARN.h).
+// The network adapter of one card table, from a small description of the
+// game (its traits): which game object runs, its seats, its record and
+// move, and the game's answers the adapter passes on. Spades, Hearts,
+// Euchre, Cribbage and Gin Rummy are adapters of this kind.
 //
-// The traits give: Game() (the game object or null), kName, kRecordSize,
+// The traits give: Game() (the game object or null), kName, kSeats, kRecordSize,
 // kMoveOffset, Move (the move block), and static Ready, Acting, IsMine,
 // Fill, Restore, Equal, Apply, Describe and Check functions. The game
 // object itself answers sharedTurn, Character, MarkSeatReady, ReplaceWithComputer,
-// SetUpWithoutCreator and ResumeTurn (the steps every TrickGame shares).
+// SetUpWithoutCreator and ResumeTurn (the network steps every table takes).
 //
 // Main thread only.
 #pragma once
 #include <cstdio>
 
-#include "games/tricks/TrickZARN.h"
+#include "games/table/TableZARN.h"
 
 template <typename Traits>
-class TrickTableZARN : public TrickZARN {
+class TableGameZARN : public TableZARN {
  public:
-  using TrickZARN::TrickZARN;
+  explicit TableGameZARN(ZARN* session) : TableZARN(session, Traits::kSeats) {}
 
   int32_t GameExists() override { return Traits::Game() ? 1 : 0; }
   int32_t IsReadyForMessages() override {

@@ -1,4 +1,4 @@
-#include "games/tricks/TrickZARN.h"
+#include "games/table/TableZARN.h"
 
 #include <cstdio>
 
@@ -17,55 +17,57 @@ constexpr uint32_t kNoticeFlags = plat::MB_TASKMODAL | plat::MB_ICONWARNING;
 constexpr int32_t kLeaverSituation = 47;
 constexpr const char* kAutoPlaySetting = "ZARNAutoPlay";
 
-TrickZARN::RecordObserver gObserver = nullptr;
+TableZARN::RecordObserver gObserver = nullptr;
 
-static_assert(TrickNetwork::kPlayerSlots == ZARN::kSlots);
+static_assert(TableNetwork::kPlayerSlots == ZARN::kSlots);
 
 }  // namespace
 
-void TrickZARN::SetRecordObserver(RecordObserver observer) { gObserver = observer; }
+void TableZARN::SetRecordObserver(RecordObserver observer) { gObserver = observer; }
 
-TrickZARN::TrickZARN(ZARN* s) : GameZARN(s) { SetTrickNetwork(this); }
-
-TrickZARN::~TrickZARN() {
-  if (TrickNetworkSession() == this) SetTrickNetwork(nullptr);
+TableZARN::TableZARN(ZARN* s, int32_t seatCount) : GameZARN(s), seats(seatCount) {
+  SetTableNetwork(this);
 }
 
-void TrickZARN::Observe(RecordEvent event, const GameStateRecord& record) {
+TableZARN::~TableZARN() {
+  if (TableNetworkSession() == this) SetTableNetwork(nullptr);
+}
+
+void TableZARN::Observe(RecordEvent event, const GameStateRecord& record) {
   if (gObserver) gObserver(event, record.StateNumber(), record.Bytes(), record.Size());
 }
 
-void TrickZARN::AdvanceState() {
+void TableZARN::AdvanceState() {
   if (session) session->AdvanceStateNumber();
 }
 
-// --- TrickNetwork ------------------------------------------------------------------
+// --- TableNetwork ------------------------------------------------------------------
 
-int32_t TrickZARN::LocalPlayer() const { return session ? session->GetMyIndex() : 0; }
+int32_t TableZARN::LocalPlayer() const { return session ? session->GetMyIndex() : 0; }
 
-int32_t TrickZARN::PlayerCount() const { return session ? session->GetPlayerCount() : 0; }
+int32_t TableZARN::PlayerCount() const { return session ? session->GetPlayerCount() : 0; }
 
-bool TrickZARN::IsPresent(int32_t player) const {
+bool TableZARN::IsPresent(int32_t player) const {
   return session && session->IsPlayerPresent(player) && !session->IsPlayerLeft(player);
 }
 
-std::string TrickZARN::PlayerName(int32_t player) const {
+std::string TableZARN::PlayerName(int32_t player) const {
   return session ? session->GetPlayerName(player) : "";
 }
 
-int32_t TrickZARN::NextComputerIndex() const {
+int32_t TableZARN::NextComputerIndex() const {
   return session ? session->GetNextComputerIndex() : -1;
 }
 
-void TrickZARN::SetNextComputerIndex(int32_t index) {
+void TableZARN::SetNextComputerIndex(int32_t index) {
   if (!session) return;
   // Only -1 (not set up) or a computer character is ever kept.
   session->SetNextComputerIndex(index >= -1 && index < kComputerCharacters ? index : 0);
 }
 
-int32_t TrickZARN::StateNumber() const { return session ? session->GetStateNumber() : 0; }
+int32_t TableZARN::StateNumber() const { return session ? session->GetStateNumber() : 0; }
 
-void TrickZARN::SendNewState(const uint8_t* bytes, size_t size) {
+void TableZARN::SendNewState(const uint8_t* bytes, size_t size) {
   if (!session || size != static_cast<size_t>(GetStateSize())) return;
   GameStateRecord* record = NewState();
   if (!record) return;
@@ -75,36 +77,36 @@ void TrickZARN::SendNewState(const uint8_t* bytes, size_t size) {
   DeleteState(record);
 }
 
-void TrickZARN::SendPicture(int32_t picture) { AnnouncePicture(picture); }
+void TableZARN::SendPicture(int32_t picture) { AnnouncePicture(picture); }
 
-void TrickZARN::OpenChat(int32_t x, int32_t y, int32_t rows) {
+void TableZARN::OpenChat(int32_t x, int32_t y, int32_t rows) {
   if (session) session->OpenChat(x, y, rows);
 }
 
-void TrickZARN::PlaceChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style) {
+void TableZARN::PlaceChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style) {
   if (session) session->PlaceChatBalloon(player, x, y, style);
 }
 
-void TrickZARN::SeatReady(int32_t seat) { PlayerReady(seat, nullptr); }
+void TableZARN::SeatReady(int32_t seat) { PlayerReady(seat, nullptr); }
 
-void TrickZARN::SendReady() { SendPlayerReady(); }
+void TableZARN::SendReady() { SendPlayerReady(); }
 
-bool TrickZARN::AutoPlay() const {
+bool TableZARN::AutoPlay() const {
   return gApplication && gApplication->settings &&
          gApplication->settings->GetInt(kAutoPlaySetting, 0) == 1;
 }
 
 // --- Seats and machines ------------------------------------------------------------
 
-bool TrickZARN::IsPlayingSeat(int32_t player) const {
-  return player >= 0 && player < kSeats && IsPresent(player);
+bool TableZARN::IsPlayingSeat(int32_t player) const {
+  return player >= 0 && player < seats && IsPresent(player);
 }
 
-int32_t TrickZARN::MachineFor(int32_t seat) const {
+int32_t TableZARN::MachineFor(int32_t seat) const {
   return IsPlayingSeat(seat) ? seat : FirstPlayingPlayer();
 }
 
-int32_t TrickZARN::PlayingCount() const {
+int32_t TableZARN::PlayingCount() const {
   int32_t n = 0;
   for (int32_t p = 0; p < ZARN::kSlots; ++p) n += IsPresent(p) ? 1 : 0;
   return n;
@@ -112,11 +114,11 @@ int32_t TrickZARN::PlayingCount() const {
 
 // --- Records -----------------------------------------------------------------------
 
-void TrickZARN::PredictNextState(const GameStateRecord& received, GameStateRecord& out) {
+void TableZARN::PredictNextState(const GameStateRecord& received, GameStateRecord& out) {
   PredictWithMove(received, out, MoveOffset() - GameStateRecord::kHeaderSize, MoveSize());
 }
 
-int32_t TrickZARN::CheckState(const GameStateRecord& record) {
+int32_t TableZARN::CheckState(const GameStateRecord& record) {
   if (!session || !GameExists() || record.Size() != static_cast<size_t>(GetStateSize())) return 0;
   int32_t seat = -1;
   if (!CheckRecord(record, seat)) {
@@ -136,8 +138,8 @@ int32_t TrickZARN::CheckState(const GameStateRecord& record) {
 
 // --- Players -----------------------------------------------------------------------
 
-int32_t TrickZARN::PlayerReady(int32_t player, Message* message) {
-  if (!GameExists() || player < 0 || player >= kSeats) return 0;
+int32_t TableZARN::PlayerReady(int32_t player, Message* message) {
+  if (!GameExists() || player < 0 || player >= seats) return 0;
   if (message && !IsPlayingSeat(player)) {
     if (session)
       session->LogAndForward("*** %s: a ready message from player %d dropped\n", GameName(),
@@ -147,7 +149,7 @@ int32_t TrickZARN::PlayerReady(int32_t player, Message* message) {
   return MarkSeatReady(player);
 }
 
-void TrickZARN::SetPlayerAttributes(int32_t player, Message& message) {
+void TableZARN::SetPlayerAttributes(int32_t player, Message& message) {
   if (!IsPlayingSeat(player)) {
     if (session)
       session->LogAndForward("*** %s: attributes from player %d dropped\n", GameName(), player);
@@ -158,13 +160,13 @@ void TrickZARN::SetPlayerAttributes(int32_t player, Message& message) {
   if (c && picture >= 0) c->SetPicture(picture);
 }
 
-void TrickZARN::Notify(const std::string& text) {
+void TableZARN::Notify(const std::string& text) {
   if (session) session->Environment().Notify(text, GameName(), kNoticeFlags);
 }
 
-int32_t TrickZARN::PlayerLeft(int32_t p) {
+int32_t TableZARN::PlayerLeft(int32_t p) {
   if (!session || p < 0 || p >= ZARN::kSlots) return 1;
-  BoardCharacter* seat = p < kSeats && GameExists() ? SeatCharacter(p) : nullptr;
+  BoardCharacter* seat = p < seats && GameExists() ? SeatCharacter(p) : nullptr;
   if (!seat) {
     session->SetPlayerLeft(p, 1);
     return 1;
@@ -197,6 +199,6 @@ int32_t TrickZARN::PlayerLeft(int32_t p) {
   return 1;
 }
 
-void TrickZARN::Detach() {
-  if (TrickNetworkSession() == this) SetTrickNetwork(nullptr);
+void TableZARN::Detach() {
+  if (TableNetworkSession() == this) SetTableNetwork(nullptr);
 }

@@ -1,6 +1,6 @@
-// What a trick game asks of a running network session, as one small
-// interface the network play installs (SetTrickNetwork) while a session
-// runs a trick game. A game reads a non-null TrickNetworkSession() as
+// What a card table asks of a running network session, as one small
+// interface the network play installs (SetTableNetwork) while a session
+// runs a card table (a trick game, Cribbage, Gin Rummy). A game reads a non-null TableNetworkSession() as
 // "a network game runs"; outside network games it is null and every
 // network branch of the games stays closed.
 //
@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <string>
 
-class TrickNetwork {
+class TableNetwork {
  public:
   // The session's player slots (0-7).
   static constexpr int32_t kPlayerSlots = 8;
 
-  virtual ~TrickNetwork() = default;
+  virtual ~TableNetwork() = default;
   // This machine's player index (0-7).
   virtual int32_t LocalPlayer() const = 0;
   // The number of people the session started with.
@@ -55,9 +55,9 @@ class TrickNetwork {
 // record, already filled with the state before the move): the header's
 // state number becomes the session's next one and its sender this
 // machine's player, and the move's bytes go to `moveOffset`.
-void SendMoveInRecord(TrickNetwork& session, uint8_t* record, size_t size, const uint8_t* move,
+void SendMoveInRecord(TableNetwork& session, uint8_t* record, size_t size, const uint8_t* move,
                       size_t moveSize, size_t moveOffset);
 
 // The session of the running network game, or null.
-TrickNetwork* TrickNetworkSession();
-void SetTrickNetwork(TrickNetwork* session);
+TableNetwork* TableNetworkSession();
+void SetTableNetwork(TableNetwork* session);

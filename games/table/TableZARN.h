@@ -1,9 +1,11 @@
-// The network adapter base of the trick tables (Hearts, Spades, Euchre):
-// the session's GameZARN and the games' TrickNetwork in one object. While
-// it is attached the games see a network game (TrickNetworkSession()).
+// The network adapter base of the card tables (Hearts, Spades, Euchre,
+// Cribbage, Gin Rummy): the session's GameZARN and the games' TableNetwork
+// in one object. While it is attached the games see a network game
+// (TableNetworkSession()).
 //
-// What the three tables share lives here: the four seats are the network
-// players 0-3; a seat's moves come from its own machine while its player
+// What the tables share lives here: the seats (four at a trick table, two
+// at Cribbage and Gin) are the network players 0 to seats - 1; a seat's
+// moves come from its own machine while its player
 // plays, and from the first machine still playing once he has left (or for
 // a computer seat); a received record is checked whole before anything of
 // it is used (the game's own check of its fields and move, then the real
@@ -18,24 +20,24 @@
 #include <cstdint>
 #include <string>
 
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "network/GameZARN.h"
 
 class BoardCharacter;
 
-class TrickZARN : public GameZARN, public TrickNetwork {
+class TableZARN : public GameZARN, public TableNetwork {
  public:
-  static constexpr int32_t kSeats = 4;
   // What the record observer is told (tests watch the records this way).
   enum class RecordEvent { kSent, kApplied, kResynchronised };
   using RecordObserver = void (*)(RecordEvent event, int32_t stateNumber, const uint8_t* state,
                                   size_t size);
   static void SetRecordObserver(RecordObserver observer);
 
-  explicit TrickZARN(ZARN* session);
-  ~TrickZARN() override;
+  // `seats`: the table's seats, network players 0 to seats - 1.
+  TableZARN(ZARN* session, int32_t seats);
+  ~TableZARN() override;
 
-  // --- TrickNetwork ---
+  // --- TableNetwork ---
   int32_t LocalPlayer() const override;
   int32_t PlayerCount() const override;
   // In the session and not left.
@@ -64,7 +66,7 @@ class TrickZARN : public GameZARN, public TrickNetwork {
   // The machine that moves for `seat`: its own while its player plays,
   // else the first machine still playing.
   int32_t MachineFor(int32_t seat) const;
-  // A seat 0-3 whose player is in the session and has not left.
+  // A seat whose player is in the session and has not left.
   bool IsPlayingSeat(int32_t player) const;
 
  protected:
@@ -96,7 +98,12 @@ class TrickZARN : public GameZARN, public TrickNetwork {
     return "%s has left the game, but has been replaced by the computer player %s.";
   }
 
- private:
+ protected:
+  // Tells the user (a message box with the game's name as its caption).
   void Notify(const std::string& text);
+
+ private:
   int32_t PlayingCount() const;
+
+  int32_t seats;
 };
