@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtk-3-dev libsdl2-dev libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-  libespeak-ng-dev espeak-ng-data libenet-dev libcmark-dev
+  libespeak-ng-dev espeak-ng-data libenet-dev libcmark-dev libdds-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-tools
   xvfb xauth xdotool shared-mime-info
