@@ -17,19 +17,20 @@ void LogHeader(const CardPlayContext& c) {
 void LogRatings(const CardPlayContext& c, const BridgeLookAhead& lookAhead, uint8_t choice) {
   if (c.log == nullptr) return;
   char line[96];
-  std::snprintf(line, sizeof line, "  samples %d chosen %d played out %d\n", lookAhead.SampleCount(),
-                lookAhead.ChosenCount(), lookAhead.PlayedOutCount());
+  std::snprintf(line, sizeof line, "  samples %d chosen %d played out %d\n",
+                lookAhead.SampleCount(), lookAhead.ChosenCount(), lookAhead.PlayedOutCount());
   c.log->append(line);
   for (int32_t e = 0; e < c.entryCount; ++e) {
-    std::snprintf(line, sizeof line, "  entry %d card %02X score %+.6f\n", e,
-                  c.heldCards[c.entries[e]], c.scores[e]);
+    std::snprintf(line, sizeof line, "  entry %d card %s score %+.6f\n", e,
+                  CardText(c.heldCards[c.entries[e]]), c.scores[e]);
     c.log->append(line);
   }
   for (int32_t i = 0; i < c.heldCount; ++i) {
-    std::snprintf(line, sizeof line, "  card %02X rated %d\n", c.heldCards[i], c.ratings[i]);
+    std::snprintf(line, sizeof line, "  card %s rated %d\n", CardText(c.heldCards[i]),
+                  c.ratings[i]);
     c.log->append(line);
   }
-  std::snprintf(line, sizeof line, "  choice %02X\n", choice);
+  std::snprintf(line, sizeof line, "  choice %s\n", CardText(choice));
   c.log->append(line);
 }
 

@@ -59,8 +59,8 @@ CardFacts ComputeCardFacts(const CardPlayContext& c, uint8_t card) {
   f.PLC = std::popcount(played);
   if (c.position > 0) {
     f.Wo = OrderOf(c.trickCards[c.winningCard]);
-    f.partnerWinning = (c.position == 2 && c.winningCard == 0) ||
-                       (c.position == 3 && c.winningCard == 1);
+    f.partnerWinning =
+        (c.position == 2 && c.winningCard == 0) || (c.position == 3 && c.winningCard == 1);
     f.offSuit = f.s != c.ledSuit;
     const uint16_t partnerLed = c.partnerCards[c.ledSuit];
     for (int32_t i = 0; i < 5; ++i) f.Po[i] = NthHighestOrder(partnerLed, i + 1);

@@ -26,12 +26,12 @@ constexpr int32_t kMissing = 14;
 
 struct CardFacts {
   uint8_t card = kNoCard;
-  int32_t s = 0;        // the card's suit
-  int32_t Co = 0;       // its order
-  int32_t R = 0;        // its live count
-  int32_t OC = 0;       // own cards in s
-  int32_t OR = 0;       // live of the highest of them
-  bool lowest = false;  // c is the lowest own card of s
+  int32_t s = 0;                // the card's suit
+  int32_t Co = 0;               // its order
+  int32_t R = 0;                // its live count
+  int32_t OC = 0;               // own cards in s
+  int32_t OR = 0;               // live of the highest of them
+  bool lowest = false;          // c is the lowest own card of s
   std::array<int32_t, 3> OL{};  // live of own highest .. third highest in s
   int32_t PC = 0;               // the other visible hand's cards in s
   int32_t PR = kMissing;        // live of its highest in s

@@ -59,7 +59,8 @@ void BuildCardPlayContext(CardPlayContext& c, const BridgePlayPosition& play,
 
 void ReadShownSuits(CardPlayContext& c) {
   for (int32_t s = 0; s < kSuits; ++s)
-    for (int32_t r = 0; r < 4; ++r) c.shownSuits[s][r] = c.knowledge->HasShownSuit(s, c.roleSeat[r]);
+    for (int32_t r = 0; r < 4; ++r)
+      c.shownSuits[s][r] = c.knowledge->HasShownSuit(s, c.roleSeat[r]);
 }
 
 void RateLegalCards(CardPlayContext& c) {
@@ -111,7 +112,8 @@ void RateEntries(CardPlayContext& c, BridgeRandomStream& random) {
     const uint8_t card = c.heldCards[c.entries[e]];
     if (c.log != nullptr) {
       char line[64];
-      std::snprintf(line, sizeof line, "  entry %d card %02X tie %+.7f\n", e, card, c.scores[e]);
+      std::snprintf(line, sizeof line, "  entry %d card %s tie %+.7f\n", e, CardText(card),
+                    c.scores[e]);
       c.log->append(line);
     }
     RateCardByRules(c, e, card);

@@ -7,7 +7,13 @@ namespace bridgeplay {
 namespace {
 
 enum : uint16_t {
-  A = 1u << 12, K = 1u << 11, Q = 1u << 10, J = 1u << 9, T = 1u << 8, N9 = 1u << 7, N8 = 1u << 6
+  A = 1u << 12,
+  K = 1u << 11,
+  Q = 1u << 10,
+  J = 1u << 9,
+  T = 1u << 8,
+  N9 = 1u << 7,
+  N8 = 1u << 6
 };
 
 constexpr int32_t kNotHeld = -1000;
@@ -43,9 +49,9 @@ struct FourCardLead {
   uint16_t card;
 };
 constexpr FourCardLead kFourCardLeads[] = {
-    {A | K | J, Q, K},        {A | Q | J, K, Q},         {A | J | T | N9, 0, J},
-    {A | T | N9 | N8, 0, T},  {K | Q | T | N9, 0, Q},    {K | J | T | N9, 0, J},
-    {K | T | N9 | N8, 0, T},  {Q | T | N9 | N8, 0, T},
+    {A | K | J, Q, K},       {A | Q | J, K, Q},       {A | J | T | N9, 0, J},
+    {A | T | N9 | N8, 0, T}, {K | Q | T | N9, 0, Q},  {K | J | T | N9, 0, J},
+    {K | T | N9 | N8, 0, T}, {Q | T | N9 | N8, 0, T},
 };
 
 }  // namespace
@@ -137,9 +143,9 @@ LeadGrades GradeLeads(const LeadContext& c) {
     const int32_t gap = g.value[g.best] - g.value[s];
     g.grade[s] = s == g.best ? 3 : gap < bound1 ? 2 : gap < bound2 ? 1 : 0;
     if (c.hand[s] == 0) g.grade[s] = 0;
-    g.card[s] = c.hand[s] == 0        ? kNoCard
-                : noTrump             ? NoTrumpLeadCard(c.hand[s], s)
-                                      : SuitLeadCard(c.hand[s], s);
+    g.card[s] = c.hand[s] == 0 ? kNoCard
+                : noTrump      ? NoTrumpLeadCard(c.hand[s], s)
+                               : SuitLeadCard(c.hand[s], s);
   }
   return g;
 }

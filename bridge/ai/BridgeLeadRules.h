@@ -16,7 +16,7 @@ namespace bridgeplay {
 enum LeadRole : int32_t { kLeadDeclarer = 0, kLeader = 1, kLeadDummy = 2, kLeaderPartner = 3 };
 
 struct LeadContext {
-  SuitMasks hand{};  // the leader's 13 cards
+  SuitMasks hand{};                                    // the leader's 13 cards
   std::array<std::array<int32_t, 4>, 4> shownSuits{};  // [suit][LeadRole]
   // Suits the leader's partner showed by a direct overcall or a negative double.
   std::array<int32_t, 4> partnerBidSuits{};

@@ -67,8 +67,7 @@ BridgeLookAhead::BridgeLookAhead(const CardPlayContext& decision, const BridgeDe
   const BridgePlayPosition& play = *decision.play;
   for (const auto& trick : play.tricks)
     for (int32_t seat = 0; seat < kSeats; ++seat)
-      if (trick[seat] != kNoCard)
-        playedBy[seat][SuitOf(trick[seat])] |= BitOf(trick[seat]);
+      if (trick[seat] != kNoCard) playedBy[seat][SuitOf(trick[seat])] |= BitOf(trick[seat]);
 }
 
 std::array<int32_t, 2> BridgeLookAhead::UnseenSeats(const CardPlayContext& c) {
@@ -152,9 +151,9 @@ void BridgeLookAhead::ChooseSamples() {
 }
 
 SuitMasks BridgeLookAhead::FullHand(int32_t seat, const LookAheadSample* s) const {
-  const SuitMasks& held = s == nullptr                ? decision.play->held[seat]
+  const SuitMasks& held = s == nullptr        ? decision.play->held[seat]
                           : seat == unseen[0] ? s->hands[0]
-                                                      : s->hands[1];
+                                              : s->hands[1];
   return Union(held, playedBy[seat]);
 }
 
@@ -178,8 +177,8 @@ int32_t BridgeLookAhead::RateSample(const LookAheadSample& s) {
   if (isUnseen(leader) && grade > kLowestGrade)
     grade = std::min(grade, NormalGrade(decision.knowledge->RateLead(lead, full[leader])));
   replay.Play(lead);
-  while (grade > kLowestGrade &&
-         (replay.trick < real.trick || (replay.trick == real.trick && replay.inTrick < real.inTrick))) {
+  while (grade > kLowestGrade && (replay.trick < real.trick ||
+                                  (replay.trick == real.trick && replay.inTrick < real.inTrick))) {
     const int32_t u = replay.SeatOnTurn();
     const uint8_t card = real.tricks[replay.trick - 1][u];
     if (isUnseen(u)) grade = std::min(grade, NormalGrade(RateReplayedCard(card, replay)));
@@ -244,7 +243,8 @@ void BridgeLookAhead::PlayOutSamples(CardPlayContext& d) {
     value[i] /= playedOut;
     if (d.log != nullptr) {
       char line[80];
-      std::snprintf(line, sizeof line, "  look-ahead card %02X %+.6f\n", d.heldCards[i], value[i]);
+      std::snprintf(line, sizeof line, "  look-ahead card %s %+.6f\n", CardText(d.heldCards[i]),
+                    value[i]);
       d.log->append(line);
     }
   }

@@ -21,8 +21,8 @@ void Lead(RuleAdder& add, const CardPlayContext& c, const CardFacts& f) {
   if (right)
     add("lead.1", 0.01 * (13 - f.UC) + 0.01 * (13 - f.PLC - DC));
   else
-    add("lead.1", 0.002 * (50 - f.OL[0] - f.OL[1] - f.OL[2]) + 0.01 * (13 - f.PLC - DC) +
-                      0.01 * (13 - f.UC));
+    add("lead.1",
+        0.002 * (50 - f.OL[0] - f.OL[1] - f.OL[2]) + 0.01 * (13 - f.PLC - DC) + 0.01 * (13 - f.UC));
   DefenderCashingRows(add, f, right ? 0.05 : 0.025);
   DefenderDummyLeadRows(add, c, f, 0.2);
   if (c.shownSuits[f.s][PartnerRole(c)] != 0) add("lead.8", 0.3);

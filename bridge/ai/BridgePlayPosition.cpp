@@ -7,6 +7,21 @@ namespace {
 constexpr std::array<int32_t, kSuits> kShownOrder = {1, 0, 2, 3};
 }  // namespace
 
+const char* CardText(uint8_t card) {
+  static const char kSuits[] = "CDHS", kRanks[] = "23456789TJQKA";
+  // One text per card byte, made on first use.
+  static const auto kTexts = [] {
+    std::array<std::array<char, 3>, 256> t{};
+    for (int32_t b = 0; b < 256; ++b) {
+      const uint8_t c = static_cast<uint8_t>(b);
+      t[b] = IsCard(c) ? std::array<char, 3>{kSuits[SuitOf(c)], kRanks[RankOf(c) - 1], 0}
+                       : std::array<char, 3>{'-', '-', 0};
+    }
+    return t;
+  }();
+  return kTexts[card].data();
+}
+
 int32_t ListHeldCards(const SuitMasks& held, std::array<uint8_t, kTricks>& out) {
   int32_t n = 0;
   for (int32_t suit : kShownOrder) {

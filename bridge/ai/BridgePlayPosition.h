@@ -44,6 +44,9 @@ inline int32_t CountCards(const SuitMasks& m) {
 }
 inline bool Holds(const SuitMasks& m, uint8_t card) { return (m[SuitOf(card)] & BitOf(card)) != 0; }
 
+// "H6", "SA": the card as the decision traces write it; "--" for no card.
+const char* CardText(uint8_t card);
+
 // The held cards of a hand in the order the table shows them (diamonds,
 // clubs, hearts, spades, each from the two up), which is the order the
 // decisions rate them in. Returns how many were written.

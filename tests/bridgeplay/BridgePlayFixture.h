@@ -36,12 +36,7 @@ inline uint8_t Card(const std::string& text) {
                   static_cast<int32_t>(kRanks.find(text[1])) + 1);
 }
 
-inline std::string CardName(uint8_t c) {
-  static const char kSuits[] = "CDHS", kRanks[] = "23456789TJQKA";
-  if (!IsCard(c)) return "--";
-  return std::string{kSuits[SuitOf(c)], kRanks[RankOf(c) - 1]};
-}
-
+inline std::string CardName(uint8_t c) { return CardText(c); }
 // The deal generator's recurrence, as a fixed stream for tests.
 class FixedStream : public BridgeRandomStream {
  public:
@@ -107,8 +102,8 @@ inline std::array<SuitMasks, 4> ShuffledHands(BridgeRandomStream& random) {
   for (int32_t i = 51; i > 0; --i) std::swap(deck[i], deck[random.Draw() % (i + 1)]);
   std::array<SuitMasks, 4> hands{};
   for (int32_t i = 0; i < 52; ++i)
-    hands[i / 13][SuitOf(deck[i])] = static_cast<uint16_t>(hands[i / 13][SuitOf(deck[i])] |
-                                                           BitOf(deck[i]));
+    hands[i / 13][SuitOf(deck[i])] =
+        static_cast<uint16_t>(hands[i / 13][SuitOf(deck[i])] | BitOf(deck[i]));
   return hands;
 }
 

@@ -32,8 +32,8 @@ TEST(BridgeCardContext, RoleTrickAndWinningCard) {
   };
   const Case cases[] = {
       {kNoTrump, {"C6"}, kDummy, 1, 0},
-      {kNoTrump, {"C6", "C3"}, kRightDefender, 2, 0},           // the second card is lower
-      {kNoTrump, {"C6", "C3", "CK"}, kDeclarer, 3, 2},          // third hand's king wins
+      {kNoTrump, {"C6", "C3"}, kRightDefender, 2, 0},   // the second card is lower
+      {kNoTrump, {"C6", "C3", "CK"}, kDeclarer, 3, 2},  // third hand's king wins
       {kNoTrump, {"C6", "C2", "CT", "CA", "D9", "D6"}, kDummy, 2, 0},
   };
   for (const Case& k : cases) {

@@ -25,16 +25,13 @@ TEST(BridgeLeadRules, LeadCardOfAHolding) {
     const char* card;
   };
   const Case cases[] = {
-      {"K74", true, "SK"},     {"974", true, "S4"},     {"AKQ5", true, "SA"},
-      {"KQJ3", true, "SK"},    {"QJT", true, "SQ"},     {"Q8642", true, "S4"},
-      {"AKJ3", true, "SK"},    {"AQJ3", true, "SQ"},    {"AJT9", true, "SJ"},
-      {"AT98", true, "ST"},    {"KQT9", true, "SQ"},    {"KJT9", true, "SJ"},
-      {"KT98", true, "ST"},    {"QT98", true, "ST"},    {"JT92", true, "SJ"},
-      {"T982", true, "ST"},    {"K962", true, "S2"},    {"95", true, "S9"},
-      {"A74", false, "SA"},    {"KQ7", false, "SK"},    {"742", false, "S2"},
-      {"Q8642", false, "S4"},  {"AK5", false, "SK"},    {"QJ5", false, "SQ"},
-      {"JT3", false, "SJ"},    {"T93", false, "ST"},    {"8", false, "S8"},
-      {"K8642", false, "S4"},
+      {"K74", true, "SK"},  {"974", true, "S4"},    {"AKQ5", true, "SA"}, {"KQJ3", true, "SK"},
+      {"QJT", true, "SQ"},  {"Q8642", true, "S4"},  {"AKJ3", true, "SK"}, {"AQJ3", true, "SQ"},
+      {"AJT9", true, "SJ"}, {"AT98", true, "ST"},   {"KQT9", true, "SQ"}, {"KJT9", true, "SJ"},
+      {"KT98", true, "ST"}, {"QT98", true, "ST"},   {"JT92", true, "SJ"}, {"T982", true, "ST"},
+      {"K962", true, "S2"}, {"95", true, "S9"},     {"A74", false, "SA"}, {"KQ7", false, "SK"},
+      {"742", false, "S2"}, {"Q8642", false, "S4"}, {"AK5", false, "SK"}, {"QJ5", false, "SQ"},
+      {"JT3", false, "SJ"}, {"T93", false, "ST"},   {"8", false, "S8"},   {"K8642", false, "S4"},
   };
   for (const Case& k : cases) {
     const uint16_t h = Hand(k.holding)[3];

@@ -23,10 +23,10 @@ const std::array<std::string, 4> kDeal = {"AKQ2.432.5432.32", "JT983.AKQ.KQJT9."
 // Five tricks in: East showed out of clubs, West out of diamonds.
 BridgePlayPosition MidPlay() {
   return Position(kDeal, 3, kNoTrump,
-                  {"C4", "C2", "S8", "CA",     // South wins; East discards
-                   "D7", "D6", "D2", "DK",     // East wins
-                   "HA", "H9", "H6", "H2",     // East wins
-                   "DQ", "DA", "C5", "D3"});   // South wins; West shows out of diamonds
+                  {"C4", "C2", "S8", "CA",    // South wins; East discards
+                   "D7", "D6", "D2", "DK",    // East wins
+                   "HA", "H9", "H6", "H2",    // East wins
+                   "DQ", "DA", "C5", "D3"});  // South wins; West shows out of diamonds
 }
 
 CardPlayContext Decision(const BridgePlayPosition& play, BridgeAuctionKnowledge& k,
@@ -100,9 +100,8 @@ TEST(BridgeLookAhead, SizeBySkill) {
   const BridgePlayPosition play = MidPlay();
   ScriptedKnowledge k;
   const CardPlayContext c = Decision(play, k);
-  for (const auto& [skill, samples, playOuts] :
-       {std::tuple{1, 75, 4}, std::tuple{2, 150, 8}, std::tuple{3, 300, 15},
-        std::tuple{9, 300, 15}}) {
+  for (const auto& [skill, samples, playOuts] : {std::tuple{1, 75, 4}, std::tuple{2, 150, 8},
+                                                 std::tuple{3, 300, 15}, std::tuple{9, 300, 15}}) {
     FixedStream random(3);
     BridgeLookAhead look(c, BridgeDealFacts{2, 3, 0, 0}, random, {}, LookAheadSizeFor(skill));
     look.DealSamples();

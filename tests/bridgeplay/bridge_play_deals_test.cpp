@@ -56,7 +56,8 @@ TEST(BridgePlayDeals, FourComputersPlayLegalCardsToTheEnd) {
   const char* sweep = std::getenv("VARDEK_BRIDGE_SWEEP");
   const int32_t deals = sweep != nullptr ? std::atoi(sweep) : 3;
   for (int32_t d = 0; d < deals; ++d) {
-    const int32_t tricks = PlayDeal(1000 + static_cast<uint32_t>(d), sweep != nullptr ? 1 + d % 3 : 1);
+    const int32_t tricks =
+        PlayDeal(1000 + static_cast<uint32_t>(d), sweep != nullptr ? 1 + d % 3 : 1);
     ASSERT_GE(tricks, 0);
     ASSERT_LE(tricks, 13);
   }
