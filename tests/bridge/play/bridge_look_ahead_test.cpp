@@ -7,7 +7,7 @@
 
 #include "bridge/ai/BridgeCardChooser.h"
 #include "bridge/ai/BridgeLookAhead.h"
-#include "tests/bridgeplay/BridgePlayFixture.h"
+#include "tests/bridge/play/BridgePlayFixture.h"
 
 namespace bridgeplay {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/bridgeplay/BridgePlayFixture.h"
+#include "tests/bridge/play/BridgePlayFixture.h"
 
 namespace bridgeplay {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/ai/BridgeCardFacts.h"
-#include "tests/bridgeplay/BridgePlayFixture.h"
+#include "tests/bridge/play/BridgePlayFixture.h"
 
 namespace bridgeplay {
 namespace {

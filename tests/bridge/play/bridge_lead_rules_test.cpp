@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/ai/BridgeLeadRules.h"
-#include "tests/bridgeplay/BridgePlayFixture.h"
+#include "tests/bridge/play/BridgePlayFixture.h"
 
 namespace bridgeplay {
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "bridge/ai/BridgeCardChooser.h"
-#include "tests/bridgeplay/BridgePlayFixture.h"
+#include "tests/bridge/play/BridgePlayFixture.h"
 
 namespace bridgeplay {
 namespace {
@@ -62,7 +62,7 @@ TEST(BridgeDecisionLog, GoldenLogsPerRole) {
   const bool update = std::getenv("VARDEK_UPDATE_GOLDEN") != nullptr;
   for (const GoldenCase& g : kCases) {
     const std::string path =
-        std::string(VARDEK_SOURCE_DIR) + "/tests/bridgeplay/golden/" + g.name + ".log";
+        std::string(VARDEK_SOURCE_DIR) + "/tests/bridge/play/golden/" + g.name + ".log";
     const std::string log = Decide(g);
     EXPECT_EQ(log, Decide(g)) << g.name << ": the same stream gives the same decision";
     if (update) {
