@@ -133,13 +133,21 @@ bool BridgeLookAhead::Spent(int64_t share) const {
 
 void BridgeLookAhead::DealSamples() {
   sampleCount = 0;
+  atLeast.fill(0);
   for (int32_t i = 0; i < size.samples; ++i) {
     if (i > 0 && Spent(1)) break;
+    // Once enough deals have the best grade, later ones are never played out.
+    if (atLeast[3 - kLowestGrade] >= size.playOuts) break;
     samples[i] = DealUniform(decision, random);
     samples[i].grade = RateSample(samples[i]);
+    for (int32_t g = kLowestGrade; g <= samples[i].grade; ++g) ++atLeast[g - kLowestGrade];
     sampleCount = i + 1;
   }
   ChooseSamples();
+}
+
+bool BridgeLookAhead::NeverChosen(int32_t grade) const {
+  return atLeast[grade - kLowestGrade] >= size.playOuts;
 }
 
 void BridgeLookAhead::ChooseSamples() {
@@ -161,11 +169,14 @@ int32_t BridgeLookAhead::RateSample(const LookAheadSample& s) {
   int32_t grade = 3;
   auto isUnseen = [&](int32_t seat) { return seat == unseen[0] || seat == unseen[1]; };
   auto hand = [&](int32_t seat) { return FullHand(seat, isUnseen(seat) ? &s : nullptr); };
-  for (int32_t pos = 1; pos <= deal.callCount && grade > kLowestGrade; ++pos) {
+  // Grading stops once the deal can no longer be among those played out.
+  auto done = [&] { return grade == kLowestGrade || NeverChosen(grade); };
+  for (int32_t pos = 1; pos <= deal.callCount && !done(); ++pos) {
     const int32_t caller = (deal.dealer + pos - 1) & 3;
     if (isUnseen(caller))
       grade = std::min(grade, NormalGrade(decision.knowledge->RateCall(pos, hand(caller))));
   }
+  if (done()) return grade;
   const BridgePlayPosition& real = *decision.play;
   std::array<SuitMasks, kSeats> full;
   for (int32_t seat = 0; seat < kSeats; ++seat) full[seat] = hand(seat);
@@ -174,11 +185,11 @@ int32_t BridgeLookAhead::RateSample(const LookAheadSample& s) {
   const int32_t leader = real.leaders[0];
   const uint8_t lead = real.tricks[0][leader];
   if (lead == kNoCard) return grade;
-  if (isUnseen(leader) && grade > kLowestGrade)
+  if (isUnseen(leader))
     grade = std::min(grade, NormalGrade(decision.knowledge->RateLead(lead, full[leader])));
   replay.Play(lead);
-  while (grade > kLowestGrade && (replay.trick < real.trick ||
-                                  (replay.trick == real.trick && replay.inTrick < real.inTrick))) {
+  while (!done() && (replay.trick < real.trick ||
+                     (replay.trick == real.trick && replay.inTrick < real.inTrick))) {
     const int32_t u = replay.SeatOnTurn();
     const uint8_t card = real.tricks[replay.trick - 1][u];
     if (isUnseen(u)) grade = std::min(grade, NormalGrade(RateReplayedCard(card, replay)));

@@ -11,6 +11,10 @@
 // in play is equally likely. The samples live here, apart from the
 // per-position record, so a play-out's record stays small.
 //
+// Dealing also stops once enough deals have the best grade, and grading a
+// deal stops once it can no longer be among the best: neither changes
+// which deals are played out.
+//
 // A decision has a time budget: dealing stops when half of it is spent, the
 // play-outs when all of it is, and the candidates are judged on the deals
 // played out by then (every candidate on the same ones).
@@ -84,6 +88,9 @@ class BridgeLookAhead {
 
  private:
   int32_t RateSample(const LookAheadSample& s);
+  // Whether a deal of the grade (or lower) can no longer be played out:
+  // as many deals graded at least as well came before it.
+  bool NeverChosen(int32_t grade) const;
   int32_t RateReplayedCard(uint8_t card, const BridgePlayPosition& replay);
   SuitMasks FullHand(int32_t seat, const LookAheadSample* s) const;
   void ChooseSamples();
@@ -102,6 +109,8 @@ class BridgeLookAhead {
   std::array<SuitMasks, kSeats> playedBy{};
   std::array<LookAheadSample, kMaxSamples> samples{};
   int32_t sampleCount = 0;
+  // atLeast[g + 1]: the deals so far graded g or better.
+  std::array<int32_t, 5> atLeast{};
   std::array<int32_t, kMaxPlayOuts> chosen{};
   int32_t chosenCount = 0;
   int32_t playedOut = 0;

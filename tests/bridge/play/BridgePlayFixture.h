@@ -13,6 +13,14 @@
 
 namespace bridgeplay::testing {
 
+// Two full deals (North, East, South, West), South declaring, West leading:
+// in the first East holds clubs; in the second East has none and West
+// a single diamond.
+inline const std::array<std::string, 4> kClubsDeal = {"AKQ2.432.5432.32", "JT9.AKQ.KQJ.KQJT",
+                                                      "876.JT9.AT9.A987", "543.8765.876.654"};
+inline const std::array<std::string, 4> kVoidsDeal = {"AKQ2.432.5432.32", "JT983.AKQ.KQJT9.",
+                                                      "76.JT95.A87.A987", "54.876.6.KQJT654"};
+
 // "AKQ2.T98.765.432": spades, hearts, diamonds, clubs; "-" for a void.
 inline SuitMasks Hand(const std::string& text) {
   static const std::string kRanks = "23456789TJQKA";

@@ -11,8 +11,7 @@ namespace {
 using testing::Card;
 using testing::Position;
 
-const std::array<std::string, 4> kDeal = {"AKQ2.432.5432.32", "JT9.AKQ.KQJ.KQJT",
-                                          "876.JT9.AT9.A987", "543.8765.876.654"};
+const auto& kDeal = testing::kClubsDeal;
 
 CardPlayContext Build(const BridgePlayPosition& play, int32_t declarer) {
   static testing::ScriptedKnowledge knowledge;
@@ -58,9 +57,8 @@ TEST(BridgeCardContext, DiscardAndRuffAtThirdHand) {
 
 TEST(BridgeCardContext, VoidsShownInPlayAndDummysEmptySuits) {
   // East discards on the first club trick: void in clubs from then on.
-  const std::array<std::string, 4> hands = {"AKQ2.432.5432.32", "JT983.AKQ.KQJT9.",
-                                            "76.JT95.A87.A987", "54.876.6.KQJT654"};
-  const BridgePlayPosition p = Position(hands, 3, kNoTrump, {"C4", "C2", "S8", "CA", "S7"});
+  const BridgePlayPosition p =
+      Position(testing::kVoidsDeal, 3, kNoTrump, {"C4", "C2", "S8", "CA", "S7"});
   const CardPlayContext c = Build(p, 2);  // South declarer, West led
   EXPECT_EQ(c.showedOut[kRightDefender][0], 1);
   EXPECT_EQ(c.showedOut[kLeftDefender][0], 0);

@@ -13,8 +13,7 @@ using testing::Card;
 using testing::Position;
 
 // North dummy, South declarer; West leads a club won by South's ace.
-const std::array<std::string, 4> kDeal = {"AKQ2.432.5432.32", "JT9.AKQ.KQJ.KQJT",
-                                          "876.JT9.AT9.A987", "543.8765.876.654"};
+const auto& kDeal = testing::kClubsDeal;
 
 struct RuleCase {
   const char* name;

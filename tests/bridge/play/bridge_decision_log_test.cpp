@@ -18,8 +18,7 @@ namespace {
 using testing::Position;
 
 // South declares; West leads; North is dummy.
-const std::array<std::string, 4> kDeal = {"AKQ2.432.5432.32", "JT983.AKQ.KQJT9.",
-                                          "76.JT95.A87.A987", "54.876.6.KQJT654"};
+const auto& kDeal = testing::kVoidsDeal;
 
 struct GoldenCase {
   const char* name;

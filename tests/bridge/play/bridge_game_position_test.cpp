@@ -11,8 +11,7 @@ namespace {
 using testing::Card;
 
 TEST(BridgeGamePosition, PlayStateReplaysIntoThePosition) {
-  const std::array<std::string, 4> hands = {"AKQ2.432.5432.32", "JT983.AKQ.KQJT9.",
-                                            "76.JT95.A87.A987", "54.876.6.KQJT654"};
+  const auto& hands = testing::kVoidsDeal;
   const std::vector<std::string> cards = {"C4", "C2", "S8", "CA", "D7", "D6", "D2", "DK",
                                           "HA", "H9", "H6", "H2", "DQ", "DA", "C5"};
   BridgePlayState state;

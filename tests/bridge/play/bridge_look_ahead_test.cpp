@@ -17,8 +17,7 @@ using testing::FixedStream;
 using testing::Position;
 using testing::ScriptedKnowledge;
 
-const std::array<std::string, 4> kDeal = {"AKQ2.432.5432.32", "JT983.AKQ.KQJT9.",
-                                          "76.JT95.A87.A987", "54.876.6.KQJT654"};
+const auto& kDeal = testing::kVoidsDeal;
 
 // Five tricks in: East showed out of clubs, West out of diamonds.
 BridgePlayPosition MidPlay() {
@@ -96,17 +95,25 @@ TEST(BridgeLookAhead, DealsAreUniform) {
     EXPECT_NEAR(n / double(kDeals), 0.5, 0.03) << testing::CardName(card);
 }
 
+// The skill sets how many deals are made and played out; dealing stops
+// early once enough deals have the best grade (later ones would never be
+// played out).
 TEST(BridgeLookAhead, SizeBySkill) {
-  const BridgePlayPosition play = MidPlay();
-  ScriptedKnowledge k;
-  const CardPlayContext c = Decision(play, k);
-  for (const auto& [skill, samples, playOuts] : {std::tuple{1, 75, 4}, std::tuple{2, 150, 8},
-                                                 std::tuple{3, 300, 15}, std::tuple{9, 300, 15}}) {
-    FixedStream random(3);
-    BridgeLookAhead look(c, BridgeDealFacts{2, 3, 0, 0}, random, {}, LookAheadSizeFor(skill));
-    look.DealSamples();
-    EXPECT_EQ(look.SampleCount(), samples);
-    EXPECT_EQ(look.ChosenCount(), playOuts);
+  // Dummy plays to the opening lead: West's one call and lead grade a deal.
+  const BridgePlayPosition play = Position(kDeal, 3, kNoTrump, {"C4"});
+  for (const int32_t callRating : {2, 3}) {
+    ScriptedKnowledge k;
+    k.rateCall = [&](int32_t, const SuitMasks&) { return callRating; };
+    const CardPlayContext c = Decision(play, k);
+    for (const auto& [skill, samples, playOuts] :
+         {std::tuple{1, 75, 4}, std::tuple{2, 150, 8}, std::tuple{3, 300, 15},
+          std::tuple{9, 300, 15}}) {
+      FixedStream random(3);
+      BridgeLookAhead look(c, BridgeDealFacts{2, 3, 3, 1}, random, {}, LookAheadSizeFor(skill));
+      look.DealSamples();
+      EXPECT_EQ(look.SampleCount(), callRating == 3 ? playOuts : samples) << skill;
+      EXPECT_EQ(look.ChosenCount(), playOuts) << skill;
+    }
   }
 }
 
