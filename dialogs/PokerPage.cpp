@@ -2,40 +2,41 @@
 // "After 25 hands", "After 50 hands"), the 16-bit word at offset 2 of
 // Poker's game block (9). It is locked once the first hand of a game has
 // been dealt; a change before then starts a new game, and the room shows
-// the new title. The page's controls have no help texts of their own.
+// the new title. Beside it "Ante automatically", the program setting
+// "AutoAnte" (never locked; the table takes it at once). The page's
+// controls have no help texts of their own.
 #include <cstdint>
-#include <utility>
 
 #include "dialogs/ControlsPlacement.h"
+#include "dialogs/PokerPage.h"
 #include "dialogs/RulesDialog.h"
 #include "engine/ByteReader.h"
-#include "engine/controls/kivButtonGroup.h"
-#include "engine/controls/kivGroupBox.h"
-#include "engine/controls/kivRadioButton.h"
+#include "engine/Application.h"
+#include "engine/IniFile.h"
 #include "shell/BlockWriter.h"
 #include "shell/Game.h"
 #include "shell/RoomNumbers.h"
 #include "shell/UserProfile.h"
-
-struct PokerPage {
-  kivGroupBox* box = nullptr;
-  kivButtonGroup* group = nullptr;
-  kivRadioButton* radios[3] = {};
-
-  ~PokerPage() {
-    for (kivRadioButton*& r : radios) delete std::exchange(r, nullptr);
-    delete std::exchange(group, nullptr);
-    delete std::exchange(box, nullptr);
-  }
-};
 
 namespace {
 
 constexpr int32_t kPokerBytes = 16;
 constexpr size_t kWinningWord = 2;
 constexpr int32_t kRadioView = 25004;
+constexpr int32_t kCheckView = 25003;
 constexpr int32_t kFont = 4, kGreyFont = 7;
 constexpr int32_t kPriority = 3;
+
+constexpr const char* kAutoAnteKey = "AutoAnte";
+
+bool ReadAutoAnte() {
+  IniFile* settings = gApplication ? gApplication->settings : nullptr;
+  return settings ? settings->GetInt(kAutoAnteKey, 1) != 0 : true;
+}
+
+void WriteAutoAnte(bool on) {
+  if (IniFile* settings = gApplication ? gApplication->settings : nullptr) settings->WriteInt(kAutoAnteKey, on ? 1 : 0);
+}
 
 }  // namespace
 
@@ -67,10 +68,17 @@ void RulesDialog::BuildPokerPage() {
   p.group->SelectId(winning);
   p.group->Show();
   if (!IsPreGame()) p.group->DisableAll();
+  p.antesBox = dialogs::MakeGroupBox(this, "Antes", 262, 51, 213, 46, kPriority);
+  p.antesBox->Show();
+  p.autoAnte = new kivCheckBox(ReadAutoAnte() ? 1 : 0);
+  dialogs::PlaceCheck(p.autoAnte, this, kCheckView, "Ante automatically", kFont, kGreyFont, 20, 276, 66,
+                      kPriority);
+  p.autoAnte->Show();
 }
 
 void RulesDialog::StorePokerPage(uint8_t* block) const {
   if (!pokerPage || !pokerPage->group) return;
+  if (pokerPage->autoAnte) WriteAutoAnte(pokerPage->autoAnte->IsChecked());
   const int32_t selected = pokerPage->group->GetSelectedId();
   if (selected < 0 || selected > 2) return;
   BlockWriter w(block, UserProfile::kGameBlockSize);

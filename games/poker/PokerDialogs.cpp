@@ -95,6 +95,11 @@ void AnteDialog::Clicked(kivPlane* plane, int32_t which) {
     }
   }
   room->antePending = 0;
+  // An answer ends the wait for the automatic ante.
+  if (kivScript* script = room->GetScript()) {
+    script->SetNextState(1);
+    script->ClearTicks();
+  }
   d->Hide();
   room->result[RoomPoker::kAnte] = static_cast<int16_t>(which);
   d->anteButton->SetState(0);

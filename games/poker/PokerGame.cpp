@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/ByteReader.h"
+#include "engine/IniFile.h"
 #include "engine/MessageBox.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivMotion.h"
@@ -70,6 +71,13 @@ void PokerFlowScript::ChangeState(int32_t newState) {
   RoomPoker* room = TheRoomPoker();
   if (!game || !room) return;
   PokerFlow& flow = game->Flow();
+  // A reshuffle of the discards holds the table still for a moment (the
+  // shuffle is heard), then the step it interrupted runs.
+  if (game->TakeReshufflePause()) {
+    SetNextState(newState);
+    SetTicks(PokerGame::kReshuffleTicks);
+    return;
+  }
   game->SetFlightScript(this);
   game->ShowSeats();
   if (part == Part::kHand) room->CopyAnswers(newState, flow.answer);
@@ -124,8 +132,14 @@ PokerGame::~PokerGame() {
   if (gPokerGame == this) gPokerGame = nullptr;
 }
 
+void PokerGame::ReadAutoAnte() {
+  IniFile* settings = gApplication ? gApplication->settings : nullptr;
+  autoAnte = settings ? (settings->GetInt("AutoAnte", 1) != 0 ? 1 : 0) : 1;
+}
+
 void PokerGame::Init() {
   gPokerGame = this;
+  ReadAutoAnte();
   cards = std::make_unique<PokerCardPictures>();
   potText = MakeCentredText(160, 4);
   potText->SetText("$0");
@@ -207,7 +221,11 @@ void PokerGame::NewGame() {
   SeatFromTable();
   ShowSeats();
   room.OpenAnte();
-  if (kivScript* s = room.GetScript()) s->SetNextState(1);
+  // The deal's end wakes the room script (no automatic ante pending).
+  if (kivScript* s = room.GetScript()) {
+    s->SetNextState(1);
+    s->ClearTicks();
+  }
   ShowTitle();
 }
 
@@ -338,7 +356,13 @@ void PokerGame::Shuffled() { PlaySound(kShuffleSound); }
 
 void PokerGame::DealerMoved() { room.PlaceTurnMarker(Character(table.dealer)); }
 
-void PokerGame::DiscardsReshuffled() { PlaySound(kShuffleSound); }
+void PokerGame::DiscardsReshuffled() {
+  PlaySound(kShuffleSound);
+  const Game* shell = TheGame();
+  if (shell && shell->GetSoundEffects()) reshufflePause = 1;
+}
+
+bool PokerGame::TakeReshufflePause() { return std::exchange(reshufflePause, 0) != 0; }
 
 void PokerGame::ChipSound() { PlaySound(kChipSound); }
 
@@ -450,7 +474,11 @@ void PokerGame::RestoreGameState() {
   table.dealer = saved.dealer;
   ShowSeats();
   room.OpenAnte();
-  if (kivScript* s = room.GetScript()) s->SetNextState(1);
+  // The deal's end wakes the room script (no automatic ante pending).
+  if (kivScript* s = room.GetScript()) {
+    s->SetNextState(1);
+    s->ClearTicks();
+  }
   room.SyncSignedInPlayers();
   ShowTitle();
 }

@@ -47,6 +47,9 @@ class PokerGame : public kivObject, public poker::PokerFlowView {
   static constexpr int32_t kPotPlate = 25208;
   static constexpr int32_t kMaxChipPiles = 50;
   static constexpr int32_t kShuffleSound = 4019, kChipSound = 4022, kDealSound = 4002;
+  // The pause while the discards are reshuffled with sound effects on:
+  // 1.5 seconds, a timed wait of the hand's script (the frame loop runs on).
+  static constexpr int32_t kReshuffleTicks = 90;
 
   explicit PokerGame(RoomPoker& room);
   ~PokerGame() override;
@@ -98,6 +101,13 @@ class PokerGame : public kivObject, public poker::PokerFlowView {
   // The seat's pictures from its state; all seats.
   void ShowSeat(int32_t seat);
   void ShowSeats();
+  // The program setting "AutoAnte" (default on), read when the table is
+  // made and again after the Settings dialog: the person who anted the
+  // last hand antes the next one by himself unless he sits it out first.
+  void ReadAutoAnte();
+  bool AutoAnte() const { return autoAnte != 0; }
+  // True once after a reshuffle that asks for the pause (sound effects on).
+  bool TakeReshufflePause();
   // Waits this script's card flights (the deal hands it in).
   void SetFlightScript(kivScript* s) { flightScript = s; }
 
@@ -139,6 +149,8 @@ class PokerGame : public kivObject, public poker::PokerFlowView {
   PokerStandingsDialog* standings = nullptr;
   kivScript* flightScript = nullptr;
   poker::CardCode flying = poker::kNoCard;
+  int32_t reshufflePause = 0;
+  int32_t autoAnte = 1;
   uint8_t saveBlock[poker::kRecordSize] = {};
 };
 

@@ -86,8 +86,10 @@ void RoomPoker::ScriptStep(kivScript& script, int32_t state) {
       if (game->RecordGameOver()) {
         script.SetNextState(3);
         game->ReactToGameOver(&script);
+      } else if (OpenAnte()) {
+        script.SetNextState(kAutoAnteState);
+        script.SetTicks(kAutoAnteTicks);
       } else {
-        OpenAnte();
         script.SetNextState(1);
       }
       break;
@@ -102,6 +104,18 @@ void RoomPoker::ScriptStep(kivScript& script, int32_t state) {
       break;
     case 4:
       if (game) game->ShowStandings(GameEndText(CheckGameOver(game->table)));
+      break;
+    case kAutoAnteState:
+      // The Ante dialog's own road, as if Ante were clicked; not while a
+      // modal dialog (saving, settings) is over the table.
+      script.SetNextState(1);
+      if (!antePending || !ante || !ante->IsShown() || !game || !game->AutoAnte()) break;
+      if (GetModalPlane()) {
+        script.SetNextState(kAutoAnteState);
+        script.SetTicks(kAutoAnteTicks);
+        break;
+      }
+      ante->GetAnte()->DoClick(0);
       break;
     default:
       break;
@@ -149,9 +163,11 @@ void RoomPoker::HideDialogs() {
     if (p) p->Hide();
 }
 
-void RoomPoker::OpenAnte() {
+bool RoomPoker::OpenAnte() {
+  const bool antedLast = result[kAnte] == kAnteAnswer;
   ShowDialog(kAnte);
   antePending = 1;
+  return antedLast && game && game->AutoAnte() && game->table.seats[kPersonSeat].bankroll > 0;
 }
 
 void RoomPoker::AskPerson(Prompt prompt, PokerFlow& flow) {
@@ -239,6 +255,7 @@ void RoomPoker::ShowStandings() {
 
 void RoomPoker::SettingsChanged() {
   if (!game) return;
+  game->ReadAutoAnte();
   if (IsPreGame()) {
     game->NewGame();
     return;

@@ -10,6 +10,8 @@
 //   2 a hand has ended: the next Ante dialog, or the closing remark
 //   3 the win animation when the person won
 //   4 the standings with the end of the game
+//   5 the person antes by himself (the "AutoAnte" setting), unless he
+//     answered the Ante dialog first
 //
 // Main thread only.
 #pragma once
@@ -37,6 +39,9 @@ class RoomPoker : public BoardRoom {
   // The dialogs' kinds (and their result words).
   enum Dialog : int32_t { kMakePlay = 1, kBet = 2, kDiscard = 3, kAnte = 4 };
   static constexpr int32_t kAnteAnswer = 1, kSitOutAnswer = 2;
+  // How long the Ante dialog waits before the automatic ante: 2 seconds.
+  static constexpr int32_t kAutoAnteTicks = 120;
+  static constexpr int32_t kAutoAnteState = 5;
 
   RoomPoker();
   ~RoomPoker() override;
@@ -49,8 +54,10 @@ class RoomPoker : public BoardRoom {
   // Prepares the dialog of `kind` (made on first use); its word -1.
   void ShowDialog(int32_t kind);
   void HideDialogs();
-  // The Ante dialog before a hand, saving allowed meanwhile.
-  void OpenAnte();
+  // The Ante dialog before a hand, saving allowed meanwhile. True when the
+  // person antes by himself after a moment (he anted the last hand and the
+  // "AutoAnte" setting is on).
+  bool OpenAnte();
   // The dialog the flow asks the person with, set up for the turn.
   void AskPerson(poker::Prompt prompt, poker::PokerFlow& flow);
   // The dialogs' answers, handed to the flow before the state that reads

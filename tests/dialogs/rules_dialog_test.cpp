@@ -9,6 +9,7 @@
 
 #include "dialogs/EuchrePage.h"
 #include "dialogs/GinPage.h"
+#include "dialogs/PokerPage.h"
 #include "dialogs/RulesDialog.h"
 #include "engine/EngineHooks.h"
 #include "engine/controls/kivCheckBox.h"
@@ -347,6 +348,53 @@ TEST_F(GinPageTest, TheRulesAreLockedDuringAGameAndInANetworkSessionButSortingIs
     EXPECT_EQ(b[1], 1) << row.what;
     EXPECT_EQ(b[2], 2) << row.what;
     gZARN = nullptr;
+  }
+}
+
+// --- The Poker page ------------------------------------------------------------------
+
+class PokerPageTest : public RulesDialogTest {
+ protected:
+  void SetUp() override {
+    RulesDialogTest::SetUp();
+    SetRoomMaker(kRoomPoker, &dialogtest::MakeRecordingRoom);
+  }
+  void TearDown() override {
+    SetRoomMaker(kRoomPoker, nullptr);
+    RulesDialogTest::TearDown();
+  }
+};
+
+// "Ante automatically" shows and stores the program setting "AutoAnte"
+// (on when it was never written) and stays open to change during a game,
+// when the winning choice is locked.
+TEST_F(PokerPageTest, AnteAutomaticallyIsTheAutoAnteSetting) {
+  struct Row {
+    const char* what;
+    int32_t preGame;
+    int32_t written;  // -1: never written
+    bool shown;
+    bool stored;
+  } rows[] = {
+      {"never written, before a game", 1, -1, true, false},
+      {"off, during a game", 0, 0, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.written >= 0) app->settings->WriteInt("AutoAnte", row.written);
+    RecordingRoom::preGame = row.preGame;
+    Enter(kRoomPoker);
+    RulesDialog* d = Open();
+    ASSERT_NE(d->pokerPage, nullptr);
+    PokerPage& p = *d->pokerPage;
+    ASSERT_NE(p.autoAnte, nullptr);
+    EXPECT_EQ(p.autoAnte->IsChecked() != 0, row.shown);
+    EXPECT_TRUE(p.autoAnte->IsEnabled());
+    EXPECT_EQ(p.radios[0]->IsEnabled() != 0, row.preGame != 0);
+    if (&row == &rows[0]) Screenshot("rules_dialog_poker");
+    Click(d, p.autoAnte);
+    d->okButton->DoClick(0);
+    EXPECT_EQ(app->settings->GetInt("AutoAnte", 7) != 0, row.stored);
   }
 }
 

@@ -26,6 +26,7 @@
 #include "games/poker/PokerRecord.h"
 #include "games/poker/RoomPoker.h"
 #include "shell/BoardRoom.h"
+#include "shell/Game.h"
 #include "shell/MenuCommands.h"
 #include "engine/MenuBar.h"
 #include "tests/game/TrickRoomSupport.h"
@@ -117,6 +118,46 @@ TEST_F(PokerRoomTest, ADamagedSavedGameIsRefusedAndChangesNothing) {
   EXPECT_EQ(Record(), before);
 }
 
+// "AutoAnte" (on by default): after an ante the next Ante dialog answers
+// Ante by itself two seconds on; after a Sit Out, or with the setting off,
+// it waits for the person.
+TEST_F(PokerRoomTest, TheAnteGoesInByItselfAfterAnAnte) {
+  ASSERT_TRUE(PlayHand());
+  plat::HeadlessBackend& backend = Backend();
+  const uint64_t asked = backend.Clock();
+  ASSERT_TRUE(RunUntil([this] { return G().table.handsPlayed == 2; }, 1000));
+  EXPECT_GE(backend.Clock() - asked, 2000u);
+  EXPECT_NE(G().table.seats[poker::kPersonSeat].status, poker::kOut);
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        if (MakePlayDialog* m = R().GetMakePlayDialog(); m && m->IsShown()) m->GetCallCheck()->DoClick(0);
+        if (DiscardDialog* d = R().GetDiscardDialog(); d && d->IsShown()) d->GetOK()->DoClick(0);
+        return AnteUp();
+      },
+      20000));
+  struct Case {
+    const char* what;
+    bool sitOut;
+    int32_t setting;
+  };
+  for (const Case& c : {Case{"after a Sit Out", true, 1}, Case{"with the setting off", false, 0}}) {
+    SCOPED_TRACE(c.what);
+    app->settings->WriteInt("AutoAnte", c.setting);
+    R().SettingsChanged();
+    if (c.sitOut) {
+      R().GetAnteDialog()->GetSitOut()->DoClick(0);
+      ASSERT_TRUE(RunUntil([this] { return AnteUp(); }, 20000));
+    } else {
+      ASSERT_TRUE(PlayHand());
+    }
+    const int32_t hands = G().table.handsPlayed;
+    const uint64_t until = backend.Clock() + 4000;
+    while (backend.Clock() < until) Frame();
+    EXPECT_EQ(G().table.handsPlayed, hands);
+    EXPECT_TRUE(AnteUp());
+  }
+}
+
 TEST_F(PokerRoomTest, TheWinningChoiceLocksOnceAHandIsDealt) {
   EXPECT_EQ(R().IsPreGame(), 1);
   ASSERT_TRUE(PlayHand());
@@ -142,6 +183,41 @@ TEST_F(PokerRoomTest, AFullTableDealsEveryoneFiveCards) {
   }
   EXPECT_EQ(money, 40000);
   EXPECT_TRUE(t.seats[poker::kPersonSeat].show.faceUp);
+}
+
+// The deck runs out in the draw: the discards are reshuffled and dealt,
+// and with sound effects on the table holds still for 1.5 seconds first
+// (a timed wait: frames keep running).
+TEST_F(PokerRoomTest, AReshuffleOfTheDiscardsPausesTheDraw) {
+  TheGame()->profile.soundEffects = 1;
+  R().GetAnteDialog()->GetAnte()->DoClick(0);
+  ASSERT_TRUE(RunUntil([this] {
+    MakePlayDialog* m = R().GetMakePlayDialog();
+    return m && m->IsShown();
+  }, 5000));
+  // One card is left in the deck: the first card drawn empties it.
+  poker::PokerTable& t = G().table;
+  t.nextCard = poker::kDeckSize - 1;
+  plat::HeadlessBackend& backend = Backend();
+  uint64_t reshuffled = 0, dealtFromPile = 0;
+  int32_t framesInPause = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (MakePlayDialog* m = R().GetMakePlayDialog(); m && m->IsShown()) m->GetCallCheck()->DoClick(0);
+        if (DiscardDialog* d = R().GetDiscardDialog(); d && d->IsShown()) {
+          d->GetCardButton(0)->DoClick(0);
+          d->GetOK()->DoClick(0);
+        }
+        if (!reshuffled && t.shuffledDiscards > 0) reshuffled = backend.Clock();
+        if (reshuffled && !dealtFromPile) ++framesInPause;
+        if (reshuffled && !dealtFromPile && t.discardDealIndex > 0) dealtFromPile = backend.Clock();
+        return dealtFromPile != 0 || AnteUp();
+      },
+      20000));
+  ASSERT_NE(reshuffled, 0u) << "the deck never ran out";
+  ASSERT_NE(dealtFromPile, 0u) << "no card came from the reshuffled discards";
+  EXPECT_GE(dealtFromPile - reshuffled, 1500u);
+  EXPECT_GT(framesInPause, 10);
 }
 
 }  // namespace
