@@ -1,7 +1,9 @@
 // The hand evaluator. Up to seven cards take the quick road: one 13-bit
 // rank mask per suit and masks of the ranks held at least one to four
 // times, built card by card, so every step of the hand's value is a mask
-// operation. Longer lists (and lists with a rank five times over) take the
+// operation, and two tables built by the compiler answer the rest: the top
+// of the best straight in a mask and its five highest ranks, already laid
+// out as a value's ranks. Longer lists (and lists with a rank five times over) take the
 // counting road, which counts each rank and scans the counts as the quick
 // road's masks do. Both give the same value for the same cards.
 #include <array>
@@ -32,16 +34,36 @@ constexpr std::array<uint8_t, 8192> kStraightTops = [] {
   return t;
 }();
 
-// The hand rank of the highest card rank of a non-empty mask.
-inline int32_t Top(uint32_t mask) { return std::bit_width(mask) + 1; }
-inline uint32_t Bit(int32_t handRank) { return 1u << (handRank - 2); }
-// Takes the highest rank off the mask (0 when it is empty).
-inline int32_t TakeTop(uint32_t& mask) {
-  if (!mask) return 0;
-  const int32_t r = Top(mask);
-  mask &= ~Bit(r);
-  return r;
+// The hand ranks (2-14) of the five highest card ranks of a 13-bit mask,
+// a nibble each, the highest in bits 16-19 (0 where the mask runs out): the
+// first rank and kickers of a value as Packed() lays them out.
+constexpr std::array<uint32_t, 8192> kTopFive = [] {
+  std::array<uint32_t, 8192> t{};
+  for (uint32_t m = 0; m < 8192; ++m) {
+    uint32_t packed = 0;
+    int32_t got = 0;
+    for (int32_t r = 12; r >= 0 && got < 5; --r)
+      if (m & (1u << r)) packed |= static_cast<uint32_t>(r + 2) << (16 - 4 * got++);
+    t[m] = packed;
+  }
+  return t;
+}();
+// The nibbles of kTopFive's first one, two or three ranks.
+constexpr uint32_t kFirst = 0xF0000, kFirstTwo = 0xFF000, kFirstThree = 0xFFF00;
+
+// A value packed as PokerHandValue::Packed() does: category and first rank.
+constexpr uint32_t Packed(poker::HandCategory category, uint32_t r1) {
+  return static_cast<uint32_t>(category + r1) << 16;
 }
+inline PokerHandValue FromPacked(uint32_t packed) {
+  PokerHandValue v;
+  v.head = static_cast<uint8_t>(packed >> 16);
+  v.kickers = static_cast<uint16_t>(packed);
+  return v;
+}
+// The highest bit of a non-empty mask, and the hand rank of a one-bit mask.
+inline uint32_t LowBitOfTop(uint32_t mask) { return 1u << (std::bit_width(mask) - 1); }
+inline uint32_t Rank(uint32_t oneBit) { return static_cast<uint32_t>(std::countr_zero(oneBit)) + 2; }
 
 }  // namespace
 
@@ -171,7 +193,8 @@ PokerHandValue EvaluateByCounts(const CardCode* codes, int32_t n) {
 namespace {
 
 // The quick road for `n` cards (1-7), written once and unrolled for the
-// common lengths.
+// common lengths. Every kicker list comes from one lookup of the ranks left
+// (kTopFive), so the usual hands take no rank scans at all.
 template <int32_t kN>
 inline PokerHandValue EvaluateQuick(const CardCode* codes, int32_t n) {
   if constexpr (kN > 0) n = kN;
@@ -195,69 +218,43 @@ inline PokerHandValue EvaluateQuick(const CardCode* codes, int32_t n) {
     m1 |= bit;
   }
   if (m5) return EvaluateByCounts(codes, n);
-  PokerHandValue v;
   const auto& tops = kStraightTops;
+  const auto& five = kTopFive;
   uint32_t flushMask = 0;
   // Only one suit can hold five of seven cards.
-  if (const uint32_t five = (suitCounts + 0x33330u) & 0x88880u) {
-    flushMask = suit[std::countr_zero(five) >> 2];
+  if (const uint32_t fives = (suitCounts + 0x33330u) & 0x88880u) {
+    flushMask = suit[std::countr_zero(fives) >> 2];
     if (tops[m1]) {
-      if (const int32_t top = tops[flushMask]) {
-        v.Set(kStraightFlush, top, 0, 0, 0, 0);
-        return v;
-      }
+      if (const uint32_t top = tops[flushMask]) return FromPacked(Packed(kStraightFlush, top));
     }
   }
   if (m4) {
-    const int32_t quad = Top(m4);
-    uint32_t rest = m1 & ~Bit(quad);
-    v.Set(kFourOfAKind, quad, TakeTop(rest), 0, 0, 0);
-    return v;
+    const uint32_t quad = LowBitOfTop(m4);
+    return FromPacked(Packed(kFourOfAKind, Rank(quad)) | (five[m1 & ~quad] & kFirst) >> 4);
   }
   if (m3) {
-    const int32_t trips = Top(m3);
-    if (const uint32_t pairs = m2 & ~Bit(trips)) {
-      v.Set(kFullHouse, trips, Top(pairs), 0, 0, 0);
-      return v;
-    }
+    const uint32_t trips = LowBitOfTop(m3);
+    if (const uint32_t pairs = m2 & ~trips)
+      return FromPacked(Packed(kFullHouse, Rank(trips)) | (five[pairs] & kFirst) >> 4);
   }
-  if (flushMask) {
-    uint32_t f = flushMask;
-    const int32_t a = TakeTop(f), b = TakeTop(f), c = TakeTop(f), d = TakeTop(f), e = TakeTop(f);
-    v.Set(kFlush, a, b, c, d, e);
-    return v;
-  }
+  if (flushMask) return FromPacked(Packed(kFlush, 0) + five[flushMask]);
   if (n >= 5) {
-    if (const int32_t top = tops[m1]) {
-      v.Set(kStraight, top, 0, 0, 0, 0);
-      return v;
-    }
+    if (const uint32_t top = tops[m1]) return FromPacked(Packed(kStraight, top));
   }
   if (m3) {
-    const int32_t trips = Top(m3);
-    uint32_t rest = m1 & ~Bit(trips);
-    const int32_t k1 = TakeTop(rest);
-    v.Set(kThreeOfAKind, trips, k1, TakeTop(rest), 0, 0);
-    return v;
+    const uint32_t trips = LowBitOfTop(m3);
+    return FromPacked(Packed(kThreeOfAKind, Rank(trips)) | (five[m1 & ~trips] & kFirstTwo) >> 4);
   }
   if (m2) {
-    uint32_t pairs = m2;
-    const int32_t p1 = TakeTop(pairs);
-    if (pairs) {
-      const int32_t p2 = TakeTop(pairs);
-      uint32_t rest = m1 & ~Bit(p1) & ~Bit(p2);
-      v.Set(kTwoPair, p1, p2, TakeTop(rest), 0, 0);
-      return v;
+    const uint32_t p1 = LowBitOfTop(m2);
+    if (const uint32_t rest = m2 & ~p1) {
+      const uint32_t p2 = LowBitOfTop(rest);
+      return FromPacked(Packed(kTwoPair, Rank(p1)) | static_cast<uint32_t>(Rank(p2)) << 12 |
+                        (five[m1 & ~p1 & ~p2] & kFirst) >> 8);
     }
-    uint32_t rest = m1 & ~Bit(p1);
-    const int32_t k1 = TakeTop(rest), k2 = TakeTop(rest);
-    v.Set(kPair, p1, k1, k2, TakeTop(rest), 0);
-    return v;
+    return FromPacked(Packed(kPair, Rank(p1)) | (five[m1 & ~p1] & kFirstThree) >> 4);
   }
-  uint32_t rest = m1;
-  const int32_t a = TakeTop(rest), b = TakeTop(rest), c = TakeTop(rest), d = TakeTop(rest);
-  v.Set(kHighCard, a, b, c, d, TakeTop(rest));
-  return v;
+  return FromPacked(Packed(kHighCard, 0) + five[m1]);
 }
 
 }  // namespace
