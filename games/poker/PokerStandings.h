@@ -23,7 +23,7 @@ class PokerStandingsOKButton : public kivButton {
 
 class PokerStandingsDialog : public kivDialogBox {
  public:
-  static constexpr int32_t kPicture = 25200;
+  static constexpr int32_t kPicture = 25197;
   static constexpr int32_t kOkView = 25009;
 
   PokerStandingsDialog() : kivDialogBox(0, 1) {}

@@ -19,6 +19,9 @@ constexpr int32_t kCentred = 48;
 constexpr int32_t kTextHeight = 20;
 constexpr int32_t kCardStep = 13;
 constexpr int32_t kCardWidth = 71;
+// The card pictures' width, and the room left between the person's fan
+// and his portrait.
+constexpr int32_t kFaceWidth = 54, kPortraitGap = 4;
 
 struct SeatPlace {
   int32_t x, y;
@@ -164,6 +167,9 @@ PokerPlayer::PokerPlayer(int32_t seatIndex, int32_t characterNumber) : seat(seat
   } else {
     cardX = px + 86, cardY = py - 79, labelX = px + 102, labelY = py + 6, markerX = px + 90, markerY = py - 5;
   }
+  // The person's portrait is a picture in a frame, drawn over the cards:
+  // his open fan ends just left of it, so the last card shows whole.
+  if (seat == poker::kPersonSeat) cardX = seatX - kPortraitGap - (kFaceWidth + kCardStep * (kHandCards - 1));
   if (seat >= 0) MakeTexts();
 }
 

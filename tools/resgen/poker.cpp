@@ -1,6 +1,6 @@
 // The poker table's own pictures and sounds: the backdrops of the four
-// turn dialogs (the standings show on the one-player standings picture of
-// the tile games, 25200), the bet dialog's chips (one loop a
+// turn dialogs and of the standings (a royal flush fanned over a stack of
+// chips beside the players' bankrolls), the bet dialog's chips (one loop a
 // value, pressed in cel 1), the marker of the suggested button, the mark
 // over a card to discard, the plates behind a seat's status lines and the
 // pot, the winner's star, the chip piles on the cloth by the money paid,
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tools/resgen/Canvas.h"
+#include "tools/resgen/CardArt.h"
 #include "tools/resgen/DialogArt.h"
 #include "tools/resgen/ImageEffects.h"
 #include "tools/resgen/MiniatureTable.h"
@@ -48,6 +49,7 @@ constexpr uint32_t kWinnerView = 27692;
 constexpr uint32_t kFirstPileView = 31026;
 constexpr uint32_t kChipSound = 4022;
 constexpr uint32_t kPageView = 9968;
+constexpr uint32_t kStandingsView = 25197;
 
 struct ChipLook {
   const char* label;
@@ -216,6 +218,43 @@ Sprite PagePicture(const ResourceSet& set) {
   return t.Finish(kPageView);
 }
 
+// The standings: the dialog frame (396 x 330: the hand and limit texts
+// top left, the "Players" box at 22, 110, 200 x 165, OK at the foot), a
+// royal flush in hearts fanned right of the box, and chip stacks below it.
+Image Standings() {
+  constexpr int w = 396, h = 330;
+  Canvas c(w, h);
+  c.DrawImage(TitledDialogBackdrop(w, h, kDialogOutline, 20, 4110), 0, 0);
+  cairo_t* cr = c.Cr();
+  static constexpr int kRanks[5] = {10, 11, 12, 13, 1};
+  for (int i = 0; i < 5; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 310, 240);
+    cairo_rotate(cr, (i - 2) * 0.2);
+    c.DrawImage(DrawCardFace(0, kRanks[i], 3, 0.8), -22, -110);
+    cairo_restore(cr);
+  }
+  for (int s = 0; s < 3; ++s) {
+    const ChipLook& look = kChips[(s * 3 + 2) % 8];
+    const double cx = 268 + 40 * s;
+    for (int k = 0; k < 6 + 2 * (s % 2); ++k) {
+      const double cy = 268 - 4 * k;
+      cairo_new_path(cr);
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_scale(cr, 16, 7);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+      cairo_restore(cr);
+      c.SetColor(Hex(look.face));
+      cairo_fill_preserve(cr);
+      c.Stroke(Hex(look.edge), 1.5);
+    }
+  }
+  Image image = c.ToImage();
+  DitherTo15Bit(image, kStandingsView);
+  return image;
+}
+
 void AddSound(ResourceSet& set, uint32_t number, const char* name, synth::Buffer b) {
   synth::Normalize(b, 0.6);
   set.AddResource(ArchiveId::Main, ResourceType::Wave, number, name, EncodeWave16(synth::ToPcm16(b)));
@@ -240,6 +279,7 @@ void AddPokerResources(ResourceSet& set) {
     set.AddSprite(main, kFirstPileView + static_cast<uint32_t>(size), "poker: chip pile",
                   Sprite::Single(ChipPile(size)));
   set.AddSprite(main, kPageView, "getting started: poker page", PagePicture(set));
+  set.AddSprite(main, kStandingsView, "poker: standings dialog", Sprite::Single(Standings()));
   synth::Buffer chips = synth::Silence(0.35);
   for (int i = 0; i < 3; ++i) synth::Mix(chips, synth::Chips(60 + static_cast<uint32_t>(i)), 0.06 * i, 0.8);
   AddSound(set, kChipSound, "poker: chips into the pot", chips);
