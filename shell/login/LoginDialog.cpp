@@ -569,8 +569,8 @@ kivPlane* OpenFirstSignIn(int32_t /*room*/) {
   dialog->SetPicture(LoginDialog::kOpenerView);
   dialog->SetMode(LoginDialog::kFirstSignIn);
   dialog->Center();
-  dialog->ShowPage();
   gLoginDialog = dialog;
+  dialog->ShowPage();
   if (Game* game = TheGame()) game->signInDialog = dialog;
   return dialog;
 }

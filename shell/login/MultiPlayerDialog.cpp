@@ -351,8 +351,9 @@ LoginDialog* OpenLoginDialog(int32_t mode) {
   dialog->SetPicture(LoginDialog::kOpenerView);
   dialog->SetMode(mode);
   dialog->Center();
-  dialog->ShowPage();
+  // Set first: the room's seat settings are added to the page as it shows.
   gLoginDialog = dialog;
+  dialog->ShowPage();
   return dialog;
 }
 

@@ -92,23 +92,4 @@ void RoomCrib::NewGame() {
   if (game) game->NewGame();
 }
 
-void RoomCrib::LoadSeats() {
-  if (!game) return;
-  for (int32_t seat = 0; seat < 2; ++seat)
-    if (BoardCharacter* c = game->Character(seat)) SetSeatFromCharacter(seat, c);
-}
-
-void RoomCrib::ApplySeats() {
-  if (!game) return;
-  bool kindChanged = false;
-  for (int32_t seat = 0; seat < 2; ++seat)
-    if (BoardCharacter* c = game->Character(seat)) {
-      const bool wasPerson = c->IsPerson();
-      StoreSeatSettings(seat, c);
-      kindChanged = kindChanged || wasPerson != c->IsPerson();
-    }
-  if (Game* g = TheGame()) g->SaveUserProfile();
-  game->SeatsChanged(kindChanged);
-}
-
 int32_t RoomCrib::IsPreGame() { return !game || game->IsPreGame() ? 1 : 0; }

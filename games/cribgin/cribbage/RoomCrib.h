@@ -6,6 +6,7 @@
 //
 // Main thread only.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -13,7 +14,14 @@
 #include "shell/BoardRoom.h"
 
 class CribbageGame;
+class PieceButton;
 class RoomCrib;
+class kivButtonGroup;
+class kivGroupBox;
+class kivPlane;
+class kivRadioButton;
+class kivText;
+class kivView;
 
 class RoomCribScript : public kivScript {
  public:
@@ -45,14 +53,44 @@ class RoomCrib : public BoardRoom {
   void ShowStandings() override;
   void SettingsChanged() override;
   void NewGame() override;
-  void LoadSeats() override;
-  void ApplySeats() override;
   int32_t IsPreGame() override;
+
+  // --- The seats' peg settings (RoomCribSeats.cpp) ---
+  void LoadSeats() override;
+  void PlayersLineUpdated(int32_t line) override;
+  void RefreshSeatOptions(int32_t seat) override;
+  void ApplySeats() override;
+  void PlayersDialogClosed() override;
+  void ShowSeatSettings(int32_t seat) override;
+  void ApplySeatSettings(int32_t seat) override;
+  void RemoveSeatSettings(int32_t seat) override;
 
   CribbageGame* GetGame() const { return game.get(); }
 
+  // A seat's piece colour and track as the dialogs show them, with the
+  // controls showing them: the swatch and text in its Players dialog line,
+  // and the choices on its page of the sign-in dialog.
+  struct SeatPegs {
+    int32_t colour = 0;  // 0 or 1
+    int32_t track = 1;   // 1 outer, 0 inner
+    kivView* swatch = nullptr;
+    kivText* trackText = nullptr;
+    kivPlane* page = nullptr;  // the sign-in dialog holding the choices
+    kivGroupBox* colourBox = nullptr;
+    std::array<PieceButton*, 2> pieces{};
+    kivGroupBox* trackBox = nullptr;
+    kivButtonGroup* trackGroup = nullptr;
+    std::array<kivRadioButton*, 2> tracks{};
+  };
+  const SeatPegs& GetSeatPegs(int32_t seat) const { return seatPegs[seat & 1]; }
+  SeatPegs& GetSeatPegs(int32_t seat) { return seatPegs[seat & 1]; }
+
  private:
+  // Before the first cut and outside network play.
+  bool PegChoicesLocked();
+
   std::unique_ptr<CribbageGame> game;
+  std::array<SeatPegs, 2> seatPegs{};
 };
 
 // The Cribbage room while it exists, else null.
