@@ -16,7 +16,17 @@
 #include "games/cribgin/cribbage/CribbageDialogs.h"
 #include "games/cribgin/cribbage/CribbageGame.h"
 #include "games/cribgin/cribbage/RoomCrib.h"
+#include "engine/controls/kivButtonGroup.h"
+#include "engine/controls/kivRadioButton.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivView.h"
+#include "games/cribgin/cribbage/CribbageCard.h"
+#include "games/cribgin/cribbage/CribbageRules.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "shell/MenuCommands.h"
+#include "shell/login/LoginDialog.h"
+#include "shell/login/MultiPlayerDialog.h"
+#include "shell/players/PieceButton.h"
 #include "tests/game/TrickRoomSupport.h"
 
 namespace {
@@ -27,10 +37,13 @@ std::vector<std::string>& gBoxes = tricktest::Boxes();
 
 class CribbageRoomTest : public tricktest::TrickRoomWorld {
  protected:
+  // A fixture's changes to Ann's profile before the room opens.
+  virtual void Adjust(UserProfile&) {}
   void SetUp() override {
     // Expert opponents choose alike every time.
-    SetUpRoomWorld([](UserProfile& record) {
+    SetUpRoomWorld([this](UserProfile& record) {
       for (uint8_t& skill : record.computerSkill[kRoomCribbage]) skill = 2;
+      Adjust(record);
     });
     if (HasFatalFailure()) return;
     app->random->Seed(5);
@@ -89,6 +102,12 @@ class CribbageRoomTest : public tricktest::TrickRoomWorld {
            std::to_string(CurrentBoardRoom()->GetScript()->GetState());
   }
   std::string SavedFile() const { return folders.User() + "/user0/cribb0.sav"; }
+  // The Players dialog's line of a seat.
+  static int32_t FindLine(int32_t seat) {
+    for (int32_t line = 0; line < MultiPlayerDialog::kLines; ++line)
+      if (gMultiPlayerDialog->GetSeatIndex(line) == seat) return line;
+    return seat;
+  }
 };
 
 TEST_F(CribbageRoomTest, SavedInThePeggingAndRevertedThePlayGoesOnAsWithoutSaving) {
@@ -149,6 +168,157 @@ TEST_F(CribbageRoomTest, TheShowIsCountedInTheDialogAndPegged) {
   EXPECT_GE(before, 0);
   ASSERT_TRUE(PlayUntil([&] { return !G().GetScoreDialog() && T().shown >= 2; }));
   EXPECT_TRUE(T().shown >= 2 || T().gameOver);
+}
+
+// At the show the hand that is not being counted lies under the markers.
+TEST_F(CribbageRoomTest, TheOtherHandIsMarkedWhileAHandIsCounted) {
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        if (G().GetScoreDialog()) return true;
+        UserActs();
+        return false;
+      },
+      20000));
+  const int32_t other = 1 - T().current;
+  const Hand& h = T().At(other).hand;
+  int32_t marked = 0;
+  for (int32_t i = 0; i < h.size; ++i) {
+    CribbageCard* c = G().ActorOf(h.At(i));
+    ASSERT_NE(c, nullptr);
+    for (int32_t m = 0; m < kPegCards; ++m) {
+      kivView* marker = G().Marker(m);
+      if (marker && marker->IsShown() && marker->GetX() == c->GetX() && marker->GetY() == c->GetY() &&
+          marker->GetPriority() > c->GetPriority())
+        ++marked;
+    }
+  }
+  EXPECT_EQ(marked, h.size);
+  DrawnShot("cribbage_show_marked");
+}
+
+// The peg choices of the two seats in the Players dialog and on a seat's
+// page of the sign-in dialog: the seats always differ, and OK stores seat
+// 0's choice in bytes 3 and 4 of the game block and moves the pegs.
+TEST_F(CribbageRoomTest, PegColourAndTrackInThePlayersAndSignInDialogs) {
+  ASSERT_TRUE(G().IsPreGame());
+  OpenPlayersDialog();
+  Frames(1);
+  ASSERT_NE(gMultiPlayerDialog, nullptr);
+  RoomCrib& room = *TheRoomCrib();
+  auto trackText = [&](int32_t seat) {
+    const kivText* t = room.GetSeatPegs(seat).trackText;
+    return t && t->IsShown() ? std::string(t->GetText()) : std::string("(hidden)");
+  };
+  EXPECT_EQ(trackText(0), "Outer Track");
+  EXPECT_EQ(trackText(1), "Inner Track");
+  ASSERT_NE(room.GetSeatPegs(0).swatch, nullptr);
+  EXPECT_EQ(room.GetSeatPegs(0).swatch->GetView(), kPieceViews[0]);
+  EXPECT_EQ(room.GetSeatPegs(1).swatch->GetView(), kPieceViews[1]);
+
+  gMultiPlayerDialog->SelectLine(FindLine(0));
+  gMultiPlayerDialog->SettingsClicked();
+  Frames(1);
+  ASSERT_NE(gLoginDialog, nullptr);
+  RoomCrib::SeatPegs& p = room.GetSeatPegs(0);
+  ASSERT_NE(p.trackGroup, nullptr);
+  ASSERT_NE(p.pieces[1], nullptr);
+  EXPECT_TRUE(p.pieces[0]->IsSelected());
+  EXPECT_FALSE(p.pieces[0]->IsDisabled());
+  DrawnShot("cribbage_seat_settings");
+  // The blue piece and the inner track for seat 0.
+  p.pieces[0]->SetSelected(0);
+  p.pieces[1]->SetSelected(1);
+  p.trackGroup->SelectId(0);
+  gLoginDialog->GetOkButton()->DoClick(0);
+  Frames(1);
+  EXPECT_EQ(gLoginDialog, nullptr);
+  EXPECT_EQ(p.trackGroup, nullptr);
+  EXPECT_EQ(trackText(0), "Inner Track");
+  EXPECT_EQ(trackText(1), "Outer Track");
+  EXPECT_EQ(room.GetSeatPegs(0).swatch->GetView(), kPieceViews[1]);
+  EXPECT_EQ(room.GetSeatPegs(1).swatch->GetView(), kPieceViews[0]);
+  DrawnShot("cribbage_players_pegs");
+
+  gMultiPlayerDialog->GetOkButton()->DoClick(0);
+  Frames(2);
+  EXPECT_EQ(gMultiPlayerDialog, nullptr);
+  uint8_t block[kBlockBytes] = {};
+  GetProfileGameBlock(kGameBlock, game->profile, block, sizeof block);
+  EXPECT_EQ(block[3], 1);
+  EXPECT_EQ(block[4], 0);
+  EXPECT_EQ(T().options.pegColour, 1);
+  EXPECT_EQ(T().options.pegTrack, 0);
+
+  // Once the starter is cut the choices are locked.
+  ASSERT_TRUE(PlayUntil([this] { return !G().IsPreGame(); }));
+  OpenPlayersDialog();
+  Frames(1);
+  gMultiPlayerDialog->SelectLine(FindLine(0));
+  gMultiPlayerDialog->SettingsClicked();
+  Frames(1);
+  ASSERT_NE(gLoginDialog, nullptr);
+  ASSERT_NE(p.pieces[0], nullptr);
+  EXPECT_TRUE(p.pieces[0]->IsDisabled());
+  EXPECT_TRUE(p.pieces[1]->IsSelected());
+  EXPECT_FALSE(p.tracks[1]->IsEnabled());
+  gLoginDialog->GetQuitButton()->DoClick(0);
+  Frames(1);
+  gMultiPlayerDialog->GetCancelButton()->DoClick(0);
+  Frames(1);
+}
+
+class CribbageMugginsTest : public CribbageRoomTest {
+ protected:
+  void Adjust(UserProfile& record) override {
+    uint8_t block[kBlockBytes] = {};
+    GetProfileGameBlock(kGameBlock, record, block, sizeof block);
+    block[0] = 1;  // Muggins
+    SetProfileGameBlock(kGameBlock, record, block, sizeof block);
+  }
+};
+
+// Under Muggins the person types his own count: the box takes digits and
+// Backspace only, two at most; a count two above the true one gives him
+// the true count and the opponent the two.
+TEST_F(CribbageMugginsTest, TheEditBoxTakesTwoDigitsAndAnOverclaimIsTaken) {
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        if (G().GetMugginsDialog()) return true;
+        UserActs();
+        return false;
+      },
+      20000))
+      << Where();
+  CribMugginsDialog* d = G().GetMugginsDialog();
+  ASSERT_NE(d->Entry(), nullptr);
+  plat::HeadlessBackend& backend = Backend();
+  auto type = [&](int32_t vk, char c) {
+    backend.QueueKey(backend.Clock() + 10, vk, static_cast<uint8_t>(c));
+    Frames(3);
+  };
+  type('A', 'a');
+  type('9', '9');
+  type(0xBA, ';');
+  type('9', '9');
+  type('7', '7');
+  EXPECT_STREQ(d->Entry()->GetText(), "99");
+  type(8, 8);
+  type(8, 8);
+  EXPECT_STREQ(d->Entry()->GetText(), "");
+  const int32_t seat = T().current;
+  const Hand& h = T().At(seat).hand;
+  std::array<cribgin::PlayingCard, 4> four{};
+  for (int32_t i = 0; i < 4; ++i) four[static_cast<size_t>(i)] = h.At(i);
+  const int32_t actual = ScoreHand(four.data(), T().starter, false).Total();
+  const std::array<int32_t, 2> before = {T().At(0).score, T().At(1).score};
+  const std::string claim = std::to_string(actual + 2);
+  for (char c : claim) type(c, c);
+  EXPECT_EQ(d->Entry()->GetText(), claim);
+  backend.QueueKey(backend.Clock() + 10, plat::VK_RETURN, 13);
+  ASSERT_TRUE(RunUntil([this] { return G().GetMugginsDialog() == nullptr; }, 200));
+  ASSERT_TRUE(RunUntil([&] { return T().At(1 - seat).score != before[static_cast<size_t>(1 - seat)]; }, 2000));
+  EXPECT_EQ(T().At(seat).score, std::min(121, before[static_cast<size_t>(seat)] + actual));
+  EXPECT_EQ(T().At(1 - seat).score, std::min(121, before[static_cast<size_t>(1 - seat)] + 2));
 }
 
 }  // namespace

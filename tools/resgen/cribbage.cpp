@@ -98,15 +98,28 @@ Image Board() {
   return image;
 }
 
-// A scoring peg: a round head seen from above with a highlight.
-Image Peg(int colour) {
-  Canvas c(7, 7);
+// A scoring peg: a round head seen from above with a highlight; lifted
+// (`lift` 1 and 2) it grows towards the eye and leaves its shadow on the
+// board below and to the right. Every cel keeps the head over the hole.
+SpriteCel Peg(int colour, int lift) {
+  const int pad = 2 * lift;
+  const int size = 7 + 2 * pad;
+  Canvas c(size, size);
+  const double centre = size / 2.0;
+  if (lift > 0) Dot(c, centre + lift, centre + lift, 3.0, Hex(0x000000, 0.35));
+  const double r = 3.2 + 0.6 * lift;
   c.SetColor(kPegColours[colour]);
-  cairo_arc(c.Cr(), 3.5, 3.5, 3.2, 0, 2 * kPi);
+  cairo_arc(c.Cr(), centre - 0.5 * lift, centre - 0.5 * lift, r, 0, 2 * kPi);
   cairo_fill_preserve(c.Cr());
   c.Stroke(Hex(0x101010), 0.8);
-  Dot(c, 2.5, 2.5, 1.0, Hex(0xFFFFFF, 0.7));
-  return c.ToImage();
+  Dot(c, centre - 1 - 0.5 * lift, centre - 1 - 0.5 * lift, 1.0 + 0.2 * lift, Hex(0xFFFFFF, 0.7));
+  return SpriteCel{c.ToImage(), -pad, -pad};
+}
+
+Sprite PegCels(int colour) {
+  Sprite s;
+  s.loops.push_back({Peg(colour, 0), Peg(colour, 1), Peg(colour, 2)});
+  return s;
 }
 
 // The colour piece beside a seat: a larger peg on a round brass base.
@@ -243,7 +256,7 @@ void AddCribbageResources(ResourceSet& set) {
     set.AddSprite(main, kPieceViews[colour], colour ? "cribbage blue piece" : "cribbage red piece",
                   Sprite::Single(Piece(colour)));
     set.AddSprite(main, kPegViews[colour], colour ? "cribbage blue peg" : "cribbage red peg",
-                  Sprite::Single(Peg(colour)));
+                  PegCels(colour));
   }
   set.AddSprite(main, kBoardView, "cribbage peg board", Sprite::Single(Board()));
   set.AddSprite(main, kGoView, "cribbage go button", GoButton());

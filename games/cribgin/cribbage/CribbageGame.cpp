@@ -8,6 +8,7 @@
 #include "engine/DebugLog.h"
 #include "engine/MessageBox.h"
 #include "engine/Random.h"
+#include "engine/Startup.h"
 #include "engine/controls/kivButton.h"
 #include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
@@ -35,6 +36,7 @@ constexpr int32_t kDealSound = 4002;
 constexpr int32_t kClickSound = 4014;
 constexpr int32_t kCribSound = 4017;
 constexpr int32_t kBigHandSound = 4027;
+constexpr int32_t kReducedBigHandSound = 4018;
 constexpr int32_t kNothingSound = 4029;
 constexpr int32_t kSkunkSound = 4031;
 
@@ -421,13 +423,15 @@ void CribbageGame::CountStep() {
   }
   ShowTurn();
   PlaceCards();
+  MarkOtherHand(lastCount.seat);
   UpdateBest(lastCount.seat, lastCount.score.Total(), lastCount.crib);
   if (mugginsCount) {
     mugginsDialog = CribMugginsDialog::Open(*this, lastCount.crib);
     return;
   }
   const int32_t total = lastCount.score.Total();
-  if (total > 17) PlaySound(kBigHandSound);
+  // The reduced-resources mode has a shorter sound for a big count.
+  if (total > 17) PlaySound(Startup().reducedResources ? kReducedBigHandSound : kBigHandSound);
   if (total == 0) PlaySound(kNothingSound);
   OpenScoreDialog(lastCount);
 }

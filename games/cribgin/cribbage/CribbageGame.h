@@ -143,6 +143,11 @@ class CribbageGame : public kivObject {
   kivButton* GetGoButton() const { return goButton; }
   kivButton* GetTrayButton() const { return trayButton; }
   int32_t WaitingForUser() const { return waitingForUser; }
+  // The markers laid over cards that no longer count (or over the hand not
+  // being counted at the show), or null.
+  kivView* Marker(int32_t i) const {
+    return i >= 0 && i < cribbage::kPegCards ? markers[static_cast<size_t>(i)] : nullptr;
+  }
   // The actor showing the card, or null.
   CribbageCard* ActorOf(cribgin::PlayingCard card) const;
 
@@ -176,12 +181,15 @@ class CribbageGame : public kivObject {
   void PlaceHand(int32_t seat);
   void PlaceCrib();
   void PlacePile();
+  void MarkOtherHand(int32_t countedSeat);
   void ShowCountBox();
   void ShowPegBanner(const cribbage::MoveResult* r, bool heels, int32_t goSide);
   void HideBanner();
   void ShowTray(bool show);
   void PlacePegs(bool animate, int32_t nextState, int32_t ticks);
-  void PlacePeg(int32_t seat, int32_t peg, bool animate, kivScript* caller);
+  // The peg at its hole; with `walker` (the room script, animations on) it
+  // walks there from `fromHole` as the script's child.
+  void PlacePeg(int32_t seat, int32_t peg, int32_t fromHole, kivScript* walker);
   void ShowTurn();
   void FlyCard(cribgin::PlayingCard card, int32_t x, int32_t y, kivScript* caller);
   bool FacesShown(int32_t seat) const;

@@ -17,6 +17,7 @@
 #include "games/cribgin/cribbage/CribbageCard.h"
 #include "games/cribgin/cribbage/CribbageDialogs.h"
 #include "games/cribgin/cribbage/CribbageGame.h"
+#include "games/cribgin/cribbage/CribbagePegWalk.h"
 #include "games/cribgin/cribbage/RoomCrib.h"
 #include "shell/Game.h"
 #include "shell/cards/CardLook.h"
@@ -29,7 +30,6 @@ using cribgin::PlayingCard;
 namespace {
 
 constexpr int32_t kCardSound = 4020;
-constexpr int32_t kPegSound = 4024;
 constexpr int32_t kFanStep = 20;
 constexpr int32_t kCardWidth = 54, kCardHeight = 76;
 constexpr int32_t kHandX = 179;
@@ -310,6 +310,25 @@ void CribbageGame::PlacePile() {
   }
 }
 
+// At the show the hand that is not being counted lies under the markers,
+// so the counted cards stand out.
+void CribbageGame::MarkOtherHand(int32_t countedSeat) {
+  for (kivView* m : markers)
+    if (m) m->Hide();
+  if (countedSeat < 0) return;
+  const Hand& h = table.At(1 - countedSeat).hand;
+  size_t used = 0;
+  for (int32_t i = 0; i < h.size && used < markers.size(); ++i) {
+    CribbageCard* c = ActorOf(h.At(i));
+    kivView* marker = markers[used];
+    if (!c || !marker || !c->IsShown()) continue;
+    marker->SetPosition(c->GetX(), c->GetY());
+    marker->SetPriority(c->GetPriority() + 1);
+    marker->Show();
+    ++used;
+  }
+}
+
 bool CribbageGame::TrayHolds(PlayingCard card) const {
   const Seat& s = table.Current();
   if (s.discarded || CurrentPhase(table) != Phase::kDiscard) return false;
@@ -481,37 +500,44 @@ void CribbageGame::ShowTurn() { room.SetTurnCharacter(Character(table.current));
 
 // --- Pegs --------------------------------------------------------------------------
 
-void CribbageGame::PlacePeg(int32_t seat, int32_t peg, bool animate, kivScript* caller) {
+void CribbageGame::PlacePeg(int32_t seat, int32_t peg, int32_t fromHole, kivScript* walker) {
   kivActor* a = pegs[static_cast<size_t>(seat)][static_cast<size_t>(peg)];
   if (!a) return;
   const Seat& s = table.At(seat);
   const int32_t colour = seat == 0 ? table.options.pegColour : 1 - table.options.pegColour;
   const int32_t track = SeatTrack(table, seat);
   BoardPoint at;
+  int32_t priority = 500;
+  int32_t hole = 0;
   if (peg == 3) {
     a->SetView(kPieceViews[colour]);
     at = ColourPiecePlace(seat == 0);
-    a->SetPriority(500);
   } else {
     a->SetView(kPegViews[colour]);
     // The match peg stays at its start outside a seven-game match.
     const int32_t games = table.options.sevenGameMatch ? s.gamesWon : 0;
-    at = peg == 2 ? MatchPegPlace(track, games)
-                  : PegPlace(track, peg, s.pegHoles[static_cast<size_t>(peg)]);
-    a->SetPriority(peg == 2 ? (track == kOuterTrack ? 5 : 6)
-                            : s.pegPriority[static_cast<size_t>(peg)]);
+    hole = peg == 2 ? games : s.pegHoles[static_cast<size_t>(peg)];
+    at = peg == 2 ? MatchPegPlace(track, games) : PegPlace(track, peg, hole);
+    priority = peg == 2 ? (track == kOuterTrack ? 5 : 6) : s.pegPriority[static_cast<size_t>(peg)];
   }
   a->SetCel(0);
+  a->SetCycle(nullptr);
   a->Show();
   // A peg's picture is centred on its hole.
   at.x -= 3, at.y -= 3;
-  if (animate && caller && Shell() && Shell()->GetAnimations()) {
-    a->moveTicks = 6;
-    a->SetMotion(new kivMoveTo(caller, at.x, at.y));
-  } else {
+  if (walker && Shell() && Shell()->GetAnimations()) {
+    // A scoring peg is carried hole by hole; the match peg goes straight
+    // to its match hole.
+    std::vector<BoardPoint> path;
+    if (peg < 2 && hole > fromHole) path = PegWalkScript::TrackPath(track, peg, fromHole, hole);
+    if (path.empty()) path.push_back(at);
     a->SetMotion(nullptr);
-    a->SetPosition(at.x, at.y);
+    walker->SetChild(new PegWalkScript(walker, a, std::move(path), priority));
+    return;
   }
+  a->SetPriority(priority);
+  a->SetMotion(nullptr);
+  a->SetPosition(at.x, at.y);
 }
 
 void CribbageGame::PlacePegs(bool animate, int32_t nextState, int32_t ticks) {
@@ -527,12 +553,12 @@ void CribbageGame::PlacePegs(bool animate, int32_t nextState, int32_t ticks) {
           peg < 3 &&
           pegShown[static_cast<size_t>(seat)][static_cast<size_t>(std::min(peg, 2))] != hole;
       const bool walk = animate && changed && !moving && script && nextState >= 0;
-      PlacePeg(seat, peg, walk, walk ? script : nullptr);
+      const int32_t from = peg < 3 ? pegShown[static_cast<size_t>(seat)][static_cast<size_t>(peg)] : 0;
+      PlacePeg(seat, peg, from, walk ? script : nullptr);
       if (walk && Shell() && Shell()->GetAnimations()) moving = true;
       if (peg < 3) pegShown[static_cast<size_t>(seat)][static_cast<size_t>(peg)] = hole;
     }
   }
-  if (moving) PlayRoomSound(kPegSound);
   if (nextState < 0) return;
   if (table.gameOver) nextState = kGameOverState;
   Arm(nextState, moving ? -1 : ticks);
