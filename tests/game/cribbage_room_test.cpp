@@ -20,7 +20,10 @@
 #include "engine/controls/kivRadioButton.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivView.h"
+#include "games/cribgin/cribbage/CribbageBoard.h"
 #include "games/cribgin/cribbage/CribbageCard.h"
+#include "games/cribgin/cribbage/CribbagePegWalk.h"
+#include "engine/kiv/kivActor.h"
 #include "games/cribgin/cribbage/CribbageRules.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/MenuCommands.h"
@@ -319,6 +322,53 @@ TEST_F(CribbageMugginsTest, TheEditBoxTakesTwoDigitsAndAnOverclaimIsTaken) {
   ASSERT_TRUE(RunUntil([&] { return T().At(1 - seat).score != before[static_cast<size_t>(1 - seat)]; }, 2000));
   EXPECT_EQ(T().At(seat).score, std::min(121, before[static_cast<size_t>(seat)] + actual));
   EXPECT_EQ(T().At(1 - seat).score, std::min(121, before[static_cast<size_t>(1 - seat)] + 2));
+}
+
+class CribbageAnimatedTest : public CribbageRoomTest {
+ protected:
+  void Adjust(UserProfile& record) override { record.animations = 1; }
+};
+
+// With animations on, a scoring peg is lifted (its cels run up), carried
+// one hole at a time along its track and set down again, and the hand
+// goes on when it lands.
+TEST_F(CribbageAnimatedTest, APegWalksHoleByHole) {
+  kivActor* peg = nullptr;
+  int32_t seat = -1, index = -1;
+  ASSERT_TRUE(PlayUntil([&] {
+    if (!dynamic_cast<PegWalkScript*>(CurrentBoardRoom()->GetScript()->GetChild())) return false;
+    for (int32_t s = 0; s < 2; ++s)
+      for (int32_t i = 0; i < 2; ++i)
+        if (G().Peg(s, i)->GetPriority() == 100) peg = G().Peg(s, i), seat = s, index = i;
+    return peg != nullptr && T().At(seat).pegHoles[static_cast<size_t>(index)] >= 3;
+  })) << Where();
+  const int32_t track = SeatTrack(T(), seat);
+  const int32_t target = T().At(seat).pegHoles[static_cast<size_t>(index)];
+  auto holeAt = [&](int32_t x, int32_t y) {
+    for (int32_t h = 0; h <= kGameHoles; ++h) {
+      const BoardPoint at = PegPlace(track, index, h);
+      if (at.x - 3 == x && at.y - 3 == y) return h;
+    }
+    return -1;
+  };
+  std::vector<int32_t> holes;
+  int32_t highestCel = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        highestCel = std::max(highestCel, peg->GetCel());
+        const int32_t h = holeAt(peg->GetX(), peg->GetY());
+        if (h >= 0 && (holes.empty() || holes.back() != h)) holes.push_back(h);
+        return CurrentBoardRoom()->GetScript()->GetChild() == nullptr;
+      },
+      2000));
+  EXPECT_EQ(highestCel, 2);
+  EXPECT_EQ(peg->GetCel(), 0);
+  ASSERT_GE(holes.size(), 2u);
+  EXPECT_EQ(holes.back(), target);
+  for (size_t i = 1; i < holes.size(); ++i) EXPECT_EQ(holes[i], holes[i - 1] + 1) << "step " << i;
+  EXPECT_NE(peg->GetPriority(), 100);
+  // The hand goes on.
+  ASSERT_TRUE(PlayUntil([this] { return CurrentPhase(T()) == Phase::kHandOver || T().gameOver; }));
 }
 
 }  // namespace

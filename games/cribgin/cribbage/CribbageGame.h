@@ -148,6 +148,10 @@ class CribbageGame : public kivObject {
   kivView* Marker(int32_t i) const {
     return i >= 0 && i < cribbage::kPegCards ? markers[static_cast<size_t>(i)] : nullptr;
   }
+  // Peg 0-3 of a seat (two scoring pegs, the match peg, the colour piece).
+  kivActor* Peg(int32_t seat, int32_t peg) const {
+    return peg >= 0 && peg < 4 ? pegs[static_cast<size_t>(seat & 1)][static_cast<size_t>(peg)] : nullptr;
+  }
   // The actor showing the card, or null.
   CribbageCard* ActorOf(cribgin::PlayingCard card) const;
 

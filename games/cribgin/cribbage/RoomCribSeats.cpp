@@ -16,7 +16,7 @@
 #include "games/cribgin/cribbage/CribbageBoard.h"
 #include "games/cribgin/cribbage/CribbageGame.h"
 #include "games/cribgin/cribbage/RoomCrib.h"
-#include "games/tricks/TrickNetwork.h"
+#include "games/table/TableNetwork.h"
 #include "shell/Game.h"
 #include "shell/RoomNumbers.h"
 #include "shell/UserProfile.h"
@@ -87,7 +87,7 @@ void RoomCrib::PlayersDialogClosed() {
   }
 }
 
-bool RoomCrib::PegChoicesLocked() { return !IsPreGame() || TrickNetworkSession() != nullptr; }
+bool RoomCrib::PegChoicesLocked() { return !IsPreGame() || TableNetworkSession() != nullptr; }
 
 void RoomCrib::ShowSeatSettings(int32_t seat) {
   if (seat < 0 || seat > 1 || !gLoginDialog) return;
