@@ -32,7 +32,11 @@ constexpr int32_t kButtonView = 25010;
 constexpr int32_t kListFrame = 25049;
 constexpr int32_t kFirstTabView = 25017;
 constexpr int32_t kTabView = 25018;
-constexpr int32_t kTabWidth = 97;  // of picture 25018
+constexpr int32_t kNarrowTabWidth = 88;  // of picture 25017
+constexpr int32_t kWideTabWidth = 97;    // of picture 25018
+// The tab group's fonts: unselected, unselected under the pointer,
+// selected, selected under the pointer.
+constexpr int32_t kTabFonts[4] = {5, 6, 2, 3};
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEscape = 27;
 constexpr int32_t kProfileFiles = 100;
@@ -384,7 +388,7 @@ void StatsDialog::BuildControls() {
   tabGroup = new kivTabGroup();
   tabGroup->SetPlane(this);
   tabGroup->Init();
-  tabGroup->SetTabFonts(5, 6, 2, 3);
+  tabGroup->SetTabFonts(kTabFonts[0], kTabFonts[1], kTabFonts[2], kTabFonts[3]);
   okButton = new StatsOkayButton();
   dialogs::PlaceDialogButton(okButton, this, kOkView, "OK", 250, 314, 3);
   okButton->SetHotKey(kEnter);
@@ -425,7 +429,8 @@ void StatsDialog::FillPlayerList() {
 namespace {
 
 // The card games whose statistics have a tab of their own, after the
-// Solitaire and Mahjong tabs; each game joins as its play is built.
+// Solitaire and Mahjong tabs; each game joins as its play is built. Two rows
+// hold thirteen.
 constexpr int32_t kCardGameTabs[] = {kRoomSpades,  kRoomHearts, kRoomEuchre,    kRoomGoFish,
                                      kRoomCribbage, kRoomOldMaid, kRoomWar, kRoomGinRummy,
                                      kRoomMemoryMatch};
@@ -435,31 +440,78 @@ bool HasOwnTab(int32_t game) {
          std::end(kCardGameTabs);
 }
 
+// The card games' tabs are as narrow as their names allow, so that two rows
+// hold them all: a name too long for the widest is shortened.
+std::string CardGameTabLabel(const Game* game, int32_t id) {
+  switch (id) {
+    case kRoomGinRummy:
+      return "Gin";
+    case kRoomMemoryMatch:
+      return "Memory";
+    case kRoomCrazyEights:
+      return "Crazy 8s";
+    default:
+      return game ? game->GetGameName(id) : std::string();
+  }
+}
+
+struct TabPicture {
+  int32_t view, width;
+};
+// The card games' tab pictures, narrowest first.
+constexpr TabPicture kCardGameTabPictures[] = {{25006, 40}, {25007, 56}, {25008, 68}};
+// Room beside a label, in its selected (bold) font, for the tab's edges.
+constexpr int32_t kLabelMargin = 4;
+
+// The narrowest card-game tab the label fits in its selected font.
+TabPicture CardGameTabPicture(const std::string& label) {
+  kivText measure;
+  measure.SetFont(kTabFonts[2]);
+  measure.SetText(label.c_str());
+  const int32_t needed = measure.GetTextWidth() + kLabelMargin;
+  for (const TabPicture& p : kCardGameTabPictures)
+    if (needed <= p.width) return p;
+  return std::end(kCardGameTabPictures)[-1];
+}
+
 }  // namespace
 
+// Solitaire and Mahjong begin the first row where they always stood; the
+// card games follow them and wrap into the second row.
+std::vector<StatsTabPlace> PlaceStatsTabs(const Game* game, const std::vector<int32_t>& cardGames) {
+  constexpr int32_t top = StatsDialog::kTabRowTop;
+  std::vector<StatsTabPlace> places = {
+      {kRoomSolitaire, kFirstTabView, 4, top, kNarrowTabWidth,
+       game ? game->GetGameName(kRoomSolitaire) : "Solitaire"},
+      {StatsDialog::kMahjongTab, kTabView, 92, top, kWideTabWidth, "Mahjong"}};
+  int32_t x = 92 + kWideTabWidth, y = top;
+  for (int32_t id : cardGames) {
+    std::string label = CardGameTabLabel(game, id);
+    const TabPicture picture = CardGameTabPicture(label);
+    if (x + picture.width > StatsDialog::kTabRowRight) {
+      x = StatsDialog::kTabRowLeft;
+      y += StatsDialog::kTabRowHeight;
+    }
+    places.push_back({id, picture.view, x, y, picture.width, std::move(label)});
+    x += picture.width;
+  }
+  return places;
+}
+
 void StatsDialog::BuildTabs() {
-  Game* game = TheGame();
-  std::string solitaire = game ? game->GetGameName(kRoomSolitaire) : "Solitaire";
-  struct TabPlace {
-    int32_t id, view, x;
-    std::string label;
-  };
-  std::vector<TabPlace> places = {{kRoomSolitaire, kFirstTabView, 4, solitaire},
-                                  {kMahjongTab, kTabView, 92, "Mahjong"}};
-  for (int32_t id : kCardGameTabs)
-    places.push_back(
-        {id, kTabView, places.back().x + kTabWidth, game ? game->GetGameName(id) : std::string()});
+  std::vector<StatsTabPlace> places =
+      PlaceStatsTabs(TheGame(), {std::begin(kCardGameTabs), std::end(kCardGameTabs)});
   for (size_t i = 0; i < places.size() && i < std::size(tabs); ++i) {
     auto* tab = tabs[i] = new StatsTab(places[i].id);
     tab->SetPlane(this);
     tab->SetButtonView(places[i].view);
     tab->SetLabelFonts(tabGroup->GetUnselectedFont(), tabGroup->GetUnselectedActiveFont(), -1);
     tab->SetLabel(places[i].label.c_str());
-    tab->SetPosition(places[i].x, 11);
+    tab->SetPosition(places[i].x, places[i].y);
     tab->Init();
     tabGroup->AddTab(tab);
     tab->SetPriorityBias(1);
-    tabsRight = places[i].x + tab->GetWidth();
+    tabsRight = std::max(tabsRight, places[i].x + tab->GetWidth());
   }
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/controls/kivButton.h"
 #include "engine/controls/kivListBox.h"
@@ -18,6 +19,7 @@
 #include "engine/kiv/kivDialogBox.h"
 #include "shell/RoomNumbers.h"
 
+class Game;
 class UserProfile;
 class kivGroupBox;
 class kivTabGroup;
@@ -62,9 +64,24 @@ class StatsTab : public kivTab {
   void DoClick(int32_t argument) override;
 };
 
+// Where a tab of the Statistics dialog stands (plane-local), its picture
+// and label.
+struct StatsTabPlace {
+  int32_t id, view, x, y, width;
+  std::string label;
+};
+
 class StatsDialog : public kivDialogBox {
  public:
-  static constexpr int32_t kPicture = 25002;
+  // The dialog's picture: two rows of tabs over the page.
+  static constexpr int32_t kPicture = 25005;
+  // The tabs stand in two rows, at y kTabRowTop and one tab height below it,
+  // between x kTabRowLeft and kTabRowRight; the page begins under them.
+  static constexpr int32_t kTabRowTop = 11;
+  static constexpr int32_t kTabRowHeight = 24;
+  static constexpr int32_t kTabRowLeft = 4;
+  static constexpr int32_t kTabRowRight = 486;
+  static constexpr int32_t kTabRows = 2;
   static constexpr int32_t kLines = 10;
   static constexpr size_t kLineLength = 128;
   static constexpr int32_t kMahjongTab = 14;
@@ -100,8 +117,9 @@ class StatsDialog : public kivDialogBox {
   kivGroupBox* playersBox = nullptr;
   kivGroupBox* statsBox = nullptr;
   kivText* nameText = nullptr;  // "Statistics", in the band at the top right
-  int32_t tabsRight = 0;        // plane-local right edge of the last tab
-  // Solitaire, Mahjong, then one tab for each card game whose play is built.
+  int32_t tabsRight = 0;        // plane-local right edge of the rightmost tab
+  // Solitaire, Mahjong, then one tab for each card game whose play is built,
+  // wrapping into the second row.
   StatsTab* tabs[18] = {};
 
  private:
@@ -117,6 +135,10 @@ extern StatsDialog* gStatsDialog;
 StatsDialog* OpenStatsDialog();
 // Installs the opener into the menu's Statistics command.
 void InstallStatsDialog();
+
+// The places of the Solitaire and Mahjong tabs and then of a tab for each
+// of those card games, in that order.
+std::vector<StatsTabPlace> PlaceStatsTabs(const Game* game, const std::vector<int32_t>& cardGames);
 
 // "%d", "%d,%.3d" or "%d,%.3d,%.3d" by size (a value below 0 prints as %d).
 std::string GroupedNumber(int64_t value);

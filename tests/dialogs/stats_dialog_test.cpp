@@ -166,8 +166,8 @@ TEST_F(StatsDialogTest, TheCardGameTabsFollowInTheirOrder) {
   for (const TabCase& c : {TabCase{2, 3, "Hearts", "Games played: "},
                            TabCase{6, 4, "Euchre", "Games played: "},
                            TabCase{8, 8, "War", "Games played: "},
-                           TabCase{5, 9, "Gin Rummy", "Matches played: "},
-                           TabCase{12, 10, "Memory Match", "Solo games played: "}}) {
+                           TabCase{5, 9, "Gin", "Matches played: "},
+                           TabCase{12, 10, "Memory", "Solo games played: "}}) {
     Enter(c.game);
     StatsDialog* d = Open();
     EXPECT_EQ(d->SelectedTabId(), c.game);
@@ -175,9 +175,88 @@ TEST_F(StatsDialogTest, TheCardGameTabsFollowInTheirOrder) {
     EXPECT_EQ(Shown(d)[0].rfind(c.firstLine, 0), 0u) << c.label;
     ASSERT_NE(d->tabs[c.tab], nullptr);
     EXPECT_STREQ(d->tabs[c.tab]->GetLabel()->GetText(), c.label);
-    EXPECT_EQ(d->tabs[c.tab]->GetX(), 92 + 97 * static_cast<int32_t>(c.tab - 1));
     d->cancelButton->DoClick(0);
     Frame();
+  }
+}
+
+// Whether two plane-local rectangles share a pixel.
+bool Overlap(const plat::Rect& a, const plat::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Every tab stands inside the dialog, in one of the two rows over the page,
+// apart from the others, with its label (in the selected tab's bold font)
+// fitting it; whichever tab is selected, its row is the front one.
+void ExpectTabsInTheirRows(StatsDialog* d, const char* selected) {
+  const int32_t front = StatsDialog::kTabRowTop + StatsDialog::kTabRowHeight;
+  std::vector<plat::Rect> rects;
+  for (StatsTab* t : d->tabs) {
+    if (!t) continue;
+    const plat::Rect r = t->GetRect();  // plane-local
+    const char* label = t->GetLabel()->GetText();
+    EXPECT_GE(r.left, StatsDialog::kTabRowLeft) << label;
+    EXPECT_LT(r.right, StatsDialog::kTabRowRight) << label;
+    EXPECT_LT(r.right, d->GetWidth()) << label;
+    EXPECT_TRUE(t->GetY() == StatsDialog::kTabRowTop || t->GetY() == front)
+        << label << " at " << t->GetY();
+    kivText bold;
+    bold.SetFont(2);
+    bold.SetText(label);
+    EXPECT_LE(bold.GetTextWidth(), t->GetWidth()) << label;
+    for (const plat::Rect& other : rects) EXPECT_FALSE(Overlap(r, other)) << label;
+    rects.push_back(r);
+  }
+  StatsTab* chosen = d->tabs[0];
+  for (StatsTab* t : d->tabs)
+    if (t && t->GetId() == d->SelectedTabId()) chosen = t;
+  EXPECT_EQ(chosen->GetY(), front) << selected;
+}
+
+TEST_F(StatsDialogTest, TheTabsStandInTwoRowsInsideTheDialog) {
+  Enter(9000);
+  StatsDialog* d = Open();
+  // Solitaire and Mahjong begin the first row.
+  EXPECT_EQ(d->tabs[0]->GetX(), 4);
+  EXPECT_EQ(d->tabs[1]->GetX(), 92);
+  EXPECT_EQ(d->tabs[0]->GetY(), d->tabs[1]->GetY());
+  size_t built = 0;
+  for (StatsTab* t : d->tabs) built += t != nullptr;
+  EXPECT_EQ(built, 11u);
+  // Selecting tabs of either row brings it to the front.
+  for (size_t i = 0; i < built; ++i) {
+    Click(d, d->tabs[i]);
+    ASSERT_EQ(d->SelectedTabId(), d->tabs[i]->GetId());
+    ExpectTabsInTheirRows(d, d->tabs[i]->GetLabel()->GetText());
+  }
+  plat::PngPicture shot = Screenshot("stats_dialog_tabs");
+  // The back row's labels are drawn, above the front row's.
+  EXPECT_GT(DarkPixels(shot, d->left + 200, d->top + 14, 280, 18), 40);
+  EXPECT_GT(DarkPixels(shot, d->left + 10, d->top + 38, 470, 18), 40);
+}
+
+TEST_F(StatsDialogTest, TwoRowsHoldEveryCardGame) {
+  std::vector<int32_t> all;
+  for (int32_t id = kRoomCribbage; id <= kRoomGoFish; ++id) all.push_back(id);
+  ASSERT_EQ(all.size(), 13u);
+  std::vector<StatsTabPlace> places = PlaceStatsTabs(game, all);
+  ASSERT_EQ(places.size(), 15u);
+  EXPECT_EQ(places[0].x, 4);
+  EXPECT_EQ(places[1].x, 92);
+  kivText bold;
+  bold.SetFont(2);
+  for (size_t i = 0; i < places.size(); ++i) {
+    const StatsTabPlace& p = places[i];
+    EXPECT_GE(p.x, StatsDialog::kTabRowLeft) << p.label;
+    EXPECT_LE(p.x + p.width, StatsDialog::kTabRowRight) << p.label;
+    EXPECT_LT(p.y, StatsDialog::kTabRowTop + StatsDialog::kTabRows * StatsDialog::kTabRowHeight)
+        << p.label;
+    bold.SetText(p.label.c_str());
+    if (i > 0) {
+      EXPECT_LE(bold.GetTextWidth(), p.width) << p.label;
+    }
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_TRUE(places[j].y != p.y || places[j].x + places[j].width <= p.x) << p.label;
   }
 }
 
@@ -260,8 +339,11 @@ TEST_F(StatsDialogTest, Screenshot) {
   plat::PngPicture shot = Screenshot("stats_dialog");
   EXPECT_GT(DarkPixels(shot, d->left + 254, d->top + 100, 100, 15), 30);  // line 0
   EXPECT_GT(DarkPixels(shot, d->left + 35, d->top + 102, 25, 12), 10);    // "Ada"
-  // The dialog's name in the band at the top right.
-  EXPECT_GT(DarkPixels(shot, d->left + 400, d->top + 8, 80, 16), 20);
+  // The two rows of tabs take the dialog's whole top: its name, which
+  // stands beside the tabs while they leave its band free, is not drawn
+  // over them.
+  EXPECT_FALSE(d->nameText->IsShown());
+  EXPECT_GT(DarkPixels(shot, d->left + 400, d->top + 38, 80, 16), 20);  // "Go Fish", "Cribbage"
 }
 
 }  // namespace

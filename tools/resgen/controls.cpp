@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ namespace {
 constexpr uint32_t kCaretView = 2;
 constexpr uint32_t kCheckBoxView = 25003;
 constexpr uint32_t kRadioButtonView = 25004;
+// The Statistics dialog's card-game tabs, narrow, middle and wide.
+constexpr uint32_t kCardGameTabViews[] = {25006, 25007, 25008};
+constexpr int kCardGameTabWidths[] = {40, 56, 68};
 constexpr uint32_t kOkButtonView = 25009;
 constexpr uint32_t kCancelButtonView = 25010;
 constexpr uint32_t kSliderTrackView = 25012;
@@ -403,6 +407,9 @@ void AddControlResources(ResourceSet& set) {
   set.AddSprite(main, kSliderThumbView, "slider thumb", SliderThumb());
   set.AddSprite(main, kTabNarrowView, "tab narrow", Tab(88));
   set.AddSprite(main, kTabView, "tab", Tab(97));
+  for (size_t i = 0; i < std::size(kCardGameTabViews); ++i)
+    set.AddSprite(main, kCardGameTabViews[i], "card game tab " + std::to_string(kCardGameTabWidths[i]),
+                  Tab(kCardGameTabWidths[i]));
   set.AddSprite(main, kScrollDownView, "scroll down", ScrollArrow(Direction::Down));
   set.AddSprite(main, kScrollThumbVerticalView, "scroll thumb vertical", ScrollThumb(false));
   set.AddSprite(main, kScrollUpView, "scroll up", ScrollArrow(Direction::Up));

@@ -29,7 +29,8 @@ namespace {
 
 // Resource numbers, in ascending order.
 constexpr uint32_t kSolitairePageView = 1031;
-constexpr uint32_t kControlsDialogView = 25002;  // also the Statistics dialog
+constexpr uint32_t kControlsDialogView = 25002;
+constexpr uint32_t kStatsDialogView = 25005;
 constexpr uint32_t kListFrameView = 25020;       // backgrounds and card backs
 constexpr uint32_t kStatsPlayersFrameView = 25049;
 constexpr uint32_t kSettingsDialogView = 25051;
@@ -58,9 +59,9 @@ void NameBand(Canvas& c, int x, int w, int h) {
   FillRect(c, x, 3, 1, h, Hex(0x6F87AE));
 }
 
-// The Controls and Statistics dialogs: a thin drag strip, the tabs from
-// y 11 and their page from y 34, the dialog's name in the band at the top
-// right (from x 388, where four tabs end).
+// The Controls dialog: a thin drag strip, the tabs from y 11 and their page
+// from y 34, the dialog's name in the band at the top right (from x 388,
+// where four tabs end).
 Image TabbedDialog() {
   Canvas c(kDialogWidth, kDialogHeight);
   DialogFrame(c, kDialogWidth, kDialogHeight, kDialogOutline);
@@ -72,6 +73,17 @@ Image TabbedDialog() {
   DitherTo15Bit(band, 94);
   image.Composite(band, kNameBandX, 3);
   return image;
+}
+
+// The Statistics dialog: two rows of tabs across the whole width (y 11 and
+// 35) and their page from y 58, where the front row's selected tab opens
+// into it.
+Image TwoRowTabbedDialog() {
+  Canvas c(kDialogWidth, kDialogHeight);
+  DialogFrame(c, kDialogWidth, kDialogHeight, kDialogOutline);
+  TitleStrip(c, kDialogWidth, 3, 7);
+  TabPage(c, 4, 58, kDialogWidth - 8, kDialogHeight - 62);
+  return DitherTitleStrip(c.ToImage(), kDialogWidth, 3, 7, 91);
 }
 
 // The Settings dialog: the title strip of 20 pixels its title stands in.
@@ -275,8 +287,8 @@ void AddDialogResources(ResourceSet& set) {
   const ArchiveId main = ArchiveId::Main;
   set.AddSprite(main, kSolitairePageView, "getting started: solitaire page",
                 SolitairePagePicture(set));
-  set.AddSprite(main, kControlsDialogView, "controls and statistics dialog",
-                Sprite::Single(TabbedDialog()));
+  set.AddSprite(main, kControlsDialogView, "controls dialog", Sprite::Single(TabbedDialog()));
+  set.AddSprite(main, kStatsDialogView, "statistics dialog", Sprite::Single(TwoRowTabbedDialog()));
   set.AddSprite(main, kListFrameView, "background and card back list frame", SunkenField(220, 236));
   for (const ThumbnailSource& t : kThumbnails)
     set.AddSprite(main, t.view, std::string("background preview: ") + t.name,
