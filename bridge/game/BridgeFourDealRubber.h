@@ -33,6 +33,8 @@ class BridgeFourDealRubber : public BridgeRubber {
   // The side's bonus entries of the deal add up to more than 0.
   int32_t DealMadeGame(int16_t deal, BridgeSide side) const override;
   int32_t GetGamesWon(BridgeSide side) const override;
+  void MakeRecord(BridgeScoreRecord& record) const override;
+  void RestoreFromRecord(const BridgeScoreRecord& record) override;
 
   static constexpr int16_t kNoGameOneEnd = 10000;
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bridge/game/BridgeHand.h"
+#include "bridge/game/BridgeScoreRecord.h"
 #include "bridge/game/BridgeTypes.h"
 
 // One scoring item: points x 65536 + side x 0x8000 + category x 0x1000 +
@@ -117,6 +118,11 @@ class BridgeRubber {
   int32_t SumCategory(int32_t category, BridgeSide side) const;
   void AddEntry(int32_t points, BridgeSide side, int32_t category, int16_t deal);
 
+  // The 76-byte summary of a saved game (validated), and this rubber
+  // rebuilt from one (validated first).
+  virtual void MakeRecord(BridgeScoreRecord& record) const;
+  virtual void RestoreFromRecord(const BridgeScoreRecord& record);
+
   int32_t GetEntryCount() const { return static_cast<int32_t>(entries.size()); }
   BridgeScoreEntry GetEntry(int32_t index) const { return entries[static_cast<size_t>(index)]; }
   int16_t GetGameOneEnd() const { return gameOneEnd; }
@@ -151,6 +157,16 @@ class BridgeRubber {
                          bool vulnerable);
   // Trick points of the side over deals first .. last.
   int32_t SumTrickPoints(int32_t first, int32_t last, BridgeSide side) const;
+  // The record's fields from the score, not yet validated.
+  void FillRecord(BridgeScoreRecord& record) const;
+  // Offsets 28-72 of a record: the last scored deal's items and the
+  // points above the line before them.
+  void WriteLastDeal(BridgeScoreRecord& record) const;
+  // The entries of the last deal's items (categories 2-6) from a record.
+  void RestoreLastDeal(const BridgeScoreRecord& record, int16_t deal);
+  // An entry per side for a pair of record fields, each only above 0.
+  void AddRecordPair(const BridgeScoreRecord& record, int32_t nsField, int32_t category,
+                     int16_t deal);
   // Removes entries from the end while they belong to the deal.
   void RemoveTrailingEntries(int32_t deal);
 
