@@ -233,7 +233,13 @@ bool NetConnectDialog::ReadChoice(plat::NetChoice& out, std::string& error) cons
       error = "Please choose the game to host.";
       return false;
     }
-    out.game = list[static_cast<size_t>(chosen)].game.name;
+    const NetworkGameName& row = list[static_cast<size_t>(chosen)].game;
+    if (people > row.mostPeople) {
+      error = std::string(row.name) + " is played by " + std::to_string(row.mostPeople) +
+              " people at most.";
+      return false;
+    }
+    out.game = row.name;
     out.people = people;
     if (!ReadPort(hostPort->GetText(), out.port)) {
       error = "Please give a port from 1 to 65535.";

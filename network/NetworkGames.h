@@ -22,15 +22,17 @@ using AdapterMaker = GameZARN* (*)(ZARN* session);
 struct NetworkGameName {
   const char* name;  // as the network library gives it (exact, case-sensitive)
   int32_t room;
+  // The most people who can sit at the game's table.
+  int32_t mostPeople = 8;
 };
 
 // The network-capable games, in the order the library's name is compared.
 inline constexpr NetworkGameName kNetGameSpades{"Spades", kRoomSpades};
 inline constexpr NetworkGameName kNetGameHearts{"Hearts", kRoomHearts};
-inline constexpr NetworkGameName kNetGameGinRummy{"Gin Rummy", kRoomGinRummy};
+inline constexpr NetworkGameName kNetGameGinRummy{"Gin Rummy", kRoomGinRummy, 2};
 inline constexpr NetworkGameName kNetGameBridge{"Bridge", kRoomBridge};
 inline constexpr NetworkGameName kNetGamePinochle{"Pinochle", kRoomPinochle};
-inline constexpr NetworkGameName kNetGameCribbage{"Cribbage", kRoomCribbage};
+inline constexpr NetworkGameName kNetGameCribbage{"Cribbage", kRoomCribbage, 2};
 inline constexpr NetworkGameName kNetGameEuchre{"Euchre", kRoomEuchre};
 
 struct NetworkGame {

@@ -3,9 +3,11 @@
 #include "dialogs/DialogHooks.h"
 #include "games/family/gofish/FishRoom.h"
 #include "games/poker/RoomPoker.h"
+#include "games/cribgin/cribbage/CribbageZARN.h"
 #include "games/cribgin/cribbage/RoomCrib.h"
 #include "games/family/oldmaid/RoomOldMaid.h"
 #include "games/family/war/RoomWar.h"
+#include "games/cribgin/gin/GinZARN.h"
 #include "games/cribgin/gin/RoomGin.h"
 #include "games/family/memory/RoomMemory.h"
 #include "games/tricks/hearts/HeartsZARN.h"
@@ -38,9 +40,11 @@ void InstallGame() {
   InstallFishRoom();
   InstallPokerRoom();
   InstallCribbageRoom();
+  AddNetworkGame(kNetGameCribbage, MakeCribbageZARN);
   InstallOldMaidRoom();
   InstallWarRoom();
   InstallGinRoom();
+  AddNetworkGame(kNetGameGinRummy, MakeGinZARN);
   InstallMemoryRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();

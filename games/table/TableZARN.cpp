@@ -18,12 +18,14 @@ constexpr int32_t kLeaverSituation = 47;
 constexpr const char* kAutoPlaySetting = "ZARNAutoPlay";
 
 TableZARN::RecordObserver gObserver = nullptr;
+TableZARN::SendHook gSendHook = nullptr;
 
 static_assert(TableNetwork::kPlayerSlots == ZARN::kSlots);
 
 }  // namespace
 
 void TableZARN::SetRecordObserver(RecordObserver observer) { gObserver = observer; }
+void TableZARN::SetSendHook(SendHook hook) { gSendHook = hook; }
 
 TableZARN::TableZARN(ZARN* s, int32_t seatCount) : GameZARN(s), seats(seatCount) {
   SetTableNetwork(this);
@@ -73,6 +75,7 @@ void TableZARN::SendNewState(const uint8_t* bytes, size_t size) {
   if (!record) return;
   record->CopyFrom(bytes, size);
   Observe(RecordEvent::kSent, *record);
+  if (gSendHook) gSendHook(record->Bytes(), record->Size());
   session->SendNewState(*record);
   DeleteState(record);
 }

@@ -32,6 +32,9 @@ class TableZARN : public GameZARN, public TableNetwork {
   using RecordObserver = void (*)(RecordEvent event, int32_t stateNumber, const uint8_t* state,
                                   size_t size);
   static void SetRecordObserver(RecordObserver observer);
+  // Tests damage a record on its way out this way (null: none).
+  using SendHook = void (*)(uint8_t* record, size_t size);
+  static void SetSendHook(SendHook hook);
 
   // `seats`: the table's seats, network players 0 to seats - 1.
   TableZARN(ZARN* session, int32_t seats);

@@ -11,155 +11,23 @@
 // in the other seats finish too.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-
-#include <chrono>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "tests/netlib/NetTestEnv.h"
-#include "tests/netproc/ChildProcess.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/netproc/NetGamePeers.h"
 
 namespace {
 
-using nettest::ChildProcess;
+using nettest::kShortMs;
+using nettest::Peer;
 
-// The waits follow progress: one gives up once no copy has printed
-// anything for its quiet time, or at the latest after its most time (a
-// machine that is merely busy keeps printing the states it reaches).
-constexpr int kQuietMs = 60000;   // a copy busy starting, or noticing a vanished machine
-constexpr int kStartMs = 120000;  // every copy starts, meets the others and is set up
-constexpr int kGameMs = 480000;   // a whole game
-constexpr int kShortMs = 60000;   // a line typed, a departure told, the next game
-
-struct Peer {
-  std::string name;
-  std::unique_ptr<ChildProcess> process;
-  bool dead = false;
-};
-
-class TrickNetGames : public ::testing::Test {
+class TrickNetGames : public nettest::NetGamePeers {
  protected:
-  // Hosts `game` for `names` (the first hosts) and waits until every copy
-  // shows its table.
-  void StartGame(const std::string& game, const std::vector<std::string>& names) {
-    const std::string port = std::to_string(nettest::FreeUdpPort());
-    for (size_t i = 0; i < names.size(); ++i) {
-      std::vector<std::string> args{names[i], "-autoplay"};
-      if (i == 0) {
-        args.insert(args.end(), {"-netHost", game, std::to_string(names.size()) + ":" + port});
-      } else {
-        args.insert(args.end(), {"-netJoin", "127.0.0.1:" + port});
-      }
-      const std::string home = folders.User() + "/" + names[i];
-      peers.push_back({names[i],
-                       std::make_unique<ChildProcess>(
-                           NETGAME_PEER, args, std::vector<std::string>{"VARDEK_HOME=" + home}),
-                       false});
-    }
-    ASSERT_TRUE(AllSee("TABLE ", kStartMs)) << Everything();
-  }
-  // Reads every live copy's lines until `done` holds; false when no copy
-  // printed a line for `quietMs`, or after `mostMs` in all.
-  template <typename Done>
-  bool Until(const Done& done, int mostMs, int quietMs = kQuietMs) {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::milliseconds(mostMs);
-    auto heard = Clock::now();
-    for (;;) {
-      if (done()) return true;
-      const auto now = Clock::now();
-      if (now > end || now - heard > std::chrono::milliseconds(quietMs)) return false;
-      for (Peer& p : peers) {
-        if (p.dead) continue;
-        std::string line;
-        while (p.process->ReadLine(line, 5)) {
-          p.process->seen.push_back(line);
-          heard = Clock::now();
-        }
-      }
-    }
-  }
-  // Until each live copy has printed a line starting with `prefix`.
-  bool AllSee(const std::string& prefix, int mostMs) {
-    return Until(
-        [&] {
-          for (const Peer& p : peers)
-            if (!p.dead && !Has(p, prefix)) return false;
-          return true;
-        },
-        mostMs);
-  }
-  static bool Has(const Peer& p, const std::string& prefix) {
-    for (const std::string& s : p.process->seen)
-      if (s.rfind(prefix, 0) == 0) return true;
-    return false;
-  }
-  static std::string First(const Peer& p, const std::string& prefix) {
-    for (const std::string& s : p.process->seen)
-      if (s.rfind(prefix, 0) == 0) return s;
-    return "";
-  }
-  static int Count(const Peer& p, const std::string& prefix) {
-    int n = 0;
-    for (const std::string& s : p.process->seen) n += s.rfind(prefix, 0) == 0 ? 1 : 0;
-    return n;
-  }
-  std::string Everything() const {
-    std::string all;
-    for (const Peer& p : peers) {
-      all += "--- " + p.name + "\n";
-      const size_t from = p.process->seen.size() > 40 ? p.process->seen.size() - 40 : 0;
-      for (size_t i = from; i < p.process->seen.size(); ++i) all += p.process->seen[i] + "\n";
-    }
-    return all;
-  }
-  // Every machine that reached a state number reports the same digest for
-  // it; nobody resynchronised. Returns the number of states compared.
-  size_t ExpectStatesAgree() const {
-    std::map<std::string, std::string> digests;  // state number -> digest
-    for (const Peer& p : peers) {
-      EXPECT_EQ(Count(p, "RESYNC "), 0) << p.name;
-      EXPECT_EQ(Count(p, "BOX Resynchronizing|"), 0) << p.name;
-      for (const std::string& s : p.process->seen) {
-        if (s.rfind("STATE ", 0) != 0) continue;
-        const size_t space = s.find(' ', 6);
-        const std::string number = s.substr(6, space - 6), digest = s.substr(space + 1);
-        auto [at, added] = digests.emplace(number, digest);
-        EXPECT_EQ(at->second, digest) << "state " << number << " differs on " << p.name;
-      }
-    }
-    return digests.size();
-  }
   // A game of `game` has at least this many states (a Euchre game can end
   // in two hands).
   static size_t FewestStates(const std::string& game) { return game == "Euchre" ? 30 : 100; }
-  void PlayToTheEnd(size_t fewestStates = 100) {
-    ASSERT_TRUE(AllSee("GAMEOVER ", kGameMs)) << Everything();
-    std::set<std::string> ends;
-    for (const Peer& p : peers)
-      if (!p.dead) ends.insert(First(p, "GAMEOVER "));
-    EXPECT_EQ(ends.size(), 1u) << "the same final scores everywhere";
-    // Every player says he is ready: the next game starts everywhere.
-    EXPECT_TRUE(AllSee("NEWGAME", kShortMs)) << Everything();
-    EXPECT_GT(ExpectStatesAgree(), fewestStates);
-  }
-  void QuitAll() {
-    for (Peer& p : peers)
-      if (!p.dead) p.process->WriteLine("quit");
-    for (Peer& p : peers) {
-      if (p.dead) continue;
-      EXPECT_EQ(p.process->Wait(), 0) << p.name;
-    }
-  }
-
-  TestFolders folders;
-  std::vector<Peer> peers;
 };
 
 // Each test runs for Spades, Hearts and Euchre.

@@ -222,7 +222,14 @@ PegTurn AdvanceAfterPlay(Table& t) {
   return turn;
 }
 
+// The options of a network game come before the first deal of a game.
+bool IsLegalOptions(const Table& t, const Move& m) {
+  return CurrentPhase(t) == Phase::kDeal && t.handsDealt == 1 && m[1] <= kRankOrderDescending &&
+         m[2] <= 1 && m[3] <= 1 && m[4] <= kFirstDealerRandom && m[5] < kComputerCharacters;
+}
+
 bool IsLegalMove(const Table& t, const Move& m) {
+  if (m[0] == kMoveOptions) return IsLegalOptions(t, m);
   if (m[0] == kMoveDeal) return IsLegalDeal(t, m);
   if (m[0] != kMovePlayer) return false;
   switch (m[1]) {
@@ -242,7 +249,10 @@ MoveResult ApplyMove(Table& t, const Move& m) {
   if (!IsLegalMove(t, m)) return r;
   r.kind = static_cast<MoveKind>(m[0]);
   r.seat = t.current;
-  if (m[0] == kMoveDeal) {
+  if (m[0] == kMoveOptions) {
+    // The table keeps its own options: a network game's are fixed, the
+    // rank order is each player's own (the game reads the computer index).
+  } else if (m[0] == kMoveDeal) {
     ApplyDeal(t, m);
   } else if (m[1] == kDiscardMove) {
     r.seat = m[4];

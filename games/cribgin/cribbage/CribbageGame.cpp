@@ -16,6 +16,7 @@
 #include "games/cribgin/cribbage/CribbageAI.h"
 #include "games/cribgin/cribbage/CribbageCard.h"
 #include "games/cribgin/cribbage/CribbageDialogs.h"
+#include "games/cribgin/cribbage/CribbageNetRecord.h"
 #include "games/cribgin/cribbage/CribbageTalk.h"
 #include "games/cribgin/cribbage/RoomCrib.h"
 #include "platform/Types.h"
@@ -91,6 +92,8 @@ bool CribbageGame::IsPerson(int32_t seat) const {
 }
 
 int32_t CribbageGame::Skill(int32_t seat) const {
+  // In a network game every computer player plays its best.
+  if (IsNetworkGame()) return 2;
   const BoardCharacter* c = Character(seat);
   return c ? std::clamp(c->GetSkill(), 0, 2) : 2;
 }
@@ -107,6 +110,16 @@ void CribbageGame::ReadOptions(bool gameStarts) {
   if (Shell()) GetProfileGameBlock(kGameBlock, Shell()->profile, b, kBlockBytes);
   Options& o = table.options;
   o.rankOrder = std::min<uint8_t>(b[2], kRankOrderDescending);
+  if (IsNetworkGame()) {
+    // Fixed at a network table: no Muggins, the seven-game match, seat 0
+    // deals the odd games, seat 0 on the outer track with the first colour.
+    o.muggins = 0;
+    o.firstDealer = kFirstDealerYou;
+    o.sevenGameMatch = 1;
+    o.pegColour = 0;
+    o.pegTrack = 1;
+    return;
+  }
   if (!gameStarts) return;
   o.muggins = b[0] ? 1 : 0;
   o.firstDealer = std::min<uint8_t>(b[1], kFirstDealerRandom);
@@ -170,7 +183,10 @@ void CribbageGame::Step(int32_t state) {
 
 void CribbageGame::StartHandStep() {
   if (!characters[0]) {
-    MakeSeats();
+    if (IsNetworkGame())
+      MakeNetworkSeats();
+    else
+      MakeSeats();
     BuildBoard();
   }
   waitingForUser = moveInProgress = 0;
@@ -197,11 +213,17 @@ void CribbageGame::StartHandStep() {
   room.PlaceTurnMarker(Character(table.dealer));
   ShowTurn();
   room.IdleChatter(1);
-  if (Shell()) Shell()->ShowGettingStarted(kRoomCribbage);
-  Arm(kDealMove, 10);
+  if (Shell() && !IsNetworkGame()) Shell()->ShowGettingStarted(kRoomCribbage);
+  // Only the dealer's machine deals; the other waits for its moves.
+  if (!IsMyMove()) {
+    AwaitOtherMachine();
+    return;
+  }
+  Arm(kDealMove, WatchedPause(10));
 }
 
 void CribbageGame::DealMoveStep() {
+  if (IsNetworkGame() && table.handsDealt == 1) SendOptions();
   PlaySound(kShuffleSound);
   if (deckView) deckView->Show();
   if (deckEdge) deckEdge->Show();
@@ -209,6 +231,25 @@ void CribbageGame::DealMoveStep() {
 }
 
 bool CribbageGame::HandleMove(const Move& move) {
+  if (!IsLegalMove(table, move)) {
+    DebugPrint("Cribbage: a move of kind %d/%d was refused (hand %d, seat %d)\n", move[0], move[1],
+               table.handsDealt, table.current);
+    return false;
+  }
+  if (TableNetwork* net = TableNetworkSession()) {
+    uint8_t record[kRecordSize] = {};
+    FillStateRecord(record);
+    SendMoveInRecord(*net, record, kRecordSize, move.data(), move.size(), kRecordMoveOffset);
+  }
+  return ApplyToTable(move);
+}
+
+bool CribbageGame::ApplyReceivedMove(const Move& move) {
+  SetReady(0);
+  return ApplyToTable(move);
+}
+
+bool CribbageGame::ApplyToTable(const Move& move) {
   const MoveResult r = ApplyMove(table, move);
   if (!r.applied) {
     DebugPrint("Cribbage: a move of kind %d/%d was refused (hand %d, seat %d)\n", move[0], move[1],
@@ -216,6 +257,13 @@ bool CribbageGame::HandleMove(const Move& move) {
     return false;
   }
   lastMove = r;
+  if (move[0] == kMoveOptions) {
+    // The dealer's machine shares the next computer index; its deal comes
+    // next.
+    if (TableNetwork* net = TableNetworkSession()) net->SetNextComputerIndex(move[5]);
+    if (!IsMyMove()) AwaitOtherMachine();
+    return true;
+  }
   if (move[0] == kMoveDeal) {
     for (int32_t i = 0; i < cribgin::kDeckSize; ++i)
       if (auto* c = static_cast<CribbageCard*>(deck->CardAt(i)))
@@ -283,10 +331,15 @@ void CribbageGame::NextStep() {
   switch (CurrentPhase(table)) {
     case Phase::kDiscard: {
       const int32_t seat = NextDiscarder(table);
-      if (IsPerson(seat))
+      if (!IsMyMoveFor(seat)) {
+        table.current = seat;
+        ShowTurn();
+        AwaitOtherMachine();
+      } else if (DecidesHere(seat)) {
         PromptDiscard(seat);
-      else
+      } else {
         ComputerDiscards(seat);
+      }
       break;
     }
     case Phase::kCut:
@@ -294,7 +347,7 @@ void CribbageGame::NextStep() {
       break;
     case Phase::kPegging:
       ShowCountBox();
-      Arm(kPegTurn, IsPerson(table.current) ? 0 : SpeedTicks());
+      Arm(kPegTurn, DecidesHere(table.current) ? 0 : WatchedPause(SpeedTicks()));
       break;
     case Phase::kShow:
       Arm(kCountNext, 30);
@@ -329,7 +382,7 @@ void CribbageGame::PromptDiscard(int32_t seat) {
   }
   ShowTray(true);
   waitingForUser = 1;
-  room.EnableSaveMenu(1);
+  room.EnableSaveMenu(IsNetworkGame() ? 0 : 1);
 }
 
 void CribbageGame::CutStep() {
@@ -364,7 +417,11 @@ void CribbageGame::PegTurnStep() {
   }
   const int32_t seat = table.current;
   ShowTurn();
-  if (!IsPerson(seat)) {
+  if (!IsMyMoveFor(seat)) {
+    AwaitOtherMachine();
+    return;
+  }
+  if (!DecidesHere(seat)) {
     HideBanner();
     const int32_t index = ChoosePegCard(table, Skill(seat), Rng());
     if (index >= 0) {
@@ -394,7 +451,7 @@ void CribbageGame::PegTurnStep() {
       goButton->Enable();
   }
   waitingForUser = 1;
-  room.EnableSaveMenu(1);
+  room.EnableSaveMenu(IsNetworkGame() ? 0 : 1);
 }
 
 void CribbageGame::AfterPegMove() {
@@ -438,6 +495,11 @@ void CribbageGame::CountStep() {
 
 void CribbageGame::OpenScoreDialog(const ShowCount& count) {
   if (scoreDialog) return;
+  // Under automatic play nobody reads the count.
+  if (AutoPlays()) {
+    ScoreDialogClosed();
+    return;
+  }
   scoreDialog = CribScoreDialog::Open(*this, count, Character(count.seat));
 }
 
@@ -479,15 +541,21 @@ void CribbageGame::GameOverStep() {
                        : margin < 10 ? kTalkCloseWin
                                      : kTalkWideWin;
   Announce(code, nullptr);
-  if (winner == 0 && IsPerson(0)) {
+  if (winner == LocalSeat() && IsPerson(winner) && !AutoPlays()) {
     Arm(kStandingsState, -1);
     room.StartWinAnimation(Script(), Character(0) ? Character(0)->GetName() : "");
     return;
   }
-  Arm(kStandingsState, 120);
+  Arm(kStandingsState, WatchedPause(120));
 }
 
-void CribbageGame::StandingsStep() { ShowStandings(); }
+void CribbageGame::StandingsStep() {
+  if (AutoPlays()) {
+    StandingsClosed();
+    return;
+  }
+  ShowStandings();
+}
 
 void CribbageGame::StandingsClosed() {
   standingsDialog = nullptr;
@@ -503,7 +571,7 @@ void CribbageGame::NextGameStep() {
 }
 
 void CribbageGame::WriteStatistics(int32_t skunk) {
-  BoardCharacter* me = Character(0);
+  BoardCharacter* me = Character(LocalSeat());
   if (!me || !me->GetGameBlock()) return;
   uint8_t* b = me->GetGameBlock();
   auto bump = [b](size_t at) {
@@ -513,7 +581,7 @@ void CribbageGame::WriteStatistics(int32_t skunk) {
     for (size_t i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
   };
   const int32_t winner = Winner(table);
-  const bool personWon = winner >= 0 && IsPerson(winner);
+  const bool personWon = winner >= 0 && IsPerson(winner) && (!IsNetworkGame() || winner == LocalSeat());
   bump(kGamesFinished);
   if (personWon) bump(kGamesWonByPerson);
   if (table.options.sevenGameMatch && table.matchOver) {
@@ -537,6 +605,8 @@ void CribbageGame::UpdateBest(int32_t seat, int32_t points, bool crib) {
 }
 
 void CribbageGame::NewGame() {
+  // A network game goes on on both machines alike: no new game here alone.
+  if (IsNetworkGame()) return;
   if (!restartNeeded && !preGame &&
       ShowMessageBox("Are you sure you want to start\na new game?", "Cribbage", plat::MB_YESNO) !=
           plat::IDYES)
@@ -587,13 +657,19 @@ void CribbageGame::RestoreGameState() {
     ShowMessageBox("The saved game could not be read.", "Cribbage", plat::MB_OK);
     return;
   }
+  table = opened;
+  WriteOptions(table.options);
+  ShowRestoredTable();
+  Arm(kNextStep, 1);
+}
+
+void CribbageGame::ShowRestoredTable() {
   room.SilenceCharacters();
   ForgetDialogs();
   if (kivScript* s = Script()) s->SetChild(nullptr);
   restoring = 1;
-  table = opened;
-  WriteOptions(table.options);
   newGamePending = 0;
+  waitingForUser = moveInProgress = 0;
   preGame = table.handsDealt == 1 && !table.HasStarter();
   for (int32_t i = 0; i < cribgin::kDeckSize; ++i)
     if (auto* c = static_cast<CribbageCard*>(deck->CardAt(i)))
@@ -611,7 +687,6 @@ void CribbageGame::RestoreGameState() {
   PlacePegs(false, -1, 0);
   room.PlaceTurnMarker(Character(table.dealer));
   restoring = 0;
-  Arm(kNextStep, 1);
 }
 
 // --- Talk --------------------------------------------------------------------------

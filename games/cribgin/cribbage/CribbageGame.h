@@ -13,6 +13,13 @@
 //  13 the hand is over                               15 the game is over
 //  16 the standings after a game                     17 the next game
 //
+// In a network game (TableNetworkGame) network seat 0 sits at the bottom
+// on both machines and each shows its own player's hand; the machine of
+// the seat to act deals and moves, sending each move inside the state
+// record before it (CribbageNetRecord.h), while the other waits for it;
+// the options are fixed (no Muggins, the seven-game match, seat 0 deals
+// the odd games) but for each player's rank order (CribbageNetwork.cpp).
+//
 // One instance exists while the Cribbage room is up (TheCribbageGame()).
 // Main thread only.
 #pragma once
@@ -21,6 +28,7 @@
 #include <memory>
 
 #include "engine/kiv/kivObject.h"
+#include "games/table/TableNetworkGame.h"
 #include "games/cribgin/cribbage/CribbageFlow.h"
 #include "games/cribgin/cribbage/CribbageRecord.h"
 #include "games/cribgin/cribbage/CribbageState.h"
@@ -80,7 +88,7 @@ enum ScriptState : int32_t {
 
 }  // namespace cribbage
 
-class CribbageGame : public kivObject {
+class CribbageGame : public kivObject, public TableNetworkGame {
  public:
   explicit CribbageGame(RoomCrib& room);
   ~CribbageGame() override;
@@ -89,9 +97,35 @@ class CribbageGame : public kivObject {
   void Step(int32_t state);
 
   // --- The one dispatcher ---
-  // Applies the move to the table and lets the pictures follow; false
-  // (nothing changed) for a move the table refuses.
+  // A move made here (the person's, the computer's, the dealer's): in a
+  // network game sent first inside the record of the table before it;
+  // then applied to the table with the pictures following. False (nothing
+  // sent or changed) for a move the table refuses.
   bool HandleMove(const cribbage::Move& move);
+  // A move the other machine made (the session checked it): applied like
+  // a move made here.
+  bool ApplyReceivedMove(const cribbage::Move& move);
+
+  // --- Network play (CribbageNetwork.cpp) ---
+  const char* TraceName() const override { return "Cribbage"; }
+  // This machine's seat: its network player's, else the bottom seat.
+  int32_t LocalSeat() const;
+  // The network player whose machine acts now, and whether it is this one.
+  int32_t GetPlayerToMove() const { return ActingPlayerFor(table.current); }
+  bool IsMyMove() const { return IsMyMoveFor(table.current); }
+  // The record of the table as it is (no move).
+  void FillStateRecord(uint8_t* record) const;
+  // The table of a checked record taken over (the player's own options
+  // kept), then its move applied or the turn resumed.
+  void SetFromStateRecord(const uint8_t* record);
+  // Cribbage has no shared turn: a seat's ready mark is only noted.
+  int32_t MarkSeatReady(int32_t seat);
+  // A Cribbage player who leaves ends the game (CribbageZARN), so no
+  // computer ever takes a network seat: these answer the adapter base and
+  // do nothing.
+  void ReplaceWithComputer(int32_t, int32_t) {}
+  void SetUpWithoutCreator(int32_t) {}
+  void ResumeTurn() {}
 
   // --- The person ---
   // The card may be picked up now (the person's turn, his card, no move
@@ -134,7 +168,11 @@ class CribbageGame : public kivObject {
     return characters[static_cast<size_t>(seat & 1)];
   }
   bool IsPerson(int32_t seat) const;
-  bool SharedTable() const { return IsPerson(0) && IsPerson(1); }
+  // Two persons at one machine (never in a network game).
+  bool SharedTable() const { return !IsNetworkGame() && IsPerson(0) && IsPerson(1); }
+  // The seat's decision is made here by the person (else by the computer
+  // player: a computer seat, or the local seat under automatic play).
+  bool DecidesHere(int32_t seat) const { return IsPerson(seat) && !AutoPlays(); }
   int32_t Skill(int32_t seat) const;
   const cribbage::StateBlock& Block() const { return block; }
   CribStandingsDialog* GetStandings() const { return standingsDialog; }
@@ -161,7 +199,17 @@ class CribbageGame : public kivObject {
   kivScript* Script() const;
   Random& Rng() const;
   void Arm(int32_t state, int32_t ticks) const;
+  bool ApplyToTable(const cribbage::Move& move);
   void ReadOptions(bool gameStarts);
+  // Network play: the seats named after the session's players, the
+  // options move and deal of the machine that deals, waiting for the
+  // other's move, and the turn after a record was taken over.
+  void MakeNetworkSeats();
+  void SendOptions();
+  void AwaitOtherMachine();
+  void ResumeFromRecord();
+  // The table's pictures laid out again after it changed at once.
+  void ShowRestoredTable();
   void WriteOptions(const cribbage::Options& options);
   void MakeSeats();
   void BuildBoard();
@@ -243,6 +291,7 @@ class CribbageGame : public kivObject {
   int32_t restoring = 0;
   int32_t lastTold = -1;  // the person last told it is his turn (shared table)
   int32_t skunkShown = 0;
+  std::array<int32_t, cribbage::kSeats> networkReady{};
 };
 
 // The Cribbage game while the Cribbage room exists, else null.

@@ -13,6 +13,18 @@ Move PlayerMoveOf(PlayerMove what) {
 
 }  // namespace
 
+Move MakeOptionsMove(uint8_t rankOrder, uint8_t pegColour, uint8_t pegTrack, uint8_t firstDealer,
+                     uint8_t nextComputer) {
+  Move m{};
+  m[0] = kMoveOptions;
+  m[1] = rankOrder;
+  m[2] = pegColour;
+  m[3] = pegTrack;
+  m[4] = firstDealer;
+  m[5] = nextComputer;
+  return m;
+}
+
 Move MakeDealMove(const cribgin::DeckOrder& deck) {
   Move m{};
   m[0] = kMoveDeal;

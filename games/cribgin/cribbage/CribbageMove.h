@@ -18,11 +18,17 @@
 namespace cribbage {
 
 constexpr size_t kMoveSize = 53;
+// Computer characters 0-9 (the options move's next computer index).
+constexpr int32_t kComputerCharacters = 10;
 using Move = std::array<uint8_t, kMoveSize>;
 
 enum MoveKind : uint8_t { kMoveNone = 0, kMoveOptions = 100, kMoveDeal = 101, kMovePlayer = 102 };
 enum PlayerMove : uint8_t { kDiscardMove = 0, kPlayMove = 1, kGoMove = 2 };
 
+// The options of a network game (`rankOrder`, seat 0's peg colour and
+// track, the first dealer, the next computer index).
+Move MakeOptionsMove(uint8_t rankOrder, uint8_t pegColour, uint8_t pegTrack, uint8_t firstDealer,
+                     uint8_t nextComputer);
 Move MakeDealMove(const cribgin::DeckOrder& deck);
 // The crib cards at hand positions `first` and `second` of `seat`.
 Move MakeDiscardMove(int32_t seat, int32_t first, int32_t second);

@@ -311,8 +311,40 @@ bool CheckStateBlock(const uint8_t* b, size_t size) {
   return CheckHandShape(b);
 }
 
+bool CheckNetworkBlock(const uint8_t* b, size_t size) {
+  if (CheckStateBlock(b, size)) return true;
+  if (b == nullptr || size != kBlockSize) return false;
+  // A hand waiting for its deal: the counters, seats and options as in
+  // any block, no card anywhere, the deck the last hand's or none yet.
+  const int32_t games = GetI32(b, kGameNumber), hands = GetI32(b, kHandsDealt);
+  if (games < 1 || games > kMaxGames || hands < 1 || hands > kMaxHands) return false;
+  if (b[kDealer] >= kSeats || b[kCurrent] >= kSeats || b[kGoEnabled] != 0) return false;
+  const bool noDeck = std::all_of(b + kCodes, b + kCodes + cribgin::kDeckSize,
+                                  [](uint8_t code) { return code == 0; });
+  if ((!noDeck && !cribgin::IsWholeDeck(b + kCodes)) || !CheckOptions(b)) return false;
+  if (!std::all_of(b + kTray, b + kHands + 2 * kDealtCards,
+                   [](uint8_t position) { return position == kNoPosition; }) ||
+      b[kStarter] != kNoPosition)
+    return false;
+  for (int32_t seat = 0; seat < kSeats; ++seat) {
+    const size_t n = static_cast<size_t>(seat);
+    if (b[kSaidGo + n] != 0 || b[kDiscarded + n] != 0 || b[kUnplayed + n] != 0 ||
+        b[kCribIndex1 + n] != kNoPosition || b[kCribIndex2 + n] != kNoPosition ||
+        b[kCribRank1 + n] != 0 || b[kCribRank2 + n] != 0 || !CheckSeatFields(b, seat))
+      return false;
+  }
+  return true;
+}
+
 bool ReadStateBlock(const uint8_t* b, size_t size, Table& out) {
-  if (!CheckStateBlock(b, size)) return false;
+  return CheckStateBlock(b, size) && ReadCheckedBlock(b, out);
+}
+
+bool ReadNetworkBlock(const uint8_t* b, size_t size, Table& out) {
+  return CheckNetworkBlock(b, size) && ReadCheckedBlock(b, out);
+}
+
+bool ReadCheckedBlock(const uint8_t* b, Table& out) {
   Table t;
   t.gameNumber = GetI32(b, kGameNumber);
   t.handsDealt = GetI32(b, kHandsDealt);
@@ -348,7 +380,8 @@ bool ReadStateBlock(const uint8_t* b, size_t size, Table& out) {
     if (b[kCrib + i] != kNoPosition) t.crib.Append(t.deck[b[kCrib + i]]);
   const bool starter = b[kStarter] != kNoPosition;
   if (starter) t.starter = t.deck[b[kStarter]];
-  t.nextCard = starter ? kAfterDeal - 1 : kAfterDeal;
+  const bool dealt = t.At(0).hand.size > 0;
+  t.nextCard = starter ? kAfterDeal - 1 : dealt ? kAfterDeal : kTopOfDeck;
   const int32_t played = PlayedCount(b);
   t.pegging = ReplayPile(t, b + kPlayed, played);
   if (b[kSeriesStart] != kNoPosition) {

@@ -52,4 +52,12 @@ bool CheckStateBlock(const uint8_t* bytes, size_t size);
 // that would pass 31 starts a new count, and a count of 31 starts again.
 bool ReadStateBlock(const uint8_t* bytes, size_t size, Table& t);
 
+// A network game also exchanges the table while a hand waits for its
+// deal (no card dealt yet, the deck the last hand's or none): the check
+// and the reading of a block that is either kind.
+bool CheckNetworkBlock(const uint8_t* bytes, size_t size);
+bool ReadNetworkBlock(const uint8_t* bytes, size_t size, Table& t);
+// Reads a block one of the checks above accepted.
+bool ReadCheckedBlock(const uint8_t* bytes, Table& t);
+
 }  // namespace cribbage

@@ -197,6 +197,8 @@ bool CribbageGame::FacesShown(int32_t seat) const {
       CurrentPhase(table) == Phase::kGameOver)
     return true;
   if (SharedTable()) return waitingForUser && seat == table.current;
+  // A network game shows each player his own hand only.
+  if (IsNetworkGame()) return seat == LocalSeat();
   return IsPerson(seat);
 }
 

@@ -22,7 +22,7 @@ void SetGinShiftHeld(bool held) { gShiftHeld = held; }
 
 bool GinCard::InPersonsHand() const {
   GinGame* game = TheGinGame();
-  return game && game->table.seats[GinGame::kPersonSeat].hand.Contains(GetCard());
+  return game && game->table.seats[game->BottomSeat()].hand.Contains(GetCard());
 }
 
 int32_t GinCard::HandleEvent(kivEvent& event) {
@@ -68,7 +68,7 @@ void GinCard::Press(kivEvent& event) {
   const bool discardTurn = t.phase == gin::kUpcardDiscard || t.phase == gin::kDiscard;
   if (event.modifiers & kivEvent::kRightButton) {
     if (Shift(event)) return;
-    if (mine && discardTurn && t.seats[GinGame::kPersonSeat].hand.Size() == gin::kFullHand)
+    if (mine && discardTurn && t.seats[game.BottomSeat()].hand.Size() == gin::kFullHand)
       game.PersonDiscards(GetCard());
     else if (top && game.drawAllowed)
       game.PersonTakesDiscard();

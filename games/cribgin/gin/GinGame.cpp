@@ -56,8 +56,13 @@ void PlaySound(int32_t number, kivScript* wake = nullptr) {
     wake->SetTicks(0);
 }
 
-int32_t HandOriginX(int32_t seat) { return seat == GinGame::kPersonSeat ? gin::kPersonHandX : gin::kOtherHandX; }
-int32_t HandOriginY(int32_t seat) { return seat == GinGame::kPersonSeat ? gin::kPersonHandY : gin::kOtherHandY; }
+// The hand of the seat at the bottom (this machine's player) and the other.
+int32_t HandOriginX(int32_t seat) {
+  return GinGame::IsBottom(seat) ? gin::kPersonHandX : gin::kOtherHandX;
+}
+int32_t HandOriginY(int32_t seat) {
+  return GinGame::IsBottom(seat) ? gin::kPersonHandY : gin::kOtherHandY;
+}
 
 }  // namespace
 
@@ -114,7 +119,10 @@ GinGame::GinGame(RoomGin& owner) : room(owner), ai(random) {
   random.Seed(gApplication && gApplication->random ? gApplication->random->Next(0x7FFFFFFF)
                                                    : static_cast<uint32_t>(std::time(nullptr)));
   MakeTableParts();
-  MakeSeats();
+  if (IsNetworkGame())
+    MakeNetworkSeats();
+  else
+    MakeSeats();
 }
 
 GinGame::~GinGame() {
@@ -207,6 +215,12 @@ void GinGame::ReadOptions() {
   uint8_t block[gin::kOptionBytes] = {};
   if (Shell()) GetProfileGameBlock(gin::kGameBlock, Shell()->profile, block, gin::kOptionBytes);
   table.options = gin::OptionsFromBlock(block);
+  if (IsNetworkGame()) {
+    // A network match's rules are fixed; the sorting stays the player's.
+    const int32_t sort = table.options.manualSort;
+    table.options = gin::kNetworkOptions;
+    table.options.manualSort = sort;
+  }
 }
 
 // --- The room script's steps -------------------------------------------------------
@@ -261,6 +275,11 @@ void GinGame::Step(int32_t state) {
       WinAnimation();
       break;
     case gin::kStateScoreSheet:
+      // Under automatic play nobody reads the sheet.
+      if (AutoPlays()) {
+        Arm(gin::kStateNextHand, 0);
+        break;
+      }
       Arm(gin::kStateNextHand, -1);
       GinScoreDialog::Open(*this, true, true);
       break;
@@ -282,6 +301,10 @@ void GinGame::StartMatch() {
   SyncSeats();
   room.PlaceTurnMarker(Character(table.dealer));
   room.IdleChatter(1);
+  if (IsNetworkGame()) {
+    SendOrAwaitSettings();
+    return;
+  }
   if (Shell()) Shell()->ShowGettingStarted(gin::kGameBlock);
   Arm(gin::kStateNewHand, 0);
 }
@@ -293,6 +316,10 @@ void GinGame::StartHand() {
   spread = false;
   SyncSeats();
   gin::StartHand(table);
+  // The last hand's deck is gone until the deal: a record of the table
+  // now holds no cards anywhere.
+  table.deck.Clear();
+  table.nextCard = -1;
   IniFile* settings = gApplication ? gApplication->settings : nullptr;
   showAllCards = settings ? settings->GetInt("GinShowAllCards", 0) : 0;
   knockDeclared = pendingKnock = personTookDiscard = handScored = personTurn = dealt = false;
@@ -300,25 +327,35 @@ void GinGame::StartHand() {
   drawAllowed = 0;
   room.IdleChatter(1);
   room.PlaceTurnMarker(Character(table.dealer));
+  Arm(gin::kStateNewHand, -1);
+  // The machine acting for the dealer deals; the other waits for it.
+  if (!IsMyMoveFor(table.dealer)) {
+    SetReady(1);
+    return;
+  }
   CardList order = gin::ShuffledOrder(random);
   if (gShuffleHook) gShuffleHook(order);
-  Arm(gin::kStateNewHand, -1);
   SendMessage(gin::DealMove(order));
 }
 
 void GinGame::TurnBegins(int32_t phase) {
   FinishCardMove();
   table.phase = phase;
-  GinSeat& me = table.Current();
   room.SetTurnCharacter(Character(table.current));
   const bool discardTurn = phase == gin::kUpcardDiscard || phase == gin::kDiscard;
-  if (!me.isComputer) {
+  if (!IsMyMoveFor(table.current)) {
+    // The other machine moves for the seat: the table waits as for a
+    // person.
+    AwaitTurn(phase);
+    return;
+  }
+  if (!ComputerPlaysHere(table.current)) {
     personTurn = true;
     if (discardTurn) {
       knockButton->Enable();
       Arm(phase == gin::kUpcardDiscard ? gin::kStateAfterFirstDiscard : gin::kStateAfterDiscard, -1);
     } else {
-      room.EnableSaveMenu(1);
+      room.EnableSaveMenu(IsNetworkGame() ? 0 : 1);
       drawAllowed = 1;
       if (phase == gin::kUpcard) passButton->Enable();
       Arm(phase == gin::kUpcard ? gin::kStateUpcardTaken : gin::kStateDiscardTurn, -1);
@@ -332,11 +369,11 @@ void GinGame::TurnBegins(int32_t phase) {
     return;
   }
   const int32_t pause = phase == gin::kUpcard ? std::max(Speed(1), 60) : std::max(Speed(1), 20);
-  Arm(gin::kStateComputerActs, pause);
+  Arm(gin::kStateComputerActs, AutoPlays() ? 1 : pause);
 }
 
 void GinGame::ComputerActs() {
-  if (!table.Current().isComputer) return;
+  if (!ComputerPlaysHere(table.current)) return;
   kivScript* s = Script();
   switch (table.phase) {
     case gin::kUpcard: {
@@ -344,13 +381,13 @@ void GinGame::ComputerActs() {
       if (move.Kind() == gin::kMovePass) {
         DebugPrint("Computer passes on first move.\n");
         room.IdleChatter(1);
-        HandleMessage(move);
+        SendMessage(move);
         Talk(table.Other(table.current), gin::kTalkPassesUpcard, -1, 0.0, 1.0, s, 0);
         return;
       }
       DebugPrint("Computer getting card from Discard Pile on first move.\n");
       Arm(gin::kStateUpcardTaken, -1);
-      HandleMessage(move);
+      SendMessage(move);
       return;
     }
     case gin::kDraw: {
@@ -358,7 +395,7 @@ void GinGame::ComputerActs() {
       DebugPrint(move.bytes[gin::kSourceByte] ? "Computer getting card from Stock Pile.\n"
                                               : "Computer getting card from Discard Pile.\n");
       Arm(gin::kStateComputerDrew, -1);
-      HandleMessage(move);
+      SendMessage(move);
       return;
     }
     case gin::kUpcardDiscard:
@@ -406,7 +443,7 @@ void GinGame::DiscardPending() {
   const Card card = pendingDiscard;
   pendingDiscard = Card();
   Arm(next, -1);
-  HandleMessage(gin::DiscardMove(card, pendingKnock));
+  SendMessage(gin::DiscardMove(card, pendingKnock));
   pendingKnock = false;
 }
 
@@ -423,7 +460,7 @@ void GinGame::AfterDiscardLanded() {
     return;
   }
   personTookDiscard = false;
-  Arm(gin::kStateDrawTurn, table.current == kComputerSeat ? std::max(Speed(1), 20) : 0);
+  Arm(gin::kStateDrawTurn, table.Current().isComputer ? std::max(Speed(1), 20) : 0);
 }
 
 void GinGame::DrawHand() {
@@ -435,7 +472,7 @@ void GinGame::DrawHand() {
 
 void GinGame::CheckTheKnock() {
   const int32_t knocker = table.knocker;
-  const gin::KnockCheck check = gin::CheckKnock(table, false);
+  const gin::KnockCheck check = gin::CheckKnock(table, IsNetworkGame());
   knockDeclared = false;
   if (check.stands) {
     Arm(gin::kStateScore, 0);
@@ -444,11 +481,12 @@ void GinGame::CheckTheKnock() {
   DebugPrint("Too much deadwood!\n");
   char text[200];
   std::snprintf(text, sizeof text, kInvalidKnock, table.knockLimit, check.deadwood);
-  ShowMessageBox(text, kCaption, plat::MB_OK);
-  gin::RefuseKnock(table, false);
+  // Only the knocker's machine is told why.
+  if (knocker >= 0 && IsMyMoveFor(knocker) && !table.seats[knocker].isComputer)
+    ShowMessageBox(text, kCaption, plat::MB_OK);
+  gin::RefuseKnock(table, IsNetworkGame());
   if (GinCard* top = ActorOf(table.DiscardTop())) top->ShowFace();
   room.EnableSaveMenu(0);
-  (void)knocker;
   if (gin::ContinueAfterRefusedKnock(table) == gin::AfterDiscard::kDrawHand) {
     DrawHand();
     return;
@@ -471,12 +509,16 @@ void GinGame::ScoreTheHand() {
   if (lastResult.gameOver) DebugPrint("   Winners bonus!  +100!\n");
   if (lastResult.shutout) DebugPrint("   Shutout bonus!  Score doubled!\n");
   Arm(gin::kStateGameOverTalk, -1);
-  if (!table.seats[kComputerSeat].isComputer) {
+  // The computer character at the table remarks on the hand.
+  const int32_t talker = table.seats[kComputerSeat].isComputer ? kComputerSeat
+                         : table.seats[kPersonSeat].isComputer ? kPersonSeat
+                                                               : -1;
+  if (talker < 0) {
     Arm(gin::kStateGameOverTalk, 0);
     return;
   }
-  const gin::Remark r = gin::HandRemark(lastResult, kComputerSeat);
-  Talk(kComputerSeat, r.situation, r.generic, r.chanceGeneric, r.importance, Script(), 0);
+  const gin::Remark r = gin::HandRemark(lastResult, talker);
+  Talk(talker, r.situation, r.generic, r.chanceGeneric, r.importance, Script(), 0);
 }
 
 void GinGame::GameOverTalk() {
@@ -498,7 +540,7 @@ void GinGame::WinAnimation() {
   Arm(gin::kStateScoreSheet, -1);
   const int32_t w = lastResult.gameWinner;
   if (lastResult.gameOver && table.options.matchKind == gin::kPointsMatch && w >= 0 &&
-      !table.seats[w].isComputer) {
+      !table.seats[w].isComputer && IsBottom(w) && !AutoPlays()) {
     room.StartWinAnimation(Script(), Name(w));
     return;
   }
@@ -520,11 +562,12 @@ void GinGame::NextHand() {
 }
 
 void GinGame::RecordHandStatistics(bool matchEnded) {
-  BoardCharacter* c = Character(kPersonSeat);
+  const int32_t me = BottomSeat();
+  BoardCharacter* c = Character(me);
   uint8_t* block = c ? c->GetGameBlock() : nullptr;
   if (!block) return;
-  const bool won = matchEnded && gin::MatchWinner(table) == kPersonSeat;
-  gin::RecordStatistics(block, UserProfile::kSeatBlockSize, table.seats[kPersonSeat].scores.handScore,
+  const bool won = matchEnded && gin::MatchWinner(table) == me;
+  gin::RecordStatistics(block, UserProfile::kSeatBlockSize, table.seats[me].scores.handScore,
                         matchEnded, won);
   c->SaveGameBlock();
 }
@@ -541,7 +584,22 @@ void GinGame::Talk(int32_t seat, int32_t situation, int32_t generic, double chan
 
 // --- Moves -------------------------------------------------------------------------
 
-void GinGame::SendMessage(const GinMove& move) { HandleMessage(move); }
+void GinGame::SendMessage(const GinMove& move) {
+  // A move the rules refuse goes nowhere.
+  const uint8_t kind = move.Kind();
+  if (kind != gin::kMoveSettings && kind != gin::kMoveDeal &&
+      gin::CheckMove(table, move) != gin::Refusal::kNone) {
+    DebugPrint("GIN: the move was refused before sending\n");
+    return;
+  }
+  if (TableNetwork* net = TableNetworkSession()) {
+    uint8_t record[gin::kRecordSize] = {};
+    FillState(record);
+    SendMoveInRecord(*net, record, gin::kRecordSize, move.bytes.data(), move.bytes.size(),
+                     gin::kMoveOffset);
+  }
+  HandleMessage(move);
+}
 
 int32_t GinGame::HandleMessage(const GinMove& move) {
   DebugPrint("GIN: %s\n", gin::DescribeMove(move).c_str());
@@ -549,6 +607,8 @@ int32_t GinGame::HandleMessage(const GinMove& move) {
     case gin::kMoveSettings:
       table.options.gameType = move.bytes[gin::kGameTypeByte] == gin::kOklahomaGin ? gin::kOklahomaGin
                                                                                    : gin::kGinRummy;
+      // The match's settings: its first hand comes.
+      if (IsNetworkGame()) Arm(gin::kStateNewHand, 0);
       return 0;
     case gin::kMoveDeal:
       ApplyDeal(move);
@@ -590,7 +650,7 @@ void GinGame::ApplyDeal(const GinMove& move) {
 }
 
 void GinGame::ApplyPass() {
-  const bool computer = table.Current().isComputer != 0;
+  const bool computer = ComputerPlaysHere(table.current);
   PlaySound(gin::kPassSound);
   gin::ApplyMove(table, gin::PassMove());
   drawAllowed = 0;
@@ -607,7 +667,7 @@ void GinGame::ApplyPass() {
 
 void GinGame::ApplyGetCard(const GinMove& move) {
   const bool fromStock = move.bytes[gin::kSourceByte] == 1;
-  const bool person = table.Current().isComputer == 0;
+  const bool person = !ComputerPlaysHere(table.current);
   const Card taken = fromStock ? table.deck.At(table.nextCard) : table.DiscardTop();
   gin::ApplyMove(table, move);
   const GinSeat& me = table.Current();
@@ -621,10 +681,7 @@ void GinGame::ApplyGetCard(const GinMove& move) {
   GinCard* actor = ActorOf(taken);
   if (!actor) return;
   actor->seat = table.current;
-  if (person)
-    actor->ShowFace();
-  else
-    ShowCard(actor, table.current);
+  ShowCard(actor, table.current);
   const int32_t index = me.hand.IndexOf(taken);
   const int32_t x = HandOriginX(table.current) + gin::kHandStep * std::max(index, 0);
   actor->SetPriority(kInFlightPriority + kHandPriority);
@@ -723,7 +780,7 @@ void GinGame::DealEnds(kivScript&) {
 
 void GinGame::ShowCard(GinCard* card, int32_t seat) const {
   if (!card) return;
-  if (seat == kPersonSeat || ShowAllCards())
+  if (IsBottom(seat) || ShowAllCards())
     card->ShowFace();
   else
     card->ShowBack();
@@ -731,7 +788,7 @@ void GinGame::ShowCard(GinCard* card, int32_t seat) const {
 
 void GinGame::LayOutHand(int32_t seat) {
   if (seat < 0 || seat >= gin::kSeats) return;
-  if (seat == kPersonSeat && spread) {
+  if (IsBottom(seat) && spread) {
     SpreadHand(nullptr, 0, true);
     return;
   }
@@ -782,7 +839,7 @@ void GinGame::ShowMelds(int32_t seat, const gin::MeldAnalysis& analysis) {
   GinCard* any = slots.empty() ? nullptr : ActorOf(slots.front().card);
   const int32_t width = any ? any->GetWidth() : 71;
   x0 = std::max(2, std::min(x0, 638 - width - steps * gin::kHandStep));
-  const int32_t y = seat == kPersonSeat ? HandOriginY(seat) : HandOriginY(seat) - 5;
+  const int32_t y = IsBottom(seat) ? HandOriginY(seat) : HandOriginY(seat) - 5;
   int32_t priority = kHandPriority;
   for (const gin::ShowDownSlot& slot : slots) {
     GinCard* actor = ActorOf(slot.card);
@@ -839,7 +896,8 @@ void GinGame::RedrawFaces() {
 
 bool GinGame::PersonMayAct() const {
   const kivScript* s = Script();
-  return personTurn && table.phase != gin::kBetweenHands && !table.Current().isComputer && !busy && !handScored &&
+  return personTurn && table.phase != gin::kBetweenHands && !ComputerPlaysHere(table.current) &&
+         IsBottom(table.current) && !busy && !handScored &&
          !(s && s->GetChild()) && !scoreDialog && !table.knockPending;
 }
 
@@ -881,7 +939,7 @@ void GinGame::PersonPasses() {
 
 void GinGame::SpreadHand(GinCard* dragged, int32_t x, bool force) {
   if (spread && !force && !dragged) return;
-  const CardList& hand = table.seats[kPersonSeat].hand;
+  const CardList& hand = table.seats[BottomSeat()].hand;
   int32_t slot = 0;
   for (Card c : hand) {
     GinCard* actor = ActorOf(c);
@@ -901,11 +959,11 @@ void GinGame::SpreadHand(GinCard* dragged, int32_t x, bool force) {
 void GinGame::CloseHand(bool force) {
   if (!spread && !force) return;
   spread = false;
-  LayOutHand(kPersonSeat);
+  LayOutHand(BottomSeat());
 }
 
 void GinGame::MoveCardInHand(Card card, int32_t x) {
-  CardList& hand = table.seats[kPersonSeat].hand;
+  CardList& hand = table.seats[BottomSeat()].hand;
   if (!hand.Remove(card)) return;
   // The slot nearest the pointer, counted over the other cards.
   const int32_t slot = std::clamp((x - gin::kSpreadX + gin::kSpreadStep / 2) / gin::kSpreadStep, 0,
@@ -921,8 +979,8 @@ void GinGame::MoveCardInHand(Card card, int32_t x) {
 
 void GinGame::UpdateManualSort(bool shiftHeld) {
   if (dragging) return;
-  const bool maySort = ManualSort() && !table.seats[kPersonSeat].isComputer && !busy &&
-                       table.phase != gin::kBetweenHands && !handScored && table.current == kPersonSeat;
+  const bool maySort = ManualSort() && !table.seats[BottomSeat()].isComputer && !busy &&
+                       table.phase != gin::kBetweenHands && !handScored && table.current == BottomSeat();
   if (shiftHeld && maySort) {
     if (!spread) SpreadHand(nullptr, 0, true);
     return;
@@ -931,78 +989,6 @@ void GinGame::UpdateManualSort(bool shiftHeld) {
 }
 
 // --- Saved games, settings and the room --------------------------------------------
-
-bool GinGame::CheckSavedBlock(const uint8_t* bytes, size_t size) { return gin::CheckRecord(bytes, size); }
-
-void GinGame::SaveGameState() { gin::FillRecord(table, stateBlock); }
-
-void GinGame::RestoreGameState() {
-  StopAnimations();
-  if (scoreDialog) scoreDialog->Dispose();
-  scoreDialog = nullptr;
-  GinTableState t = table;
-  if (!gin::ReadRecord(stateBlock, sizeof stateBlock, t)) return;
-  table = t;
-  for (int32_t i = 0; i < gin::kSeats; ++i)
-    if (BoardCharacter* c = Character(i)) c->RestoreSeat(i, true);
-  SyncSeats();
-  ReadOptions();
-  table.options.gameType = t.options.gameType;
-  table.options.matchKind = t.options.matchKind;
-  table.options.matchGames = t.options.matchGames;
-  table.options.matchPoints = t.options.matchPoints;
-  table.knockLimit = gin::KnockLimitFor(table.options.gameType, table.upcardRank);
-  if (deck) {
-    deck->HideAll();
-    if (table.deck.Size() == gin::kDeckSize) deck->Recode(table.deck);
-  }
-  knockDeclared = pendingKnock = personTookDiscard = handScored = spread = personTurn = false;
-  dealt = true;
-  drawAllowed = 0;
-  knockButton->Disable();
-  passButton->Disable();
-  pendingDiscard = Card();
-  lastResult = gin::HandResult();
-  LayOutHand(0);
-  LayOutHand(1);
-  HideTable(false);
-  stock->ShowCount(table.StockCount());
-  LayOutDiscardPile();
-  knockButton->Show();
-  passButton->Show();
-  // The turn the record stands at begins again; a hand whose discard has
-  // landed goes on after it.
-  int32_t next = gin::kStateNewHand;
-  const bool discarded = table.Current().hand.Size() == gin::kHandSize;
-  switch (table.phase) {
-    case gin::kUpcard:
-      next = gin::kStateUpcardTurn;
-      break;
-    case gin::kUpcardDiscard:
-      next = discarded ? gin::kStateAfterFirstDiscard : gin::kStateUpcardTaken;
-      break;
-    case gin::kDraw:
-      next = gin::kStateDrawTurn;
-      break;
-    case gin::kDiscard:
-      next = discarded ? gin::kStateAfterDiscard : gin::kStateDiscardTurn;
-      break;
-    default:
-      break;
-  }
-  Arm(next, 0);
-  // The saved game's rules become the user's options; the sorting stays his.
-  if (!Shell()) return;
-  uint8_t block[UserProfile::kGameBlockSize] = {};
-  GetProfileGameBlock(gin::kGameBlock, Shell()->profile, block, sizeof block);
-  block[0] = static_cast<uint8_t>(table.options.gameType);
-  block[2] = static_cast<uint8_t>(table.options.matchKind);
-  block[3] = static_cast<uint8_t>(table.options.matchGames);
-  BlockWriter w(block, sizeof block);
-  w.Seek(4);
-  w.WriteI32(table.options.matchPoints);
-  SetProfileGameBlock(gin::kGameBlock, Shell()->profile, block, sizeof block);
-}
 
 void GinGame::ShowStandings() {
   if (!scoreDialog) GinScoreDialog::Open(*this, false, false);
@@ -1016,11 +1002,11 @@ void GinGame::SettingsChanged() {
   uint8_t block[gin::kOptionBytes] = {};
   if (Shell()) GetProfileGameBlock(gin::kGameBlock, Shell()->profile, block, gin::kOptionBytes);
   const gin::Options o = gin::OptionsFromBlock(block);
-  if (o.gameType == table.options.gameType || !IsPreGame()) {
+  if (o.gameType == table.options.gameType || !IsPreGame() || IsNetworkGame()) {
     if (o.manualSort == table.options.manualSort) return;
     table.options.manualSort = o.manualSort;
     if (!o.manualSort) {
-      table.seats[kPersonSeat].hand = gin::SortByRank(table.seats[kPersonSeat].hand);
+      table.seats[BottomSeat()].hand = gin::SortByRank(table.seats[BottomSeat()].hand);
       if (table.phase != gin::kBetweenHands && !handScored) CloseHand(true);
     }
     return;
@@ -1034,6 +1020,8 @@ void GinGame::SettingsChanged() {
 }
 
 void GinGame::NewGame() {
+  // A network match goes on on both machines alike: no new game here alone.
+  if (IsNetworkGame()) return;
   if (ShowMessageBox("Are you sure you want to start a new game?", kCaption, plat::MB_YESNO) != plat::IDYES)
     return;
   table.dealer = 0;

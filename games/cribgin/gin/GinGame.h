@@ -8,8 +8,17 @@
 //
 // Every change is one 57-byte move applied by HandleMessage: the person's
 // (from the cards, the stock and the buttons, through SendMessage), the
-// computer player's and the dealer's alike. One instance exists while the
-// Gin room is up (TheGinGame()).
+// computer player's and the dealer's alike.
+//
+// In a network game (TableNetworkGame, GinNetwork.cpp) seat s is network
+// player s, this machine's player at the bottom; the first machine still
+// playing sends each match's settings, the machine acting for the dealer
+// deals, and every move made here goes to the other machine inside the
+// record of the table before it; a player who leaves is replaced by a
+// computer character that the remaining machine plays at once. The options
+// are fixed (Gin Rummy, three games) but for each player's sorting.
+//
+// One instance exists while the Gin room is up (TheGinGame()).
 //
 // Main thread only.
 #pragma once
@@ -23,6 +32,7 @@
 #include "games/cribgin/gin/GinRecord.h"
 #include "games/cribgin/gin/GinRules.h"
 #include "games/cribgin/gin/GinState.h"
+#include "games/table/TableNetworkGame.h"
 #include "games/tricks/TrickCardActor.h"
 #include "games/tricks/TrickDealScript.h"
 
@@ -95,7 +105,7 @@ Options OptionsFromBlock(const uint8_t* block);
 void RecordStatistics(uint8_t* block, size_t size, int32_t handScore, bool matchEnded, bool wonMatch);
 }  // namespace gin
 
-class GinGame : public TrickDealer {
+class GinGame : public TrickDealer, public TableNetworkGame {
  public:
   explicit GinGame(RoomGin& room);
   ~GinGame() override;
@@ -107,9 +117,38 @@ class GinGame : public TrickDealer {
   // Applies a move (the dispatcher of every move); a move the rules refuse
   // is traced and changes nothing.
   int32_t HandleMessage(const GinMove& move);
-  // The person's and the dealer's moves: sent to the other machines in a
-  // network game, then applied.
+  // The moves made here (the person's, the computer player's, the
+  // dealer's): sent to the other machines in a network game, then applied;
+  // a move the rules refuse is neither.
   void SendMessage(const GinMove& move);
+  // A move of the other machine (the session checked it), applied here.
+  int32_t ApplyReceivedMove(const GinMove& move);
+
+  // --- Network play (GinNetwork.cpp) ---
+  const char* TraceName() const override { return "GIN"; }
+  // The seat drawn at the bottom: this machine's player's.
+  int32_t BottomSeat() const;
+  static bool IsBottom(int32_t seat);
+  // The seat's move is made here by the computer player: a computer seat
+  // this machine acts for, or this machine's own under automatic play.
+  bool ComputerPlaysHere(int32_t seat) const;
+  // The network player whose machine acts now (the dealer's between
+  // hands), and whether it is this one.
+  int32_t GetActingPlayer() const;
+  bool IsLocalTurn() const;
+  // The record of the table (bytes 70-241), and the table taken over from
+  // a checked record (the player's own options kept) with its move then
+  // applied, or the turn it stands at begun again.
+  void FillState(uint8_t* record) const;
+  void SetState(const uint8_t* record);
+  // Gin has no shared turn: a seat's ready mark is only noted.
+  int32_t MarkSeatReady(int32_t seat);
+  // Computer character `character` takes a departed player's seat; the
+  // turn it owes then goes on here at once; the match starts without the
+  // creator who left before sending its settings.
+  void ReplaceWithComputer(int32_t seat, int32_t character);
+  void ResumeTurn();
+  void SetUpWithoutCreator(int32_t leaver);
 
   // --- The person's actions ---
   bool PersonMayAct() const;
@@ -187,6 +226,14 @@ class GinGame : public TrickDealer {
   int32_t Speed(int32_t kind) const;
   void ReadOptions();
   void MakeSeats();
+  void MakeNetworkSeats();
+  void SendOrAwaitSettings();
+  // The other machine moves now: the room script waits at the states a
+  // person's turn would go on from.
+  void AwaitTurn(int32_t phase);
+  // The table laid out again from `t` (a saved game or a record); returns
+  // the room script's state its turn goes on from.
+  int32_t TakeTable(const GinTableState& t);
   void MakeTableParts();
   void HideTable(bool forgetFile);
   void StopAnimations();
@@ -219,7 +266,8 @@ class GinGame : public TrickDealer {
   void Talk(int32_t seat, int32_t situation, int32_t generic, double chance, double importance,
             kivScript* caller, int32_t value);
   void RecordHandStatistics(bool matchEnded);
-  bool ShowAllCards() const { return showAllCards != 0; }
+  // Never at a network table: a remote opponent's hand stays hidden.
+  bool ShowAllCards() const { return showAllCards != 0 && !IsNetworkGame(); }
 
   RoomGin& room;
   Random random;
@@ -242,6 +290,9 @@ class GinGame : public TrickDealer {
   int32_t showAllCards = 0;
   GinCard* cardInFlight = nullptr;
   int32_t flightKind = -1;  // 0 into a hand, 1 onto the discard pile
+  std::array<int32_t, gin::kSeats> networkReady{};
+  // A network match waits for its settings from the first machine.
+  bool awaitingSettings = false;
   uint8_t stateBlock[gin::kRecordSize] = {};
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/ByteReader.h"
+#include "games/cribgin/PlayingCard.h"
 #include "shell/BlockWriter.h"
 
 namespace gin {
@@ -230,34 +231,80 @@ bool ReadRecord(const uint8_t* r, size_t size, GinTableState& t) {
 
 // --- Comparing ---------------------------------------------------------------------
 
-int32_t EqualStates(const uint8_t* a, const uint8_t* b, int32_t localPhase) {
+std::vector<uint8_t> ComparedFields(const uint8_t* r, int32_t localPhase) {
+  std::vector<uint8_t> f;
   for (size_t at : {kPhaseOffset, size_t{72}, size_t{73}, kDeckIndexOffset, kDiscardTopOffset})
-    if (a[at] != b[at]) return 0;
-  if (localPhase != kBetweenHands &&
-      (std::memcmp(a + kDeckOffset, b + kDeckOffset, kDeckSize) != 0 ||
-       std::memcmp(a + kDiscardOffset, b + kDiscardOffset, kDeckSize) != 0))
-    return 0;
-  for (int32_t seat = 0; seat < kSeats; ++seat) {
-    const uint8_t* sa = a + SeatAt(seat);
-    const uint8_t* sb = b + SeatAt(seat);
-    if (sa[0] != sb[0] || I16(sa + 2) != I16(sb + 2) || I16(sa + 4) != I16(sb + 4) ||
-        sa[kActedInSeat] != sb[kActedInSeat])
-      return 0;
-    for (int32_t pass = 0; pass < 2; ++pass) {
-      const uint8_t* from = pass ? sb : sa;
-      const uint8_t* in = pass ? sa : sb;
-      for (size_t i = 0; i < kFullHand; ++i) {
-        const uint8_t card = from[kCardsInSeat + i];
-        if (card != kNone &&
-            std::find(in + kCardsInSeat, in + kCardsInSeat + kFullHand, card) == in + kCardsInSeat + kFullHand)
-          return 0;
-      }
-    }
+    f.push_back(r[at]);
+  if (localPhase != kBetweenHands) {
+    f.insert(f.end(), r + kDeckOffset, r + kDeckOffset + kDeckSize);
+    f.insert(f.end(), r + kDiscardOffset, r + kDiscardOffset + kDeckSize);
   }
-  return 1;
+  for (int32_t seat = 0; seat < kSeats; ++seat) {
+    const uint8_t* s = r + SeatAt(seat);
+    f.insert(f.end(), {s[0], s[2], s[3], s[4], s[5], s[kActedInSeat]});
+    // The seat's cards as a set: their display order is the player's own.
+    std::vector<uint8_t> cards;
+    for (size_t i = 0; i < kFullHand; ++i)
+      if (s[kCardsInSeat + i] != kNone) cards.push_back(s[kCardsInSeat + i]);
+    std::sort(cards.begin(), cards.end());
+    f.push_back(static_cast<uint8_t>(cards.size()));
+    f.insert(f.end(), cards.begin(), cards.end());
+  }
+  return f;
+}
+
+int32_t EqualStates(const uint8_t* a, const uint8_t* b, int32_t localPhase) {
+  return ComparedFields(a, localPhase) == ComparedFields(b, localPhase) ? 1 : 0;
 }
 
 // --- Moves -------------------------------------------------------------------------
+
+namespace {
+
+// The bytes after the kind a move may set.
+bool UsesByte(uint8_t kind, size_t at) {
+  switch (kind) {
+    case kMoveSettings:
+      return at == kGameTypeByte;
+    case kMoveDeal:
+      return at >= 1 && at <= static_cast<size_t>(kDeckSize);
+    case kMoveGetCard:
+      return at == kSourceByte;
+    case kMoveDiscard:
+      return at == kCardByte || at == kKnockByte;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat) {
+  seat = -1;
+  if (!record || size != kRecordSize || !CheckRecord(record, size)) return false;
+  const GinMove m = RecordMove(record);
+  const uint8_t kind = m.Kind();
+  for (size_t i = 1; i < GinMove::kSize; ++i)
+    if (m.bytes[i] != 0 && !UsesByte(kind, i)) return false;
+  if (kind == kMoveNone) return true;
+  GinTableState t;
+  if (!ReadRecord(record, size, t)) return false;
+  switch (kind) {
+    case kMoveSettings:
+      if (t.phase != kBetweenHands || !InRange(m.bytes[kGameTypeByte], kGinRummy, kOklahomaGin))
+        return false;
+      seat = kFirstPlayingSeat;
+      return true;
+    case kMoveDeal:
+      if (t.phase != kBetweenHands || !cribgin::IsWholeDeck(m.bytes.data() + 1)) return false;
+      seat = t.dealer;
+      return true;
+    default:
+      if (CheckMove(t, m) != Refusal::kNone) return false;
+      seat = t.current;
+      return true;
+  }
+}
 
 GinMove RecordMove(const uint8_t* record) { return GinMove::FromBytes(record + kMoveOffset); }
 

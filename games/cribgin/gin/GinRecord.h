@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "games/cribgin/gin/GinRules.h"
 #include "games/cribgin/gin/GinState.h"
@@ -61,11 +62,22 @@ bool CheckRecord(const uint8_t* record, size_t size);
 // skills are kept. False, nothing changed, for a record it refuses.
 bool ReadRecord(const uint8_t* record, size_t size, GinTableState& t);
 
+// A record from another machine: a record CheckRecord accepts whose move
+// (if any) is legal on the record's own table with every byte it does not
+// use 0. `seat` is then the seat whose move it carries: -1 none, the
+// dealer's for a deal, the current seat's for a turn, and -2 for the
+// settings of a match (the first machine still playing sends them).
+constexpr int32_t kFirstPlayingSeat = -2;
+bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat);
+
 // 1 when the two records hold the same game: phase, current seat, dealer,
 // deck index and pile top; with the local table's phase not 0 the deck
 // codes and the pile; each seat's kind, game score, hands won, has-acted
 // byte and the set of its cards (their order does not matter).
 int32_t EqualStates(const uint8_t* a, const uint8_t* b, int32_t localPhase);
+// The fields EqualStates compares, in one list (the cards of each seat
+// sorted).
+std::vector<uint8_t> ComparedFields(const uint8_t* record, int32_t localPhase);
 
 // The move carried by a record, and its trace text ("NONE", "GMG_SETTINGS:
 // gameType = 1", "DEAL: card1 = ...", "PASS: ", "GMG_GETCARD: ",

@@ -11,7 +11,7 @@
 //   SOUND <seat> <number>        a seat's sound channel plays
 //   PLAYERS <me>|<name>|...      the counter game's table when it starts
 //   LEFT <seat> <name>           a computer took the seat
-// and at a trick table (Spades, Hearts, Euchre):
+// and at a card table (Spades, Hearts, Euchre, Cribbage, Gin Rummy):
 //   TABLE <me>|<name>|...        the table's seats once the game is set up
 //   STATE <number> <digest>      this machine reached a game state (it sent
 //                                or applied the record of that number): a
@@ -26,6 +26,8 @@
 //   key <c>       types one character
 //   command <n>   a menu command
 //   shot <path>   writes the picture
+//   corrupt       the next record sent carries a move of no game (the
+//                 other machine refuses it and asks for the state again)
 //   quit          leaves the program
 //
 //   netgame_peer <name> [-autoplay] <game's command line...>
@@ -55,6 +57,10 @@
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivRoom.h"
 #include "engine/kivSound.h"
+#include "games/cribgin/cribbage/CribbageGame.h"
+#include "games/cribgin/cribbage/CribbageNetRecord.h"
+#include "games/cribgin/gin/GinGame.h"
+#include "games/cribgin/gin/GinRecord.h"
 #include "games/table/TableZARN.h"
 #include "games/tricks/euchre/EuchreGame.h"
 #include "games/tricks/euchre/EuchreRecord.h"
@@ -114,9 +120,19 @@ bool gAutoPlay = false;
 
 RealTimeBackend* gBackend = nullptr;
 
+// The next record sent is damaged (the "corrupt" command).
+bool gCorruptNext = false;
+
 void Report(const std::string& line) {
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
+}
+
+void DamageRecord(uint8_t* record, size_t size) {
+  if (!gCorruptNext || size <= GameStateRecord::kHeaderSize + 1) return;
+  gCorruptNext = false;
+  record[GameStateRecord::kHeaderSize + 1] = 0xEE;  // the move's kind
+  Report("CORRUPTED");
 }
 
 // The next whole line of standard input, or "".
@@ -164,6 +180,8 @@ void RunCommand(const std::string& line) {
     TypeKey(at, rest[0]);
   } else if (verb == "command") {
     Post(plat::MsgKind::Command, static_cast<uint32_t>(std::atoi(rest.c_str())), 0);
+  } else if (verb == "corrupt") {
+    gCorruptNext = true;
   } else if (verb == "shot") {
     gBackend->WritePng(rest);
   } else if (verb == "quit") {
@@ -264,6 +282,28 @@ void StackDeal(CardList& order) {
   if (SpadesGame* game = TheSpadesGame()) order = spades_test::StackedDeal(game->table.dealer);
 }
 
+// The digest of the fields of a two-handed table's record that both
+// machines hold alike.
+std::string Digest(const std::vector<uint8_t>& fields) {
+  uint32_t h = 2166136261u;
+  for (uint8_t b : fields) h = (h ^ b) * 16777619u;
+  char text[16];
+  std::snprintf(text, sizeof text, "%08x", h);
+  return text;
+}
+
+std::string StateDigest(const uint8_t* bytes, size_t size) {
+  if (const GinGame* gin = TheGinGame()) return Digest(gin::ComparedFields(bytes, gin->table.phase));
+  if (TheCribbageGame()) {
+    std::vector<uint8_t> fields;
+    for (size_t i = 0; i < size; ++i)
+      if (cribbage::IsComparedByte(i)) fields.push_back(bytes[i]);
+    return Digest(fields);
+  }
+  const size_t moveSize = TheEuchreGame() ? EuchreMove::kSize : SpadesMove::kSize;
+  return Digest(bytes, size, spades::kMoveOffset, moveSize);
+}
+
 // This machine's own state now, as its digest.
 std::string OwnDigest() {
   GameZARN* adapter = gZARN ? gZARN->GetGameAdapter() : nullptr;
@@ -271,8 +311,7 @@ std::string OwnDigest() {
   GameStateRecord* own = adapter->NewState();
   if (!own) return "none";
   gZARN->GetCurrentState(*own);
-  const size_t moveSize = TheEuchreGame() ? EuchreMove::kSize : SpadesMove::kSize;
-  const std::string digest = Digest(own->Bytes(), own->Size(), spades::kMoveOffset, moveSize);
+  const std::string digest = StateDigest(own->Bytes(), own->Size());
   adapter->DeleteState(own);
   return digest;
 }
@@ -333,16 +372,44 @@ int32_t HandNumber(const EuchreGame& game) {
 }
 bool InPlay(const EuchreGame& game) { return game.table.dealDone != 0; }
 
-template <typename TrickGame>
-void ObserveTrickTable(TrickGame* game, bool over) {
+// Cribbage: the hands of a game and its scores.
+int32_t HandNumber(const CribbageGame& game) { return game.table.handsDealt; }
+bool InPlay(const CribbageGame& game) { return game.table.At(0).hand.size > 0; }
+std::string FinalScores(const CribbageGame& game) {
+  return std::to_string(game.table.At(0).score) + " " + std::to_string(game.table.At(1).score);
+}
+// Gin Rummy: the hands are counted here as they are dealt, from 1 again
+// after each game.
+int32_t gGinHand = 0;
+bool gGinDealt = false, gGinOverSeen = false;
+int32_t HandNumber(const GinGame& game) {
+  const bool dealt = game.table.phase != gin::kBetweenHands;
+  if (dealt && !gGinDealt) gGinHand = gGinOverSeen ? 1 : gGinHand + 1;
+  if (dealt && !gGinDealt) gGinOverSeen = false;
+  gGinDealt = dealt;
+  return gGinHand;
+}
+bool InPlay(const GinGame& game) { return game.table.phase != gin::kBetweenHands; }
+bool GinGameOver(const GinGame& game) {
+  const bool over = game.handScored && game.lastResult.gameOver;
+  if (over) gGinOverSeen = true;
+  return over;
+}
+std::string FinalScores(const GinGame& game) {
+  return std::to_string(game.table.seats[0].scores.gameTotal) + " " +
+         std::to_string(game.table.seats[1].scores.gameTotal);
+}
+
+template <typename CardGame>
+void ObserveTrickTable(CardGame* game, bool over, int32_t seats = 4) {
   if (!game || !gZARN) {
     gTrick = TrickSeen();
     return;
   }
-  if (!gTrick.tableShown && gZARN->GetNextComputerIndex() >= 0) {
+  if (!gTrick.tableShown && gZARN->GetNextComputerIndex() >= 0 && game->Character(0)) {
     gTrick.tableShown = true;
     std::string table = "TABLE " + std::to_string(gZARN->GetMyIndex());
-    for (int32_t s = 0; s < 4; ++s) {
+    for (int32_t s = 0; s < seats; ++s) {
       BoardCharacter* c = game->Character(s);
       table += "|" + (c ? c->GetName() : std::string());
     }
@@ -366,7 +433,7 @@ void ObserveTrickTable(TrickGame* game, bool over) {
     gTrick.ended = false;
     Report("NEWGAME");
   }
-  for (int32_t s = 0; s < 4; ++s) {
+  for (int32_t s = 0; s < seats; ++s) {
     const int32_t left = gZARN->IsPlayerLeft(s);
     if (left == gTrick.left[s]) continue;
     gTrick.left[s] = left;
@@ -394,6 +461,10 @@ class PeerGame : public Game {
       ObserveTrickTable(hearts, hearts::IsGameOver(hearts->table));
     else if (EuchreGame* euchre = TheEuchreGame())
       ObserveTrickTable(euchre, euchre->table.gameOver != 0);
+    else if (CribbageGame* cribbage = TheCribbageGame())
+      ObserveTrickTable(cribbage, cribbage->table.gameOver != 0, 2);
+    else if (GinGame* gin = TheGinGame())
+      ObserveTrickTable(gin, GinGameOver(*gin), 2);
     else
       gTrick = TrickSeen();
     return true;
@@ -463,6 +534,7 @@ int main(int argc, char** argv) {
   static PeerHooks hooks;
   SetHooks(&hooks);
   TableZARN::SetRecordObserver(&OnRecord);
+  TableZARN::SetSendHook(&DamageRecord);
   if (autoPlay) SpadesGame::SetShuffleHook(&StackDeal);
   std::string line;
   for (int i = first; i < argc; ++i) line += std::string(i > first ? " " : "") + argv[i];
