@@ -15,6 +15,7 @@
 #include "platform/Backend.h"
 #include "shell/MenuCommands.h"
 #include "shell/PointInPolygon.h"
+#include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
 
 namespace {
@@ -256,12 +257,16 @@ void RoomCabin::HotSpotAction(int32_t x, int32_t y, bool hover) {
     HideLabel();
     return;
   }
+  // A game not built yet says so and leads nowhere, as its greyed menu
+  // item does.
+  const bool built = IsRoomBuilt(game);
   if (hover) {
     if (label) {
+      label->SetLoop(built ? 0 : kSceneryComingLoop);
       label->SetCel(game);
       label->Show();
     }
-  } else if (Game* g = TheGame()) {
+  } else if (Game* g = TheGame(); g && built) {
     g->RequestRoom(game);
   }
 }

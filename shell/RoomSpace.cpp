@@ -13,6 +13,7 @@
 #include "engine/kivSound.h"
 #include "shell/MenuCommands.h"
 #include "shell/PointInPolygon.h"
+#include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
 
 namespace {
@@ -70,7 +71,9 @@ void GoToButton::DoClick(int32_t) {
   RoomSpace* room = CurrentSpace();
   kivScript* script = room ? room->GetScript() : nullptr;
   if (!script || script->GetState() == RoomSpaceScript::kGoToGame) return;
-  if (room->GetSelectedGame() < 0) return;
+  // A game not built yet is only shown on the screen, as its greyed menu
+  // item is only shown.
+  if (room->GetSelectedGame() < 0 || !IsRoomBuilt(room->GetSelectedGame())) return;
   if (room->GetOwnSound()) room->GetOwnSound()->Play(kSpaceGoToSound);
   script->SetNextState(RoomSpaceScript::kGoToGame);
   script->SetTicks(0);
@@ -126,7 +129,8 @@ void RoomSpaceScript::ChangeState(int32_t newState) {
       SetTicks(kTurnTicks);
       break;
     case kEnterGame:
-      if (game && room->GetSelectedGame() >= 0) game->RequestRoom(room->GetSelectedGame());
+      if (game && room->GetSelectedGame() >= 0 && IsRoomBuilt(room->GetSelectedGame()))
+        game->RequestRoom(room->GetSelectedGame());
       break;
     default:
       break;
@@ -378,6 +382,7 @@ void RoomSpace::EnterGameRoomScene() {
 void RoomSpace::SelectGame(int32_t game, int32_t titleCel) {
   selectedGame = game;
   if (title) {
+    title->SetLoop(game >= 0 && !IsRoomBuilt(game) ? kSceneryComingLoop : 0);
     title->SetCel(titleCel);
     title->Show();
   }

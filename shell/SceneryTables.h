@@ -40,6 +40,10 @@ inline constexpr CabinSeasonRow kCabinSeasonTable[kCabinSeasons] = {
 };
 
 constexpr int32_t kCabinLabelView = 3041;  // cel n names game n
+// The loop of the cabin's labels and of the space station's titles that
+// names a game not built yet and says that it opens in a coming version
+// (loop 0 names the games that play).
+constexpr int32_t kSceneryComingLoop = 1;
 constexpr int32_t kCabinWinterSound = 3507;
 
 // The hot spots in table order: the two edges, the window, then games 0-13.
@@ -126,7 +130,7 @@ constexpr int32_t kSpaceProps = static_cast<int32_t>(std::size(kSpacePropViews))
 
 constexpr int32_t kSpaceGoToView = 5011;
 constexpr SceneryPoint kSpaceGoToAt = {281, 384};
-constexpr int32_t kSpaceTitleView = 5068;    // cel: the button's title cel
+constexpr int32_t kSpaceTitleView = 5068;    // cel: the button's title cel (loops: kSceneryComingLoop)
 constexpr int32_t kSpaceOutsideView = 5018;  // seven cels
 constexpr int32_t kSpaceOutsideCels = 7;
 constexpr SceneryPoint kSpaceOutsideAt = {96, 0};

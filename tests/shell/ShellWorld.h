@@ -22,6 +22,7 @@
 #include "shell/Game.h"
 #include "shell/RoomFactory.h"
 #include "shell/ShellHooks.h"
+#include "shell/StandInRooms.h"
 #include "tests/support/EngineApp.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -29,6 +30,22 @@ namespace shelltest {
 
 using enginetest::CopyBuiltArchive;
 using enginetest::PlaceBuiltArchive;
+
+// The card games counted as built in the scenery tests: every one but
+// Bridge and Pinochle, whose lobby spots must lead nowhere.
+inline constexpr int32_t kBuiltCardGames[] = {
+    kRoomSolitaire, kRoomCribbage,   kRoomHearts, kRoomSpades,      kRoomOldMaid, kRoomGinRummy,
+    kRoomEuchre,    kRoomCrazyEights, kRoomWar,   kRoomPoker,       kRoomMemoryMatch, kRoomGoFish};
+
+// Makes the shell's own stand-in of a room, installed as that room's maker
+// so the room counts as built.
+inline kivRoom* MakeBuiltStandIn(int32_t number, int32_t) {
+  const RoomInfo* info = FindRoomInfo(number);
+  return info ? new StandInRoom(*info) : nullptr;
+}
+inline void MarkCardGamesBuilt(bool built) {
+  for (int32_t room : kBuiltCardGames) SetRoomMaker(room, built ? &MakeBuiltStandIn : nullptr);
+}
 
 // Undoes everything a test may have installed in the shell's globals.
 inline void ResetShellGlobals() {

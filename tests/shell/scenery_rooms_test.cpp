@@ -33,6 +33,11 @@ class SceneryWorld : public shelltest::ShellWorld {
   void SetUp() override {
     ShellWorld::SetUp();
     game->profile.picture = 3;  // somebody is signed in: no sign-in dialog
+    shelltest::MarkCardGamesBuilt(true);
+  }
+  void TearDown() override {
+    ShellWorld::TearDown();
+    shelltest::MarkCardGamesBuilt(false);
   }
   RoomCabin* EnterCabin(int32_t cabinSeason) {
     game->profile.cabinSeason = static_cast<uint8_t>(cabinSeason);
@@ -82,7 +87,9 @@ TEST_F(SceneryWorld, CabinClicksEnterEachGameOfTheView) {
     kivPoint p = GameSpot(g);
     game->RequestRoom(kRoomCabinLobby);
     Click(cabin, p.x, p.y);
-    bool active = g != 0 && g != 2;
+    // Bridge and Pinochle, not built, lead nowhere, as their greyed menu
+    // items do.
+    bool active = g != 0 && g != 2 && IsRoomBuilt(g);
     EXPECT_EQ(game->GetPendingRoom(), active ? g : kRoomCabinLobby)
         << "after-game view, game " << g;
   }
@@ -101,6 +108,28 @@ TEST_F(SceneryWorld, CabinHoverNamesTheGame) {
   EXPECT_EQ(Cursor(), kCursorTurnLeft);
   Send(cabin, kivEvent::kMouseMove, 600, 200, 0);
   EXPECT_EQ(Cursor(), kCursorLeave);  // the main view's right edge leaves
+}
+
+TEST_F(SceneryWorld, CabinSpotsOfGamesNotBuiltSayTheyAreComing) {
+  Enter(kRoomSpades);
+  RoomCabin* cabin = EnterCabin(3);
+  ASSERT_EQ(cabin->GetScene(), RoomCabin::kAfterGameScene);
+  for (int32_t g : {kRoomBridge, kRoomPinochle, kRoomPoker}) {
+    SCOPED_TRACE(g);
+    kivPoint p = GameSpot(g);
+    Send(cabin, kivEvent::kMouseMove, p.x, p.y, 0);
+    EXPECT_TRUE(cabin->GetLabel()->IsShown());
+    EXPECT_EQ(cabin->GetLabel()->GetCel(), g);
+    EXPECT_EQ(cabin->GetLabel()->GetLoop(), g == kRoomPoker ? 0 : kSceneryComingLoop);
+  }
+  // Once a game is built its spot leads to it.
+  SetRoomMaker(kRoomBridge, &shelltest::MakeBuiltStandIn);
+  kivPoint bridge = GameSpot(kRoomBridge);
+  Send(cabin, kivEvent::kMouseMove, bridge.x, bridge.y, 0);
+  EXPECT_EQ(cabin->GetLabel()->GetLoop(), 0);
+  Click(cabin, bridge.x, bridge.y);
+  EXPECT_EQ(game->GetPendingRoom(), kRoomBridge);
+  SetRoomMaker(kRoomBridge, nullptr);
 }
 
 TEST_F(SceneryWorld, CabinTurnsThroughItsViews) {
@@ -254,6 +283,26 @@ TEST_F(SceneryWorld, SpaceGoToWaitsForAGame) {
   EXPECT_EQ(space->GetPicture(), kSpaceViewPicture);
   for (int32_t i = 0; i < 120 && game->GetRoomNumber() != kRoomSpades; ++i) Frame();
   EXPECT_EQ(game->GetRoomNumber(), kRoomSpades);
+}
+
+TEST_F(SceneryWorld, SpaceGameNotBuiltIsOnlyShown) {
+  RoomSpace* space = EnterSpace();
+  int32_t bridgeKey = -1;
+  for (int32_t i = 0; i < kSpaceButtons; ++i)
+    if (kSpaceButtonTable[i].game == kRoomBridge) bridgeKey = i;
+  ASSERT_GE(bridgeKey, 0);
+  space->GetButton(bridgeKey)->DoClick(0);
+  EXPECT_EQ(space->GetSelectedGame(), kRoomBridge);
+  EXPECT_TRUE(space->GetTitle()->IsShown());
+  EXPECT_EQ(space->GetTitle()->GetLoop(), kSceneryComingLoop);
+  EXPECT_EQ(space->GetTitle()->GetCel(), kSpaceButtonTable[bridgeKey].titleCel);
+  space->GetGoToButton()->DoClick(0);
+  Frames(40);
+  EXPECT_LT(space->ScriptState(), RoomSpaceScript::kOpenDoor);  // still the ambient loop
+  EXPECT_EQ(game->GetRoomNumber(), kRoomSpaceLobby);
+  // A game that plays shows its plain title again.
+  space->GetButton(2)->DoClick(0);  // Spades
+  EXPECT_EQ(space->GetTitle()->GetLoop(), 0);
 }
 
 TEST_F(SceneryWorld, SpaceTurnsRoundBothWays) {

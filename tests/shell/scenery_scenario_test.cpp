@@ -91,10 +91,14 @@ class SceneryRunTest : public ::testing::Test {
     ann.SetFileName("user0.log");
     shelltest::WriteProfileFile(folders, ann);
     SetHooks(&hooks);
+    shelltest::MarkCardGamesBuilt(true);
     hooks.log.backend = &headless.Backend();
     for (int32_t i = 0; i < kShots; ++i) hooks.log.shotTimes[i] = times[i];
   }
-  void TearDown() override { shelltest::ResetShellGlobals(); }
+  void TearDown() override {
+    shelltest::ResetShellGlobals();
+    shelltest::MarkCardGamesBuilt(false);
+  }
 
   void Quit(uint64_t at) {
     plat::Message close;

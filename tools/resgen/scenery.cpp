@@ -608,36 +608,50 @@ Sprite DrawFire() {
 }
 
 // A name tag above a game object: cel n names game n.
-Image Tag(const std::string& text, double* w, double* h) {
+constexpr const char* kComingNote = "Opens in a coming version";
+
+// A cabin label: the game's name, and under it, for a game not built yet,
+// the note that it opens in a coming version.
+Image Tag(const std::string& text, bool coming, double* w, double* h) {
   TextStyle t{"DejaVu Sans", 14, true, false, Hex(0x3A2410), TextAlign::Center};
-  double tw = 0, th = 0;
+  TextStyle note{"DejaVu Sans", 11, false, true, Hex(0x6A4424), TextAlign::Center};
+  double tw = 0, th = 0, nw = 0, nh = 0;
   {
     Canvas probe(4, 4);
     probe.MeasureText(t, text, &tw, &th);
+    if (coming) probe.MeasureText(note, kComingNote, &nw, &nh);
   }
-  int cw = static_cast<int>(tw) + 24, ch = static_cast<int>(th) + 12;
+  int cw = static_cast<int>(std::max(tw, nw)) + 24;
+  int ch = static_cast<int>(th + (coming ? nh + 3 : 0)) + 12;
   Canvas c(cw + 4, ch + 4);
   c.RoundedRectPath(3, 3, cw, ch, 6);
   c.SetColor(Hex(0x000000, 0.35));
   cairo_fill(c.Cr());
   c.RoundedFrame(0, 0, cw, ch, 6, Hex(0xFFF4D0), Hex(0xE8C880), Hex(0x6A4424), 1.5);
   c.Text(t, cw / 2.0, 6, text);
+  if (coming) c.Text(note, cw / 2.0, 6 + th + 3, kComingNote);
   *w = cw, *h = ch;
   return c.ToImage();
 }
 
+// Loop 0 names the games; loop kSceneryComingLoop adds the coming note.
 Sprite DrawCabinLabels() {
-  std::vector<SpriteCel> cels;
-  for (int game = 0; game < kCabinGames; ++game) {
-    Box b = Bounds(kCabinHotSpotTable[kCabinFirstGameSpot + game]);
-    double w = 0, h = 0;
-    Image tag = Tag(GameName(game), &w, &h);
-    int x = std::clamp(static_cast<int>(b.x + b.w / 2 - w / 2), 104, 536 - static_cast<int>(w));
-    int y = static_cast<int>(b.y - h - 8);
-    if (y < 4) y = static_cast<int>(b.y + b.h + 8);
-    cels.push_back(OffsetCel(std::move(tag), x, y));
+  Sprite sprite;
+  for (bool coming : {false, true}) {
+    std::vector<SpriteCel> cels;
+    for (int game = 0; game < kCabinGames; ++game) {
+      Box b = Bounds(kCabinHotSpotTable[kCabinFirstGameSpot + game]);
+      double w = 0, h = 0;
+      Image tag = Tag(GameName(game), coming, &w, &h);
+      int x = std::clamp(static_cast<int>(b.x + b.w / 2 - w / 2), 104, 536 - static_cast<int>(w));
+      int y = static_cast<int>(b.y - h - 8);
+      if (y < 4) y = static_cast<int>(b.y + b.h + 8);
+      cels.push_back(OffsetCel(std::move(tag), x, y));
+    }
+    sprite.loops.push_back(std::move(cels));
   }
-  return OneLoop(std::move(cels));
+  static_assert(kSceneryComingLoop == 1);
+  return sprite;
 }
 
 // --- The space station ------------------------------------------------------------------
@@ -981,18 +995,30 @@ Sprite DrawIdlePreview() {
 }
 
 // The game titles under the screen: cel k is the game whose key shows k.
+// The game's name on the big screen; loop kSceneryComingLoop adds, for a
+// game not built yet, the note that it opens in a coming version.
 Sprite DrawTitles() {
-  std::vector<SpriteCel> cels(kSpaceButtons);
-  for (const SpaceButtonEntry& e : kSpaceButtonTable) {
-    Canvas c(170, 24);
-    c.RoundedRectPath(0, 0, 170, 22, 5);
-    c.SetColor(Hex(0x061014, 0.9));
-    cairo_fill(c.Cr());
-    TextStyle t{"DejaVu Sans", 14, true, false, Hex(0x8AF0E0), TextAlign::Center};
-    c.Text(t, 85, 2, GameName(e.game));
-    cels[e.titleCel] = OffsetCel(c.ToImage(), 235, 320);
+  Sprite sprite;
+  for (bool coming : {false, true}) {
+    std::vector<SpriteCel> cels(kSpaceButtons);
+    const int h = coming ? 38 : 22;
+    for (const SpaceButtonEntry& e : kSpaceButtonTable) {
+      Canvas c(170, h + 2);
+      c.RoundedRectPath(0, 0, 170, h, 5);
+      c.SetColor(Hex(0x061014, 0.9));
+      cairo_fill(c.Cr());
+      TextStyle t{"DejaVu Sans", 14, true, false, Hex(0x8AF0E0), TextAlign::Center};
+      c.Text(t, 85, 2, GameName(e.game));
+      if (coming) {
+        TextStyle note{"DejaVu Sans", 11, false, true, Hex(0x8AB8B0), TextAlign::Center};
+        c.Text(note, 85, 21, kComingNote);
+      }
+      // The taller strip grows upwards, clear of the keys below it.
+      cels[e.titleCel] = OffsetCel(c.ToImage(), 235, 320 - (h - 22));
+    }
+    sprite.loops.push_back(std::move(cels));
   }
-  return OneLoop(std::move(cels));
+  return sprite;
 }
 
 // The ambient props, each a loop of cels placed by offsets.
