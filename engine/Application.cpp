@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "engine/DebugLog.h"
@@ -49,7 +48,7 @@ void ReadPatchVersion(StartupValues& v) {
 VApplication::VApplication() {
   StartupValues& v = Startup();
   random = new Random();
-  if (random) random->Seed(static_cast<uint32_t>(std::time(nullptr)));
+  if (random) random->Seed(ClockSeed());
   managers = new List();
   settings = new IniFile(v.programFolder + "VARDEK.INI", "Settings");
   if (v.discDrive != 0) settings->WriteInt("CDDrive", static_cast<uint8_t>(v.discDrive));

@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <ctime>
+
 namespace {
 
 constexpr uint32_t kQuotient = 127773;  // 2147483647 / 16807
@@ -9,7 +11,15 @@ constexpr int64_t kModulus = 2147483647;
 constexpr int32_t kTap = 103;
 constexpr int32_t kForcedWords = 32;
 
+uint32_t gFixedClockSeed = 0;
+
 }  // namespace
+
+uint32_t ClockSeed() {
+  return gFixedClockSeed != 0 ? gFixedClockSeed : static_cast<uint32_t>(std::time(nullptr));
+}
+
+void SetFixedClockSeed(uint32_t seed) { gFixedClockSeed = seed; }
 
 uint32_t Random::NextFillState(uint32_t x) {
   uint32_t lo = x % kQuotient;

@@ -34,3 +34,10 @@ class Random : public Object {
   int32_t index = 0;
   uint32_t lcgState = 0;
 };
+
+// The seed of a generator started afresh (the program's own, a deck's, a
+// tile shuffler's): the time of day in seconds, or the fixed seed a tool
+// set so that every run deals the same (the help's pictures).
+uint32_t ClockSeed();
+// Makes ClockSeed return `seed` from now on; 0 goes back to the clock.
+void SetFixedClockSeed(uint32_t seed);

@@ -1,10 +1,10 @@
 #include "mahjong/MJGravityTable.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "engine/ByteReader.h"
 #include "engine/DebugLog.h"
+#include "engine/Random.h"
 #include "engine/controls/OwnedFeature.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivPlane.h"
@@ -77,7 +77,7 @@ void MJGravityUndoButton::DoClick(int32_t) {
 
 MJGravityTable::MJGravityTable() : random(std::make_unique<Random>()) {
   gBoard = this;
-  random->Seed(static_cast<uint32_t>(std::time(nullptr)));
+  random->Seed(ClockSeed());
 }
 
 MJGravityTable::~MJGravityTable() {

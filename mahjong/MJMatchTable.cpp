@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <utility>
 #include <vector>
 
 #include "engine/DebugLog.h"
+#include "engine/Random.h"
 #include "engine/controls/OwnedFeature.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivEvent.h"
@@ -122,7 +122,7 @@ void MJMatchTileList::RemoveTile(MJMatchTile* tile) {
 Random& MJMatchTileList::GetRandom() {
   if (!random) {
     random = std::make_unique<Random>();
-    random->Seed(static_cast<uint32_t>(std::time(nullptr)));
+    random->Seed(ClockSeed());
   }
   return *random;
 }

@@ -1,8 +1,7 @@
 #include "mahjong/TileShuffler.h"
 
-#include <ctime>
-
 #include "engine/Application.h"
+#include "engine/Random.h"
 #include "engine/kivSound.h"
 #include "mahjong/LayoutFile.h"
 #include "mahjong/MahjongArt.h"
@@ -13,7 +12,7 @@
 
 TileShuffler::TileShuffler(TileGame* g)
     : random(std::make_unique<Random>()), game(g ? g : &TileGame::None()) {
-  random->Seed(static_cast<uint32_t>(std::time(nullptr)));
+  random->Seed(ClockSeed());
   for (int32_t i = 0; i < kTiles; ++i) {
     auto* tile = new Tile(i, game);
     tiles[i] = tile;

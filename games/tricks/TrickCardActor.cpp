@@ -1,7 +1,6 @@
 #include "games/tricks/TrickCardActor.h"
 
-#include <ctime>
-
+#include "engine/Random.h"
 #include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivMotion.h"
 #include "engine/kiv/kivScript.h"
@@ -126,7 +125,7 @@ TrickDeck::TrickDeck(const CardMaker& make, const CardList& order) {
     AddToFront(card);
   }
   nextCard = static_cast<int32_t>(Size()) - 1;
-  random->Seed(static_cast<uint32_t>(std::time(nullptr)));
+  random->Seed(ClockSeed());
 }
 
 TrickDeck::~TrickDeck() {

@@ -17,12 +17,15 @@
 
 #include <unistd.h>
 
+#include "app/parts/InstallGame.h"
 #include "engine/SolitaireGameTable.h"
 #include "platform/Backend.h"
 #include "platform/Files.h"
 #include "platform/HelpDocument.h"
 #include "platform/Png.h"
 #include "shell/MenuCommands.h"
+#include "shell/RoomFactory.h"
+#include "shell/RoomNumbers.h"
 #include "solitaire/SolGameTable.h"
 
 namespace {
@@ -199,6 +202,76 @@ TEST_F(BuiltHelpTest, EveryGameHasAWholePageWithItsPictureOnceItCanBePlayed) {
       EXPECT_NE(html.find("Coming soon"), std::string::npos);
       EXPECT_NE(contents.find(">" + std::string(g.name) + "</a> <span class=\"soon-mark\">"),
                 std::string::npos);
+    }
+  }
+}
+
+// The card and tile games of the collection, each with whether the menus
+// offer it (its room is built once every part of the program is installed).
+struct MenuGame {
+  std::string name;
+  bool built;
+};
+std::vector<MenuGame> MenuGames() {
+  static const bool installed = (InstallGame(), true);
+  (void)installed;
+  std::vector<MenuGame> games;
+  for (const RoomInfo& room : kRoomTable) {
+    const bool card = room.number >= kRoomCribbage && room.number <= kRoomGoFish;
+    const bool tiles = room.number >= kRoomDavivudAveze && room.number <= kRoomGravityTiles;
+    if (card || tiles) games.push_back({room.name, IsRoomBuilt(room.number)});
+  }
+  return games;
+}
+
+// The names in a marked list of the page ("games-built" or "games-coming").
+std::set<std::string> MarkedNames(const std::string& html, const std::string& mark) {
+  std::set<std::string> names;
+  const std::regex span("<span class=\"" + mark + "\">(.*?)</span>");
+  static const std::regex name(R"re(<strong>([^<]*)</strong>)re");
+  for (const std::string& list : Matches(html, span, 1))
+    for (const std::string& n : Matches(list, name, 1)) names.insert(n);
+  return names;
+}
+
+TEST_F(BuiltHelpTest, TheHelpNamesTheGamesTheMenusOfferAndThoseStillToCome) {
+  std::set<std::string> built, coming;
+  for (const MenuGame& g : MenuGames()) (g.built ? built : coming).insert(g.name);
+  ASSERT_TRUE(built.count("Hearts") && built.count("Davivud Aveze"));
+  const std::string about = ReadText(kPages + "about.html");
+  EXPECT_EQ(MarkedNames(about, "games-built"), built);
+  EXPECT_EQ(MarkedNames(about, "games-coming"), coming);
+  if (coming.empty()) {
+    EXPECT_NE(about.find("Every game of the collection"), std::string::npos);
+  }
+  const std::string lobbies = ReadText(kPages + "lobbies.html");
+  EXPECT_EQ(MarkedNames(lobbies, "games-coming"), coming);
+  for (const std::string& page : {about, lobbies}) {
+    EXPECT_EQ(page.find("{{"), std::string::npos) << "a list was left unmade";
+    // Nothing built is called coming, and the stand-in rooms are gone.
+    EXPECT_EQ(page.find("lead to their rooms"), std::string::npos);
+    EXPECT_EQ(page.find("cannot be played"), std::string::npos);
+  }
+}
+
+// Every game that plays has its page with a picture of its table, rendered
+// by the program; so have the lobbies.
+TEST_F(BuiltHelpTest, EveryGameThatPlaysAndTheLobbiesHaveAPageWithAPicture) {
+  static const std::regex image(R"re(<img src="([^"]*)")re");
+  std::map<std::string, std::string> pageByTitle;
+  for (const std::string& name : HelpPages()) pageByTitle[Title(ReadText(kPages + name))] = name;
+  std::vector<std::string> titles = {"The lobbies"};
+  for (const MenuGame& g : MenuGames())
+    if (g.built) titles.push_back(g.name);
+  for (const std::string& title : titles) {
+    SCOPED_TRACE(title);
+    ASSERT_TRUE(pageByTitle.count(title)) << "no page";
+    std::vector<std::string> pictures = Matches(ReadText(kPages + pageByTitle[title]), image, 1);
+    ASSERT_FALSE(pictures.empty()) << "no picture";
+    for (const std::string& file : pictures) {
+      plat::PngPicture picture;
+      EXPECT_TRUE(plat::ReadPng(kPages + file, picture)) << file;
+      EXPECT_GE(picture.width, 320) << file;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/helpgen/BuiltGames.h"
 #include "tools/helpgen/HelpTopics.h"
 #include "tools/helpgen/MarkdownPage.h"
 
@@ -87,7 +88,7 @@ void WriteTopicPage(Site& site, const TopicPage& page) {
   std::string source;
   if (!ReadSource(site, page.source, source)) return;
   std::set<std::string> anchors = {page.slug};
-  RenderedMarkdown body = RenderMarkdown(source, "", anchors);
+  RenderedMarkdown body = RenderMarkdown(ExpandGameLists(source), "", anchors);
   WritePage(site, page.slug, page.title, page.slug, body.html);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
+#include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
 #include "shell/ShellHooks.h"
 #include "shell/UserProfile.h"
@@ -65,6 +67,33 @@ void FixedGinOrder(CardList& order) {
 constexpr const char* kGinPicture = "gin-table.png";
 constexpr int32_t kGinSettledFrames = 1;
 
+// The pictures of the other tables and of the lobbies: each room entered in
+// turn (those the program builds), its picture taken `after` virtual
+// milliseconds, when its deal has settled. `enter`, when set, is a key
+// pressed a moment after entering (the OK of a dialog the room opens).
+struct RoomPicture {
+  int32_t room;
+  const char* file;
+  uint64_t after;
+  uint32_t enter;
+};
+constexpr RoomPicture kRoomPictures[] = {
+    {kRoomHearts, "hearts-table.png", 12000, 0},
+    {kRoomSpades, "spades-table.png", 12000, 0},
+    {kRoomEuchre, "euchre-table.png", 12000, 0},
+    {kRoomPoker, "poker-table.png", 12000, 0},
+    {kRoomMemoryMatch, "memory-table.png", 8000, 0},
+    {kRoomDavivudAveze, "davivud-table.png", 8000, plat::VK_RETURN},
+    {kRoomZivodeRazir, "zivode-table.png", 8000, 0},
+    {kRoomGravityTiles, "gravity-table.png", 8000, 0},
+    {kRoomMainLobby, "lobby.png", 4000, 0},
+    {kRoomCabinLobby, "cabin.png", 4000, 0},
+    {kRoomSpaceLobby, "space.png", 4000, 0},
+};
+constexpr uint64_t kEnterKeyAfter = 1500;
+// The season the cabin shows in its picture (summer), whatever the date.
+constexpr int8_t kCabinSummer = 4;
+
 void SeedProgramRandom() {
   if (gApplication && gApplication->random) gApplication->random->Seed(kSeed);
 }
@@ -80,6 +109,8 @@ struct PictureRun {
   bool failed = false;
   bool warDone = false;
   bool ginDone = false;
+  size_t nextRoom = 0;  // in kRoomPictures
+  uint64_t roomEntered = 0;
 };
 PictureRun* gRun = nullptr;
 
@@ -96,6 +127,7 @@ bool WritePlayer(const std::string& home) {
   player.musicOn = 0;
   player.soundEffects = 0;
   player.background = kTableBackground;
+  player.cabinSeason = kCabinSummer;
   player.SetFileName("user0.log");
   const std::vector<uint8_t> bytes = player.ToBytes();
   std::ofstream out(home + "/user0.log", std::ios::binary);
@@ -120,6 +152,8 @@ class PictureGame : public Game {
       WarStep(*gRun);
     else if (!gRun->ginDone)
       GinStep(*gRun);
+    else
+      RoomStep(*gRun);
     return ran;
   }
 
@@ -163,12 +197,40 @@ class PictureGame : public Game {
         run.failed = true;
       }
       run.ginDone = true;
-      RequestQuit(1);
+      NextRoom(run, false);
     } else if (run.backend->Clock() - run.gameStarted > kDealLimit) {
       std::fprintf(stderr, "helpgen: the Gin Rummy table never finished its deal\n");
       run.failed = true;
       RequestQuit(1);
     }
+  }
+  // The next room of kRoomPictures the program builds (the first when
+  // `passed` is false), or the end of the run.
+  void NextRoom(PictureRun& run, bool passed) {
+    if (passed) ++run.nextRoom;
+    while (run.nextRoom < std::size(kRoomPictures) && !IsRoomBuilt(kRoomPictures[run.nextRoom].room))
+      ++run.nextRoom;
+    if (run.nextRoom == std::size(kRoomPictures)) {
+      RequestQuit(1);
+      return;
+    }
+    const RoomPicture& shot = kRoomPictures[run.nextRoom];
+    run.roomEntered = run.backend->Clock();
+    if (shot.enter) run.backend->QueueKey(run.roomEntered + kEnterKeyAfter, shot.enter, shot.enter);
+    SeedProgramRandom();
+    RequestRoom(shot.room);
+  }
+  void RoomStep(PictureRun& run) {
+    if (run.nextRoom >= std::size(kRoomPictures)) return;
+    const RoomPicture& shot = kRoomPictures[run.nextRoom];
+    if (run.backend->Clock() - run.roomEntered < shot.after) return;
+    if (!run.backend->WritePng(run.folder + "/" + shot.file)) {
+      std::fprintf(stderr, "helpgen: cannot write the picture %s\n", shot.file);
+      run.failed = true;
+      RequestQuit(1);
+      return;
+    }
+    NextRoom(run, true);
   }
   void NextGame(PictureRun& run) {
     ++run.next;
@@ -269,6 +331,7 @@ bool WriteLayoutPictures(const std::string& dataFolder) {
   SetHooks(&hooks);
   Game::SetGettingStartedOpener(nullptr);  // nothing may cover the table
   Solitaire_Game::SetShuffleHook(&FixedShuffle);
+  SetFixedClockSeed(kSeed);
   GinGame::SetShuffleHook(&FixedGinOrder);
   RoomSol::SetGameNumber(run.games.front()->number);
   gRun = &run;
@@ -279,11 +342,13 @@ bool WriteLayoutPictures(const std::string& dataFolder) {
   Solitaire_Game::SetShuffleHook(nullptr);
   WarGame::SetDeckSeed(0);
   GinGame::SetShuffleHook(nullptr);
+  SetFixedClockSeed(0);
   SetHooks(nullptr);
   plat::Uninstall();
   fs::remove_all(home, ec);
-  if (result != 0 || run.next != run.games.size() || !run.warDone ||
-      !run.ginDone) run.failed = true;
+  if (result != 0 || run.next != run.games.size() || !run.warDone || !run.ginDone ||
+      run.nextRoom != std::size(kRoomPictures))
+    run.failed = true;
   if (run.failed) std::fprintf(stderr, "helpgen: the layout pictures are incomplete\n");
   return !run.failed;
 }

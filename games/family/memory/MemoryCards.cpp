@@ -1,7 +1,6 @@
 #include "games/family/memory/MemoryCards.h"
 
-#include <ctime>
-
+#include "engine/Random.h"
 #include "engine/kiv/kivEvent.h"
 #include "games/family/memory/MemoryArt.h"
 #include "games/family/memory/MemoryGame.h"
@@ -82,7 +81,7 @@ void FlipScript::ChangeState(int32_t s) {
 
 // --- The deck --------------------------------------------------------------------
 
-MemoryDeck::MemoryDeck() { random->Seed(static_cast<uint32_t>(std::time(nullptr))); }
+MemoryDeck::MemoryDeck() { random->Seed(ClockSeed()); }
 
 MemoryDeck::~MemoryDeck() { DeleteAllCards(); }
 
