@@ -282,4 +282,6 @@ void RoomSol::ShowSeatSettings(int32_t seat) {
   if (character != nullptr && character->IsPerson()) gLoginDialog->HideSkillLevel();
 }
 
-int32_t RoomSol::IsPreGame() { return game ? game->IsUnplayed() : 1; }
+int32_t RoomSol::IsPreGame() {
+  return game ? (game->IsUnplayed() && !game->HasRunningTotal() ? 1 : 0) : 1;
+}

@@ -124,6 +124,10 @@ class Solitaire_Game : public SolTable {
   virtual const char* SaveRefusal();
   // No card has a history entry and the deal is fresh.
   virtual int32_t IsUnplayed();
+  // A score carried from earlier deals of the same game (an arcade game's
+  // total after its first round): leaving it loses something even before
+  // a card of the new deal moves.
+  virtual bool HasRunningTotal() const { return false; }
   // A new deal: the deal script goes, every card stops, the room script
   // goes to its set-up state. Never overridden.
   void RestartGame();

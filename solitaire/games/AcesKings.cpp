@@ -186,20 +186,33 @@ int32_t AcesKings::HasLegalMove() {
   for (int32_t c = 0; c < kCells && cardsToPlace; ++c) {
     if (GetPile(c)->Size() == 0) return 1;
   }
-  // A card moved between foundations counts only while some card waits to
-  // go home (with every card home it would only go back and forth).
-  bool cardsWaiting = cardsToPlace;
-  for (int32_t c = 0; c < kCells; ++c) cardsWaiting = cardsWaiting || GetPile(c)->Size() > 0;
-  if (!cardsWaiting) return 0;
+  // A card moved between foundations counts only when it lets a waiting
+  // card go home; otherwise it could only go back and forth, and the game
+  // is over.
   for (int32_t f = kFirstAceFoundation; f < kFirstKingFoundation; ++f) {
     SolCard* card = GetPile(f)->GetTopCard();
-    if (card != nullptr && GoesOnKingFoundation(card)) return 1;
+    if (card != nullptr && GoesOnKingFoundation(card) && FreesAWaitingCard(card->GetRank() - 1))
+      return 1;
   }
   for (int32_t f = kFirstKingFoundation; f < kPiles; ++f) {
     SolCard* card = GetPile(f)->GetTopCard();
-    if (card != nullptr && GoesOnAceFoundation(card)) return 1;
+    if (card != nullptr && GoesOnAceFoundation(card) && FreesAWaitingCard(card->GetRank() + 1))
+      return 1;
   }
   return 0;
+}
+
+// A card moved to the other kind of foundation takes, on its new place, the
+// rank next to its own in that foundation's direction (`rank`); a card of
+// its own rank already went on the foundation it moved to, so that rank is
+// the only one the move lets home. True when the top of a cell, the
+// stock-fed pile or a reserve is of that rank.
+bool AcesKings::FreesAWaitingCard(int32_t rank) const {
+  for (int32_t p = 0; p <= kLastReserve; ++p) {
+    SolCard* waiting = GetPile(p)->GetTopCard();
+    if (waiting != nullptr && waiting->GetRank() == rank) return true;
+  }
+  return false;
 }
 
 // --- Undo --------------------------------------------------------------------------

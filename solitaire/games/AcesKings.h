@@ -60,6 +60,7 @@ class AcesKings : public PileGame {
  private:
   bool GoesOnAceFoundation(SolCard* card) const;
   bool GoesOnKingFoundation(SolCard* card) const;
+  bool FreesAWaitingCard(int32_t rank) const;
 
   // The refill card last undone; its return to the stock undoes on.
   SolCard* refillUndone = nullptr;

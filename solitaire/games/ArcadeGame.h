@@ -46,6 +46,8 @@ class ArcadeGame : public PileGame {
   void EndRound() override;
   // The last round ended with the winning total.
   int32_t IsWon() override;
+  // From the second round on the total of the rounds before is at stake.
+  bool HasRunningTotal() const override { return round > 1; }
   // The piles redrawn; no rule of an arcade game changes in a round.
   void RefreshPiles() override;
   // A round that has ended is not saved: its score is already in the total,

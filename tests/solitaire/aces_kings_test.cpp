@@ -166,9 +166,27 @@ TEST_F(AcesKingsTest, TheNoMoveTest) {
       {"an Ace starts an Ace foundation", {{{1, kClubs}, kR0 + 1}}, 1},
       {"a King starts a King foundation", {{{13, kClubs}, kR0 + 1}}, 1},
       {"a Four on a King foundation's Five", {{{5, kDiamonds}, kK0}, {{4, kDiamonds}, kR0}}, 1},
-      {"a King foundation's card onto an Ace foundation", {{{2, kClubs}, kK0}}, 1},
-      {"an Ace foundation's card onto a King foundation",
+      // Moves between foundations that free no waiting card would only go
+      // back and forth: the game is over.
+      {"only a King foundation's card onto an Ace foundation", {{{2, kClubs}, kK0}}, 0},
+      {"only an Ace foundation's card onto a King foundation",
        {{{2, kClubs}, kA0}, {{3, kHearts}, kK0}},
+       0},
+      // The King foundation's Four onto the Ace foundation's Three lets the
+      // waiting Five of spades follow it.
+      {"a move between foundations that frees the cell's Five",
+       {{{2, kClubs}, kA0},
+        {{3, kSpades}, kA0},
+        {{13, kHearts}, kK0},
+        {{12, kClubs}, kK0},
+        {{11, kSpades}, kK0},
+        {{10, kDiamonds}, kK0},
+        {{9, kHearts}, kK0},
+        {{8, kClubs}, kK0},
+        {{7, kSpades}, kK0},
+        {{6, kDiamonds}, kK0},
+        {{5, kHearts}, kK0},
+        {{4, kClubs}, kK0}},
        1},
       {"the stock-fed pile's top goes home", {{{2, kClubs}, kWaste}}, 1},
   };
@@ -203,6 +221,7 @@ TEST_F(AcesKingsTest, AMoveBetweenFoundationsKeepsTheFoundationCount) {
   SolCard* two = Lay({2, kClubs}, kA0);
   Lay({3, kSpades}, kK0);  // a King foundation whose top takes the Two
   Lay({5, kSpades}, 0);
+  Lay({13, kDiamonds}, kR0);  // may start a King foundation: the game goes on
   G()->foundationCount = 3;
   DragToPile(two, Pile(kK0));
   ASSERT_EQ(two->GetPile(), Pile(kK0));

@@ -203,11 +203,14 @@ TEST_F(Fast21, TakingTheScoreAddsTheTimeBonusAndTheRoundsFollow) {
   EXPECT_EQ(G()->totalScore, round1 + 450);
   EXPECT_FALSE(G()->gameOver);
   EXPECT_LT(RunUntilStandings(60), 60);
-  // The next deal is round 2 with the total kept.
+  // The next deal is round 2 with the total kept: though no card of it
+  // has moved, the game is under way (leaving it asks first).
   Redeal();
   EXPECT_EQ(G()->round, 2);
   EXPECT_EQ(G()->totalScore, round1 + 450);
   EXPECT_EQ(G()->secondsLeft, 90);
+  EXPECT_TRUE(G()->IsUnplayed());
+  EXPECT_EQ(Room()->IsPreGame(), 0);
   // A time-out gives no bonus; round 3 below 30,000 ends the game.
   G()->round = 3;
   G()->totalScore = 1000;
@@ -219,6 +222,7 @@ TEST_F(Fast21, TakingTheScoreAddsTheTimeBonusAndTheRoundsFollow) {
   Redeal();
   EXPECT_EQ(G()->round, 1);
   EXPECT_EQ(G()->totalScore, 0);
+  EXPECT_EQ(Room()->IsPreGame(), 1);  // nothing is at stake in a new game
 }
 
 TEST_F(Fast21, AFourthRoundAbove39999Wins) {
