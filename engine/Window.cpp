@@ -368,35 +368,17 @@ void Window::LeaveFillScreen() {
   if (fillScreen) {
     WriteSettingInt("UseDirectDraw", 0);
     plat::Backend& backend = plat::Get();
+    // The backend gives back the window as the player had it (its place
+    // and the size the player gave it), not one of the game area's size.
     backend.LeaveFullScreen();
     Startup().useDirectDraw = 0;
     fillScreen = 0;
-    CentreOnWorkArea();
     client = backend.ClientRect();
     Recentre(client.Width(), client.Height());
     PaintBorders();
     InvalidateAll();
   }
   CheckFillScreenItem();
-}
-
-void Window::CentreOnWorkArea() {
-  plat::Backend& backend = plat::Get();
-  plat::ScreenInfo screen = backend.GetScreen();
-  plat::Rect outer = backend.WindowRect();
-  plat::Rect inner = backend.ClientRect();
-  int32_t width = outer.Width() - inner.Width() + kAreaWidth;
-  int32_t height = outer.Height() - inner.Height() + kAreaHeight;
-  int32_t x, y;
-  if (screen.width == kAreaWidth) {
-    height -= screen.captionHeight + screen.menuHeight;
-    x = 320 - width / 2;
-    y = screen.height / 2 - height / 2;
-  } else {
-    x = screen.width / 2 + screen.workArea.left - width / 2;
-    y = screen.height / 2 + screen.workArea.top - height / 2;
-  }
-  backend.MoveWindow(x, y, width, height);
 }
 
 bool Window::RoomHasModalPlane() const {

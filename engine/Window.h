@@ -101,7 +101,6 @@ class Window : public VWindow {
 
  private:
   void Recentre(int32_t clientWidth, int32_t clientHeight);
-  void CentreOnWorkArea();
   void SendMouseEvent(const plat::Message& msg, int32_t type, uint32_t buttonBit);
   void SendKeyEvent(uint8_t key, int32_t type, bool navigation);
   void HandleKeyDown(const plat::Message& msg);

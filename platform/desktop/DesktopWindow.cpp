@@ -532,10 +532,11 @@ void DesktopWindow::LeaveFullScreen() {
   image.Reshape(normalClientWidth, normalClientHeight,
                 std::max(0, (normalClientWidth - areaWidth) / 2),
                 std::max(0, (normalClientHeight - areaHeight) / 2));
-  if (!byWindowManager) {
-    gtk_window_move(GTK_WINDOW(window), normalGeometry.x, normalGeometry.y);
-    gtk_window_resize(GTK_WINDOW(window), normalGeometry.width, normalGeometry.height);
-  }
+  // The window manager puts the window back where it was; the size is
+  // asked for in either case, or the toolkit would go back to the last
+  // size the program asked for instead of the one the player dragged.
+  if (!byWindowManager) gtk_window_move(GTK_WINDOW(window), normalGeometry.x, normalGeometry.y);
+  gtk_window_resize(GTK_WINDOW(window), normalGeometry.width, normalGeometry.height);
   if (gtk_widget_get_mapped(window)) {
     PumpUntil(
         [this] {

@@ -137,8 +137,9 @@ TEST_F(WindowTest, MouseEventsArePlaneLocalWithButtonBits) {
   EXPECT_EQ(events[1].modifiers, kivEvent::kRightButton);
 }
 
-TEST_F(WindowTest, AltEnterTwiceReturnsToTheCentredWindow) {
+TEST_F(WindowTest, AltEnterTwiceGivesBackTheWindowThePlayerHad) {
   plat::HeadlessBackend& b = headless.Backend();
+  b.MoveWindow(30, 40, 1000, 780);  // the player's own place and size
   const plat::Rect before = b.WindowRect();
   Send(plat::MsgKind::SysKeyDown, plat::VK_RETURN, plat::kModAlt);
   EXPECT_TRUE(app->window->IsFillScreen());
@@ -149,10 +150,10 @@ TEST_F(WindowTest, AltEnterTwiceReturnsToTheCentredWindow) {
   EXPECT_FALSE(b.FullScreen());
   EXPECT_EQ(app->settings->GetInt("UseDirectDraw", -1), 0);
   const plat::Rect after = b.WindowRect();
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
   EXPECT_EQ(after.Width(), before.Width());
   EXPECT_EQ(after.Height(), before.Height());
-  plat::ScreenInfo screen = b.GetScreen();
-  EXPECT_NEAR(after.left + after.Width() / 2, screen.width / 2 + screen.workArea.left, 1);
 }
 
 // F1 opens the help's contents; the browser would be hidden behind the
