@@ -6,7 +6,10 @@
 #     film plays shows it (not black in the middle of the window), the film
 #     plays to its end (the stopped mode is traced) and the program goes on
 #     to the lobby, where it is stopped as the desktop stops programs (exit
-#     code 0).
+#     code 0);
+#  3. it starts with the intro film again and a click on the film goes on
+#     to the lobby at once: the film is closed then, so it never reaches
+#     its end (no stopped mode is traced, long after the film's length).
 set -euo pipefail
 build="$1"
 home="$(mktemp -d)"
@@ -94,6 +97,39 @@ elif ! grep -qx "525" "$film_home/DEBUGLOG.TXT" 2>/dev/null; then
 elif [ "$code" -ne 0 ]; then
   fail "the film run ended with exit code $code"
   tail -5 "$home/film.log" || true
+else
+  passed=$((passed + 1))
+fi
+
+# 3. A click on the film skips it.
+click_home="$home/click"
+mkdir -p "$click_home"
+printf '[Settings]\r\nRoom=9002\r\nMaximizeWindow=0\r\nDebugStringToFile=1\r\n' \
+  > "$click_home/VARDEK.INI"
+"${game[@]}" VARDEK_HOME="$click_home" timeout -k 10 90 "$build/bin/vardek" > "$home/click.log" 2>&1 &
+game_pid=$!
+sleep 7
+window="$(DISPLAY="$display" xdotool search --onlyvisible --name Vardek | tail -1 || true)"
+if [ -n "$window" ]; then
+  eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$window")"
+  # The middle of the game area (the window less its menu bar), on the film.
+  DISPLAY="$display" xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 240)) click 1
+fi
+# Past the film's end: a film still playing would have stopped by now.
+sleep 20
+kill -TERM "$game_pid" 2>/dev/null || true
+set +e
+wait "$game_pid"
+code=$?
+set -e
+game_pid=""
+if [ -z "$window" ]; then
+  fail "the film run showed no window"
+elif grep -qx "525" "$click_home/DEBUGLOG.TXT" 2>/dev/null; then
+  fail "the film played on after a click on it"
+elif [ "$code" -ne 0 ]; then
+  fail "the film click run ended with exit code $code"
+  tail -5 "$home/click.log" || true
 else
   passed=$((passed + 1))
 fi

@@ -15,8 +15,12 @@ DesktopFilmView::DesktopFilmView() {
 }
 
 void DesktopFilmView::OnRealize(GtkWidget* widget, gpointer) {
-  // The pointer keeps its everyday arrow over the film.
   GdkWindow* window = gtk_widget_get_window(widget);
+  // The overlay lets the pointer through its own area only: the drawing
+  // area's window would still take the clicks (and hand them up to the
+  // overlay, never to the game area beside it), so it lets them through too.
+  gdk_window_set_pass_through(window, TRUE);
+  // The pointer keeps its everyday arrow over the film.
   GdkCursor* arrow = gdk_cursor_new_for_display(gdk_window_get_display(window), GDK_LEFT_PTR);
   gdk_window_set_cursor(window, arrow);
   if (arrow) g_object_unref(arrow);
