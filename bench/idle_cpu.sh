@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Idle power of the real game, run by hand: the share of one processor and
-# the wake-ups per second (context switches of all its threads) over a
-# window of time, with the desktop backend under Xvfb, in the states a new
-# player meets first:
+# the wake-ups per second (context switches of all its threads, then of
+# each thread that woke at all, by its name) over a window of time, with
+# the desktop backend under Xvfb, in the states a new player meets first:
 #   1. the sign-in dialog, its caret blinking;
 #   2. the main lobby;
 #   3. the cabin lobby (its season's scenery animates and its music plays);
@@ -14,11 +14,15 @@
 #   7. the Spades table waiting for the player's card;
 #   8. the Davivud Aveze board;
 #   9. the Gravity Tiles board;
-#  10. the network waiting room, joining a host that does not answer.
+#  10. the network waiting room, joining a host that does not answer;
+#  11. the Hearts table waiting for the player's pass (after the deal's
+#      sounds, so the sound device has had its quiet second).
 #
 #   bench/idle_cpu.sh [build folder] [seconds per state]
 #
-# Defaults: build/release and 20 seconds. Needs Xvfb and xdotool. Set
+# Defaults: build/release and 20 seconds. Needs Xvfb and xdotool. Without
+# a sound server under Xvfb SDL opens no device; SDL_AUDIODRIVER=dummy gives
+# it one whose thread wakes as a real device's does. Set
 # SHOTS to a folder to keep a screenshot of each state (needs python3),
 # PERF to a folder to record a call-graph profile of each state with perf
 # (PERF_ARGS replaces its options, "-g -F 2000" by default; the figures
@@ -83,9 +87,13 @@ locate
 
 hz="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
-switches() {
-  cat /proc/"$game_pid"/task/*/status 2>/dev/null |
-    awk '/voluntary_ctxt_switches/ {n += $2} END {print n}'
+# One line per thread: its id, its name and its context switches so far.
+thread_switches() {
+  local t
+  for t in /proc/"$game_pid"/task/*; do
+    awk -v tid="${t##*/}" '/^Name:/ {name = $2} /voluntary_ctxt_switches/ {n += $2}
+      END {print tid, name, n}' "$t/status" 2>/dev/null || true
+  done
 }
 shot() {
   [ -n "${SHOTS:-}" ] || return 0
@@ -113,17 +121,27 @@ PY
 }
 measure() {
   shot "$2"
-  local c0 w0 t0 c1 w1 t1
-  c0=$(cpu_ticks); w0=$(switches); t0=$(date +%s.%N)
+  local c0 t0 c1 t1
+  thread_switches > "$work/threads0"
+  c0=$(cpu_ticks); t0=$(date +%s.%N)
   if [ -n "${PERF:-}" ]; then
     mkdir -p "$PERF"
     perf record -q ${PERF_ARGS:--g -F 2000} -p "$game_pid" -o "$PERF/$2.data" -- sleep "$seconds" >/dev/null 2>&1
   else
     sleep "$seconds"
   fi
-  c1=$(cpu_ticks); w1=$(switches); t1=$(date +%s.%N)
-  awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v name="$1" \
-    'BEGIN { s = t1 - t0; printf "%-34s %6.2f%% of a processor  %7.1f wake-ups/s\n", name, 100 * c / hz / s, w / s }'
+  c1=$(cpu_ticks); t1=$(date +%s.%N)
+  thread_switches > "$work/threads1"
+  # All threads together, then each thread that woke in the window (one
+  # that began in it counts all its switches; one that ended in it, such as
+  # the sound device's, counts none).
+  awk -v c="$((c1 - c0))" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v name="$1" \
+    'NR == FNR {before[$1] = $3; next}
+    {n = $3 - ($1 in before ? before[$1] : 0); total += n
+     if (n > 0) lines = lines sprintf("    %-16s %7.1f wake-ups/s\n", $2, n / (t1 - t0))}
+    END {s = t1 - t0
+         printf "%-34s %6.2f%% of a processor  %7.1f wake-ups/s\n%s", name, 100 * c / hz / s, total / s, lines}' \
+    "$work/threads0" "$work/threads1"
 }
 
 measure "sign-in dialog (caret blinking)" signin
@@ -168,3 +186,7 @@ measure "Gravity Tiles board" gravity
 restart_in 9000 -netJoin 127.0.0.1:$((40000 + RANDOM % 20000))
 sleep 3
 measure "network waiting room (joining)" waiting_room
+restart_in 2         # Hearts
+click 565 409        # Play!
+sleep 14             # the deal and its sounds, then the pass tray waits
+measure "Hearts, the player's pass" hearts_pass

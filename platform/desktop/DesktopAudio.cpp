@@ -15,10 +15,13 @@ constexpr Uint16 kFramesPerCallback = 1024;
 bool DesktopAudio::Open() {
   if (device) return true;
   if (failed) return false;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    failed = true;
-    return false;
+  if (!subsystem) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failed = true;
+      return false;
+    }
+    subsystem = true;
   }
   SDL_AudioSpec want{};
   want.freq = static_cast<int>(mixer.OutputRate());
@@ -32,6 +35,7 @@ bool DesktopAudio::Open() {
   device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
   if (device == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem = false;
     failed = true;
     return false;
   }
@@ -61,10 +65,7 @@ void DesktopAudio::Poll(uint32_t nowMs, const std::function<void(const Message&)
     return;
   }
   silentClock = false;
-  if (running && nowMs - quietSince >= kQuietMs) {
-    SDL_PauseAudioDevice(device, 1);
-    running = false;
-  }
+  if (running && nowMs - quietSince >= kQuietMs) CloseDevice();
 }
 
 // Frames up to now since the clock started; after a stall of more than
@@ -101,12 +102,16 @@ uint32_t DesktopAudio::MsUntilPoll(uint32_t nowMs) const {
   return since >= kQuietMs ? 0 : kQuietMs - since;
 }
 
-void DesktopAudio::Close() {
-  if (!device) return;
-  SDL_CloseAudioDevice(device);  // waits for the callback to finish
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void DesktopAudio::CloseDevice() {
+  if (device) SDL_CloseAudioDevice(device);  // waits for the callback to finish
   device = 0;
   running = false;
+}
+
+void DesktopAudio::Close() {
+  CloseDevice();
+  if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  subsystem = false;
 }
 
 }  // namespace plat::desktop

@@ -1,9 +1,13 @@
 // Sound output of the desktop backend: the mixer rendered into an SDL audio
 // device from SDL's audio thread (the mixer guards its own state). The
-// device opens the first time something is to be heard and pauses after a
-// quiet second; when no device can be opened the mixer still runs, silent:
-// it is rendered on the wall clock and discarded, so samples end on time
-// and the program gets the same notices.
+// device opens whenever something is to be heard and closes after a quiet
+// second, so that no audio thread wakes the machine while the program sits
+// idle (a paused device's thread still wakes for every buffer). The mixer
+// moves on only as the device takes its sound, so a sound that starts while
+// the device is closed is heard from its first sample once it has opened.
+// When no device can be opened the mixer still runs, silent: it is rendered
+// on the wall clock and discarded, so samples end on time and the program
+// gets the same notices.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -38,12 +42,14 @@ class DesktopAudio {
 
  private:
   bool Open();
+  void CloseDevice();
   static void Fill(void* self, uint8_t* stream, int bytes);
   void RenderSilently(uint32_t nowMs);
 
   Mixer& mixer;
   uint32_t device = 0;
-  bool failed = false;  // no device to be had: not asked again
+  bool subsystem = false;  // SDL's audio is started (kept between devices)
+  bool failed = false;     // no device to be had: not asked again
   bool running = false;
   uint32_t quietSince = 0;
   // Rendering without a device: since when, and how many frames so far.
