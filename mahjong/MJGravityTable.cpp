@@ -29,8 +29,14 @@ constexpr uint8_t kCtrlZ = 26;
 // Statistics of block 17.
 constexpr size_t kPlayed = 16, kWon = 20, kBest = 24, kLargest = 28, kFewest = 32, kTotal = 36;
 
-int32_t X(int32_t column) { return kTileW / 4 + column * (kTileW - kStepX); }
-int32_t Y(int32_t row) { return kTileH / 2 + row * (kTileH - kStepY); }
+// The board's grid (tiles overlapping by kStepX and kStepY) is moved by
+// this much so that it sits in the middle of the table, inside its frame:
+// 18 columns of 32 pixels and the last tile's 8 make 584 pixels across,
+// 9 rows of 38 and the last tile's 10 make 352 down.
+constexpr int32_t kBoardShiftX = 18, kBoardShiftY = 40;
+
+int32_t X(int32_t column) { return kBoardShiftX + kTileW / 4 + column * (kTileW - kStepX); }
+int32_t Y(int32_t row) { return kBoardShiftY + kTileH / 2 + row * (kTileH - kStepY); }
 int32_t PriorityOf(int32_t column, int32_t row) { return 167 - (column * 9 + (8 - row)); }
 
 using mjblock::I32;

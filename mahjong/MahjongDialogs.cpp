@@ -283,10 +283,16 @@ void ZBScoreDialog::Build(const TilematchTable& table) {
   okButton->SetAltHotKey(kSpace);
   group = dialogs::MakeGroupBox(this, "Players", 22, 50, 453, 77, 3);
   group->SetTitleFont(5);
-  headings[0] = dialogs::MakeText(this, "Matches Found", 4, 173, 59, 100, 15, 3);
-  headings[1] = dialogs::MakeText(this, "Matches Left", 4, 270, 59, 100, 15, 3);
-  headings[2] = dialogs::MakeText(this, "Total Time Spent", 4, 327, 59, 150, 15, 3);
-  headings[2]->SetJustify(kCentred);
+  // The columns: the name, then three centred under their headings, each
+  // wide enough for its heading with room between them.
+  const int32_t xs[kColumns] = {33, 144, 244, 330};
+  const int32_t ws[kColumns] = {108, 96, 82, 142};
+  const char* const titles[kColumns - 1] = {"Matches Found", "Matches Left", "Total Time Spent"};
+  for (int32_t c = 1; c < kColumns; ++c) {
+    kivText*& heading = headings[c - 1];
+    heading = dialogs::MakeText(this, titles[c - 1], 4, xs[c], 59, ws[c], 15, 3);
+    heading->SetJustify(kCentred);
+  }
   TilePlayer* p1 = table.GetPlayer(1);
   TilePlayer* p2 = table.GetPlayer(2);
   const bool challenge = table.IsChallenge();
@@ -313,13 +319,11 @@ void ZBScoreDialog::Build(const TilematchTable& table) {
                   room->reshuffles == 1 ? "" : "s");
     texts[1][0] = note;
   }
-  const int32_t xs[kColumns] = {33, 209, 302, 327};
-  const int32_t ws[kColumns] = {120, 60, 60, 150};
   for (int32_t r = 0; r < kRows; ++r)
     for (int32_t c = 0; c < kColumns; ++c) {
       cells[r][c] =
           dialogs::MakeText(this, texts[r][c].c_str(), 4, xs[c], r == 0 ? 84 : 102, ws[c], 15, 4);
-      if (c == 3) cells[r][c]->SetJustify(kCentred);
+      if (c > 0) cells[r][c]->SetJustify(kCentred);
     }
 }
 

@@ -463,8 +463,10 @@ int32_t SolitaireHelpContext(int32_t game) {
   return 0;
 }
 
+// One sentence, wrapped by the message box to its width (a line break of
+// its own would leave "to leave?" alone on a line of its own).
 std::string LeavingQuestion(const std::string& gameName) {
-  return "You have a game of " + gameName + " in progress.  Are you sure you want\nto leave?";
+  return "You have a game of " + gameName + " in progress.  Are you sure you want to leave?";
 }
 
 void EndNetworkSession() {

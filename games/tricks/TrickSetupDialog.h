@@ -87,7 +87,7 @@ class TrickSetupButton : public kivButton {
 
 class TrickSetupDialog : public kivDialogBox {
  public:
-  static constexpr int32_t kPicture = 25002;
+  static constexpr int32_t kPicture = 25051;  // the titled dialog backdrop
   static constexpr int32_t kBoxView = 1038;
   static constexpr int32_t kRadioView = 25004;
   static constexpr int32_t kStartView = 25009;

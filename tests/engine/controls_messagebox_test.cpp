@@ -95,6 +95,8 @@ TEST_F(MessageBoxTest, LongMessagesWrapInsideTheBox) {
       {"Cannot Sign In Now",
        "You must wait until the start of a new game to sign in a different opponent.", plat::MB_OK},
       {"Customize", "Game in progress will be ended.\n Are you sure?", plat::MB_YESNO},
+      {"Leaving", "You have a game of Pinochle in progress.  Are you sure you want to leave?",
+       plat::MB_YESNO},
   };
   int32_t n = 0;
   for (const Case& c : cases) {

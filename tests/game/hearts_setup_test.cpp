@@ -7,9 +7,12 @@
 // one position twice changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/controls/kivButtonGroup.h"
+#include "engine/controls/kivText.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/hearts/HeartsGame.h"
 #include "games/tricks/hearts/HeartsRecord.h"
@@ -34,6 +37,11 @@ class HeartsSetupTest : public tricktest::NetworkTableWorld {
 TEST_F(HeartsSetupTest, TheCreatorSetsTheTableUpAndTheDealFollows) {
   TrickSetupDialog* d = G().GetSetupDialog();
   ASSERT_NE(d, nullptr);
+  EXPECT_STREQ(d->GetTitle()->GetText(), "Network Game Setup");
+  if (const char* folder = std::getenv("VARDEK_SHOTS")) {
+    Frame();
+    Backend().WritePng(std::string(folder) + "/hearts_network_setup.png");
+  }
   ASSERT_EQ(session.sent.size(), 1u) << "only the network rules before the set-up";
   EXPECT_EQ(session.sent[0][kMoveOffset], kMoveSettings);
   EXPECT_STREQ(d->Name(0)->GetText(), "Ann");

@@ -180,7 +180,7 @@ TEST_F(MenuCommandsTest, RoomChangesWithoutAGameInProgress) {
 TEST_F(MenuCommandsTest, LeavingKlondikeInProgressAsksAndSwitchesOnYes) {
   EnterKlondikeInProgress();
   EXPECT_EQ(LeavingQuestion(game->GetGameName(-1)),
-            "You have a game of Klondike in progress.  Are you sure you want\nto leave?");
+            "You have a game of Klondike in progress.  Are you sure you want to leave?");
   // No: the game goes on.
   EXPECT_TRUE(RunAnswering(40116, false));
   EXPECT_EQ(Room(), kRoomSolitaire);

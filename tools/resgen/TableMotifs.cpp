@@ -141,13 +141,15 @@ void SpaceCabin(Canvas& c, uint32_t seed) {
   }
   c.RoundedRectPath(34, 34, kW - 68, kH - 68, 22);
   c.Stroke(Hex(0x60C8FF, 0.35), 2);
-  // Portholes of the spaceship's cabin on both sides.
-  for (double y : {130.0, 350.0})
-    for (double x : {70.0, kW - 70.0}) {
-      cairo_arc(cr, x, y, 28, 0, 2 * kPi);
-      c.FillRadial(x - 6, y - 6, 2, 28, {{0, Hex(0x2A3A7A)}, {1, Hex(0x05060E)}}, true);
-      c.Stroke(Hex(0x8A94A6), 5);
-    }
+  // Portholes of the spaceship's cabin along the near wall: the one strip
+  // of the table where no solitaire game lays a pile or its outline, and
+  // clear of the player's plaque in the middle.
+  for (double x : {90.0, 190.0, kW - 190.0, kW - 90.0}) {
+    const double y = kH - 54, r = 22;
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    c.FillRadial(x - 5, y - 5, 2, r, {{0, Hex(0x2A3A7A)}, {1, Hex(0x05060E)}}, true);
+    c.Stroke(Hex(0x8A94A6), 4);
+  }
 }
 
 // --- Cubist ---------------------------------------------------------------------

@@ -107,9 +107,13 @@ void ColumnBox(Canvas& c, int tensX) {
   c.Stroke(Hex(0x6FA0D8), 1.2);
 }
 
+// Under the place, clear of the stacked edge the stock's pile shows below
+// its top card.
+constexpr int kCaptionGap = 9;
+
 void PlaceCaption(Canvas& c, const Place& place) {
   TextStyle style{"DejaVu Sans", 10, true, false, Hex(0xC8DCF0), TextAlign::Center};
-  c.Text(style, place.x + kCardW / 2.0, place.y + kCardH + 4, place.caption);
+  c.Text(style, place.x + kCardW / 2.0, place.y + kCardH + kCaptionGap, place.caption);
 }
 
 void CardSpot(Canvas& c, int x, int y) {
