@@ -1,0 +1,56 @@
+#include "bridge/game/BridgeMoves.h"
+
+namespace bridge {
+
+BridgeSeat SeatToAct(const BridgeMatchRecord& match) {
+  const BridgeMatchState state = match.GetState();
+  if (state == BridgeMatchState::AwaitCall) return match.GetCurrentAuction().GetNextCaller();
+  if (state == BridgeMatchState::AwaitLead || state == BridgeMatchState::AwaitCard) {
+    return match.GetCurrentPlay().GetNextPlayer();
+  }
+  return BridgeSeat();
+}
+
+MoveResult ApplyMove(BridgeMatchRecord& match, const BridgeMove& move) {
+  const BridgeMatchState state = match.GetState();
+  switch (move.kind) {
+    case BridgeMove::kDeal:
+      if (state != BridgeMatchState::AwaitDeal) return MoveResult::kNotAwaited;
+      match.NewDeal(move.seed);
+      return MoveResult::kApplied;
+    case BridgeMove::kBid: {
+      if (state != BridgeMatchState::AwaitCall) return MoveResult::kNotAwaited;
+      const BridgeCall call = move.GetCall();
+      if (call.IsNone() || !match.GetCurrentAuction().IsLegalCall(call)) {
+        return MoveResult::kIllegalCall;
+      }
+      match.AddCall(call);
+      return MoveResult::kApplied;
+    }
+    case BridgeMove::kPlay: {
+      if (state != BridgeMatchState::AwaitLead && state != BridgeMatchState::AwaitCard) {
+        return MoveResult::kNotAwaited;
+      }
+      const BridgeCard card = move.GetCard();
+      const BridgePlayState& play = match.GetCurrentPlay();
+      if (!card.IsValid() || !play.GetHand(play.GetNextPlayer()).HoldsCard(card) ||
+          !play.IsLegalCard(card)) {
+        return MoveResult::kIllegalCard;
+      }
+      match.PlayCard(card);
+      return MoveResult::kApplied;
+    }
+    default:
+      return MoveResult::kNotAwaited;
+  }
+}
+
+BridgeMatchState RunToWait(BridgeMatchRecord& match) {
+  while (!match.GetState().IsWaiting()) {
+    const BridgeMatchState before = match.GetState();
+    if (match.Advance() == before) break;
+  }
+  return match.GetState();
+}
+
+}  // namespace bridge
