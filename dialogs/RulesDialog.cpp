@@ -59,6 +59,8 @@ constexpr PageEntry kPages[] = {
      &RulesDialog::GoFishHelpFor},
     {kRoomPoker, &RulesDialog::BuildPokerPage, &RulesDialog::StorePokerPage,
      &RulesDialog::PokerHelpFor},
+    {kRoomBridge, &RulesDialog::BuildBridgePage, &RulesDialog::StoreBridgePage,
+     &RulesDialog::BridgeHelpFor},
     {kRoomCrazyEights, &RulesDialog::BuildCrazyEightsPage, &RulesDialog::StoreCrazyEightsPage,
      &RulesDialog::CrazyEightsHelpFor},
     {kRoomCribbage, &RulesDialog::BuildCribbagePage, &RulesDialog::StoreCribbagePage,
@@ -126,6 +128,7 @@ RulesDialog::~RulesDialog() {
   DeleteEuchrePage();
   DeleteGoFishPage();
   DeletePokerPage();
+  DeleteBridgePage();
   DeleteCrazyEightsPage();
   DeleteCribbagePage();
   DeleteOldMaidPage();

@@ -30,6 +30,7 @@ class kivListBox;
 class kivRadioButton;
 struct EuchrePage;
 struct GoFishPage;
+struct BridgePage;
 struct PokerPage;
 struct CrazyEightsPage;
 struct CribbagePage;
@@ -167,6 +168,11 @@ class RulesDialog : public kivDialogBox {
   void StorePokerPage(uint8_t* block) const;
   const char* PokerHelpFor(const kivEvent& event) const;
   void DeletePokerPage();
+  // --- The Bridge page (BridgePage.cpp) ---
+  void BuildBridgePage();
+  void StoreBridgePage(uint8_t* block) const;
+  const char* BridgeHelpFor(const kivEvent& event) const;
+  void DeleteBridgePage();
   // --- The Crazy Eights page (CrazyEightsPage.cpp) ---
   void BuildCrazyEightsPage();
   void StoreCrazyEightsPage(uint8_t* block) const;
@@ -228,6 +234,8 @@ class RulesDialog : public kivDialogBox {
   GoFishPage* goFishPage = nullptr;
   // Poker page.
   PokerPage* pokerPage = nullptr;
+  // Bridge page.
+  BridgePage* bridgePage = nullptr;
   // Crazy Eights page.
   CrazyEightsPage* crazyEightsPage = nullptr;
   // Cribbage page.
