@@ -6,7 +6,7 @@
 
 namespace {
 
-// Pieces 1-12 are the topic labels; pieces from 500 are Cribbage's, from 600 the
+// Pieces 1-12 are the topic labels; pieces from 400 are Bridge's, from 500 Cribbage's, from 600 the
 // solitaire pages, from 700 Hearts'. Each game's pieces join the text as its game is
 // built.
 const std::string kText =
@@ -22,6 +22,38 @@ const std::string kText =
     "#10#Bet & Draw#10#"
     "#11#Bid & Meld#11#"
     "#12#Tricks#12#"
+    "#400#Bridge is played by four, in two partnerships. Choose the other "
+    "three in the Players dialog.#400#"
+    "#401#Choose the scoring, the sorting and dummy play.#401#"
+    "#402#Welcome to Bridge!\n\n"
+    "Each deal has two parts. In the auction the four players call in turn to win the right to "
+    "name trumps; the side with the highest bid must then take at least six tricks plus the "
+    "number it bid. In the play the partner of the declarer lays his hand face up as dummy, "
+    "and the declarer plays both hands.#402#"
+    "#403#When it is your turn to call, the call box opens: click a bid, PASS, DOUBLE or "
+    "Redouble. Calls that are not allowed now are greyed. The Auction box shows every call "
+    "made so far.\n\n"
+    "To play a card, right-click it or drag it to the middle of the table. When you declare, "
+    "play dummy's cards the same way on dummy's turn.#403#"
+    "#404#The auction\n"
+    "A bid names a number of tricks over six (1 to 7) and a trump suit or no trump. Each bid "
+    "must be higher than the last: a higher number, or the same number in a higher suit "
+    "(clubs, diamonds, hearts, spades, no trump). You may double the other side's bid and "
+    "redouble a double of yours. Three passes in a row end the auction.#404#"
+    "#405#The play\n"
+    "The player on the declarer's left leads the first card, then dummy goes down. You must "
+    "follow the suit led when you can; otherwise you may play any card. The highest trump "
+    "wins the trick, or the highest card of the suit led. The winner leads next.#405#"
+    "#406#Trick points\n"
+    "Each trick bid over six scores 20 in clubs and diamonds, 30 in hearts and spades, and "
+    "40 for the first and 30 for the others in no trump, more when doubled. 100 trick points "
+    "make a game; a side that has won a game is vulnerable. The first side to win two games "
+    "wins the rubber and its bonus.#406#"
+    "#407#Other points\n"
+    "Overtricks, slams, honours and the penalties of a side that goes down are written above "
+    "the line; the Rubber Score shows them after every deal.\n\n"
+    "Four-deal bridge is over after four deals: each game made scores its bonus at once, and "
+    "the vulnerability is set by the deal.#407#"
     "#500#Play against a computer character, or against a second person at this computer: "
     "open the Players dialog.#500#"
     "#501#Choose Muggins, the first dealer, a seven-game match and how your hand is sorted.#501#"
@@ -629,6 +661,21 @@ const GSLayoutRecord kGinLayout[] = {
     kEndRecord,
 };
 
+// Bridge: the game, the auction and the play, the scoring.
+const GSLayoutRecord kBridgeLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 400, -1, -1, 100, 310, 315, 372, 0, -1},
+    {R::kText, 401, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 1, 339, 296, 0, 0, 0, -1},
+    {R::kText, 402, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 403, -1, -1, 309, 45, 580, 280, 0, 0},
+    {R::kText, 404, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 405, -1, -1, 309, 45, 580, 280, 0, 1},
+    {R::kText, 406, -1, -1, 22, 45, 293, 280, 0, 2},
+    {R::kText, 407, -1, -1, 309, 45, 580, 280, 0, 2},
+    kEndRecord,
+};
+
 // The games whose pages are not written yet: the boxes alone.
 const GSLayoutRecord kBoxesOnlyLayout[] = {PLAYERS_AND_SETTINGS, kEndRecord};
 
@@ -705,6 +752,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomOldMaid) return kOldMaidLayout;
   if (game == kRoomWar) return kWarLayout;
   if (game == kRoomGinRummy) return kGinLayout;
+  if (game == kRoomBridge) return kBridgeLayout;
   if (game == kRoomMemoryMatch) return kMemoryLayout;
   if (game == kRoomGravityTiles) return kSettingsOnlyLayout;
   if (game == kRoomMahjongSelection || !IsGameRoom(game)) return nullptr;

@@ -146,10 +146,36 @@ TEST_F(GSDialogTest, EuchreExplainsTheGameTheTricksAndTheScore) {
   }
 }
 
+TEST_F(GSDialogTest, BridgeExplainsTheAuctionThePlayAndTheScore) {
+  Enter(10);
+  GSDialog* d = Open(10);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->tabCount, 3);
+  const char* labels[] = {"Getting Started", "Rules", "Scoring"};
+  for (int32_t i = 0; i < 3; ++i) EXPECT_STREQ(d->tabs[i]->GetLabel()->GetText(), labels[i]);
+  ASSERT_EQ(d->texts.size(), 8u);
+  for (int32_t n = 400; n <= 407; ++n) {
+    EXPECT_EQ(Count(GettingStartedText(), "#" + std::to_string(n) + "#"), 2u) << n;
+    EXPECT_LE(GetPiece(n).size(), 408u) << n;
+  }
+  for (int32_t tab = 0; tab < 3; ++tab) {
+    if (tab > 0) {
+      d->tabs[tab - 1]->Uncheck();
+      d->tabs[tab]->Check();
+    }
+    Frames(2);
+    EXPECT_STREQ(d->texts[static_cast<size_t>(2 + 2 * tab)]->GetText(),
+                 GetPiece(402 + 2 * tab).c_str());
+    if (std::getenv("VARDEK_SHOTS") != nullptr)
+      Backend().WritePng(std::string(std::getenv("VARDEK_SHOTS")) + "/gs_bridge_" +
+                         std::to_string(tab) + ".png");
+  }
+}
+
 // On every page of every game whose pages are written, each text shows
 // whole: inside its box and clear of the Click Here buttons.
 TEST_F(GSDialogTest, EveryPageShowsItsTextsWhole) {
-  for (int32_t number : {0, 2, 3, 6, 15, 16, 17}) {
+  for (int32_t number : {0, 2, 3, 6, 10, 15, 16, 17}) {
     SCOPED_TRACE(number);
     Enter(number);
     GSDialog* d = Open(number);
