@@ -1,0 +1,68 @@
+// Dispatch tables: which rule answers which auction. Keys are written in the
+// auction notation and encoded once, at start-up, by the same SideCoder that
+// codes the live auction, into a fixed pool of keys sorted for lookup.
+//
+// Notation of a key (our side's calls, then optionally "|" and theirs):
+//   "1H 1S 2C"              the calls in the side's order, passes as P
+//   "1H 1S 2C + 2H, 2S"     a sequence and the last calls completing it
+//   "1C 2D then (3C, 3D)"   a bracketed list stands for any one member
+//   "1C 3D-4NT"             a range: every bid from the first to the last
+//   "1D (+P)"               also the same calls after one pass of ours
+//   "1H; 1S"                several sequences for one entry
+//   "1C | 1S P"             ours 1C and theirs 1S P (no "|": any of theirs)
+#pragma once
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "bridge/ai/BidContext.h"
+
+namespace bid {
+
+class BidRule;
+
+// A sub-dispatcher or a handling written in code: returns non-zero when it
+// handled the auction.
+using BidDispatchFn = int (*)(BidContext& ctx);
+
+struct BidDispatchSource {
+  const char* keys;
+  // A rule's name, or "Pass" (the dispatcher rates Pass 3 itself); null
+  // when `handle` is set.
+  const char* rule;
+  BidDispatchFn handle = nullptr;
+};
+
+class BidDispatchTable {
+ public:
+  // Compiles the entries into the key pool (at start-up: the dispatchers
+  // build their tables as namespace-scope objects).
+  BidDispatchTable(const char* name, std::span<const BidDispatchSource> entries);
+
+  // The entry for the two codes: an entry listing their calls first, then
+  // one for any of theirs; null when the table does not list the auction.
+  const BidDispatchSource* Find(AuctionCode ours, AuctionCode theirs) const;
+  // Performs the entry's handling; 0 when the auction is not listed.
+  int Dispatch(BidContext& ctx) const;
+  int KeyCount() const { return count_; }
+  const char* Name() const { return name_; }
+
+ private:
+  const char* name_;
+  std::span<const BidDispatchSource> entries_;
+  std::span<const BidRule* const> rules_;
+  int32_t first_ = 0;
+  int32_t count_ = 0;
+};
+
+// Every call sequence a key text stands for ("1C 2D then (3C, 3D)" gives two),
+// for the tests; on a fault, an empty list and the message in `error`.
+std::vector<std::vector<uint8_t>> ExpandSequences(std::string_view text, std::string& error);
+
+// The notation of a call sequence: "1C P 1H".
+std::string SequenceText(std::span<const uint8_t> calls);
+
+// Records a fault of a start-up table (shown by RuleCompileErrors).
+void ReportTableFault(const char* table, const char* where, const char* message);
+
+}  // namespace bid

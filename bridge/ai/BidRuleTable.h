@@ -1,0 +1,54 @@
+// The bidding rule files, in one ordered list.
+//
+// How to add a rule file (one file per group of rules, in bridge/ai/bidding/
+// or its competitive/ and uncontested/ sub-folders):
+//
+//  1. Write the rows as data, in the notation of the tables:
+//
+//       constexpr bid::BidRowSource kResponseToOneHeart[] = {
+//           {"1", "hcp >= 17 and len(S) >= 5", "-> 2S"},
+//           {"4", "hcp <= 10 and len(H) >= 5 and shortest <= 1",
+//            "ourPartScore >= 40 -> 2H; ourPartScore < 10 -> 4H; otherwise -> 3H; each (decided)"},
+//           {"5", "hcp <= 10 and len(H) >= 5", "4H:1, go on"},
+//           {"14", "otherwise", "-> Pass"},
+//       };
+//
+//     Conditions: facts (hcp, dist, len(S), pts(H), longest, second, third,
+//     shortest, balanced, position, weVulnerable, theyVulnerable,
+//     ourPartScore, aces, kings, has(SA), trump, answer; BidFacts.cpp),
+//     numbers, + - mod, = != < <= > >=, ranges "hcp 15-17", and, or, not,
+//     brackets, "otherwise". Actions: "-> 2H" rates 2H 3 and ends the rule;
+//     "2H:1" rates a lesser candidate and goes on; "(decided)" or
+//     "-> 2H (decided)" sets decided; "continue with 6" goes on with the
+//     first row labelled 6 (or 6a, 6b ...), forward only; "stop" ends the
+//     rule; cases "cond -> call; otherwise -> call" take the first case whose
+//     condition holds; "6T" is a bid in the trump strain the dispatcher
+//     passes. A family (BidFamilySource) is one template of rows with
+//     {placeholders} and a member table.
+//  2. Gather them in one BidRuleFile at the end of the file:
+//       extern const bid::BidRuleFile kResponsesToMajorRules;
+//       const bid::BidRuleFile kResponsesToMajorRules{"Responses to 1H and 1S", kRules};
+//     and declare it below.
+//  3. Add it to the list in BidRuleTable.cpp. Every rule is compiled at
+//     start-up; the test "bridge_rules.every_rule_compiles" names any row that
+//     does not, and the corpus files (tests/bridge/corpus/*.jsonl, one case a
+//     line, run by bin/bridge_corpus) hold the rule's cases.
+//
+// Dispatch keys are written the same way, in the auction notation
+// (BidDispatch.h): "1H 1S 2C", "1H 1S 2C + 2H, 2S", "(1C, 1D) X", "1C 3D-4NT",
+// "1D (+P)", with "|" between our calls and theirs.
+#pragma once
+#include <span>
+
+#include "bridge/ai/BidRule.h"
+
+namespace bid {
+
+// Every rule file, in the order they are compiled.
+std::span<const BidRuleFile* const> RuleFiles();
+
+extern const BidRuleFile kOpeningRules;    // bidding/BidOpeningRules.cpp
+extern const BidRuleFile kSlamAnswerRules; // bidding/AceKingAnswerRules.cpp
+extern const BidRuleFile kSharedRules;     // bidding/SharedRules.cpp
+
+}  // namespace bid
