@@ -4,6 +4,12 @@
 
 namespace bid {
 
+namespace {
+BidTrace lastTrace;
+}  // namespace
+
+BidTrace LastTrace() { return lastTrace; }
+
 void RunRule(const char* name, BidContext& ctx) {
   if (const BidRule* rule = FindRule(name)) rule->Run(ctx);
 }
@@ -29,6 +35,7 @@ void RateCalls(BidContext& ctx) {
     if (r == 3) ctx.ratings[0] = 3;
     r = -1;
   }
+  lastTrace = BidTrace{ctx.lastRule, ctx.lastRow};
   if (ctx.ourCode == 0) return;
   if (ctx.weBidLast == 1 && ctx.decided == 0) FallbackPartScoreGame(ctx);
   if (ctx.weBidLast == 0) FallbackDoubleSlam(ctx);

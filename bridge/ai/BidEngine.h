@@ -26,6 +26,14 @@ int BidAfterNotrumpOrTwoLevelOpening(BidContext& ctx);
 void FallbackPartScoreGame(BidContext& ctx);
 void FallbackDoubleSlam(BidContext& ctx);
 
+// The rule row that rated last in the latest decision, for traces and the
+// corpus driver's failure lines; no decision reads it.
+struct BidTrace {
+  const BidRule* rule = nullptr;
+  int32_t row = -1;
+};
+BidTrace LastTrace();
+
 // Runs a rule by name (a fault at start-up if it does not exist; then
 // nothing is rated).
 void RunRule(const char* name, BidContext& ctx);
