@@ -30,13 +30,17 @@
 //       const bid::BidRuleFile kResponsesToMajorRules{"Responses to 1H and 1S", kRules};
 //     and declare it below.
 //  3. Add it to the list in BidRuleTable.cpp. Every rule is compiled at
-//     start-up; the test "bridge_rules.every_rule_compiles" names any row that
+//     start-up; the test RuleNotation.EveryRuleCompiles names any row that
 //     does not, and the corpus files (tests/bridge/corpus/*.jsonl, one case a
 //     line, run by bin/bridge_corpus) hold the rule's cases.
 //
-// Dispatch keys are written the same way, in the auction notation
-// (BidDispatch.h): "1H 1S 2C", "1H 1S 2C + 2H, 2S", "(1C, 1D) X", "1C 3D-4NT",
-// "1D (+P)", with "|" between our calls and theirs.
+//  4. The auctions a rule answers go into its dispatcher's table, a
+//     BidDispatchTable of {keys, rule name or "Pass"} entries (BidDispatch.h),
+//     keys in the auction notation: "1H 1S 2C", "1H 1S 2C + 2H, 2S",
+//     "(1C, 1D) X", "1C 3D-4NT", "1D (+P)", with "|" between our calls and
+//     theirs. BidDispatchers.cpp holds each dispatcher where the engine's
+//     order calls it; a dispatcher that grows a table moves to a file of its
+//     own.
 #pragma once
 #include <span>
 

@@ -4,10 +4,8 @@
 // questions; the minimal lead and card.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
-
 #include "bridge/ai/BridgePlayerAI.h"
+#include "bridge/game/BridgeDeal.h"
 
 namespace {
 
@@ -15,13 +13,12 @@ struct Deal {
   BridgeHand hands[4];  // by seat code: North, East, South, West
 };
 
-Deal RandomDeal(std::mt19937& rng) {
-  std::vector<uint8_t> pack;
-  for (uint8_t suit = 0x10; suit <= 0x40; suit += 0x10)
-    for (uint8_t rank = 1; rank <= 13; ++rank) pack.push_back(uint8_t(suit + rank));
-  std::shuffle(pack.begin(), pack.end(), rng);
+// The next deal of the game's own generator.
+Deal NextDeal() {
+  BridgeDeal deal;
+  deal.Shuffle();
   Deal d;
-  for (size_t i = 0; i < pack.size(); ++i) d.hands[i % 4].AddHeldCard(BridgeCard(pack[i]));
+  for (uint32_t s = 0; s < 4; ++s) d.hands[s] = deal.GetHand(BridgeSeat::FromSeatCode(s));
   return d;
 }
 
@@ -54,13 +51,13 @@ class Scoring : public BridgeRubber {
 };
 
 TEST(BridgePlayer, FourComputerPlayersBidRandomDealsToTheEnd) {
-  std::mt19937 rng(20261229);
+  bridge::SeedRandom(20261229);
   BridgeSAYCPlayerAI players[3] = {BridgeSAYCPlayerAI(BridgeAISkill(1)),
                                    BridgeSAYCPlayerAI(BridgeAISkill(2)),
                                    BridgeSAYCPlayerAI(BridgeAISkill(3))};
   int opened = 0, calls = 0;
   for (int round = 0; round < 10000; ++round) {
-    Deal d = RandomDeal(rng);
+    Deal d = NextDeal();
     Scoring scoring(round & 1, round & 2, (round % 5) * 20);
     BridgeAuction auction;
     auction.Start(BridgeSeat::FromSeatCode(uint32_t(round)));
@@ -93,8 +90,8 @@ TEST(BridgePlayer, RatingsOfIllegalCallsAndOfBytesThatAreNoCall) {
   BridgeSAYCPlayerAI player{BridgeAISkill(2)};
   BridgeAuction auction = Calls(BridgeSeat::North, {"1NT"});
   Scoring scoring(false, false, 0);
-  std::mt19937 rng(7);
-  Deal d = RandomDeal(rng);
+  bridge::SeedRandom(7);
+  Deal d = NextDeal();
   const BridgeHand& hand = d.hands[1];
   EXPECT_EQ(player.RateCall(BridgeCall(0x11), hand, auction, scoring, player), -1);  // 1C
   EXPECT_EQ(player.RateCall(BridgeCall::Redouble, hand, auction, scoring, player), -1);
@@ -158,8 +155,8 @@ TEST(BridgePlayer, ShownSuitsReadConventionsByTheirMeaning) {
 }
 
 TEST(BridgePlayer, LeadAndCardAreHeldAndLegal) {
-  std::mt19937 rng(11);
-  Deal d = RandomDeal(rng);
+  bridge::SeedRandom(11);
+  Deal d = NextDeal();
   BridgeSAYCPlayerAI player{BridgeAISkill(3)};
   BridgeAuction auction = Calls(BridgeSeat::North, {"1NT", "P", "P", "P"});
   Scoring scoring(false, false, 0);
