@@ -6,6 +6,7 @@
 // and otherwise passes.
 #include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidEngine.h"
+#include "bridge/ai/BidRule.h"
 
 namespace bid {
 
@@ -29,11 +30,14 @@ int BidAfterMinorOpening(BidContext& ctx) { return kAfterMinor.Dispatch(ctx); }
 
 int BidAfterNotrumpOrTwoLevelOpening(BidContext& ctx) {
   if (kAfterNotrump.Dispatch(ctx)) return 1;
+  static const BidRule* const aceAnswer = FindRule("RuleAceAnswer");
+  static const BidRule* const kingAnswer = FindRule("RuleKingAnswer");
   uint8_t contract = ctx.auction->ContractBid();
-  if (ctx.weBidLast == 1 && contract == MakeBid(4, kNoTrump))
-    RunRule("RuleAceAnswer", ctx);
-  else if (ctx.weBidLast == 1 && contract == MakeBid(5, kNoTrump))
-    RunRule("RuleKingAnswer", ctx);
+  const BidRule* answer = nullptr;
+  if (ctx.weBidLast == 1 && contract == MakeBid(4, kNoTrump)) answer = aceAnswer;
+  if (ctx.weBidLast == 1 && contract == MakeBid(5, kNoTrump)) answer = kingAnswer;
+  if (answer)
+    answer->Run(ctx);
   else
     ctx.ratings[0] = 3;
   return 1;

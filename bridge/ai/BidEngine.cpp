@@ -47,6 +47,9 @@ uint8_t ChosenCall(const BidContext& ctx) {
   return kPass;
 }
 
-void BidOpening(BidContext& ctx) { RunRule("BidOpening", ctx); }
+void BidOpening(BidContext& ctx) {
+  static const BidRule* const rule = FindRule("BidOpening");
+  if (rule) rule->Run(ctx);
+}
 
 }  // namespace bid
