@@ -24,6 +24,16 @@ bool CardList::Remove(Card card) {
   return true;
 }
 
+void CardList::InsertAt(int32_t index, Card card) {
+  const int32_t at = std::clamp(index, 0, Size());
+  cards.insert(cards.begin() + at, card);
+}
+
+void CardList::RemoveAt(int32_t index) {
+  if (index < 0 || index >= Size()) return;
+  cards.erase(cards.begin() + index);
+}
+
 int32_t CardList::IndexOf(Card card) const {
   auto at = std::find(cards.begin(), cards.end(), card);
   return at == cards.end() ? -1 : static_cast<int32_t>(at - cards.begin());

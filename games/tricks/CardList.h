@@ -27,6 +27,11 @@ class CardList {
   void InsertSorted(Card card);
   // Removes the first occurrence; false when the card is not there.
   bool Remove(Card card);
+  // Inserts before `index` (clamped to 0 .. Size()); removes the card at
+  // `index` (nothing outside 0 .. Size() - 1). Tables whose hands keep
+  // their own order, or carry marks beside each card, place cards so.
+  void InsertAt(int32_t index, Card card);
+  void RemoveAt(int32_t index);
   bool Contains(Card card) const { return IndexOf(card) >= 0; }
   int32_t IndexOf(Card card) const;
   // The last `count` cards as their own list (the last trick of a pile).
