@@ -29,6 +29,8 @@
 #include "shell/MenuCommands.h"
 #include "shell/login/LoginDialog.h"
 #include "shell/login/MultiPlayerDialog.h"
+#include "shell/players/BoardCharacter.h"
+#include "shell/players/CharacterSpeech.h"
 #include "shell/players/PieceButton.h"
 #include "tests/game/TrickRoomSupport.h"
 
@@ -104,6 +106,35 @@ class CribbageRoomTest : public tricktest::TrickRoomWorld {
            std::to_string(T().handsDealt) + ", state " +
            std::to_string(CurrentBoardRoom()->GetScript()->GetState());
   }
+  // Plays until the computer (seat 1) says Go with cards still to come on
+  // the other side, then reads the banner: its first line when it shows
+  // over the top seat, else empty.
+  std::string BannerAfterComputersGo() {
+    auto computerSaidGo = [&] {
+      if (CurrentPhase(T()) != Phase::kPegging || !T().At(1).saidGo) return false;
+      // Go said for want of a card that fits, not for want of cards.
+      const Hand& h = T().At(1).hand;
+      for (int32_t i = 0; i < h.size; ++i)
+        if (!IsPlayed(T().pegging, h.At(i))) return true;
+      return false;
+    };
+    if (!PlayUntil(computerSaidGo, 40000))
+      return "(no Go)";
+    Frames(3);
+    kivView* banner = G().GetBanner();
+    if (!banner || !banner->IsShown() || banner->GetY() != 165) return "";
+    return G().BannerText(0)->GetText();
+  }
+  // Plays until the first count of the show is in its dialog.
+  bool PlayToTheFirstCount() {
+    return RunUntil(
+        [this] {
+          if (G().GetScoreDialog()) return true;
+          UserActs();
+          return false;
+        },
+        20000);
+  }
   std::string SavedFile() const { return folders.User() + "/user0/cribb0.sav"; }
   // The Players dialog's line of a seat.
   static int32_t FindLine(int32_t seat) {
@@ -157,13 +188,7 @@ TEST_F(CribbageRoomTest, ADamagedSavedGameIsRefusedAndChangesNothing) {
 }
 
 TEST_F(CribbageRoomTest, TheShowIsCountedInTheDialogAndPegged) {
-  ASSERT_TRUE(RunUntil(
-      [this] {
-        if (G().GetScoreDialog()) return true;
-        UserActs();
-        return false;
-      },
-      20000));
+  ASSERT_TRUE(PlayToTheFirstCount());
   const CribScoreDialog* d = G().GetScoreDialog();
   ASSERT_FALSE(d->Lines().empty());
   const int32_t seat = T().current;
@@ -175,13 +200,7 @@ TEST_F(CribbageRoomTest, TheShowIsCountedInTheDialogAndPegged) {
 
 // At the show the hand that is not being counted lies under the markers.
 TEST_F(CribbageRoomTest, TheOtherHandIsMarkedWhileAHandIsCounted) {
-  ASSERT_TRUE(RunUntil(
-      [this] {
-        if (G().GetScoreDialog()) return true;
-        UserActs();
-        return false;
-      },
-      20000));
+  ASSERT_TRUE(PlayToTheFirstCount());
   const int32_t other = 1 - T().current;
   const Hand& h = T().At(other).hand;
   int32_t marked = 0;
@@ -369,6 +388,81 @@ TEST_F(CribbageAnimatedTest, APegWalksHoleByHole) {
   EXPECT_NE(peg->GetPriority(), 100);
   // The hand goes on.
   ASSERT_TRUE(PlayUntil([this] { return CurrentPhase(T()) == Phase::kHandOver || T().gameOver; }));
+}
+
+// A computer's Go shows the "Go" banner over its seat when speech is off;
+// with speech on it says so aloud instead.
+TEST_F(CribbageRoomTest, AComputersGoShowsTheGoBannerWhenSpeechIsOff) {
+  EXPECT_EQ(BannerAfterComputersGo(), "Go");
+}
+
+class CribbageSpeakingTest : public CribbageRoomTest {
+ protected:
+  void Adjust(UserProfile& record) override { record.characterSpeech = 1; }
+};
+
+TEST_F(CribbageSpeakingTest, AComputersGoIsSaidAloudWithoutTheBanner) {
+  EXPECT_EQ(BannerAfterComputersGo(), "");
+}
+
+// Two people at one computer: each is told his turn in a message box and
+// sees only his own cards while he acts; the other's lie face down. The
+// hand is played and counted to its end without Muggins.
+TEST_F(CribbageRoomTest, TwoPeopleShareTheTable) {
+  BoardCharacter* bob = G().Character(1);
+  bob->SetCharacter(kPersonCharacter, false);
+  bob->SetPersonName("Bob");
+  G().SeatsChanged(true);
+  ASSERT_TRUE(G().SharedTable());
+  // Return every tenth of a second for two minutes answers each message
+  // box as it comes (a box waits for input, and no frame runs meanwhile).
+  plat::HeadlessBackend& backend = Backend();
+  for (uint64_t t = 100; t <= 120'000; t += 100) backend.QueueKey(backend.Clock() + t, plat::VK_RETURN, 13);
+  int32_t waits[2] = {}, faceFaults = 0;
+  bool allPlayed = false;
+  // Whoever is to act: two crib cards, then the first card that fits or Go;
+  // every message box ("It's Bob's turn.") and count dialog is answered.
+  auto act = [&] {
+    CribbageGame& g = G();
+    if (CribScoreDialog* d = g.GetScoreDialog()) {
+      d->Dispose();
+      g.ScoreDialogClosed();
+      return;
+    }
+    if (!g.WaitingForUser()) return;
+    const int32_t seat = T().current;
+    ++waits[seat];
+    for (int32_t i = 0; i < T().At(1 - seat).hand.size; ++i) {
+      const cribgin::PlayingCard card = T().At(1 - seat).hand.At(i);
+      CribbageCard* c = g.ActorOf(card);
+      if (c && c->IsShown() && c->IsFaceUp() && !IsPlayed(T().pegging, card)) ++faceFaults;
+    }
+    const Seat& me = T().At(seat);
+    if (CurrentPhase(T()) == Phase::kDiscard) {
+      if (me.cribIndex1 < 0) g.QuickPlayCard(me.hand.At(5));
+      if (me.cribIndex2 < 0) g.QuickPlayCard(me.hand.At(4));
+      g.TrayOkay();
+      return;
+    }
+    for (int32_t i = 0; i < me.hand.size; ++i)
+      if (!IsPlayed(T().pegging, me.hand.At(i)) && Fits(T().pegging, me.hand.At(i).PipValue())) {
+        g.QuickPlayCard(me.hand.At(i));
+        return;
+      }
+    g.GoPressed();
+  };
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        act();
+        allPlayed = allPlayed || T().pegging.AllPlayed();
+        return allPlayed && CurrentPhase(T()) == Phase::kHandOver;
+      },
+      40000))
+      << Where();
+  EXPECT_GT(waits[0], 3);
+  EXPECT_GT(waits[1], 3);
+  EXPECT_EQ(faceFaults, 0);
+  EXPECT_GT(T().At(0).score + T().At(1).score, 0);
 }
 
 }  // namespace

@@ -92,6 +92,20 @@ void DrawChip(Canvas& c, double cx, double cy, double r, const ChipLook& look, b
   c.Text(t, cx, cy - t.pixelSize * 0.62, look.label);
 }
 
+// A chip lying flat, seen from the side as an ellipse rx x ry round (cx, cy).
+void DrawLyingChip(Canvas& c, double cx, double cy, double rx, double ry, const ChipLook& look, double edge) {
+  cairo_t* cr = c.Cr();
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  c.SetColor(Hex(look.face));
+  cairo_fill_preserve(cr);
+  c.Stroke(Hex(look.edge), edge);
+}
+
 Sprite ChipButtons() {
   Sprite s;
   constexpr int kSize = 38;
@@ -183,23 +197,11 @@ Image ChipPile(int size) {
   const int stacks = 1 + size / 3, height = 2 + size * 2;
   const int w = 18 + 14 * (stacks - 1), h = 14 + height * 3;
   Canvas c(w, h);
-  cairo_t* cr = c.Cr();
   for (int s = 0; s < stacks; ++s) {
     const ChipLook& look = kChips[(size + s) % 8];
     const double cx = 9 + 14 * s;
     const int count = height - (s % 2) * (size / 2);
-    for (int k = 0; k < count; ++k) {
-      const double cy = h - 7 - 3 * k;
-      cairo_new_path(cr);
-      cairo_save(cr);
-      cairo_translate(cr, cx, cy);
-      cairo_scale(cr, 8, 4);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-      cairo_restore(cr);
-      c.SetColor(Hex(look.face));
-      cairo_fill_preserve(cr);
-      c.Stroke(Hex(look.edge), 1);
-    }
+    for (int k = 0; k < count; ++k) DrawLyingChip(c, cx, h - 7 - 3 * k, 8, 4, look, 1);
   }
   Image image = c.ToImage();
   DitherTo15Bit(image, kFirstPileView + static_cast<uint32_t>(size));
@@ -237,18 +239,7 @@ Image Standings() {
   for (int s = 0; s < 3; ++s) {
     const ChipLook& look = kChips[(s * 3 + 2) % 8];
     const double cx = 268 + 40 * s;
-    for (int k = 0; k < 6 + 2 * (s % 2); ++k) {
-      const double cy = 268 - 4 * k;
-      cairo_new_path(cr);
-      cairo_save(cr);
-      cairo_translate(cr, cx, cy);
-      cairo_scale(cr, 16, 7);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-      cairo_restore(cr);
-      c.SetColor(Hex(look.face));
-      cairo_fill_preserve(cr);
-      c.Stroke(Hex(look.edge), 1.5);
-    }
+    for (int k = 0; k < 6 + 2 * (s % 2); ++k) DrawLyingChip(c, cx, 268 - 4 * k, 16, 7, look, 1.5);
   }
   Image image = c.ToImage();
   DitherTo15Bit(image, kStandingsView);

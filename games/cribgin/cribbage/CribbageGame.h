@@ -186,6 +186,9 @@ class CribbageGame : public kivObject, public TableNetworkGame {
   kivView* Marker(int32_t i) const {
     return i >= 0 && i < cribbage::kPegCards ? markers[static_cast<size_t>(i)] : nullptr;
   }
+  // The pegging banner and its three lines.
+  kivView* GetBanner() const { return banner; }
+  kivText* BannerText(int32_t i) const { return i >= 0 && i < 3 ? bannerTexts[static_cast<size_t>(i)] : nullptr; }
   // Peg 0-3 of a seat (two scoring pegs, the match peg, the colour piece).
   kivActor* Peg(int32_t seat, int32_t peg) const {
     return peg >= 0 && peg < 4 ? pegs[static_cast<size_t>(seat & 1)][static_cast<size_t>(peg)] : nullptr;
@@ -237,6 +240,7 @@ class CribbageGame : public kivObject, public TableNetworkGame {
   void ShowCountBox();
   void ShowPegBanner(const cribbage::MoveResult* r, bool heels, int32_t goSide);
   void HideBanner();
+  bool GoSaidAloud(int32_t seat) const;
   void ShowTray(bool show);
   void PlacePegs(bool animate, int32_t nextState, int32_t ticks);
   // The peg at its hole; with `walker` (the room script, animations on) it

@@ -19,6 +19,7 @@
 #include "games/cribgin/cribbage/CribbageGame.h"
 #include "games/cribgin/cribbage/CribbagePegWalk.h"
 #include "games/cribgin/cribbage/RoomCrib.h"
+#include "engine/Startup.h"
 #include "shell/Game.h"
 #include "shell/cards/CardLook.h"
 #include "shell/players/BoardCharacter.h"
@@ -451,6 +452,13 @@ void CribbageGame::HideBanner() {
     if (t) t->Hide();
 }
 
+// A computer character says its Go aloud when speech is on (and the
+// resources are not reduced); the banner shows it otherwise.
+bool CribbageGame::GoSaidAloud(int32_t seat) const {
+  return !IsPerson(seat) && !SharedTable() && Shell() && Shell()->GetCharacterSpeech() &&
+         !Startup().reducedResources;
+}
+
 void CribbageGame::ShowPegBanner(const MoveResult* r, bool heels, int32_t goSide) {
   if (!banner) return;
   std::vector<std::string> lines;
@@ -475,7 +483,7 @@ void CribbageGame::ShowPegBanner(const MoveResult* r, bool heels, int32_t goSide
     if (r->turn.pointSeat >= 0) {
       lines.push_back("Go for 1");
       seat = r->turn.pointSeat;
-    } else if (r->kind == kMovePlayer && lines.empty() && !r->card.code) {
+    } else if (r->kind == kMovePlayer && lines.empty() && !r->card.code && !GoSaidAloud(r->seat)) {
       lines.push_back("Go");
     }
   }
@@ -544,6 +552,9 @@ void CribbageGame::PlacePeg(int32_t seat, int32_t peg, int32_t fromHole, kivScri
 
 void CribbageGame::PlacePegs(bool animate, int32_t nextState, int32_t ticks) {
   kivScript* script = Script();
+  // Pegs put straight in place (a restored game, new settings) end a walk
+  // still under way.
+  if (!animate && script && dynamic_cast<PegWalkScript*>(script->GetChild())) script->SetChild(nullptr);
   bool moving = false;
   for (int32_t seat = 0; seat < kSeats; ++seat) {
     const Seat& s = table.At(seat);
