@@ -74,7 +74,8 @@ int DistributionPoints(const std::array<int32_t, 4>& lengths) {
   return points;
 }
 
-void EvaluateHandFacts(BidContext& ctx) {
+void EvaluateHand(BidContext& ctx) {
+  BuildAuctionCodes(ctx);
   ctx.hcp = ctx.aces = ctx.kings = 0;
   for (int s = 0; s < 4; ++s) {
     const BidHand& h = ctx.hand;

@@ -91,8 +91,9 @@ struct BidContext {
 
 // Fills bidder, position, weBidLast and the two codes from the auction.
 void BuildAuctionCodes(BidContext& ctx);
-// Fills the hand facts from ctx.hand.
-void EvaluateHandFacts(BidContext& ctx);
+// Fills the auction facts (BuildAuctionCodes) and then the hand facts from
+// ctx.hand.
+void EvaluateHand(BidContext& ctx);
 // The length and shortness points of four suit lengths.
 int DistributionPoints(const std::array<int32_t, 4>& lengths);
 

@@ -18,6 +18,14 @@ void ReadAuction(const BridgeAuction& auction, bid::BidAuction& out) {
   for (int32_t p = 1; p <= auction.GetCallCount(); ++p) out.Add(auction.GetCall(p).GetValue());
 }
 
+// The score facts of the bidder's side; the scoring is read only here.
+void ReadScoring(bid::BidContext& ctx, const BridgeRubber& scoring) {
+  BridgeSide side = BridgeSeat(ctx.bidder).GetSide();
+  ctx.weVulnerable = scoring.IsVulnerable(side) ? 1 : 0;
+  ctx.theyVulnerable = scoring.IsVulnerable(side.GetOther()) ? 1 : 0;
+  ctx.ourPartScore = scoring.GetPartScore(side);
+}
+
 // The whole decision: the record on the stack, facts, ratings.
 void Decide(const BridgeHand& hand, const BridgeAuction& auction, const BridgeRubber& scoring,
             bid::BidAuction& calls, bid::BidContext& ctx) {
@@ -28,12 +36,8 @@ void Decide(const BridgeHand& hand, const BridgeAuction& auction, const BridgeRu
     if (!card.IsValid()) continue;
     ctx.hand.suits[size_t(SuitIndex(card.GetSuit()))] |= card.GetRank().GetBit();
   }
-  bid::BuildAuctionCodes(ctx);
-  bid::EvaluateHandFacts(ctx);
-  BridgeSide side = BridgeSeat(ctx.bidder).GetSide();
-  ctx.weVulnerable = scoring.IsVulnerable(side) ? 1 : 0;
-  ctx.theyVulnerable = scoring.IsVulnerable(side.GetOther()) ? 1 : 0;
-  ctx.ourPartScore = scoring.GetPartScore(side);
+  bid::EvaluateHand(ctx);
+  ReadScoring(ctx, scoring);
   for (int i = 0; i < bid::kCallCount; ++i)
     ctx.legal[size_t(i)] = auction.IsLegalCall(BridgeCall(bid::CallAt(i))) != 0;
   bid::RateCalls(ctx);

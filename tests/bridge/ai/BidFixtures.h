@@ -56,8 +56,7 @@ inline bid::BidContext Context(const bid::BidAuction& a, std::string_view hand, 
   bid::BidContext ctx;
   ctx.auction = &a;
   ctx.hand = Hand(hand);
-  bid::BuildAuctionCodes(ctx);
-  bid::EvaluateHandFacts(ctx);
+  bid::EvaluateHand(ctx);
   ctx.weVulnerable = weVul;
   ctx.theyVulnerable = theyVul;
   ctx.ourPartScore = partScore;
