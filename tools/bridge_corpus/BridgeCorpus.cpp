@@ -19,11 +19,12 @@ struct Json {
   long long number = 0;
   std::string text;
   std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> members;
+  // An object's members: keys[i] names items[i].
+  std::vector<std::string> keys;
 
   const Json* Get(std::string_view key) const {
-    for (const auto& [k, v] : members)
-      if (k == key) return &v;
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] == key) return &items[i];
     return nullptr;
   }
 };
@@ -135,8 +136,9 @@ class JsonReader {
       Space();
       if (pos_ >= s_.size() || s_[pos_] != ':') return Fail("':' expected");
       ++pos_;
-      out.members.emplace_back(std::move(key), Json{});
-      if (!Value(out.members.back().second, depth + 1)) return false;
+      out.keys.push_back(std::move(key));
+      out.items.emplace_back();
+      if (!Value(out.items.back(), depth + 1)) return false;
       Space();
       if (pos_ < s_.size() && s_[pos_] == ',') {
         ++pos_;
@@ -269,7 +271,9 @@ bool ParseCase(std::string_view line, Case& out, std::string& error) {
   }
   if (const Json* rated = j.Get("rated")) {
     if (rated->kind != Json::kObject) return error = "rated is not an object", false;
-    for (const auto& [key, value] : rated->members) {
+    for (size_t i = 0; i < rated->keys.size(); ++i) {
+      const std::string& key = rated->keys[i];
+      const Json& value = rated->items[i];
       uint8_t c = bid::ParseCall(key);
       if (c == bid::kNoCall) return error = "rated names no call '" + key + "'", false;
       if (value.kind != Json::kNumber || value.number < -1 || value.number > 3)
