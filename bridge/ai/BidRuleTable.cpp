@@ -1,14 +1,12 @@
 #include "bridge/ai/BidRuleTable.h"
 
-#include <array>
-
 namespace bid {
 
 namespace {
-constexpr std::array<const BidRuleFile*, 3> kFiles = {
-    &kOpeningRules,
-    &kSlamAnswerRules,
-    &kSharedRules,
+constexpr const BidRuleFile* kFiles[] = {
+#define VARDEK_BID_RULES(name) &name,
+#include "bridge/ai/BidRuleFiles.inc"
+#undef VARDEK_BID_RULES
 };
 }  // namespace
 

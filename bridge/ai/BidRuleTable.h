@@ -26,21 +26,24 @@
 //     passes. A family (BidFamilySource) is one template of rows with
 //     {placeholders} and a member table.
 //  2. Gather them in one BidRuleFile at the end of the file:
-//       extern const bid::BidRuleFile kResponsesToMajorRules;
-//       const bid::BidRuleFile kResponsesToMajorRules{"Responses to 1H and 1S", kRules};
-//     and declare it below.
-//  3. Add it to the list in BidRuleTable.cpp. Every rule is compiled at
-//     start-up; the test RuleNotation.EveryRuleCompiles names any row that
-//     does not, and the corpus files (tests/bridge/corpus/*.jsonl, one case a
-//     line, run by bin/bridge_corpus) hold the rule's cases.
+//       constinit const bid::BidRuleFile kResponsesToMajorRules{
+//           "Responses to 1H and 1S", kRules};
+//  3. Add its one line to BidRuleFiles.inc, at the end of its group (that
+//     also declares it here). Every rule is compiled at start-up; the test
+//     RuleNotation.EveryRuleCompiles names any row that does not, and the
+//     corpus files (tests/bridge/corpus/*.jsonl, one case a line, run by
+//     bin/bridge_corpus) hold the rule's cases.
 //
 //  4. The auctions a rule answers go into its dispatcher's table, a
 //     BidDispatchTable of {keys, rule name or "Pass"} entries (BidDispatch.h),
 //     keys in the auction notation: "1H 1S 2C", "1H 1S 2C + 2H, 2S",
 //     "(1C, 1D) X", "1C 3D-4NT", "1D (+P)", with "|" between our calls and
-//     theirs. BidDispatchers.cpp holds each dispatcher where the engine's
-//     order calls it; a dispatcher that grows a table moves to a file of its
-//     own.
+//     theirs. Each dispatcher of the engine's order has its file:
+//     bidding/competitive/CompetitiveDispatch.cpp,
+//     bidding/uncontested/MajorOpeningDispatch.cpp,
+//     bidding/uncontested/MinorOpeningDispatch.cpp,
+//     bidding/uncontested/NotrumpOpeningDispatch.cpp; the first calls over
+//     their opening are in bidding/FirstCallsOverOpening.cpp.
 #pragma once
 #include <span>
 
@@ -51,8 +54,8 @@ namespace bid {
 // Every rule file, in the order they are compiled.
 std::span<const BidRuleFile* const> RuleFiles();
 
-extern const BidRuleFile kOpeningRules;    // bidding/BidOpeningRules.cpp
-extern const BidRuleFile kSlamAnswerRules; // bidding/AceKingAnswerRules.cpp
-extern const BidRuleFile kSharedRules;     // bidding/SharedRules.cpp
+#define VARDEK_BID_RULES(name) extern const BidRuleFile name;
+#include "bridge/ai/BidRuleFiles.inc"
+#undef VARDEK_BID_RULES
 
 }  // namespace bid
