@@ -9,14 +9,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/parts/InstallGame.h"
 #include "dialogs/BoardSave.h"
 #include "dialogs/SaveRestoreDialog.h"
+#include "dialogs/SavedGameFile.h"
+#include "engine/MenuBar.h"
 #include "engine/Random.h"
 #include "games/tricks/CardList.h"
+#include "platform/Files.h"
 #include "platform/Types.h"
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
@@ -84,6 +88,15 @@ class TrickRoomWorld : public shelltest::ShellWorld {
     BoardRoom::SetBoardSaveFactory(nullptr);
     ShellWorld::TearDown();
   }
+  // The signed-in player's profile as stored in its file (null when it
+  // cannot be read).
+  std::unique_ptr<UserProfile> StoredProfile(const std::string& file = "user0.log") const {
+    std::vector<uint8_t> bytes;
+    if (!plat::ReadWholeFile(file, bytes)) return nullptr;
+    auto record = std::make_unique<UserProfile>();
+    if (!record->FromBytes(bytes.data(), bytes.size())) return nullptr;
+    return record;
+  }
   // Saves the game under `name` with "Save As".
   void SaveAs(const char* name) {
     Command(kCmdSaveGameAs);
@@ -93,6 +106,30 @@ class TrickRoomWorld : public shelltest::ShellWorld {
     controller->GetDialog()->fileNameBox->SetText(name);
     controller->GetDialog()->OkClicked();
     Frames(2);
+  }
+  // Open Game (leaving the game in progress asked and answered), the
+  // saved game of that title chosen.
+  void Open(const std::string& title) {
+    Command(kCmdOpenGame, 1);
+    auto* controller = dynamic_cast<BoardSave*>(CurrentBoardRoom()->boardSave.get());
+    ASSERT_NE(controller, nullptr);
+    SaveRestoreDialog* dialog = controller->GetDialog();
+    ASSERT_NE(dialog, nullptr);
+    int32_t found = -1;
+    for (int32_t i = 0; i < dialog->list->GetCount(); ++i)
+      if (title == dialog->list->GetItemText(i)) found = i;
+    ASSERT_GE(found, 0) << title;
+    dialog->list->Select(found);
+    dialog->OkClicked();
+    Frames(2);
+  }
+  // A saved game's file without its thumbnail (the picture of the screen
+  // at the moment of saving).
+  static std::vector<uint8_t> WithoutThumbnail(std::vector<uint8_t> file) {
+    if (file.size() >= savedgame::kHeaderSize)
+      file.erase(file.begin() + savedgame::kThumbnailOffset,
+                 file.begin() + savedgame::kHeaderSize);
+    return file;
   }
 };
 

@@ -14,8 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/MemoryPage.h"
+#include "dialogs/RulesDialog.h"
 #include "dialogs/SavedGameFile.h"
 #include "engine/MenuBar.h"
+#include "engine/controls/kivButtonGroup.h"
+#include "engine/controls/kivCheckBox.h"
+#include "engine/controls/kivRadioButton.h"
+#include "engine/kiv/kivView.h"
 #include "engine/kiv/kivScript.h"
 #include "games/family/memory/MemoryArt.h"
 #include "games/family/memory/MemoryCards.h"
@@ -254,6 +260,84 @@ TEST_F(MemoryRoomTest, ANewColourShowsAtOnceWhileANewGridWaitsForTheNextGame) {
   CurrentBoardRoom()->SettingsChanged();
   ASSERT_TRUE(RunUntil([this] { return Resting() && S().cards == 24; }, 600));
   EXPECT_EQ(G()->CardAtCell(0)->GetCel(), 4);
+}
+
+// The Settings page alone: the head-to-head options locked with one
+// player, a colour shown at once when clicked, every field stored at its
+// offset of the game's block (in memory and in the file) and read back,
+// and once a card is turned only the colour left free.
+TEST_F(MemoryRoomTest, TheSettingsPageLocksByPlayersAndGameAndStoresEveryField) {
+  Start(false);
+  RulesDialog* dialog = OpenRulesDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->memoryPage, nullptr);
+  MemoryMatchPage* page = dialog->memoryPage;
+  EXPECT_FALSE(page->peek->IsEnabled());
+  for (kivRadioButton* r : page->pairs) EXPECT_FALSE(r->IsEnabled());
+  for (kivRadioButton* r : page->grids) EXPECT_TRUE(r->IsEnabled());
+  for (kivRadioButton* r : page->difficulties) EXPECT_TRUE(r->IsEnabled());
+  EXPECT_EQ(page->groups[1]->GetSelectedId(), 0);  // 4 x 4
+  EXPECT_EQ(page->groups[2]->GetSelectedId(), 1);  // medium
+  EXPECT_EQ(page->groups[3]->GetSelectedId(), 0);  // red
+  ASSERT_TRUE(page->preview->IsShown());
+  EXPECT_EQ(page->preview->GetCel(), 0);
+  // Blue shows its back at once, before OK.
+  page->groups[3]->SelectId(2);
+  page->colours[2]->DoClick(0);
+  EXPECT_EQ(page->preview->GetCel(), 4);
+  page->groups[1]->SelectId(1);  // 6 x 4
+  page->groups[2]->SelectId(3);  // brain strain
+  dialog->Accept();
+  Frames(2);
+  const std::unique_ptr<UserProfile> stored = StoredProfile();
+  ASSERT_NE(stored, nullptr);
+  struct Field {
+    size_t offset;
+    int32_t value;
+  };
+  for (const UserProfile* p : {&game->profile, stored.get()})
+    for (const Field& f : {Field{0, 0}, Field{4, 1}, Field{8, 2}, Field{12, 3}, Field{16, 0}})
+      EXPECT_EQ(GameBlockI32(*p, kRoomMemoryMatch, f.offset), f.value) << f.offset;
+  // The new grid deals a new game at once, before its first card.
+  ASSERT_TRUE(RunUntil([this] { return Resting() && S().cards == 24; }, 600));
+
+  // Read back; once a card is turned, grid and difficulty are locked.
+  ASSERT_TRUE(Turn(false));
+  dialog = OpenRulesDialog();
+  ASSERT_NE(dialog, nullptr);
+  page = dialog->memoryPage;
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->groups[1]->GetSelectedId(), 1);
+  EXPECT_EQ(page->groups[2]->GetSelectedId(), 3);
+  EXPECT_EQ(page->groups[3]->GetSelectedId(), 2);
+  for (kivRadioButton* r : page->grids) EXPECT_FALSE(r->IsEnabled());
+  for (kivRadioButton* r : page->difficulties) EXPECT_FALSE(r->IsEnabled());
+  for (MemoryBackButton* r : page->colours) EXPECT_TRUE(r->IsEnabled());
+  page->groups[3]->SelectId(3);  // yellow, at any time
+  dialog->Accept();
+  Frames(2);
+  EXPECT_EQ(GameBlockI32(*StoredProfile(), kRoomMemoryMatch, 8), 3);
+  EXPECT_EQ(GameBlockI32(*StoredProfile(), kRoomMemoryMatch, 4), 1);
+}
+
+// With two people signed in, the head-to-head options are free before the
+// game and stored.
+TEST_F(MemoryRoomTest, TwoPlayersChangeAndStoreTheHeadToHeadOptions) {
+  Start(true);
+  RulesDialog* dialog = OpenRulesDialog();
+  ASSERT_NE(dialog, nullptr);
+  MemoryMatchPage* page = dialog->memoryPage;
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->peek->IsEnabled());
+  for (kivRadioButton* r : page->pairs) EXPECT_TRUE(r->IsEnabled());
+  EXPECT_FALSE(page->peek->IsChecked());
+  EXPECT_EQ(page->groups[0]->GetSelectedId(), 0);
+  page->peek->Check();
+  page->groups[0]->SelectId(2);  // 60 pairs to win
+  dialog->Accept();
+  Frames(2);
+  EXPECT_EQ(GameBlockI32(*StoredProfile(), kRoomMemoryMatch, 0), 1);
+  EXPECT_EQ(GameBlockI32(*StoredProfile(), kRoomMemoryMatch, 16), 2);
 }
 
 }  // namespace

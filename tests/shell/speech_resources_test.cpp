@@ -39,9 +39,10 @@ using resgen::kCast;
 
 // The situations the shell itself says (idle chatter, the replies, the
 // triggers and the home lines) and those every game shares (greeting,
-// first play, good and bad plays, leads, win, loss and tie).
+// first play, good and bad plays, bold tries, leads, someone out of cards,
+// win, loss and tie).
 const std::vector<int32_t> kShellSituations{0, 2, 3, 4, 5, 7, 8, 9, 16, 18, 19, 20, 24, 28, 37};
-const std::vector<int32_t> kSharedSituations{1, 10, 11, 12, 13, 17, 36, 38, 47, 225, 226};
+const std::vector<int32_t> kSharedSituations{1, 10, 11, 12, 13, 17, 29, 36, 38, 43, 47, 225, 226};
 
 constexpr int32_t kLineSoundBase = 10000;
 constexpr int32_t kSoundsPerCharacter = 2000;

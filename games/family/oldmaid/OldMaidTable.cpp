@@ -28,6 +28,7 @@ using namespace oldmaid;
 namespace {
 
 OldMaidTable* gOldMaidTable = nullptr;
+OldMaidTable::DealHook gDealHook = nullptr;
 
 constexpr int32_t kPickSound = 4009;
 constexpr int32_t kErrorSound = 4023;
@@ -156,6 +157,8 @@ void OldMaidTable::MakePlayers() {
   }
 }
 
+void OldMaidTable::SetDealHook(DealHook hook) { gDealHook = hook; }
+
 void OldMaidTable::NewHand() {
   if (gApplication && gApplication->settings)
     showAllCards = gApplication->settings->GetInt("OldMaidShowAllCards", 0) != 0 ? 1 : 0;
@@ -163,6 +166,7 @@ void OldMaidTable::NewHand() {
   MakeDeck();
   MakePlayers();
   StartHand(table, Rng());
+  if (gDealHook) gDealHook(table);
   busy = 0;
   pairMode = 0;
   lastPicked = kNoCard;

@@ -36,6 +36,11 @@ class OldMaidTable : public kivObject {
   explicit OldMaidTable(RoomOldMaid& room);
   ~OldMaidTable() override;
 
+  // Tests arrange a hand's deal: the hook sees the shuffled deck and the
+  // dealer of every new hand before a card is dealt (null: none).
+  using DealHook = void (*)(oldmaid::OldMaidTableState& table);
+  static void SetDealHook(DealHook hook);
+
   // --- Hands ---
   void NewHand();
   void MakeDeck();
