@@ -1,7 +1,8 @@
 // Mahjong layout file reader: any bytes as a layout file. The runs are read
 // and checked, every anchor must lie inside the grid, a file whose runs
 // read writes back to runs that read the same, and the file read into the
-// grid through the file layer never places more tiles than the pool holds;
+// grid through the file layer never places more tiles than the pool holds,
+// places every tile of a layout it accepts and none of one it refuses;
 // what it placed, saved again as the layout maker saves it, reads back as
 // the same number of tiles, each resting on the ones written before it.
 #include <cstddef>
@@ -63,6 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t count = tiles.layout->ReadLayoutFile("Mahjong Layouts\\mjl0", 0);
   if (count > TileShuffler::kTiles ||
       tiles.layout->Size() + tiles.pool->Size() != TileShuffler::kTiles)
+    __builtin_trap();
+  // A layout is checked whole before it is dealt: an accepted one places
+  // every tile it holds, in pairs, and a refused one none.
+  if (count >= 0 && (tiles.layout->Size() != count || count % 2 != 0)) __builtin_trap();
+  if (count < 0 && tiles.layout->Size() != 0) __builtin_trap();
+  if (count >= 0 && mjlayout::ReadLayout(data, size, anchors) != mjlayout::LayoutError::kNone)
     __builtin_trap();
   std::vector<mjlayout::Anchor> placed;
   for (int32_t i = 0; i < tiles.layout->Size(); ++i) {

@@ -96,6 +96,27 @@ AnchorGrid GridOfLayout(const TileLayout& layout) {
   return grid;
 }
 
+}  // namespace
+
+// What is wrong with a layout, for the trace.
+const char* ErrorText(LayoutError error) {
+  switch (error) {
+    case LayoutError::kOutsideGrid:
+      return "a tile outside the grid";
+    case LayoutError::kTooManyTiles:
+      return "more than 144 tiles";
+    case LayoutError::kOddCount:
+      return "an odd number of tiles";
+    case LayoutError::kUnsupported:
+      return "a tile over another or with nothing under it";
+    case LayoutError::kNone:
+      break;
+  }
+  return "no fault";
+}
+
+namespace {
+
 // Asks before removing the file at `path`; true when it went.
 bool AskAndRemove(const std::string& path) {
   if (ShowMessageBox("Are you sure you want to remove this layout?", kCaption, kQuestion) !=
@@ -141,13 +162,23 @@ std::vector<Listing> ListLayoutFiles() {
       std::string path = user ? UserPath(n) : ProvidedPath(n);
       Header h = ReadHeader(path);
       if (!h.read || !h.magic) continue;
-      list.push_back({h.name, path, h.userMade});
+      list.push_back({h.name, path, h.userMade, user == 0});
     }
   }
   std::stable_sort(list.begin(), list.end(), [](const Listing& a, const Listing& b) {
     return CompareListings(a.userMade, a.name, b.userMade, b.name) < 0;
   });
   return list;
+}
+
+std::vector<Listing> FallbackLayouts() {
+  const std::vector<Listing> listed = ListLayoutFiles();
+  std::vector<Listing> order;
+  for (const Listing& l : listed)
+    if (l.provided && SameName(l.name, kDefaultLayout)) order.push_back(l);
+  for (const Listing& l : listed)
+    if (!l.provided || !SameName(l.name, kDefaultLayout)) order.push_back(l);
+  return order;
 }
 
 int32_t WriteLayoutFile(const TileLayout& grid, const std::string& name) {
@@ -205,8 +236,9 @@ int32_t TileLayout::ReadLayoutFile(const std::string& path, int32_t countOnly) {
   if (path.empty() || !mjlayout::ReadFile(path, bytes, length)) return -1;
   if (!mjlayout::HasMagic(bytes.data(), length)) return -1;
   std::vector<mjlayout::Anchor> anchors;
-  if (mjlayout::ReadRuns(bytes.data(), length, anchors) != mjlayout::RunsError::kNone) {
-    DebugPrint("Mahjong: the runs of %s.grd leave the grid or hold too many tiles\n", path.c_str());
+  if (const mjlayout::LayoutError error = mjlayout::ReadLayout(bytes.data(), length, anchors);
+      error != mjlayout::LayoutError::kNone) {
+    DebugPrint("Mahjong: %s.grd cannot be dealt (%s)\n", path.c_str(), mjlayout::ErrorText(error));
     if (!countOnly)
       ShowMessageBox(mjlayout::kCorrupt, mjlayout::kCaption,
                      plat::MB_TASKMODAL | plat::MB_OK | plat::MB_ICONWARNING);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/LayoutFormat.h"
+
 class TileLayout;
 
 namespace mjlayout {
@@ -26,6 +28,7 @@ struct Listing {
   std::string name;
   std::string path;  // relative, without ".grd"
   bool userMade = false;
+  bool provided = false;  // an "mjl%d" file installed with the program
 };
 
 // Names equal without regard to the case of ASCII letters.
@@ -39,6 +42,15 @@ std::string FindLayoutFile(const std::string& name);
 // first 22 bytes read and begin with the magic; provided layouts first,
 // each group ordered by name without regard to case.
 std::vector<Listing> ListLayoutFiles();
+
+// The layouts a game falls back on when its own cannot be dealt, in the
+// order to try them: the provided default layout, then every other listed
+// layout in the lists' order. A user layout named like the default comes
+// after the provided one, so a damaged copy never hides it.
+std::vector<Listing> FallbackLayouts();
+
+// What is wrong with a layout, for the trace.
+const char* ErrorText(LayoutError error);
 
 // The order of the layout lists: -1, 0 or 1.
 int32_t CompareListings(bool userA, const std::string& nameA, bool userB, const std::string& nameB);

@@ -159,4 +159,26 @@ inline bool IsSupported(const std::vector<Anchor>& anchors) {
   return true;
 }
 
+// Why a layout file's tiles cannot be dealt.
+enum class LayoutError { kNone, kOutsideGrid, kTooManyTiles, kOddCount, kUnsupported };
+
+// The tiles of the runs, checked whole as the table deals them: every
+// anchor inside the grid, at most 144 tiles and an even number of them
+// (they leave the table in pairs), and each tile, in file order, clear of
+// the tiles of its level and resting on one below it. A layout that passes
+// places every tile; one that does not is refused before any is placed.
+inline LayoutError ReadLayout(const uint8_t* bytes, size_t size, std::vector<Anchor>& out) {
+  switch (ReadRuns(bytes, size, out)) {
+    case RunsError::kOutsideGrid:
+      return LayoutError::kOutsideGrid;
+    case RunsError::kTooManyTiles:
+      return LayoutError::kTooManyTiles;
+    case RunsError::kNone:
+      break;
+  }
+  if (out.size() % 2 != 0) return LayoutError::kOddCount;
+  if (!IsSupported(out)) return LayoutError::kUnsupported;
+  return LayoutError::kNone;
+}
+
 }  // namespace mjlayout

@@ -228,11 +228,18 @@ void TilematchTable::ReportCorruptLayout(const std::string& path) {
 }
 
 std::string TilematchTable::ChooseLayout() {
-  std::string path = mjlayout::FindLayoutFile(layoutName);
+  const std::string path = mjlayout::FindLayoutFile(layoutName);
   if (!path.empty() && layout->ReadLayoutFile(path, 1) > 0) return path;
+  // Told once; the game goes on with the provided default layout, or the
+  // first other one that can be dealt. The refused file stays as it is.
   if (!path.empty()) ReportCorruptLayout(path);
+  for (const mjlayout::Listing& l : mjlayout::FallbackLayouts()) {
+    if (l.path == path || layout->ReadLayoutFile(l.path, 1) <= 0) continue;
+    layoutName = l.name;
+    return l.path;
+  }
   layoutName = mjlayout::kDefaultLayout;
-  return mjlayout::FindLayoutFile(layoutName);
+  return "";
 }
 
 void TilematchTable::MakeKeyButtons() {

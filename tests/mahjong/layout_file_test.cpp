@@ -171,12 +171,26 @@ TEST_F(LayoutFileTest, DamagedFilesAreRefusedOrReadOnlyAsFarAsTheyGo) {
   }
   int32_t firstRuns = 0;
   for (size_t r = 22; r < 22 + 12; r += 4) firstRuns += classic[r + 3];
+  // Whole layouts that cannot be dealt, refused before a tile is placed.
+  auto layoutOf = [](std::vector<mjlayout::Anchor> tiles) {
+    return mjlayout::EncodeFile("Damaged", true, mjlayout::GridOf(tiles), {});
+  };
+  const std::vector<mjlayout::Anchor> row = {{4, 4, 6}, {6, 4, 6}, {8, 4, 6}};
+  std::vector<mjlayout::Anchor> floating = row;
+  floating.push_back({20, 10, 4});  // two levels over nothing
+  std::vector<uint8_t> overlapping = layoutOf(row);
+  overlapping[22 + 4] = 5, overlapping[22 + 5] = 4, overlapping[22 + 6] = 6, overlapping[22 + 7] = 1;
+  std::vector<uint8_t> headerOnly(classic.begin(), classic.begin() + mjlayout::kHeaderSize);
   const std::vector<Case> cases = {
       {"an empty file", {}, -1, false},
       {"a wrong magic", badMagic, -1, false},
       {"a file cut in its fourth run", shortRuns, firstRuns, false},
       {"a run leaving the grid", outside, -1, true},
       {"more runs than 144 tiles", tooMany, -1, true},
+      {"a tile with nothing under it", layoutOf(floating), -1, true},
+      {"a tile over half of another", overlapping, -1, true},
+      {"an odd number of tiles", layoutOf(row), -1, true},
+      {"a header alone", headerOnly, 0, false},
   };
   for (const Case& c : cases) {
     WriteHostFile(DataFile(20), c.bytes);
@@ -187,6 +201,7 @@ TEST_F(LayoutFileTest, DamagedFilesAreRefusedOrReadOnlyAsFarAsTheyGo) {
     t.layout->Clear();
     EXPECT_EQ(t.layout->ReadLayoutFile(path, 0), c.count) << c.what;
     EXPECT_EQ(Backend().MessageBoxes().size(), c.corruptMessage ? 1u : 0u) << c.what;
+    EXPECT_EQ(t.layout->Size(), std::max(c.count, 0)) << c.what;
     EXPECT_EQ(t.layout->Size() + t.pool->Size(), 144) << c.what;
   }
   EXPECT_EQ(t.layout->ReadLayoutFile(mjlayout::ProvidedPath(55), 1), -1);  // no such file
