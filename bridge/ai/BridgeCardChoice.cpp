@@ -1,11 +1,12 @@
-// The card after the opening lead. For now the first legal card of the seat
-// on turn: the card rules and the look-ahead follow.
+// Every card after the opening lead: the card play over the search position
+// (BridgeCardChooser), its look-ahead sized by the player's strength, drawing
+// from the game's deal generator, within the decision's time budget.
+#include "bridge/ai/BridgeGamePlay.h"
 #include "bridge/ai/BridgePlayerAI.h"
 
-BridgeCard BridgePlayerAI::ChooseCard(const BridgePlayState& play, const BridgeAuction&,
-                                      const BridgeRubber&, BridgePlayerAI&) {
-  const BridgeHand& hand = play.GetHand(play.GetNextPlayer());
-  for (int32_t n = 1; n <= hand.GetHeldCount(); ++n)
-    if (play.IsLegalCard(hand.GetHeldCard(n))) return hand.GetHeldCard(n);
-  return hand.GetHeldCard(1);
+BridgeCard BridgePlayerAI::ChooseCard(const BridgePlayState& play, const BridgeAuction& auction,
+                                      const BridgeRubber& scoring, BridgePlayerAI& player) {
+  bridgeplay::GameRandomStream random;
+  return bridgeplay::ChooseGameCard(play, auction, scoring, player, random,
+                                    bridgeplay::DefaultCardChoiceSetup(skill.GetStrength()));
 }
