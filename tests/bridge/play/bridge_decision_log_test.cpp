@@ -35,6 +35,12 @@ const GoldenCase kCases[] = {
     {"suit_declarer_fourth", 2, {"C4", "C2", "HQ"}},
     {"suit_right_leads", 2, {"C4", "C2", "HQ", "C7"}},
     {"suit_left_third", 2, {"C4", "C2", "HQ", "C7", "HA", "H5"}},
+    {"nt_declarer_fourth", kNoTrump, {"C4", "C2", "S8"}},
+    {"nt_right_third", kNoTrump, {"H8", "H2"}},
+    {"nt_right_leads", kNoTrump, {"D6", "D2", "DK", "D7"}},
+    {"suit_declarer_leads", 2, {"D6", "D2", "DT", "DA"}},
+    {"suit_dummy_third", 2, {"D6", "D2", "DT", "DA", "C7", "CK"}},
+    {"suit_left_second", 2, {"D6", "D2", "DT", "DA", "S6"}},
 };
 
 std::string Decide(const GoldenCase& g) {
