@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "bridge/ai/BridgeGamePlay.h"
-#include "bridge/ai/BridgePlayerAI.h"
+#include "bridge/ai/BridgeSelfPlay.h"
 #include "bridge/game/BridgeDeal.h"
 
 namespace {
@@ -42,17 +42,6 @@ struct BenchDeal {
   BridgeAuction auction;
 };
 
-BridgeAuction Bid(const BridgeDeal& cards, BridgeSeat dealer, const BridgeRubber& scoring) {
-  BridgeAuction auction;
-  auction.Start(dealer);
-  while (!auction.IsOver() && auction.GetCallCount() < 400) {
-    BridgeSAYCPlayerAI player{BridgeAISkill(3)};
-    const BridgeHand hand = cards.GetSortedHand(auction.GetNextCaller());
-    auction.AddCall(player.ChooseCall(hand, auction, scoring, player));
-  }
-  return auction;
-}
-
 // The first `count` seeds whose auction reaches a contract.
 std::vector<BenchDeal> ContractDeals(int32_t count) {
   std::vector<BenchDeal> deals;
@@ -62,7 +51,7 @@ std::vector<BenchDeal> ContractDeals(int32_t count) {
     d.seed = seed;
     bridge::SeedRandom(seed);
     d.cards.Shuffle();
-    d.auction = Bid(d.cards, BridgeSeat::FromSeatCode(seed % 4), scoring);
+    d.auction = bridgeplay::BidByComputers(d.cards, BridgeSeat::FromSeatCode(seed % 4), scoring);
     if (d.auction.GetContract().GetValue() != 0) deals.push_back(d);
   }
   return deals;
@@ -139,14 +128,8 @@ struct Figures {
 // `solve`, the solver costs every card that has a choice.
 void PlayDeal(const BenchDeal& d, const std::array<int32_t, 4>& skillOf, bool solve, Figures& f) {
   const BridgeRubber scoring;
-  BridgePlayState play;
-  play.ClearHands();
-  for (uint32_t code = 0; code < 4; ++code) {
-    const BridgeSeat seat = BridgeSeat::FromSeatCode(code);
-    play.SetHand(seat, d.cards.GetSortedHand(seat));
-  }
+  BridgePlayState play = bridgeplay::StartPlay(d.cards, d.auction);
   const BridgeSeat declarer = d.auction.GetDeclarer();
-  play.Start(declarer.GetNext(), d.auction.GetContract().GetBid().GetStrain());
   bridge::SeedRandom(d.seed);
   ++f.deals;
   while (!play.IsFinished()) {
@@ -154,12 +137,10 @@ void PlayDeal(const BenchDeal& d, const std::array<int32_t, 4>& skillOf, bool so
     const bool declaring = seat.GetSide() == declarer.GetSide();
     const BridgeSeat decider = seat == declarer.GetPartner() ? declarer : seat;
     const int32_t skill = skillOf[decider.GetSeatCode()];
-    BridgeSAYCPlayerAI player{BridgeAISkill(skill)};
     const BridgeHand& hand = play.GetHand(seat);
-    const auto start = std::chrono::steady_clock::now();
     const bool lead = play.GetTrickNumber() == 1 && play.GetCardsInTrick() == 0;
-    const BridgeCard card = lead ? player.ChooseLead(hand, d.auction, scoring, player)
-                                 : player.ChooseCard(play, d.auction, scoring, player);
+    const auto start = std::chrono::steady_clock::now();
+    const BridgeCard card = bridgeplay::ComputerCard(play, d.auction, scoring, skill);
     f.times[skill].Add(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());

@@ -6,21 +6,11 @@
 
 #include "bridge/ai/BridgeGamePlay.h"
 #include "bridge/ai/BridgePlayerAI.h"
+#include "bridge/ai/BridgeSelfPlay.h"
 #include "bridge/game/BridgeDeal.h"
 #include "tests/bridge/play/BridgePlayFixture.h"
 
 namespace {
-
-BridgeAuction BidDeal(const BridgeDeal& deal, BridgeSeat dealer, const BridgeRubber& scoring) {
-  BridgeAuction auction;
-  auction.Start(dealer);
-  while (!auction.IsOver() && auction.GetCallCount() < 400) {
-    BridgeSAYCPlayerAI player{BridgeAISkill(1)};
-    const BridgeHand hand = deal.GetSortedHand(auction.GetNextCaller());
-    auction.AddCall(player.ChooseCall(hand, auction, scoring, player));
-  }
-  return auction;
-}
 
 TEST(BridgePlayerPlay, SeededDealsPlayedToTheEndWithLegalCards) {
   const BridgeRubber scoring;
@@ -29,21 +19,14 @@ TEST(BridgePlayerPlay, SeededDealsPlayedToTheEndWithLegalCards) {
     bridge::SeedRandom(seed);
     BridgeDeal deal;
     deal.Shuffle();
-    const BridgeAuction auction = BidDeal(deal, BridgeSeat::FromSeatCode(seed % 4), scoring);
+    const BridgeAuction auction =
+        bridgeplay::BidByComputers(deal, BridgeSeat::FromSeatCode(seed % 4), scoring);
     if (auction.GetContract().GetValue() == 0) continue;
     ++played;
-    BridgePlayState play;
-    play.ClearHands();
-    for (uint32_t code = 0; code < 4; ++code)
-      play.SetHand(BridgeSeat::FromSeatCode(code),
-                   deal.GetSortedHand(BridgeSeat::FromSeatCode(code)));
-    play.Start(auction.GetDeclarer().GetNext(), auction.GetContract().GetBid().GetStrain());
+    BridgePlayState play = bridgeplay::StartPlay(deal, auction);
     while (!play.IsFinished()) {
       const BridgeSeat seat = play.GetNextPlayer();
-      BridgeSAYCPlayerAI player{BridgeAISkill(1)};
-      const bool lead = play.GetTrickNumber() == 1 && play.GetCardsInTrick() == 0;
-      const BridgeCard card = lead ? player.ChooseLead(play.GetHand(seat), auction, scoring, player)
-                                   : player.ChooseCard(play, auction, scoring, player);
+      const BridgeCard card = bridgeplay::ComputerCard(play, auction, scoring, 1);
       ASSERT_TRUE(play.GetHand(seat).HoldsCard(card)) << "seed " << seed;
       ASSERT_TRUE(play.IsLegalCard(card)) << "seed " << seed;
       play.PlayCard(card);
