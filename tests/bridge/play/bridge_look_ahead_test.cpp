@@ -145,6 +145,58 @@ TEST(BridgeLookAhead, ChoosesTheBestGradedDeals) {
   EXPECT_EQ(look.Sample(4).grade, kLowestGrade);
 }
 
+// Two tricks left; the seat on lead holds the last two spades, the ace and
+// king, and takes both tricks on every deal. A play-out is worth 0.1 a
+// trick of the side plus 0.5 when its goal is reached: declarer making
+// exactly the contract reaches it, the defenders reach theirs when
+// declarer falls one trick short.
+TEST(BridgeLookAhead, PlayOutValueByTricksAndGoal) {
+  struct Case {
+    int32_t leader;  // South (declarer) or West (a defender)
+    int32_t level;
+    double value;
+  };
+  const Case cases[] = {
+      {2, 3, 0.5 + 0.9},  // declarer's side ends with nine tricks of nine
+      {2, 4, 0.9},        // nine of ten
+      {3, 1, 0.6},        // the defence six, declarer seven of seven
+      {3, 2, 0.5 + 0.6},  // declarer seven of eight
+  };
+  for (const Case& k : cases) {
+    std::array<SuitMasks, 4> hands{};
+    hands[k.leader][3] = 0x1800;  // SA SK
+    int32_t small = 0;
+    for (int32_t seat = 0; seat < 4; ++seat)
+      if (seat != k.leader) hands[seat][small++] = 0x0003;  // two small cards of another suit
+    BridgePlayPosition play;
+    play.Start(hands, 3, kNoTrump);
+    for (int32_t s = 0; s < 4; ++s)
+      play.played[s] = static_cast<uint16_t>(
+          kFullSuit & ~(hands[0][s] | hands[1][s] | hands[2][s] | hands[3][s]));
+    // Eleven tricks done: North-South won seven (declarer's side) or,
+    // with West on lead, seven and West the last.
+    const std::array<uint8_t, 11> southLast = {0, 2, 1, 3, 0, 2, 1, 3, 0, 2, 2};
+    const std::array<uint8_t, 11> westLast = {0, 2, 1, 0, 0, 2, 1, 3, 0, 2, 3};
+    const auto& winners = k.leader == 2 ? southLast : westLast;
+    for (int32_t t = 0; t < 11; ++t) play.leaders[t + 1] = winners[t];
+    play.trick = 12;
+    ASSERT_EQ(play.SeatOnTurn(), k.leader);
+    ScriptedKnowledge knowledge;
+    CardPlayContext c = Decision(play, knowledge);
+    c.contractTricks = k.level + 6;
+    RateLegalCards(c);
+    MakeEntries(c);
+    c.scores.fill(0);
+    FixedStream random(1);
+    BridgeLookAhead look(c, BridgeDealFacts{2, k.level, 0, 0}, random, {}, LookAheadSizeFor(1));
+    look.DealSamples();
+    look.PlayOutSamples(c);
+    ASSERT_EQ(look.PlayedOutCount(), 4);
+    for (int32_t e = 0; e < c.entryCount; ++e)
+      EXPECT_NEAR(c.scores[e], k.value, 1e-12) << k.leader << " " << k.level;
+  }
+}
+
 TEST(BridgeLookAhead, SampleWeights) {
   EXPECT_DOUBLE_EQ(SampleWeight(3, 3), 1.0);
   EXPECT_DOUBLE_EQ(SampleWeight(2, 3), 0.75);
