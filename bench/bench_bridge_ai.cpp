@@ -12,6 +12,9 @@
 // Skill3VsSkill1: every deal twice, skill 3 North-South against skill 1
 // East-West and the seats swapped; the tricks each skill's seats lose per
 // deal (skill 3 must lose fewer) and the tricks each side took.
+// AgainstRandomLegal: every deal twice, skill 3 North-South against seats
+// that play a random legal card East-West and the seats swapped; the
+// tricks per deal each kind of seat took and lost against double dummy.
 // Sweep: 10,000 such deals by four computers of skill 1 without the
 // solver: every card held and legal, and the play always finishes.
 #include <benchmark/benchmark.h>
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -124,10 +128,21 @@ struct Figures {
   std::array<Times, 4> times{};
 };
 
-// Plays the deal with each seat's skill (dummy plays at declarer's); with
-// `solve`, the solver costs every card that has a choice.
+// A legal card of the seat on turn, drawn uniformly.
+BridgeCard RandomLegalCard(const BridgePlayState& play, std::mt19937& random) {
+  const BridgeHand& hand = play.GetHand(play.GetNextPlayer());
+  std::vector<BridgeCard> legal;
+  for (int32_t i = 1; i <= hand.GetHeldCount(); ++i)
+    if (play.IsLegalCard(hand.GetHeldCard(i))) legal.push_back(hand.GetHeldCard(i));
+  return legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(random)];
+}
+
+// Plays the deal with each seat's skill (dummy plays at declarer's; skill 0
+// plays a random legal card); with `solve`, the solver costs every card
+// that has a choice.
 void PlayDeal(const BenchDeal& d, const std::array<int32_t, 4>& skillOf, bool solve, Figures& f) {
   const BridgeRubber scoring;
+  std::mt19937 randomSeats(d.seed);
   BridgePlayState play = bridgeplay::StartPlay(d.cards, d.auction);
   const BridgeSeat declarer = d.auction.GetDeclarer();
   bridge::SeedRandom(d.seed);
@@ -140,7 +155,8 @@ void PlayDeal(const BenchDeal& d, const std::array<int32_t, 4>& skillOf, bool so
     const BridgeHand& hand = play.GetHand(seat);
     const bool lead = play.GetTrickNumber() == 1 && play.GetCardsInTrick() == 0;
     const auto start = std::chrono::steady_clock::now();
-    const BridgeCard card = bridgeplay::ComputerCard(play, d.auction, scoring, skill);
+    const BridgeCard card = skill == 0 ? RandomLegalCard(play, randomSeats)
+                                       : bridgeplay::ComputerCard(play, d.auction, scoring, skill);
     f.times[skill].Add(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
@@ -207,6 +223,25 @@ void Skill3VsSkill1(benchmark::State& state) {
   ReportTimes(state, f);
 }
 BENCHMARK(Skill3VsSkill1)->Iterations(1)->Unit(benchmark::kSecond);
+
+void AgainstRandomLegal(benchmark::State& state) {
+  SetMaxThreads(0);
+  Figures f;
+  for (auto _ : state)
+    for (const BenchDeal& d : Deals()) {
+      PlayDeal(d, {3, 0, 3, 0}, true, f);
+      PlayDeal(d, {0, 3, 0, 3}, true, f);
+    }
+  const double deals = std::max(1, f.deals);
+  state.counters["plays"] = f.deals;
+  state.counters["illegal"] = f.illegal;
+  state.counters["skill3TricksPerDeal"] = f.tricksBySkill[3] / deals;
+  state.counters["randomTricksPerDeal"] = f.tricksBySkill[0] / deals;
+  state.counters["skill3LostPerDeal"] = f.lostBySkill[3] / deals;
+  state.counters["randomLostPerDeal"] = f.lostBySkill[0] / deals;
+  ReportTimes(state, f);
+}
+BENCHMARK(AgainstRandomLegal)->Iterations(1)->Unit(benchmark::kSecond);
 
 void Sweep(benchmark::State& state) {
   Figures f;
