@@ -45,6 +45,8 @@ class BidDispatchTable {
   // Performs the entry's handling; 0 when the auction is not listed.
   int Dispatch(BidContext& ctx) const;
   int KeyCount() const { return count_; }
+  // The entries as written, for the tests that walk a table's keys.
+  std::span<const BidDispatchSource> Entries() const { return entries_; }
   const char* Name() const { return name_; }
 
  private:

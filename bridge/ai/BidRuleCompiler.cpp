@@ -564,8 +564,13 @@ std::string ReprintAction(std::string_view text) {
   if (!BidRuleCompiler(Store()).CompileActionText(text, row, error)) {
     out = "error: " + error;
   } else {
-    for (int c = 0; c < row.caseCount; ++c)
-      out += (c ? "; " : "") + PrintCase(p, p.cases[size_t(row.firstCase + c)], -1);
+    for (int c = 0; c < row.caseCount; ++c) {
+      const CompiledCase& cs = p.cases[size_t(row.firstCase + c)];
+      // A last case without a condition prints as the row printer shows it.
+      std::string text = PrintCase(p, cs, -1);
+      if (cs.cond < 0 && row.caseCount > 1) text = "otherwise " + text;
+      out += (c ? "; " : "") + text;
+    }
   }
   p.programSize = marks[0];
   p.caseCount = marks[1];

@@ -284,6 +284,30 @@ bool ParseCase(std::string_view line, Case& out, std::string& error) {
   return true;
 }
 
+namespace {
+
+Outcome Failed(std::string text) { return {false, "FAIL " + text, {}, {}}; }
+
+// One line a rule the cases reached: every row of it with the number of
+// cases that ended there, rows in the rule's order.
+std::string RowCoverage(const std::map<std::string, std::map<std::string, int>>& reached) {
+  std::string out;
+  for (const auto& [name, rows] : reached) {
+    const bid::BidRule* rule = bid::FindRule(name);
+    if (!rule) continue;
+    out += "rows " + name + ":";
+    for (int r = 0; r < rule->RowCount(); ++r) {
+      std::string label = rule->RowLabel(r);
+      auto at = rows.find(label);
+      out += (r ? ", " : " ") + label + " x" + std::to_string(at == rows.end() ? 0 : at->second);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
 Outcome RunCase(const Case& c) {
   std::string prefix = std::to_string(c.line) + ": ";
   BridgeAuction auction;
@@ -291,22 +315,22 @@ Outcome RunCase(const Case& c) {
   for (size_t i = 0; i < c.auction.size(); ++i) {
     BridgeCall call(c.auction[i]);
     if (auction.IsOver() || !auction.IsLegalCall(call))
-      return {false, "FAIL " + prefix + "the auction's call " + std::to_string(i + 1) + " (" +
-                         bid::CallText(c.auction[i]) + ") cannot be made"};
+      return Failed(prefix + "the auction's call " + std::to_string(i + 1) + " (" +
+                         bid::CallText(c.auction[i]) + ") cannot be made");
     auction.AddCall(call);
   }
-  if (auction.IsOver()) return {false, "FAIL " + prefix + "the auction is over"};
+  if (auction.IsOver()) return Failed(prefix + "the auction is over");
   if (c.seat >= 0 && auction.GetNextCaller().GetValue() != c.seat)
-    return {false, "FAIL " + prefix + "the seat given is not the one to call"};
+    return Failed(prefix + "the seat given is not the one to call");
   BridgeHand hand;
   std::string error;
-  if (!ReadHand(c.hand, hand, error)) return {false, "FAIL " + prefix + error};
+  if (!ReadHand(c.hand, hand, error)) return Failed(prefix + error);
   CaseScoring scoring(c.nsVulnerable, c.ewVulnerable);
   if (c.nsPartScore) scoring.AddEntry(c.nsPartScore, BridgeSide::NorthSouth, BridgeScoreEntry::kTrickPoints, 1);
   if (c.ewPartScore) scoring.AddEntry(c.ewPartScore, BridgeSide::EastWest, BridgeScoreEntry::kTrickPoints, 1);
   if (scoring.GetPartScore(BridgeSide::NorthSouth) != c.nsPartScore ||
       scoring.GetPartScore(BridgeSide::EastWest) != c.ewPartScore)
-    return {false, "FAIL " + prefix + "the part scores cannot be set"};
+    return Failed(prefix + "the part scores cannot be set");
 
   BridgeSAYCPlayerAI player{BridgeAISkill(3)};
   uint8_t got = player.ChooseCall(hand, auction, scoring, player).GetValue();
@@ -324,12 +348,17 @@ Outcome RunCase(const Case& c) {
                                        trace.rule->RowLabel(trace.row) + ")"
                                  : " (no rule rated)";
   std::string text = prefix + bid::CallText(got) + where;
-  if (faults.empty()) return {true, "ok   " + text};
-  return {false, "FAIL " + text + faults + " [" + c.hand + " after " +
-                     (c.auction.empty() ? std::string("nothing") : CallList(c.auction)) + "]"};
+  std::string rule = trace.rule ? trace.rule->Name() : "";
+  std::string row = trace.rule ? trace.rule->RowLabel(trace.row) : "";
+  if (faults.empty()) return {true, "ok   " + text, rule, row};
+  return {false,
+          "FAIL " + text + faults + " [" + c.hand + " after " +
+              (c.auction.empty() ? std::string("nothing") : CallList(c.auction)) + "]",
+          rule, row};
 }
 
 int RunCorpus(std::string_view text, std::string& report) {
+  std::map<std::string, std::map<std::string, int>> reached;
   int passed = 0, failed = 0, line = 0;
   size_t pos = 0;
   while (pos < text.size()) {
@@ -344,10 +373,12 @@ int RunCorpus(std::string_view text, std::string& report) {
     c.line = line;
     std::string error;
     Outcome outcome = ParseCase(row, c, error) ? RunCase(c)
-                                               : Outcome{false, "FAIL " + std::to_string(line) + ": " + error};
+                                               : Failed(std::to_string(line) + ": " + error);
     report += outcome.text + "\n";
     (outcome.passed ? passed : failed) += 1;
+    if (!outcome.rule.empty()) reached[outcome.rule][outcome.row] += 1;
   }
+  report += RowCoverage(reached);
   report += std::to_string(passed) + " passed, " + std::to_string(failed) + " failed\n";
   return failed;
 }

@@ -40,14 +40,18 @@ bool ParseCase(std::string_view line, Case& out, std::string& error);
 struct Outcome {
   bool passed = false;
   std::string text;  // the line the driver prints for the case
+  // The rule and row that rated last, empty when no rule rated.
+  std::string rule;
+  std::string row;
 };
 
 // Asks the computer player for the case's call and checks it.
 Outcome RunCase(const Case& c);
 
-// Runs every case of a file's text; prints one line a case and the closing
-// "N passed, N failed" into `report`; returns the number of failed (and
-// unreadable) cases.
+// Runs every case of a file's text; prints one line a case, then for each
+// rule the cases reached the number of cases that ended on each of its rows
+// ("rows RuleName: 1 x2, 2 x0, 3 x1"), and the closing "N passed, N failed"
+// into `report`; returns the number of failed (and unreadable) cases.
 int RunCorpus(std::string_view text, std::string& report);
 
 }  // namespace corpus
