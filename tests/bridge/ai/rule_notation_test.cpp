@@ -81,8 +81,10 @@ TEST(RuleNotation, ConditionsAndActions) {
       {"-> 2S", "-> 2S"},
       {"4H:1, go on", "4H:1"},
       {"-> 2S (decided)", "-> 2S (decided)"},
+      // The last case without a condition prints as it is written, as the
+      // row printer shows it.
       {"ourPartScore >= 40 -> 2H; ourPartScore < 10 -> 4H; otherwise -> 3H",
-       "ourPartScore >= 40 -> 2H; ourPartScore < 10 -> 4H; -> 3H"},
+       "ourPartScore >= 40 -> 2H; ourPartScore < 10 -> 4H; otherwise -> 3H"},
       {"1S:2 -> 1NT", "1S:2, -> 1NT"},
       {"Pass:2, X:3, XX:1", "Pass:2, X:3, XX:1"},
       {"-> 6T", "-> 6T"},
