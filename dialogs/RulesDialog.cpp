@@ -70,6 +70,8 @@ constexpr PageEntry kPages[] = {
     {kRoomWar, &RulesDialog::BuildWarPage, &RulesDialog::StoreWarPage, &RulesDialog::WarHelpFor},
     {kRoomGinRummy, &RulesDialog::BuildGinPage, &RulesDialog::StoreGinPage,
      &RulesDialog::GinHelpFor},
+    {kRoomPinochle, &RulesDialog::BuildPinochlePage, &RulesDialog::StorePinochlePage,
+     &RulesDialog::PinochleHelpFor},
     {kRoomMemoryMatch, &RulesDialog::BuildMemoryMatchPage, &RulesDialog::StoreMemoryMatchPage,
      &RulesDialog::MemoryMatchHelp},
 };
@@ -135,6 +137,7 @@ RulesDialog::~RulesDialog() {
   DeleteWarPage();
   DeleteGinPage();
   DeleteMemoryMatchPage();
+  DeletePinochlePage();
   kivFeature* controls[] = {okButton, cancelButton, helpBox, helpText, solitaireBox};
   for (kivFeature* f : controls) delete f;
 }

@@ -39,6 +39,7 @@ struct WarPage;
 struct GinPage;
 struct MahjongTilesPage;
 struct MemoryMatchPage;
+struct PinochlePage;
 class kivView;
 
 class RulesOkayButton : public kivButton {
@@ -193,6 +194,11 @@ class RulesDialog : public kivDialogBox {
   void StoreWarPage(uint8_t* block) const;
   const char* WarHelpFor(const kivEvent& event) const;
   void DeleteWarPage();
+  // --- The Pinochle page (PinochlePage.cpp) ---
+  void BuildPinochlePage();
+  void StorePinochlePage(uint8_t* block) const;
+  const char* PinochleHelpFor(const kivEvent& event) const;
+  void DeletePinochlePage();
   // --- The Gin Rummy page (GinPage.cpp) ---
   void BuildGinPage();
   void StoreGinPage(uint8_t* block) const;
@@ -230,6 +236,7 @@ class RulesDialog : public kivDialogBox {
   } hearts;
   // Euchre page.
   EuchrePage* euchrePage = nullptr;
+  PinochlePage* pinochlePage = nullptr;
   // Go Fish page.
   GoFishPage* goFishPage = nullptr;
   // Poker page.
