@@ -7,7 +7,7 @@
 namespace {
 
 // Pieces 1-12 are the topic labels; pieces from 400 are Bridge's, from 500 Cribbage's, from 600 the
-// solitaire pages, from 700 Hearts'. Each game's pieces join the text as its game is
+// solitaire pages, from 700 Hearts', from 1000 Pinochle's. Each game's pieces join the text as its game is
 // built.
 const std::string kText =
     "#1#Getting Started#1#"
@@ -303,6 +303,47 @@ const std::string kText =
     "Shooting the moon\n"
     "Take all thirteen hearts and the queen of spades, and everybody else "
     "scores 26 while you score nothing.#705#"
+    "#1000#Play the partnership games with North against East and West, "
+    "Four-Handed for yourself, or Two-Handed against one character.#1000#"
+    "#1001#The game type (five of them) and the card order.#1001#"
+    "#1002#Welcome to Pinochle!\n\n"
+    "Pinochle is played with two of each card from the nines to the aces "
+    "(48 cards; the Double-Pack game uses four of each from the tens, 80 "
+    "cards). Choose the game type on the Pinochle page of the Settings "
+    "dialog before the first deal.\n\n"
+    "The side that takes the bid names trump, and the hand's score is the "
+    "meld you show plus the counters you take in tricks.#1002#"
+    "#1003#Aces, tens and kings are the counters: ten points each in the "
+    "tricks (Two-Handed: ace 11, ten 10, king 4, queen 3, jack 2). The "
+    "last trick brings ten more.#1003#"
+    "#1004#Bidding\n"
+    "In the auction games click Add 10 to raise the bid shown, then Bid; "
+    "or Pass. The winner of the bid chooses trump. In the other games the "
+    "dealer's last card is turned up as trump, and a player holding the "
+    "nine of trump (the dix) may trade it for that card.#1004#"
+    "#1005#Melding\n"
+    "When the meld panel opens, click the cards of a meld (a run, a "
+    "marriage, a pinochle, aces around...) and click Add. Point to a tile "
+    "to see what it scores. Click Done when your meld is down; then point "
+    "to any player's cards to see his meld, and click OK.#1005#"
+    "#1006#Playing a card\n"
+    "Right-click a card, click it, or drag it to the middle of the table. "
+    "Follow the suit led, and beat the highest card of it when you can; "
+    "without that suit you must trump, and beat the highest trump when "
+    "you can. Of two equal cards the first played wins.#1006#"
+    "#1007#Two-Handed Pinochle\n"
+    "After each trick of the first twelve the taker may meld once, and "
+    "both draw from the stock; any card may be played then. Once the stock "
+    "is gone the trick rules apply.#1007#"
+    "#1008#The hand's score\n"
+    "Each side scores its meld and its trick points, but only when it took "
+    "some trick points. A bidding side that falls short of its bid is set: "
+    "it loses the bid.\n\n"
+    "The game ends when a side reaches 1000 points (3550 in Double-Pack "
+    "Pinochle).#1008#"
+    "#1009#The standings after each hand show each player's meld, the "
+    "tricks taken and the totals. Open them at any time from the Game "
+    "menu.#1009#"
     "#800#You and North play against East and West. Choose "
     "who sits at your table.#800#"
     "#801#The winning score, the card order and stick the "
@@ -569,6 +610,24 @@ const GSLayoutRecord kEuchreLayout[] = {
     kEndRecord,
 };
 
+// Pinochle: the game, the bidding and the meld, the tricks, the scoring.
+const GSLayoutRecord kPinochleLayout[] = {
+    PLAYERS_AND_SETTINGS,
+    {R::kText, 1000, -1, -1, 100, 310, 315, 360, 0, -1},
+    {R::kText, 1001, -1, -1, 395, 310, 585, 345, 0, -1},
+    {R::kPicture, -1, 25281, 12, 339, 296, 0, 0, 0, -1},
+    {R::kPicture, -1, 9971, 0, 0, 0, 0, 0, 0, 0},
+    {R::kText, 1002, -1, -1, 22, 45, 293, 280, 0, 0},
+    {R::kText, 1003, -1, -1, 309, 135, 580, 280, 0, 0},
+    {R::kText, 1004, -1, -1, 22, 45, 293, 280, 0, 1},
+    {R::kText, 1005, -1, -1, 309, 45, 580, 280, 0, 1},
+    {R::kText, 1006, -1, -1, 22, 45, 293, 280, 0, 2},
+    {R::kText, 1007, -1, -1, 309, 45, 580, 280, 0, 2},
+    {R::kText, 1008, -1, -1, 22, 45, 293, 280, 0, 3},
+    {R::kText, 1009, -1, -1, 309, 45, 580, 280, 0, 3},
+    kEndRecord,
+};
+
 // Go Fish: one page.
 const GSLayoutRecord kGoFishLayout[] = {
     PLAYERS_AND_SETTINGS,
@@ -745,6 +804,7 @@ const GSLayoutRecord* GetLayout(int32_t game) {
   if (game == kRoomZivodeRazir) return kZivodeLayout;
   if (game == kRoomHearts) return kHeartsLayout;
   if (game == kRoomEuchre) return kEuchreLayout;
+  if (game == kRoomPinochle) return kPinochleLayout;
   if (game == kRoomGoFish) return kGoFishLayout;
   if (game == kRoomPoker) return kPokerLayout;
   if (game == kRoomCrazyEights) return kCrazyEightsLayout;

@@ -16,6 +16,7 @@
 #include "games/tricks/spades/SpadesZARN.h"
 #include "games/tricks/euchre/EuchreZARN.h"
 #include "games/tricks/euchre/RoomEuchre.h"
+#include "games/tricks/pinochle/RoomPinochle.h"
 #include "games/family/crazyeights/RoomCrazy.h"
 #include "mahjong/MahjongRooms.h"
 #include "network/NetworkGames.h"
@@ -35,6 +36,7 @@ void InstallGame() {
   AddNetworkGame(kNetGameSpades, MakeSpadesZARN);
   AddNetworkGame(kNetGameHearts, MakeHeartsZARN);
   InstallEuchreRoom();
+  InstallPinochleRoom();
   InstallCrazyRoom();
   AddNetworkGame(kNetGameEuchre, MakeEuchreZARN);
   InstallFishRoom();

@@ -67,6 +67,13 @@ const std::vector<TopicPage>& TopicPages() {
        {},
        "Partnership Euchre against the computer characters: the turned card, trump, the bowers, "
        "lone hands and scoring."},
+      {"pinochle",
+       "Pinochle",
+       "pinochle.md",
+       Shelf::kCollection,
+       {},
+       "Pinochle in five game types against the computer characters: the auction, trump, the dix, "
+       "meld, tricks and scoring."},
       {"gofish",
        "Go Fish",
        "gofish.md",

@@ -81,6 +81,7 @@ constexpr RoomPicture kRoomPictures[] = {
     {kRoomHearts, "hearts-table.png", 12000, 0},
     {kRoomSpades, "spades-table.png", 12000, 0},
     {kRoomEuchre, "euchre-table.png", 12000, 0},
+    {kRoomPinochle, "pinochle-table.png", 12000, 0},
     {kRoomPoker, "poker-table.png", 12000, 0},
     {kRoomMemoryMatch, "memory-table.png", 8000, 0},
     {kRoomDavivudAveze, "davivud-table.png", 8000, plat::VK_RETURN},

@@ -32,6 +32,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"tricks", &AddTrickTableResources},
       {"spades", &AddSpadesResources},
       {"euchre", &AddEuchreResources},
+      {"pinochle", &AddPinochleResources},
       {"family", &AddFamilyResources},
       {"gofish", &AddGoFishResources},
       {"poker", &AddPokerResources},

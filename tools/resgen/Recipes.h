@@ -50,6 +50,7 @@ void AddSpadesResources(ResourceSet& set);
 void AddPokerResources(ResourceSet& set);
 void AddCrazyEightsResources(ResourceSet& set);
 void AddEuchreResources(ResourceSet& set);
+void AddPinochleResources(ResourceSet& set);
 void AddFamilyResources(ResourceSet& set);
 void AddGoFishResources(ResourceSet& set);
 void AddCribbageResources(ResourceSet& set);
