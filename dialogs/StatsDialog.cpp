@@ -433,7 +433,7 @@ namespace {
 // hold thirteen.
 constexpr int32_t kCardGameTabs[] = {kRoomSpades,  kRoomHearts, kRoomEuchre,    kRoomGoFish,
                                      kRoomCribbage, kRoomOldMaid, kRoomWar, kRoomGinRummy,
-                                     kRoomMemoryMatch};
+                                     kRoomMemoryMatch, kRoomPinochle};
 
 bool HasOwnTab(int32_t game) {
   return std::find(std::begin(kCardGameTabs), std::end(kCardGameTabs), game) !=

@@ -135,7 +135,7 @@ TEST_F(StatsDialogTest, GoldenLinesOfTheFixture) {
 }
 
 TEST_F(StatsDialogTest, OpensOnTheSolitaireTabForTheSignedInPlayer) {
-  Enter(11);  // a card game without a tab of its own (Pinochle)
+  Enter(7);  // a card game without a tab of its own (Crazy Eights)
   StatsDialog* d = Open();
   EXPECT_EQ(d->SelectedTabId(), 0);
   EXPECT_EQ(Shown(d), Padded(kGolden[0].lines));
@@ -167,7 +167,8 @@ TEST_F(StatsDialogTest, TheCardGameTabsFollowInTheirOrder) {
                            TabCase{6, 4, "Euchre", "Games played: "},
                            TabCase{8, 8, "War", "Games played: "},
                            TabCase{5, 9, "Gin", "Matches played: "},
-                           TabCase{12, 10, "Memory", "Solo games played: "}}) {
+                           TabCase{12, 10, "Memory", "Solo games played: "},
+                           TabCase{11, 11, "Pinochle", "Games played: "}}) {
     Enter(c.game);
     StatsDialog* d = Open();
     EXPECT_EQ(d->SelectedTabId(), c.game);

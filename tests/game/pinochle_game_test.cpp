@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Random.h"
 #include "engine/controls/kivText.h"
 #include "games/tricks/pinochle/PinochleCard.h"
 #include "games/tricks/pinochle/PinochleControls.h"
@@ -39,8 +40,9 @@ constexpr uint64_t kActionGap = 120;
 struct Watch {
   uint64_t nextAction = 0, quitAt = 0;
   bool entered = false, gameOver = false, timedOut = false;
+  int32_t badPictures = 0;
   int32_t plays = 0, drags = 0, bids = 0, trumps = 0, melds = 0, dix = 0, hands = 0, refusals = 0;
-  std::string lastTitle;
+  std::string lastTitle, stuck, badStates;
   std::vector<std::string> shots;
   std::vector<std::string> missing;
 };
@@ -62,6 +64,26 @@ class PinochlePlayingGame : public Game {
     const uint64_t now = b->Clock();
     if (now > kDeadline && !gWatch.timedOut) {
       gWatch.timedOut = true;
+      Shot("pinochle_stuck");
+      if (PinochleGame* g = ThePinochleGame())
+        for (int32_t k = 0; k < 80; ++k) {
+          auto* c = static_cast<PinochleCard*>(g->GetDeck()->CardAt(k));
+          int32_t at = -1;
+          const int32_t who = g->HolderOf(*c, &at);
+          if (c->IsShown() || who >= 0)
+            gWatch.stuck += "[" + std::to_string(who) + ":" + std::to_string(at) + " " + std::to_string(c->GetCard().code) +
+                            " " + std::to_string(c->GetX()) + "," + std::to_string(c->GetY()) + " s" +
+                            std::to_string(c->IsShown()) + " p" + std::to_string(c->GetPriority()) + "] ";
+        }
+      if (PinochleGame* g = ThePinochleGame())
+        gWatch.stuck += "state " + std::to_string(g->ScriptState()) + " stage " +
+                       std::to_string(static_cast<int>(NextStage(g->table))) + " trick " +
+                       std::to_string(g->table.trickNumber) + " meld phase " + std::to_string(g->meldPhase) +
+                       " hands " + std::to_string(gWatch.hands) + " current " + std::to_string(g->table.current) +
+                       " person turn " + std::to_string(g->IsPersonTurn()) + " may play " +
+                       std::to_string(g->PersonMayPlay()) + " sizes " + std::to_string(g->table.Seat(0).HandSize()) +
+                       "/" + std::to_string(g->table.Seat(1).HandSize()) + " played " +
+                       std::to_string(g->table.Seat(0).played.code) + "/" + std::to_string(g->table.Seat(1).played.code);
       RequestQuit(1);
     }
     if (gWatch.quitAt && now >= gWatch.quitAt) {
@@ -74,12 +96,33 @@ class PinochlePlayingGame : public Game {
     PinochleGame* g = ThePinochleGame();
     if (!g) return worked;
     gWatch.entered = true;
+    CheckPictures(*g);
     if (now < gWatch.nextAction || gWatch.gameOver) return worked;
     Act(*g, *b, now);
     return worked;
   }
 
  private:
+  // Every card of every hand shows as one picture, outside the deal.
+  static void CheckPictures(PinochleGame& g) {
+    const int32_t state = g.ScriptState();
+    if (!g.GetDeck() || state == PinochleGame::kNewGame || state == PinochleGame::kStartHand || state == PinochleGame::kDeal ||
+        state == PinochleGame::kShuffle)
+      return;
+    int32_t shown[4] = {};
+    for (int32_t k = 0; k < 80; ++k) {
+      auto* c = static_cast<PinochleCard*>(g.GetDeck()->CardAt(k));
+      int32_t at = -1;
+      const int32_t who = g.HolderOf(*c, &at);
+      if (who >= 0 && c->IsShown()) ++shown[who];
+    }
+    for (int32_t p = 0; p < g.Players(); ++p)
+      if (shown[p] != g.table.Seat(p).HandSize()) {
+        ++gWatch.badPictures;
+        gWatch.badStates += " " + std::to_string(state);
+      }
+  }
+
   static void Click(uint64_t now, const kivFeature* f, const kivPlane* on) {
     gametest::ClickOn(now + 20, f, on->GetRect().left, on->GetRect().top);
     gWatch.nextAction = now + kActionGap;
@@ -230,6 +273,17 @@ class PinochleWholeGame : public gametest::ScriptedRun, public ::testing::WithPa
       SetProfileGameBlock(kRoomPinochle, ann, block, sizeof block);
     });
     gWatch = Watch();
+    PinochleGame::SetDeckHook(&SeededDeal);
+  }
+  void TearDown() override {
+    PinochleGame::SetDeckHook(nullptr);
+    gametest::ScriptedRun::TearDown();
+  }
+  // Every hand of the run dealt from one seeded generator.
+  static void SeededDeal(CardList& order) {
+    static Random random;
+    if (gWatch.hands == 0 && gWatch.plays == 0) random.Seed(23);
+    order = trick::ShuffledOrder(order, random);
   }
   gametest::GameHooks<PinochlePlayingGame> hooks;
 };
@@ -237,9 +291,10 @@ class PinochleWholeGame : public gametest::ScriptedRun, public ::testing::WithPa
 TEST_P(PinochleWholeGame, IsPlayedWithTheMouseToTheEndAndCounted) {
   gametest::QueueCommand(Backend(), 2500, kGoToPinochle);
   EXPECT_EQ(WinMain("-relogin"), 0);
-  EXPECT_FALSE(gWatch.timedOut);
+  EXPECT_FALSE(gWatch.timedOut) << gWatch.stuck;
   EXPECT_TRUE(gWatch.entered);
   EXPECT_TRUE(gWatch.gameOver);
+  EXPECT_EQ(gWatch.badPictures, 0) << gWatch.badStates.substr(0, 200);
   EXPECT_NE(gWatch.lastTitle.find("Game Over"), std::string::npos) << gWatch.lastTitle;
   EXPECT_GT(gWatch.plays, 20);
   EXPECT_GT(gWatch.drags, 0);

@@ -55,6 +55,9 @@ void PinochleCard::SetPriority(int32_t p) {
 }
 
 int32_t PinochleCard::HandleEvent(kivEvent& event) {
+  // Pictures not in use lie hidden wherever they were last (a gathered
+  // trick under the taker's figure); they take no mouse.
+  if (!IsShown()) return 0;
   PinochleGame* game = ThePinochleGame();
   if (!event.claimed && game && game->PersonMelds() && event.type == kivEvent::kMouseDown &&
       (event.modifiers & kivEvent::kLeftButton) && IsShown() && HitTestEvent(event)) {

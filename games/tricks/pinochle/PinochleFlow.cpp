@@ -145,7 +145,7 @@ void PinochleGame::StartHand() {
   ShowScoreTexts();
   Reconcile();
   for (PinochleCard* c : cards) c->Hide();
-  if (stockView) stockView->Hide();
+  UpdateStockImage();
   if (trumpSign) trumpSign->Hide();
   if (table.handNumber <= 1 && Shell()) Shell()->ShowGettingStarted(kRoomPinochle);
   Arm(kShuffle, 10);

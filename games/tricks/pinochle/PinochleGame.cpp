@@ -21,6 +21,7 @@
 #include "games/tricks/pinochle/RoomPinochle.h"
 #include "platform/Types.h"
 #include "shell/Game.h"
+#include "shell/cards/CardLook.h"
 #include "shell/cards/Hand.h"
 #include "shell/players/BoardCharacter.h"
 
@@ -32,6 +33,7 @@ PinochleGame* gPinochleGame = nullptr;
 
 constexpr int32_t kLabelPriority = 201;
 constexpr int32_t kStockViews[3] = {27629, 27630, 27631};  // 10 or more, 5-9, 1-4 cards
+constexpr int32_t kStockTop[3][2] = {{11, 0}, {9, 2}, {7, 4}};
 constexpr int32_t kTrumpSignView = 25313;
 constexpr int32_t kTrickPriority = 100;
 // A hand of more than this many cards lies in two rows (two columns at the
@@ -69,6 +71,7 @@ PinochleGame::~PinochleGame() {
   dixPanel = nullptr;
   DeleteOwned(scoreBoard);
   DeleteOwned(stockView);
+  DeleteOwned(stockTop);
   DeleteOwned(trumpSign);
   if (gPinochleGame == this) gPinochleGame = nullptr;
 }
@@ -161,7 +164,6 @@ void PinochleGame::Reconcile() {
     for (PinochleCard* c : trickOld) spare.push_back(c);
   }
   upPicture = table.upCard ? take(table.upCard, {&oldUp}) : nullptr;
-  for (PinochleCard* c : oldUp) spare.push_back(c);
   for (int32_t p = 0; p < 4; ++p) {
     auto& pictures = handPictures[static_cast<size_t>(p)];
     pictures.clear();
@@ -170,6 +172,9 @@ void PinochleGame::Reconcile() {
       if (PinochleCard* picture = take(c, {&oldHands[static_cast<size_t>(p)], &oldUp}))
         pictures.push_back(picture);
   }
+  // What no place took any more (the turned-up card taken into a hand
+  // has gone with it) is put away.
+  for (PinochleCard* c : oldUp) spare.push_back(c);
   for (auto& h : oldHands) spare.insert(spare.end(), h.begin(), h.end());
   for (PinochleCard* c : spare) {
     c->Reset();
@@ -260,22 +265,30 @@ void PinochleGame::ShowUpCard() {
   if (!upPicture) return;
   const bool twoHand = table.gameType == kTwoHand;
   upPicture->SetMotion(nullptr);
-  upPicture->SetPosition(twoHand ? kStockX : kUpCardX, twoHand ? kStockY : kUpCardY);
+  upPicture->SetPosition(twoHand ? kTurnedX : kUpCardX, twoHand ? kTurnedY : kUpCardY);
   upPicture->SetPriority(twoHand ? 1 : 5);
   upPicture->ShowFace();
 }
 
 void PinochleGame::UpdateStockImage() {
-  if (!stockView) return;
+  if (!stockView || !stockTop) return;
   const int32_t left = table.gameType == kTwoHand ? table.nextCard + 1 : 0;
   if (left <= 0) {
     stockView->Hide();
+    stockTop->Hide();
     return;
   }
-  stockView->SetView(left >= 10 ? kStockViews[0] : left >= 5 ? kStockViews[1] : kStockViews[2]);
+  // The pile's thickness by its size, the top card's back where the
+  // picture puts it.
+  const int32_t size = left >= 10 ? 0 : left >= 5 ? 1 : 2;
+  stockView->SetView(kStockViews[size]);
   stockView->SetCel(0);
-  stockView->SetPosition(kStockX + 30, kStockY + 10);
+  stockView->SetPosition(kStockX, kStockY);
   stockView->Show();
+  stockTop->SetView(CurrentCardBack());
+  stockTop->SetCel(0);
+  stockTop->SetPosition(kStockX + kStockTop[size][0], kStockY + kStockTop[size][1]);
+  stockTop->Show();
 }
 
 void PinochleGame::ShowTrumpSign() {
@@ -334,6 +347,13 @@ void PinochleGame::SetUpTable() {
     stockView->Init();
     stockView->SetPriority(1);
     stockView->Hide();
+  }
+  if (!stockTop) {
+    MakeOwned(stockTop);
+    stockTop->SetView(CurrentCardBack());
+    stockTop->Init();
+    stockTop->SetPriority(2);
+    stockTop->Hide();
   }
   if (!trumpSign) {
     MakeOwned(trumpSign);

@@ -50,6 +50,8 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   static constexpr int32_t kGamesWonOffset = 12;
   static constexpr int32_t kUpCardX = 310, kUpCardY = 160;
   static constexpr int32_t kStockX = 520, kStockY = 140;
+  // Two-Hand Pinochle's turned-up trump beside the stock.
+  static constexpr int32_t kTurnedX = 440, kTurnedY = 150;
 
   // The room script's states: one step of a hand each.
   enum State : int32_t {
@@ -246,6 +248,7 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   std::array<PinochleCard*, 4> trickPictures{};
   PinochleCard* upPicture = nullptr;
   kivView* stockView = nullptr;
+  kivView* stockTop = nullptr;
   kivView* trumpSign = nullptr;
   std::array<int32_t, 4> dealtShown{};
   int32_t dealRemaining = 0;
