@@ -223,7 +223,7 @@ TEST_F(StatsDialogTest, TheTabsStandInTwoRowsInsideTheDialog) {
   EXPECT_EQ(d->tabs[0]->GetY(), d->tabs[1]->GetY());
   size_t built = 0;
   for (StatsTab* t : d->tabs) built += t != nullptr;
-  EXPECT_EQ(built, 11u);
+  EXPECT_EQ(built, 12u);
   // Selecting tabs of either row brings it to the front.
   for (size_t i = 0; i < built; ++i) {
     Click(d, d->tabs[i]);

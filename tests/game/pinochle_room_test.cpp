@@ -20,6 +20,7 @@
 #include "dialogs/SavedGameFile.h"
 #include "engine/MenuBar.h"
 #include "engine/controls/kivText.h"
+#include "engine/kiv/kivEvent.h"
 #include "engine/kiv/kivScript.h"
 #include "games/tricks/pinochle/PinochleCard.h"
 #include "games/tricks/pinochle/PinochleControls.h"
@@ -209,6 +210,28 @@ TEST_F(PinochleRoomTest, TheStandingsFromTheMenuDuringAHandLeaveTheHandWhereItWa
   EXPECT_EQ(G().standings, nullptr);
   EXPECT_EQ(Current(), before);
   EXPECT_TRUE(G().PersonMayPlay());
+}
+
+TEST_F(PinochleRoomTest, DuringTheReviewThePointerOverAPlayersCardsShowsHisMeld) {
+  ASSERT_TRUE(PlayUntil([this] { return G().meldPhase == PinochleGame::kReview; }));
+  PinMeldPanel* panel = G().meldPanel;
+  ASSERT_NE(panel, nullptr);
+  for (int32_t player : {1, 2, 3, 0}) {
+    PinochleCard* card = nullptr;
+    for (int32_t k = 0; k < 80 && !card; ++k) {
+      auto* c = static_cast<PinochleCard*>(G().GetDeck()->CardAt(k));
+      int32_t at = -1;
+      if (c->IsShown() && G().HolderOf(*c, &at) == player && at == T().Seat(player).HandSize() - 1) card = c;
+    }
+    ASSERT_NE(card, nullptr);
+    kivEvent move;
+    move.type = kivEvent::kMouseMove;
+    move.x = card->GetX() + card->GetWidth() - 4;
+    move.y = card->GetY() + card->GetHeight() - 4;
+    card->HandleEvent(move);
+    EXPECT_EQ(G().reviewed, player);
+    EXPECT_EQ(std::string(panel->titleText->GetText()), G().MeldCaption(player));
+  }
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ int32_t PinochleCard::HandleEvent(kivEvent& event) {
   // trick under the taker's figure); they take no mouse.
   if (!IsShown()) return 0;
   PinochleGame* game = ThePinochleGame();
+  // During the review the pointer over a player's cards shows his meld.
+  if (game && game->meldPhase == PinochleGame::kReview && event.type == kivEvent::kMouseMove &&
+      HitTestEvent(event)) {
+    int32_t index = -1;
+    game->ReviewPlayerAt(game->HolderOf(*this, &index));
+  }
   if (!event.claimed && game && game->PersonMelds() && event.type == kivEvent::kMouseDown &&
       (event.modifiers & kivEvent::kLeftButton) && IsShown() && HitTestEvent(event)) {
     event.claimed = 1;

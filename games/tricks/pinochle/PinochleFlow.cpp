@@ -441,6 +441,12 @@ void PinochleGame::PersonMeldDone() {
   SendMove(MeldMove(table.Seat(p)));
 }
 
+void PinochleGame::ReviewPlayerAt(int32_t player) {
+  if (meldPhase != kReview || !table.IsPlayer(player) || player == reviewed) return;
+  reviewed = player;
+  if (meldPanel) meldPanel->ShowPlayerMeld(player);
+}
+
 void PinochleGame::ReviewClosed() {
   meldPhase = kNoMeldPhase;
   reviewed = kNoPlayer;

@@ -153,6 +153,8 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   // Two-hand "Done": false when the selection forms no meld.
   bool PersonTwoHandMeldDone();
   void ReviewClosed();
+  // The meld panel shows that player's meld while everybody's is reviewed.
+  void ReviewPlayerAt(int32_t player);
   void PersonAnswersDix(bool trade);
   // The standings' OK: after a hand, the next hand or a new game.
   void StandingsClosed();
