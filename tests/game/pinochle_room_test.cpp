@@ -234,4 +234,35 @@ TEST_F(PinochleRoomTest, DuringTheReviewThePointerOverAPlayersCardsShowsHisMeld)
   }
 }
 
+TEST_F(PinochleRoomTest, APointedTileLightsTheCardsOfItsMeld) {
+  int32_t entries = 0;
+  for (int32_t hand = 0; hand < 6 && entries < 3; ++hand) {
+    ASSERT_TRUE(PlayUntil([this] { return G().meldPhase == PinochleGame::kReview; }));
+    PinMeldPanel* panel = G().meldPanel;
+    for (int32_t p = 0; p < 4; ++p) {
+      G().ReviewPlayerAt(p);
+      panel->ShowPlayerMeld(p);
+      const PinochleSeat& s = T().Seat(p);
+      for (int32_t e = 0; e < s.meld.count; ++e) {
+        const MeldEntry& m = s.meld.entries[static_cast<size_t>(e)];
+        static constexpr int32_t kCards[12] = {0, 1, 0, 2, 4, 4, 4, 4, 2, 2, 5, 0};
+        panel->Describe(e);
+        int32_t lit = 0;
+        for (int32_t k = 0; k < 80; ++k) {
+          auto* c = static_cast<PinochleCard*>(G().GetDeck()->CardAt(k));
+          int32_t at = -1;
+          if (G().HolderOf(*c, &at) == p && c->IsHighlighted()) ++lit;
+        }
+        EXPECT_EQ(lit, kCards[m.kind] * m.count) << DescribeMeld(m);
+        ++entries;
+      }
+    }
+    G().ReviewClosed();
+    ASSERT_TRUE(PlayUntil([this] { return G().standings != nullptr; }));
+    auto* d = dynamic_cast<PinochleStandingsDialog*>(G().standings);
+    d->okButton->DoClick(0);
+  }
+  EXPECT_GT(entries, 2);
+}
+
 }  // namespace

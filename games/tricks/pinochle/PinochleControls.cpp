@@ -404,6 +404,7 @@ void PinMeldPanel::Describe(int32_t entry) {
   if (!game || !scoreText || !game->table.IsPlayer(shownPlayer)) return;
   const PinochleSeat& s = game->table.Seat(shownPlayer);
   scoreText->SetText(entry >= 0 && entry < s.meld.count ? DescribeMeld(s.meld.entries[static_cast<size_t>(entry)]).c_str() : "");
+  game->HighlightMeld(entry);
 }
 
 void PinMeldPanel::Click(int32_t role) {

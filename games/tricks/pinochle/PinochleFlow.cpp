@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/DebugLog.h"
 #include "engine/MessageBox.h"
@@ -443,11 +444,67 @@ void PinochleGame::PersonMeldDone() {
 
 void PinochleGame::ReviewPlayerAt(int32_t player) {
   if (meldPhase != kReview || !table.IsPlayer(player) || player == reviewed) return;
+  HighlightMeld(-1);
   reviewed = player;
   if (meldPanel) meldPanel->ShowPlayerMeld(player);
 }
 
+void PinochleGame::HighlightMeld(int32_t entry) {
+  if (meldPhase != kReview || !table.IsPlayer(reviewed)) return;
+  const int32_t p = reviewed;
+  const PinochleSeat& s = table.Seat(p);
+  auto& pictures = handPictures[static_cast<size_t>(p)];
+  std::vector<bool> lit(pictures.size(), false);
+  for (PinochleCard* c : pictures) c->ShowHighlight(false);
+  if (entry < 0 || entry >= s.meld.count) return;
+  const MeldEntry& e = s.meld.entries[static_cast<size_t>(entry)];
+  const int16_t trump = table.trumpSuit;
+  // Lights (or, with `show` false, only marks) the first card of that
+  // rank and suit used in a meld of the class that is not marked yet.
+  auto light = [&](int32_t rank, int32_t suit, uint8_t cls, bool show) {
+    for (int32_t k = 0; k < s.HandSize() && k < static_cast<int32_t>(pictures.size()); ++k) {
+      const Card c = s.hand.At(k);
+      if (lit[static_cast<size_t>(k)] || c.Rank() != rank || c.Suit() != suit || !s.Mark(k).Uses(cls)) continue;
+      lit[static_cast<size_t>(k)] = true;
+      if (show) pictures[static_cast<size_t>(k)]->ShowHighlight(true);
+      return;
+    }
+  };
+  static constexpr int32_t kAroundRank[4] = {trick::kAce, trick::kKing, trick::kQueen, trick::kJack};
+  if (e.kind == kRoyalMarriage && FindMeldEntry(s, kRun, trump) > 0) {
+    light(trick::kKing, trump, kSequence, false);
+    light(trick::kQueen, trump, kSequence, false);
+  }
+  for (int32_t n = 0; n < e.count; ++n) {
+    switch (e.kind) {
+      case pinochle::kDix: light(kNine, trump, kSpecial, true); break;
+      case kPinochleMeld:
+        light(trick::kJack, trick::kDiamonds, kSpecial, true);
+        light(trick::kQueen, trick::kSpades, kSpecial, true);
+        break;
+      case kAcesAround:
+      case kKingsAround:
+      case kQueensAround:
+      case kJacksAround:
+        for (int32_t suit = trick::kFirstSuit; suit <= trick::kLastSuit; ++suit)
+          light(kAroundRank[e.kind - kAcesAround], suit, kGroup, true);
+        break;
+      case kMarriage:
+      case kRoyalMarriage:
+        light(trick::kKing, e.suit, kSequence, true);
+        light(trick::kQueen, e.suit, kSequence, true);
+        break;
+      case kRun:
+        for (int32_t rank : {int32_t{trick::kAce}, int32_t{kTen}, int32_t{trick::kKing}, int32_t{trick::kQueen}, int32_t{trick::kJack}})
+          light(rank, trump, kSequence, true);
+        break;
+      default: break;
+    }
+  }
+}
+
 void PinochleGame::ReviewClosed() {
+  HighlightMeld(-1);
   meldPhase = kNoMeldPhase;
   reviewed = kNoPlayer;
   if (meldPanel) meldPanel->HidePanel();

@@ -155,6 +155,9 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   void ReviewClosed();
   // The meld panel shows that player's meld while everybody's is reviewed.
   void ReviewPlayerAt(int32_t player);
+  // During the review the cards of the reviewed player's meld entry light
+  // up (-1: none); a card lights once, so each copy of a meld finds its own.
+  void HighlightMeld(int32_t entry);
   void PersonAnswersDix(bool trade);
   // The standings' OK: after a hand, the next hand or a new game.
   void StandingsClosed();
