@@ -75,6 +75,10 @@ struct BidPools {
 // makes that first use).
 const BidPools& Pools();
 
+// Compiles a condition of a start-up table (a slam family's trump choice)
+// into the pool for good; -1 with the fault in `error`.
+int32_t CompileTableCondition(std::string_view text, std::string& error);
+
 // Runs a condition program; true for offset -1.
 bool RunCondition(const BidPools& pools, int32_t offset, const BidContext& ctx);
 // The condition program at an offset in the notation.
@@ -82,5 +86,8 @@ std::string PrintCondition(const BidPools& pools, int32_t offset);
 // One case of an action; a jump names its row by the label of the rule's
 // rows from firstRow (-1: by its index).
 std::string PrintCase(const BidPools& pools, const CompiledCase& c, int32_t firstRow);
+// A row's whole action: its cases ("otherwise" before a last case without a
+// condition) and "each (decided)".
+std::string PrintAction(const BidPools& pools, const CompiledRow& row, int32_t firstRow);
 
 }  // namespace bid

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "bridge/ai/BidCompiled.h"
 #include "bridge/ai/BidNotation.h"
 #include "bridge/ai/BidRule.h"
 
@@ -17,22 +18,55 @@ using Seqs = std::vector<Seq>;
 // Their code of an entry that takes any of their calls (no real code holds
 // a nibble 0xF, and it differs from the too-long code).
 constexpr AuctionCode kAnyCode = 0xFFFFFFF0u;
-// Keys of every dispatch table together; entries of every table together.
+// Keys and handlings of every dispatch table together (the three
+// uncontested tables hold some 4,500 keys).
 constexpr int kMaxKeys = 65536;
-constexpr int kMaxEntries = 16384;
+constexpr int kMaxTrumps = 256;
+constexpr int kMaxTrumpCases = 6;
+constexpr int kMaxPending = 256;
 
 struct Key {
   AuctionCode ours;
   AuctionCode theirs;
-  int32_t entry;
+  int32_t handling;
   bool operator<(const Key& o) const { return ours != o.ours ? ours < o.ours : theirs < o.theirs; }
 };
+
+// A trump strain worked out from the asker's hand: the first case whose
+// condition holds (a case without one always does).
+struct TrumpCase {
+  int8_t strain = kNoTrump;
+  int32_t cond = -1;
+};
+struct TrumpChoice {
+  std::array<TrumpCase, kMaxTrumpCases> cases{};
+  int count = 0;
+};
+
+}  // namespace
+
+// What an entry does: run a rule (told the trump and the answer in a slam
+// family), rate Pass, or hand the auction to a function.
+struct BidDispatchHandling {
+  const BidDispatchSource* source = nullptr;  // null for a slam entry
+  const BidRule* rule = nullptr;
+  BidDispatchFn handle = nullptr;
+  bool pass = false;
+  int16_t trump = -1;  // a TrumpChoice, -1 for none
+  int8_t answer = 0;   // the strain of partner's answer
+};
+
+namespace {
 
 struct TablePool {
   std::array<Key, kMaxKeys> keys{};
   int32_t keyCount = 0;
-  std::array<const BidRule*, kMaxEntries> rules{};
-  int32_t ruleCount = 0;
+  std::array<BidDispatchHandling, kMaxKeys> handlings{};
+  int32_t handlingCount = 0;
+  std::array<TrumpChoice, kMaxTrumps> trumps{};
+  int32_t trumpCount = 0;
+  std::array<std::string_view, kMaxPending> pending{};
+  int32_t pendingCount = 0;
 };
 
 TablePool& Pool() {
@@ -164,72 +198,204 @@ std::string SequenceText(std::span<const uint8_t> calls) {
   return out;
 }
 
-BidDispatchTable::BidDispatchTable(const char* name, std::span<const BidDispatchSource> entries)
+namespace {
+
+void NotePending(std::string_view name) {
+  TablePool& pool = Pool();
+  for (int i = 0; i < pool.pendingCount; ++i)
+    if (pool.pending[size_t(i)] == name) return;
+  if (pool.pendingCount < kMaxPending) pool.pending[size_t(pool.pendingCount++)] = name;
+}
+
+// The rule an entry names; a name no rule file has yet is noted as pending.
+const BidRule* NamedRule(const char* name) {
+  const BidRule* rule = FindRule(name);
+  if (!rule) NotePending(name);
+  return rule;
+}
+
+// "H if len(H) >= 4; NT" into a trump choice; -1 with the fault in `error`.
+int CompileTrump(std::string_view text, std::string& error) {
+  TablePool& pool = Pool();
+  if (pool.trumpCount >= kMaxTrumps) return error = "too many trump choices", -1;
+  TrumpChoice& choice = pool.trumps[size_t(pool.trumpCount)];
+  choice = TrumpChoice{};
+  size_t begin = 0;
+  while (begin <= text.size()) {
+    size_t end = std::min(text.find(';', begin), text.size());
+    std::string_view part = text.substr(begin, end - begin);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    size_t space = part.find(' ');
+    std::string_view strain = part.substr(0, space);
+    if (choice.count >= kMaxTrumpCases) return error = "too many trump cases", -1;
+    TrumpCase& c = choice.cases[size_t(choice.count++)];
+    c.strain = int8_t(ParseStrain(strain));
+    if (c.strain == 0) return error = "no strain '" + std::string(strain) + "'", -1;
+    if (space != std::string_view::npos) {
+      std::string_view rest = part.substr(space + 1);
+      if (rest.substr(0, 3) != "if ") return error = "'if' expected after the strain", -1;
+      c.cond = CompileTableCondition(rest.substr(3), error);
+      if (c.cond < 0) return -1;
+    }
+    begin = end + 1;
+  }
+  return pool.trumpCount++;
+}
+
+int TrumpOf(int index, const BidContext& ctx) {
+  const TrumpChoice& choice = Pool().trumps[size_t(index)];
+  for (int i = 0; i < choice.count; ++i)
+    if (RunCondition(Pools(), choice.cases[size_t(i)].cond, ctx)) return choice.cases[size_t(i)].strain;
+  return kNoTrump;
+}
+
+}  // namespace
+
+BidDispatchTable::BidDispatchTable(const char* name, std::span<const BidDispatchSource> entries,
+                                   std::span<const BidSlamSource> slams)
     : name_(name), entries_(entries) {
   TablePool& pool = Pool();
   first_ = pool.keyCount;
-  if (pool.ruleCount + int(entries.size()) > kMaxEntries) {
-    ReportTableFault(name, "", "the entry pool is full");
-    return;
-  }
-  const BidRule** rules = pool.rules.data() + pool.ruleCount;
-  rules_ = std::span<const BidRule* const>(rules, entries.size());
-  pool.ruleCount += int32_t(entries.size());
-  for (size_t e = 0; e < entries.size(); ++e) {
-    const BidDispatchSource& src = entries[e];
-    rules[e] = nullptr;
-    if (!src.handle && (!src.rule || std::string_view(src.rule) != "Pass")) {
-      rules[e] = src.rule ? FindRule(src.rule) : nullptr;
-      if (!rules[e]) ReportTableFault(name, src.keys, "names a rule that does not exist");
-    }
-    std::string_view text(src.keys);
-    size_t bar = text.find('|');
-    std::string error;
-    Seqs ours = ExpandSequences(text.substr(0, bar), error);
-    Seqs theirs;
-    if (error.empty() && bar != std::string_view::npos) theirs = ExpandSequences(text.substr(bar + 1), error);
-    if (!error.empty()) {
-      ReportTableFault(name, src.keys, error.c_str());
-      continue;
-    }
-    for (const Seq& o : ours) {
-      AuctionCode oc = EncodeSideCalls(o.data(), int(o.size()));
-      auto add = [&](AuctionCode tc) {
-        if (pool.keyCount >= kMaxKeys) return ReportTableFault(name, src.keys, "the key pool is full");
-        pool.keys[size_t(pool.keyCount++)] = Key{oc, tc, int32_t(e)};
-      };
-      if (bar == std::string_view::npos) add(kAnyCode);
-      for (const Seq& t : theirs) add(EncodeSideCalls(t.data(), int(t.size())));
-    }
-  }
+  for (const BidDispatchSource& src : entries) AddEntry(src);
+  int stageKeys = pool.keyCount - first_;
+  for (const BidSlamSource& src : slams) AddSlamFamily(src);
   count_ = pool.keyCount - first_;
+  slamCount_ = count_ - stageKeys;
   Key* begin = pool.keys.data() + first_;
   std::sort(begin, begin + count_);
   for (int i = 1; i < count_; ++i)
-    if (!(begin[i - 1] < begin[i]))
-      ReportTableFault(name, entries[size_t(begin[i].entry)].keys, "an auction listed twice");
+    if (!(begin[i - 1] < begin[i])) {
+      const BidDispatchHandling& h = pool.handlings[size_t(begin[i].handling)];
+      ReportTableFault(name, h.source ? h.source->keys : "a slam family", "an auction listed twice");
+    }
 }
 
-const BidDispatchSource* BidDispatchTable::Find(AuctionCode ours, AuctionCode theirs) const {
-  const Key* begin = Pool().keys.data() + first_;
+namespace {
+
+// Adds the keys of our calls (and theirs, when given) for one handling.
+void AddKeys(const char* table, const char* where, const Seqs& ours, const Seqs* theirs,
+             const BidDispatchHandling& handling) {
+  TablePool& pool = Pool();
+  if (pool.handlingCount >= kMaxKeys) return ReportTableFault(table, where, "the handling pool is full");
+  int32_t index = pool.handlingCount++;
+  pool.handlings[size_t(index)] = handling;
+  auto add = [&](AuctionCode oc, AuctionCode tc) {
+    if (oc == kAuctionCodeTooLong || tc == kAuctionCodeTooLong)
+      return ReportTableFault(table, where, "a key of more than eight nibbles");
+    if (pool.keyCount >= kMaxKeys) return ReportTableFault(table, where, "the key pool is full");
+    pool.keys[size_t(pool.keyCount++)] = Key{oc, tc, index};
+  };
+  for (const Seq& o : ours) {
+    AuctionCode oc = EncodeSideCalls(o.data(), int(o.size()));
+    if (!theirs) add(oc, kAnyCode);
+    else
+      for (const Seq& t : *theirs) add(oc, EncodeSideCalls(t.data(), int(t.size())));
+  }
+}
+
+}  // namespace
+
+void BidDispatchTable::AddEntry(const BidDispatchSource& src) {
+  BidDispatchHandling h;
+  h.source = &src;
+  h.handle = src.handle;
+  h.pass = !src.handle && src.rule && std::string_view(src.rule) == "Pass";
+  if (!src.handle && !h.pass) {
+    if (!src.rule) ReportTableFault(name_, src.keys, "names no rule");
+    else h.rule = NamedRule(src.rule);
+  }
+  std::string_view text(src.keys);
+  size_t bar = text.find('|');
+  std::string error;
+  Seqs ours = ExpandSequences(text.substr(0, bar), error);
+  Seqs theirs;
+  if (error.empty() && bar != std::string_view::npos) theirs = ExpandSequences(text.substr(bar + 1), error);
+  if (!error.empty()) return ReportTableFault(name_, src.keys, error.c_str());
+  AddKeys(name_, src.keys, ours, bar == std::string_view::npos ? nullptr : &theirs, h);
+}
+
+void BidDispatchTable::AddSlamFamily(const BidSlamSource& src) {
+  std::string error;
+  Seqs contexts = ExpandSequences(src.contexts, error);
+  int trump = error.empty() ? CompileTrump(src.trump, error) : -1;
+  if (!error.empty()) return ReportTableFault(name_, src.contexts, error.c_str());
+  bool blackwood = src.ask == BidSlamAsk::Blackwood;
+  // The ask, the answers' steps and the king ask.
+  const uint8_t ask = blackwood ? MakeBid(4, kNoTrump) : MakeBid(4, kClubs);
+  const uint8_t kingAsk = blackwood ? MakeBid(5, kNoTrump) : MakeBid(5, kClubs);
+  auto steps = [&](int level) {
+    std::array<uint8_t, 4> out{};
+    for (int i = 0; i < 4; ++i) out[size_t(i)] = MakeBid(level, blackwood ? kClubs + i : kDiamonds + i);
+    return out;
+  };
+  std::array<uint8_t, 4> answers = steps(blackwood ? 5 : 4);
+  std::array<uint8_t, 4> kingAnswers = steps(blackwood ? 6 : 5);
+  const char* names[4] = {blackwood ? "RuleAceAnswer" : "RuleGerberAnswer",
+                          blackwood ? "RuleAfterAceAnswer" : "RuleAfterGerberAnswer",
+                          blackwood ? "RuleKingAnswer" : "RuleGerberKingAnswer",
+                          blackwood ? "RuleAfterKingAnswer" : "RuleAfterGerberKingAnswer"};
+  auto with = [&](const Seqs& base, std::initializer_list<uint8_t> calls) {
+    Seqs out = base;
+    for (Seq& s : out) s.insert(s.end(), calls.begin(), calls.end());
+    return out;
+  };
+  auto handling = [&](int stage, int answer) {
+    BidDispatchHandling h;
+    h.rule = NamedRule(names[stage]);
+    if (stage == 1 || stage == 3) {
+      h.trump = int16_t(trump);
+      h.answer = int8_t(answer);
+    }
+    return h;
+  };
+  AddKeys(name_, src.contexts, with(contexts, {ask}), nullptr, handling(0, 0));
+  for (uint8_t x : answers) {
+    AddKeys(name_, src.contexts, with(contexts, {ask, x}), nullptr, handling(1, StrainOf(x)));
+    AddKeys(name_, src.contexts, with(contexts, {ask, x, kingAsk}), nullptr, handling(2, 0));
+    for (uint8_t y : kingAnswers)
+      AddKeys(name_, src.contexts, with(contexts, {ask, x, kingAsk, y}), nullptr, handling(3, StrainOf(y)));
+  }
+}
+
+const BidDispatchHandling* BidDispatchTable::FindHandling(AuctionCode ours, AuctionCode theirs) const {
+  const TablePool& pool = Pool();
+  const Key* begin = pool.keys.data() + first_;
   const Key* end = begin + count_;
   for (AuctionCode t : {theirs, kAnyCode}) {
     const Key* at = std::lower_bound(begin, end, Key{ours, t, 0});
-    if (at != end && at->ours == ours && at->theirs == t) return &entries_[size_t(at->entry)];
+    if (at != end && at->ours == ours && at->theirs == t) return &pool.handlings[size_t(at->handling)];
   }
   return nullptr;
 }
 
+const BidDispatchSource* BidDispatchTable::Find(AuctionCode ours, AuctionCode theirs) const {
+  const BidDispatchHandling* h = FindHandling(ours, theirs);
+  return h ? h->source : nullptr;
+}
+
+bool BidDispatchTable::Lists(AuctionCode ours, AuctionCode theirs) const {
+  return FindHandling(ours, theirs) != nullptr;
+}
+
 int BidDispatchTable::Dispatch(BidContext& ctx) const {
-  const BidDispatchSource* entry = Find(ctx.ourCode, ctx.theirCode);
-  if (!entry) return 0;
-  if (entry->handle) return entry->handle(ctx);
-  const BidRule* rule = rules_[size_t(entry - entries_.data())];
-  if (rule)
-    rule->Run(ctx);
-  else
+  const BidDispatchHandling* h = FindHandling(ctx.ourCode, ctx.theirCode);
+  if (!h) return 0;
+  if (h->handle) return h->handle(ctx);
+  if (h->pass) {
     ctx.ratings[0] = 3;
+    return 1;
+  }
+  if (h->trump >= 0) {
+    ctx.trump = TrumpOf(h->trump, ctx);
+    ctx.answer = h->answer;
+  }
+  if (h->rule) h->rule->Run(ctx);
   return 1;
+}
+
+std::span<const std::string_view> PendingRules() {
+  const TablePool& pool = Pool();
+  return std::span<const std::string_view>(pool.pending.data(), size_t(pool.pendingCount));
 }
 
 }  // namespace bid

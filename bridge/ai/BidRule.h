@@ -74,6 +74,8 @@ struct BidRuleFile {
 class BidRule {
  public:
   const char* Name() const { return name_; }
+  // The rule file it comes from.
+  const BidRuleFile* File() const { return file_; }
   int RowCount() const { return rowCount_; }
   const char* RowLabel(int row) const;
   // Runs the rule on the context: the first row whose condition holds acts;
@@ -86,7 +88,9 @@ class BidRule {
 
  private:
   friend class BidRuleCompiler;
+  friend uint32_t RowHits(const BidRule& rule, int row);
   const char* name_ = "";
+  const BidRuleFile* file_ = nullptr;
   int32_t firstRow_ = 0;
   int32_t rowCount_ = 0;
 };
@@ -98,6 +102,13 @@ std::span<const BidRule> AllRules();
 // The faults found while compiling the rule files (empty when all is well),
 // one line each: "rule row: message".
 std::span<const std::string_view> RuleCompileErrors();
+
+// How often each row acted (a case of it was taken), counted only while
+// switched on: the corpus driver's coverage and the bench's figures. The
+// count is a plain add into a fixed array; no decision reads it.
+void CountRowHits(bool on);
+void ClearRowHits();
+uint32_t RowHits(const BidRule& rule, int row);
 
 // Compiles one condition or action for the tests and the printer's round
 // trip; returns the printed form or "error: ...".

@@ -70,6 +70,7 @@ class BidRuleCompiler {
 
   void CompileAll() {
     for (const BidRuleFile* file : RuleFiles()) {
+      file_ = file;
       for (const BidRuleSource& rule : file->rules)
         CompileRule(rule.name, rule.rows, nullptr, rule.expand);
       for (const BidFamilySource& family : file->families)
@@ -78,6 +79,7 @@ class BidRuleCompiler {
           CompileRule(member.name, family.rows, &m);
         }
     }
+    file_ = nullptr;
   }
 
   // Compiles one text on its own (tests, printer round trip); -1 on a fault.
@@ -122,6 +124,7 @@ class BidRuleCompiler {
     if (p_.ruleCount >= kMaxRules) return Fault(name, "", "too many rules");
     BidRule& rule = p_.rules[size_t(p_.ruleCount)];
     rule.name_ = name;
+    rule.file_ = file_;
     rule.firstRow_ = p_.rowCount;
     rule.rowCount_ = 0;
     pendingCount_ = 0;
@@ -512,6 +515,7 @@ class BidRuleCompiler {
 
   RuleStore& s_;
   BidPools& p_;
+  const BidRuleFile* file_ = nullptr;
   std::string error_;
   std::array<PendingGoto, 64> pending_{};
   int pendingCount_ = 0;
@@ -543,6 +547,11 @@ std::span<const std::string_view> RuleCompileErrors() {
   return std::span<const std::string_view>(Store().errors.data(), size_t(Store().errorCount));
 }
 
+int32_t CompileTableCondition(std::string_view text, std::string& error) {
+  Pools();
+  return BidRuleCompiler(Store()).CompileConditionText(text, error);
+}
+
 std::string ReprintCondition(std::string_view text) {
   Pools();
   // Test texts compile into the end of the pool and are taken back out.
@@ -564,13 +573,7 @@ std::string ReprintAction(std::string_view text) {
   if (!BidRuleCompiler(Store()).CompileActionText(text, row, error)) {
     out = "error: " + error;
   } else {
-    for (int c = 0; c < row.caseCount; ++c) {
-      const CompiledCase& cs = p.cases[size_t(row.firstCase + c)];
-      // A last case without a condition prints as the row printer shows it.
-      std::string text = PrintCase(p, cs, -1);
-      if (cs.cond < 0 && row.caseCount > 1) text = "otherwise " + text;
-      out += (c ? "; " : "") + text;
-    }
+    out = PrintAction(p, row, -1);
   }
   p.programSize = marks[0];
   p.caseCount = marks[1];

@@ -21,7 +21,16 @@ int ResolveIndex(uint8_t call, const BidContext& ctx) {
   return IndexOf(call);
 }
 
+bool countingHits = false;
+std::array<uint32_t, kMaxRows> rowHits{};
+
 }  // namespace
+
+void CountRowHits(bool on) { countingHits = on; }
+void ClearRowHits() { rowHits.fill(0); }
+uint32_t RowHits(const BidRule& rule, int row) {
+  return row >= 0 && row < rule.RowCount() ? rowHits[size_t(rule.firstRow_ + row)] : 0;
+}
 
 bool RunCondition(const BidPools& pools, int32_t offset, const BidContext& ctx) {
   if (offset < 0) return true;
@@ -90,6 +99,7 @@ void BidRule::Run(BidContext& ctx) const {
       }
       bool end = false;
       if (taken) {
+        if (countingHits) ++rowHits[size_t(firstRow_ + r)];
         if (taken->each) ctx.decided = 1;
         for (int i = 0; i < taken->itemCount; ++i) {
           const CompiledItem& item = p.items[size_t(taken->firstItem + i)];
@@ -216,18 +226,22 @@ std::string PrintCase(const BidPools& pools, const CompiledCase& c, int32_t firs
   return out + items;
 }
 
-std::string BidRule::PrintRow(int r) const {
-  const BidPools& p = Pools();
-  const CompiledRow& row = p.rows[size_t(firstRow_ + r)];
+std::string PrintAction(const BidPools& pools, const CompiledRow& row, int32_t firstRow) {
   std::string action;
   for (int c = 0; c < row.caseCount; ++c) {
-    const CompiledCase& cs = p.cases[size_t(row.firstCase + c)];
-    std::string text = PrintCase(p, cs, firstRow_);
+    const CompiledCase& cs = pools.cases[size_t(row.firstCase + c)];
+    std::string text = PrintCase(pools, cs, firstRow);
     if (cs.cond < 0 && row.caseCount > 1) text = "otherwise " + text;
     action += (c ? "; " : "") + text;
   }
-  if (row.caseCount > 0 && p.cases[size_t(row.firstCase)].each) action += "; each (decided)";
-  return std::string(row.label) + " | " + PrintCondition(p, row.cond) + " | " + action;
+  if (row.caseCount > 0 && pools.cases[size_t(row.firstCase)].each) action += "; each (decided)";
+  return action;
+}
+
+std::string BidRule::PrintRow(int r) const {
+  const BidPools& p = Pools();
+  const CompiledRow& row = p.rows[size_t(firstRow_ + r)];
+  return std::string(row.label) + " | " + PrintCondition(p, row.cond) + " | " + PrintAction(p, row, firstRow_);
 }
 
 std::string BidRule::Print() const {

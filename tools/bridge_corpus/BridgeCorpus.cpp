@@ -357,9 +357,68 @@ Outcome RunCase(const Case& c) {
           rule, row};
 }
 
+namespace {
+
+// "#! cover RuleA RuleB": the rules whose every row a case must reach.
+void ReadCoverDirective(std::string_view row, std::vector<std::string>& cover) {
+  constexpr std::string_view kCover = "#! cover ";
+  if (row.substr(0, kCover.size()) != kCover) return;
+  row.remove_prefix(kCover.size());
+  while (!row.empty()) {
+    size_t space = row.find(' ');
+    std::string_view name = row.substr(0, space);
+    if (!name.empty()) cover.emplace_back(name);
+    if (space == std::string_view::npos) break;
+    row.remove_prefix(space + 1);
+  }
+}
+
+// How often each row of a rule acted (rated a call or moved on), over all
+// the decisions of the file's cases; `unreached` counts the rows that never
+// did.
+std::string ActedLine(const bid::BidRule& rule, int& unreached) {
+  std::string rows;
+  unreached = 0;
+  for (int r = 0; r < rule.RowCount(); ++r) {
+    uint32_t hits = bid::RowHits(rule, r);
+    unreached += hits == 0;
+    rows += std::string(" ") + rule.RowLabel(r) + ":" + std::to_string(hits);
+  }
+  return "acted " + std::string(rule.Name()) + rows + " (" + std::to_string(rule.RowCount() - unreached) +
+         " of " + std::to_string(rule.RowCount()) + " reached)";
+}
+
+// The "acted" lines of every rule the cases reached, and one failure per
+// rule of the cover directives that missed a row.
+int CoverageReport(const std::vector<std::string>& cover, std::string& report) {
+  for (const bid::BidRule& rule : bid::AllRules()) {
+    int unreached = 0;
+    std::string line = ActedLine(rule, unreached);
+    if (unreached < rule.RowCount()) report += line + "\n";
+  }
+  int failed = 0;
+  for (const std::string& name : cover) {
+    const bid::BidRule* rule = bid::FindRule(name);
+    int unreached = 0;
+    if (!rule) {
+      report += "FAIL cover: no rule " + name + "\n";
+      ++failed;
+    } else if (std::string line = ActedLine(*rule, unreached); unreached > 0) {
+      report += "FAIL cover: " + line + "\n";
+      ++failed;
+    }
+  }
+  return failed;
+}
+
+}  // namespace
+
 int RunCorpus(std::string_view text, std::string& report) {
   std::map<std::string, std::map<std::string, int>> reached;
+  std::vector<std::string> cover;
   int passed = 0, failed = 0, line = 0;
+  bid::ClearRowHits();
+  bid::CountRowHits(true);
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
@@ -368,7 +427,11 @@ int RunCorpus(std::string_view text, std::string& report) {
     pos = end + 1;
     ++line;
     size_t first = row.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos || row[first] == '#') continue;
+    if (first == std::string_view::npos) continue;
+    if (row[first] == '#') {
+      ReadCoverDirective(row.substr(first), cover);
+      continue;
+    }
     Case c;
     c.line = line;
     std::string error;
@@ -378,7 +441,9 @@ int RunCorpus(std::string_view text, std::string& report) {
     (outcome.passed ? passed : failed) += 1;
     if (!outcome.rule.empty()) reached[outcome.rule][outcome.row] += 1;
   }
+  bid::CountRowHits(false);
   report += RowCoverage(reached);
+  failed += CoverageReport(cover, report);
   report += std::to_string(passed) + " passed, " + std::to_string(failed) + " failed\n";
   return failed;
 }

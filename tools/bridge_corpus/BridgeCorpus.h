@@ -10,7 +10,9 @@
 // its ranks (AKQJT98765432, a void as nothing); calls are 1C .. 7NT, P, X,
 // XX; the auction starts with the dealer and seat (optional) is the seat to
 // call. "not" lists calls the player must not make, "rated" ratings that
-// RateCall must give. Blank lines and lines starting with # are notes.
+// RateCall must give. Blank lines and lines starting with # are notes; a
+// line "#! cover RuleA RuleB" asks that every row of those rules act in at
+// least one decision of the file (one failure per rule that misses a row).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -50,8 +52,10 @@ Outcome RunCase(const Case& c);
 
 // Runs every case of a file's text; prints one line a case, then for each
 // rule the cases reached the number of cases that ended on each of its rows
-// ("rows RuleName: 1 x2, 2 x0, 3 x1"), and the closing "N passed, N failed"
-// into `report`; returns the number of failed (and unreadable) cases.
+// ("rows RuleName: 1 x2, 2 x0, 3 x1"), how often each of its rows acted in
+// any decision ("acted RuleName 1:3 2:0 3:1 (2 of 3 reached)"), and the
+// closing "N passed, N failed" into `report`; returns the number of failed
+// (and unreadable) cases and uncovered rules.
 int RunCorpus(std::string_view text, std::string& report);
 
 }  // namespace corpus

@@ -3,8 +3,11 @@
 // dispatch keys expand as the notation says.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidRule.h"
+#include "tests/bridge/ai/BidFixtures.h"
 
 namespace {
 
@@ -14,6 +17,8 @@ TEST(RuleNotation, EveryRuleCompiles) {
   EXPECT_NE(bid::FindRule("RulePass"), nullptr);
   EXPECT_NE(bid::FindRule("RuleAfterKingAnswer"), nullptr);
   EXPECT_EQ(bid::FindRule("RuleThatIsNot"), nullptr);
+  // Rules that dispatch tables name before their rule files exist.
+  for (std::string_view name : bid::PendingRules()) std::printf("pending rule: %.*s\n", int(name.size()), name.data());
 }
 
 // Each printed row splits into label | condition | action; both parts
@@ -85,6 +90,8 @@ TEST(RuleNotation, ConditionsAndActions) {
       // row printer shows it.
       {"ourPartScore >= 40 -> 2H; ourPartScore < 10 -> 4H; otherwise -> 3H",
        "ourPartScore >= 40 -> 2H; ourPartScore < 10 -> 4H; otherwise -> 3H"},
+      {"hcp >= 5 -> 2C; otherwise -> 3C; each (decided)",
+       "hcp >= 5 -> 2C; otherwise -> 3C; each (decided)"},
       {"1S:2 -> 1NT", "1S:2, -> 1NT"},
       {"Pass:2, X:3, XX:1", "Pass:2, X:3, XX:1"},
       {"-> 6T", "-> 6T"},
@@ -156,6 +163,63 @@ TEST(DispatchNotation, TablesFindTheirEntriesByTheLiveCodes) {
   EXPECT_EQ(ctx.ratings[5], 3);
   ctx.ourCode = code("1D");
   EXPECT_EQ(table.Dispatch(ctx), 0);
+}
+
+// A Gerber family after 1NT: 25 entries; the continuation is told the
+// answer and works out the trump from the asker's hand.
+TEST(DispatchNotation, SlamFamiliesAddTheirEntriesAndTellTheTrump) {
+  static constexpr bid::BidSlamSource kSlams[] = {
+      {bid::BidSlamAsk::Gerber, "1NT",
+       "S if len(S) >= 6 and pts(S) >= 8; H if len(H) >= 6 and pts(H) >= 8; "
+       "D if len(D) >= 6 and pts(D) >= 8; C if len(C) >= 6 and pts(C) >= 8; NT"},
+  };
+  bid::BidDispatchTable table("test slams", {}, kSlams);
+  EXPECT_EQ(table.KeyCount(), 25);
+  EXPECT_EQ(table.SlamKeyCount(), 25);
+  struct Case {
+    const char* hand;
+    const char* chosen;
+  };
+  // Partner showed one ace (4H); the asker holds two: six of the trump.
+  const Case cases[] = {
+      {"S.HAK5432.D2.CAKJ432", "6C"},   // hearts 7 points: clubs are trump
+      {"S.HAKJ432.D2.CAKJ432", "6H"},   // hearts 8 points come first
+      {"S2.HAK543.D2.CAK5432", "6NT"},  // no suit of six with 8 points
+  };
+  for (const Case& c : cases) {
+    bid::BidAuction a = bidtest::Auction(bid::kNorth, "1NT P 4C P 4H P");
+    bid::BidContext ctx = bidtest::Context(a, c.hand);
+    for (int32_t& r : ctx.ratings) r = 0;
+    ASSERT_EQ(table.Dispatch(ctx), 1) << c.hand;
+    EXPECT_EQ(ctx.answer, bid::kHearts);
+    EXPECT_EQ(ctx.ratings[size_t(bid::IndexOf(bid::ParseCall(c.chosen)))], 3) << c.hand;
+  }
+  // The king ask after every answer, and the king answers after it.
+  auto code = [](std::string_view calls) {
+    std::string e;
+    auto seqs = bid::ExpandSequences(calls, e);
+    return bid::EncodeSideCalls(seqs[0].data(), int(seqs[0].size()));
+  };
+  EXPECT_TRUE(table.Lists(code("1NT 4C 4NT 5C"), 0));
+  EXPECT_TRUE(table.Lists(code("1NT 4C 4S 5C 5NT"), 0));
+  EXPECT_FALSE(table.Lists(code("1NT 4C 4S 5C 6C"), 0));
+  EXPECT_FALSE(table.Lists(code("1NT 4C 5C"), 0));
+}
+
+// An entry may name a rule that is not written yet: the auction is handled
+// and nothing is rated, and the name is listed.
+TEST(DispatchNotation, ARuleStillToComeHandlesTheAuctionAndRatesNothing) {
+  static constexpr bid::BidDispatchSource kEntries[] = {{"2H 2S", "RuleStillToComeInATest"}};
+  bid::BidDispatchTable table("test pending", kEntries);
+  bool listed = false;
+  for (std::string_view name : bid::PendingRules()) listed = listed || name == "RuleStillToComeInATest";
+  EXPECT_TRUE(listed);
+  bid::BidContext ctx;
+  std::string error;
+  auto seqs = bid::ExpandSequences("2H 2S", error);
+  ctx.ourCode = bid::EncodeSideCalls(seqs[0].data(), int(seqs[0].size()));
+  EXPECT_EQ(table.Dispatch(ctx), 1);
+  for (int32_t r : ctx.ratings) EXPECT_EQ(r, 0);
 }
 
 }  // namespace
