@@ -22,6 +22,10 @@ int BidAfterMajorOpening(BidContext& ctx);
 int BidAfterMinorOpening(BidContext& ctx);
 int BidAfterNotrumpOrTwoLevelOpening(BidContext& ctx);
 
+class BidDispatchTable;
+// The dispatchers' tables, for the tests.
+const BidDispatchTable& MinorOpeningTable();
+
 // The fallback rules.
 void FallbackPartScoreGame(BidContext& ctx);
 void FallbackDoubleSlam(BidContext& ctx);
