@@ -24,7 +24,10 @@ int BidAfterNotrumpOrTwoLevelOpening(BidContext& ctx);
 
 class BidDispatchTable;
 // The dispatchers' tables, for the tests.
+const BidDispatchTable& CompetitiveTable();
+const BidDispatchTable& MajorOpeningTable();
 const BidDispatchTable& MinorOpeningTable();
+const BidDispatchTable& NotrumpOpeningTable();
 
 // The fallback rules.
 void FallbackPartScoreGame(BidContext& ctx);

@@ -38,12 +38,25 @@
 //     BidDispatchTable of {keys, rule name or "Pass"} entries (BidDispatch.h),
 //     keys in the auction notation: "1H 1S 2C", "1H 1S 2C + 2H, 2S",
 //     "(1C, 1D) X", "1C 3D-4NT", "1D (+P)", with "|" between our calls and
-//     theirs. Each dispatcher of the engine's order has its file:
+//     theirs. The ace and Gerber asks that grow out of a stage are one
+//     BidSlamSource each: {BidSlamAsk::Blackwood, "1C 1D 2NT; 1C 1H 2NT",
+//     "NT"} or with a trump worked out from the asker's hand, "H if
+//     len(H) >= 4; NT" (BidDispatch.h). An entry may name a rule of another
+//     group that is not written yet (PendingRules() lists them; the auction
+//     is handled and nothing is rated until it exists). The table's
+//     KeyCount() and SlamKeyCount() are the counts to test (the tables are
+//     reached by CompetitiveTable() .. NotrumpOpeningTable(), BidEngine.h).
+//     Each dispatcher of the engine's order has its file:
 //     bidding/competitive/CompetitiveDispatch.cpp,
 //     bidding/uncontested/MajorOpeningDispatch.cpp,
 //     bidding/uncontested/MinorOpeningDispatch.cpp,
 //     bidding/uncontested/NotrumpOpeningDispatch.cpp; the first calls over
 //     their opening are in bidding/FirstCallsOverOpening.cpp.
+//
+//  5. Corpus files: one case a line (tools/bridge_corpus/BridgeCorpus.h);
+//     a line "#! cover RuleA RuleB" makes the file fail while a row of those
+//     rules acts in none of its cases, and the driver prints how often each
+//     row acted.
 #pragma once
 #include <span>
 

@@ -75,3 +75,69 @@ TEST(MinorOpeningDispatch, TheSlamFamilyTellsTheTrumpFromTheAskersHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rules built from one template print as the tables write them out.
+TEST(MinorOpeningRules, TemplateBuiltRulesPrintAsWrittenOut) {
+  struct Case {
+    const char* rule;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"RuleOverJumpShiftToTwoSpades",
+       "RuleOverJumpShiftToTwoSpades\n"
+       "  1 | hcp >= 11 and len(S) <= 3 | ourPartScore >= 30 -> 2NT; otherwise -> 3NT\n"
+       "  2 | hcp >= 9 and len(S) >= 4 | -> 4S\n"
+       "  3 | len(S) >= 3 | -> Pass\n"
+       "  4 | otherwise | -> 2NT\n"},
+      // The reverse rule has no part-score row: the template's rows 2-5.
+      {"RuleOverReverseToTwoHearts",
+       "RuleOverReverseToTwoHearts\n"
+       "  2 | hcp <= 8 and len(H) >= 3 | -> Pass\n"
+       "  3 | hcp <= 8 and len(S) >= 6 | -> 2S\n"
+       "  4 | hcp >= 9 and ourPartScore <= 29 | -> 3NT\n"
+       "  5 | otherwise | -> 2NT\n"},
+      {"ResponderAfter1C1H2D",
+       "ResponderAfter1C1H2D\n"
+       "  1 | len(D) >= 3 and ourPartScore >= 40 | -> 3D\n"
+       "  2 | hcp <= 8 and len(D) >= 3 | -> Pass\n"
+       "  3 | hcp <= 8 and len(H) >= 6 | -> 2H\n"
+       "  4 | hcp >= 9 and ourPartScore <= 29 | -> 3NT\n"
+       "  5 | otherwise | -> 2NT\n"},
+      // 1D 2D: the 1C 2C rule with the length limits of rows 4 to 6 one higher.
+      {"RebidAfter1D2D",
+       "RebidAfter1D2D\n"
+       "  1 | ourPartScore >= 40 | -> 3D\n"
+       "  2 | balanced and hcp >= 19 and len(D) <= 4 | ourPartScore >= 30 -> 2NT; otherwise -> 3NT\n"
+       "  3 | balanced and hcp <= 16 | -> Pass\n"
+       "  4 | balanced and len(D) <= 5 | -> 2NT\n"
+       "  5 | hcp >= 17 and len(D) >= 6 | -> 3D\n"
+       "  6 | hcp >= 19 and len(D) >= 5 | -> 3D\n"
+       "  7 | otherwise | -> Pass\n"},
+      {"RebidAfter1D2H",
+       "RebidAfter1D2H\n"
+       "  1 | hcp >= 17 | -> 4NT\n"
+       "  2 | len(S) >= 4 | -> 2S\n"
+       "  3 | len(C) >= 4 | -> 3C\n"
+       "  4 | len(H) >= 3 | -> 3H\n"
+       "  5 | len(D) >= 6 | -> 3D\n"
+       "  6 | otherwise | -> 2NT\n"},
+      {"RuleFourSpadesWithTwoElseThreeNT",
+       "RuleFourSpadesWithTwoElseThreeNT\n"
+       "  1 | len(S) >= 2 | -> 4S\n"
+       "  2 | otherwise | -> 3NT\n"},
+  };
+  for (const Case& c : cases) {
+    const bid::BidRule* rule = bid::FindRule(c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    EXPECT_EQ(rule->Print(), c.printed);
+  }
+  // A row with cases and "each (decided)" prints back whole.
+  EXPECT_EQ(bid::FindRule("ResponseToOneClub")->PrintRow(3),
+            "4 | hcp <= 6 and len(C) >= 7 and shortest <= 1 and (not weVulnerable or hcp >= 4) | "
+            "ourPartScore >= 60 -> 2C; ourPartScore >= 40 -> 3C; ourPartScore >= 20 -> 4C; "
+            "otherwise -> 5C; each (decided)");
+}
+
+}  // namespace

@@ -16,4 +16,6 @@ const BidDispatchTable kTable("DispatchCompetitive", {});
 
 int DispatchCompetitive(BidContext& ctx) { return kTable.Dispatch(ctx); }
 
+const BidDispatchTable& CompetitiveTable() { return kTable; }
+
 }  // namespace bid

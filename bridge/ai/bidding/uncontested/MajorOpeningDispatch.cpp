@@ -16,4 +16,6 @@ const BidDispatchTable kTable("BidAfterMajorOpening", {});
 
 int BidAfterMajorOpening(BidContext& ctx) { return kTable.Dispatch(ctx); }
 
+const BidDispatchTable& MajorOpeningTable() { return kTable; }
+
 }  // namespace bid

@@ -312,7 +312,6 @@ const BidDispatchTable kTable("BidAfterMinorOpening", kEntries, kSlams);
 
 int BidAfterMinorOpening(BidContext& ctx) { return kTable.Dispatch(ctx); }
 
-// For the tests: the table's keys.
 const BidDispatchTable& MinorOpeningTable() { return kTable; }
 
 }  // namespace bid
