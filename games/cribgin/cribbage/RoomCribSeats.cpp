@@ -152,7 +152,8 @@ void RoomCrib::RemoveSeatSettings(int32_t seat) {
 }
 
 void RoomCrib::ApplySeats() {
-  if (!game) return;
+  // A network table's seats are the session's two players.
+  if (!game || game->IsNetworkGame()) return;
   bool kindChanged = false;
   for (int32_t seat = 0; seat < 2; ++seat)
     if (BoardCharacter* c = game->Character(seat)) {
