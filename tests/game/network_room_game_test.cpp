@@ -71,6 +71,35 @@ TEST_F(NetworkRoom, TheDialogOffersTheGamesAndCancelLeavesForTheLobby) {
   EXPECT_EQ(gZARN, nullptr);
 }
 
+TEST_F(NetworkRoom, ATwoHandedGameIsHostedForTwoPeopleAtMost) {
+  SetUpRun();
+  bool tooMany = true, two = false;
+  std::string error, game;
+  At(3000, [&] {
+    NetConnectDialog* dialog = WaitingRoom() ? WaitingRoom()->GetConnectDialog() : nullptr;
+    ASSERT_NE(dialog, nullptr);
+    for (NetChoiceRadio* radio : dialog->GetGameRadios())
+      if (radio->GetLabel() && std::string(radio->GetLabel()->GetText()) == "Cribbage")
+        Click(run.Now() + 100, radio);
+  });
+  At(3500, [&] {
+    NetConnectDialog* dialog = WaitingRoom() ? WaitingRoom()->GetConnectDialog() : nullptr;
+    ASSERT_NE(dialog, nullptr);
+    dialog->ChangePeople(1);
+    plat::NetChoice choice;
+    tooMany = dialog->ReadChoice(choice, error);
+    dialog->ChangePeople(-1);
+    two = dialog->ReadChoice(choice, game);
+    game = choice.game;
+    Click(run.Now() + 100, dialog->GetCancelButton());
+  });
+  EXPECT_EQ(Play(5000, "-startNetGame"), 0);
+  EXPECT_FALSE(tooMany);
+  EXPECT_EQ(error, "Cribbage is played by 2 people at most.");
+  EXPECT_TRUE(two);
+  EXPECT_EQ(game, "Cribbage");
+}
+
 TEST_F(NetworkRoom, OkHostsTheChosenGameAndTheJoinerLeadsIntoIt) {
   SetUpRun();
   At(3000, [&] {
