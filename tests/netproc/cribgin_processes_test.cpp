@@ -9,6 +9,7 @@
 // NETCG_GAMES=n plays n games in the first test (by default 2).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -72,7 +73,10 @@ TEST_P(TwoHandedNetGame, TwoPeoplePlayWholeGamesInStepAndChat) {
       << Everything();
   const int games = GamesToPlay();
   PlayGames(games);
-  EXPECT_GT(ExpectStatesAgree(), static_cast<size_t>(20 * games));
+  const size_t states = ExpectStatesAgree();
+  EXPECT_GT(states, static_cast<size_t>(20 * games));
+  std::printf("%s: %d games, %zu states alike on both machines\n", GetParam().c_str(), games,
+              states);
   QuitAll();
 }
 

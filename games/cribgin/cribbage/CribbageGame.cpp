@@ -225,8 +225,6 @@ void CribbageGame::StartHandStep() {
 void CribbageGame::DealMoveStep() {
   if (IsNetworkGame() && table.handsDealt == 1) SendOptions();
   PlaySound(kShuffleSound);
-  if (deckView) deckView->Show();
-  if (deckEdge) deckEdge->Show();
   HandleMove(MakeDealMove(cribgin::ShuffledDeck(deck ? deck->GetDeckRandom() : Rng())));
 }
 
@@ -265,6 +263,9 @@ bool CribbageGame::ApplyToTable(const Move& move) {
     return true;
   }
   if (move[0] == kMoveDeal) {
+    // The pack lies by the dealer on every machine.
+    if (deckView) deckView->Show();
+    if (deckEdge) deckEdge->Show();
     for (int32_t i = 0; i < cribgin::kDeckSize; ++i)
       if (auto* c = static_cast<CribbageCard*>(deck->CardAt(i)))
         c->SetPlayingCard(table.deck[static_cast<size_t>(i)]);
