@@ -111,11 +111,12 @@ void ZARN::Reset() {
   myIndex = 0;
   nextComputer = -1;
   for (int32_t i = 0; i < kSlots; ++i) {
-    present[i] = joining[i] = left[i] = 0;
+    present[i] = joining[i] = left[i] = refusedInARow[i] = 0;
     balloons[i] = nullptr;
     names[i][0] = secondNames[i][0] = 0;
   }
   parameters.Clear();
+  conflictNoticed = false;
   ForgetChat();
 }
 

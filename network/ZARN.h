@@ -48,6 +48,9 @@ class ZARN : public kivObject {
   static constexpr int32_t kMaxFutureStates = 64;
   // A received record's number must lie within this of my own.
   static constexpr int32_t kStateWindow = 32;
+  // Records and frames of one sender refused one after the other before
+  // the session gives up on him (see GiveUpOn).
+  static constexpr int32_t kRefusalsBeforeDrop = 10;
   // The session's waits, in milliseconds.
   static constexpr uint32_t kStateSpacingMs = 1000;
   static constexpr uint32_t kReminderMs = 10000;
@@ -156,6 +159,15 @@ class ZARN : public kivObject {
   int32_t FutureStateCount() const;
   const GameStateRecord* FirstFutureState() const { return futureStates; }
   int32_t GetAwaitedState() const { return awaitedState; }
+  // The refused records and frames of `player` counted so far (towards
+  // kRefusalsBeforeDrop); ForgiveRefusals starts the count again (tests
+  // that hand the session many hostile records one by one).
+  int32_t RefusalsOf(int32_t player) const {
+    return player >= 0 && player < kSlots ? refusedInARow[player] : 0;
+  }
+  void ForgiveRefusals(int32_t player) {
+    if (player >= 0 && player < kSlots) refusedInARow[player] = 0;
+  }
   int32_t IsProcessing() const { return processing; }
 
   // --- Trace ---
@@ -219,6 +231,14 @@ class ZARN : public kivObject {
   // The adapter's check of a received record; a refused one is traced and
   // the others are asked for their state.
   bool Accepts(const GameStateRecord& record);
+  // Counts a refused record or frame of `sender`; true when that was one
+  // too many and the session gave up on him.
+  bool NoteRefusal(int32_t sender);
+  // A peer whose messages keep failing: the creator tells him once and
+  // disconnects him (the others see him leave); a joiner whose creator
+  // sends them leaves the game, told once; another joiner's are left to
+  // the creator.
+  void GiveUpOn(int32_t sender);
   // Unlinks and frees the head of the future-state list.
   void DropFutureState(GameStateRecord* record);
   void StepFutureStates();
@@ -262,6 +282,9 @@ class ZARN : public kivObject {
   int32_t lastPollTick = 0;
   bool pollTickSet = false;
   bool lostNoticed = false;
+  // A notice a peer could otherwise raise again and again: shown once.
+  bool conflictNoticed = false;
+  int32_t refusedInARow[kSlots] = {};
   bool forwarding = false;
   bool ending = false;
   int32_t busy = 0;

@@ -74,6 +74,7 @@ bool ZARN::ReceiveFrame(int32_t player) {
     LogAndForward("*** Frame from player %d: %d bytes, its length says %u\n", player, got,
                   static_cast<unsigned>(length));
     Notify("Incorrect size of incoming message.", kProductTitle, kTaskModal);
+    NoteRefusal(player);
     return true;
   }
   auto* message = new Message(player, frame[4],
@@ -220,6 +221,7 @@ GameStateRecord* ZARN::AcceptRecord(const Message& m) {
   if (m.payload.size() != expected) {
     LogAndForward("*** Refusing a game state of %zu bytes from player %d (the game's is %zu)\n",
                   m.payload.size(), m.sender, expected);
+    NoteRefusal(m.sender);
     return nullptr;
   }
   GameStateRecord* r = adapter ? adapter->NewState() : GameStateRecord::Make(expected);

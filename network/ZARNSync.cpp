@@ -78,9 +78,14 @@ void ZARN::SendWaitingForYourMove() {
 // --- Receiving -----------------------------------------------------------------------
 
 bool ZARN::Accepts(const GameStateRecord& record) {
-  if (!adapter || adapter->CheckState(record)) return true;
+  const int32_t sender = record.Player();
+  if (!adapter || adapter->CheckState(record)) {
+    if (sender >= 0 && sender < kSlots) refusedInARow[sender] = 0;
+    return true;
+  }
   LogAndForward("*** Refusing game state %ld of player %d: not a state or move of this game\n",
-                static_cast<long>(record.StateNumber()), record.Player());
+                static_cast<long>(record.StateNumber()), sender);
+  if (NoteRefusal(sender)) return false;
   // The machine keeps its own state and asks the others for theirs (at
   // most once a second, however many bad records come).
   if (Since(remindedAt) >= kStateSpacingMs) {
@@ -88,6 +93,40 @@ bool ZARN::Accepts(const GameStateRecord& record) {
     remindedAt = env.Milliseconds();
   }
   return false;
+}
+
+bool ZARN::NoteRefusal(int32_t sender) {
+  if (sender < 0 || sender >= kSlots || sender == myIndex || left[sender]) return false;
+  if (++refusedInARow[sender] < kRefusalsBeforeDrop) return false;
+  refusedInARow[sender] = 0;
+  GiveUpOn(sender);
+  return true;
+}
+
+void ZARN::GiveUpOn(int32_t sender) {
+  LogAndForward("*** Player %d keeps sending messages that are not of this game\n", sender);
+  if (myIndex == 0) {
+    // The creator tells him once why he goes, then ends his connection:
+    // every machine sees him leave, and a computer takes his seat where
+    // the game seats one.
+    int32_t playing = 0;
+    for (int32_t p = 0; p < kSlots; ++p)
+      if (present[p] && !left[p]) ++playing;
+    ClearParameters();
+    AddIntParameter("PLAYERNUM", sender);
+    AddIntParameter("COUNT", playing - 2);
+    SendParameters(kNetEject);
+    if (library) library->DropPlayer(sender);
+    RemovePlayer(sender);
+  } else if (sender == 0 && !lostNoticed) {
+    // The creator himself: this machine leaves the game, once told why.
+    Notify("The game's creator sends messages that are not of this game.  You have left the "
+           "network game.",
+           "Network Error", kTaskModal);
+    lostNoticed = true;
+    if (library) library->GameClose();
+  }
+  // Another joiner: the creator disconnects him.
 }
 
 void ZARN::ApplyOrResynchronise(const GameStateRecord& record) {
@@ -199,6 +238,9 @@ int32_t ZARN::FutureStateCount() const {
 
 void ZARN::AddFutureState(const GameStateRecord& record) {
   char text[160];
+  // Nothing is held that could not be applied: a held record is checked
+  // as it comes, as it will be again when its turn comes.
+  if (!Accepts(record)) return;
   if (FutureStateCount() >= kMaxFutureStates) {
     LogAndForward("*** Too many future states: state %ld dropped\n",
                   static_cast<long>(record.StateNumber()));
@@ -228,7 +270,10 @@ void ZARN::AddFutureState(const GameStateRecord& record) {
     std::snprintf(text, sizeof text,
                   "Player %d says: *** Have conflicting FUTURE states in ZARN::AddFutureState()\n",
                   myIndex);
-    Notify(text, "ZARN Error", kTaskModal);
+    // Told once a session; later conflicts are only traced.
+    if (!conflictNoticed) Notify(text, "ZARN Error", kTaskModal);
+    else LogAndForward("%s", text);
+    conflictNoticed = true;
     break;
   }
 }

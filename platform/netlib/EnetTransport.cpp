@@ -103,10 +103,15 @@ bool EnetTransport::Connect(const std::string& name, uint16_t port, std::string&
     error = "no network connection could be made";
     return false;
   }
-  enet_peer_timeout(peer, 0, kTimeoutMinimumMs, kTimeoutMaximumMs);
+  SetTimeouts(peer);
   IdOf(peer);
   enet_host_flush(host);
   return true;
+}
+
+void EnetTransport::SetTimeouts(ENetPeer* peer) {
+  enet_peer_ping_interval(peer, kPingIntervalMs);
+  enet_peer_timeout(peer, 0, kTimeoutMinimumMs, kTimeoutMaximumMs);
 }
 
 int32_t EnetTransport::IdOf(ENetPeer* peer) {
@@ -115,6 +120,7 @@ int32_t EnetTransport::IdOf(ENetPeer* peer) {
   const int32_t fresh = nextId++;
   peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(fresh) + 1);
   peers[fresh] = peer;
+  heardAt[fresh] = enet_time_get();
   return fresh;
 }
 
@@ -128,8 +134,9 @@ bool EnetTransport::Poll(NetTransportEvent& out) {
       case ENET_EVENT_TYPE_CONNECT:
         // A new connection, though its slot may have served a dropped one.
         if (dropped) event.peer->data = nullptr;
-        enet_peer_timeout(event.peer, 0, kTimeoutMinimumMs, kTimeoutMaximumMs);
+        SetTimeouts(event.peer);
         out = {NetTransportEvent::Kind::Connected, IdOf(event.peer), {}};
+        heardAt[out.peer] = enet_time_get();
         return true;
       case ENET_EVENT_TYPE_DISCONNECT: {
         if (dropped || !event.peer->data) {
@@ -138,6 +145,7 @@ bool EnetTransport::Poll(NetTransportEvent& out) {
         }
         const int32_t id = IdOf(event.peer);
         peers.erase(id);
+        heardAt.erase(id);
         event.peer->data = nullptr;
         out = {NetTransportEvent::Kind::Disconnected, id, {}};
         return true;
@@ -150,6 +158,7 @@ bool EnetTransport::Poll(NetTransportEvent& out) {
         }
         out.kind = NetTransportEvent::Kind::Received;
         out.peer = IdOf(event.peer);
+        heardAt[out.peer] = enet_time_get();
         out.bytes.assign(packet->data, packet->data + packet->dataLength);
         enet_packet_destroy(packet);
         return true;
@@ -173,9 +182,31 @@ void EnetTransport::Disconnect(int32_t id) {
   if (found == peers.end()) return;
   ENetPeer* peer = found->second;
   peer->data = reinterpret_cast<void*>(kNoId);
+  heardAt.erase(found->first);
   peers.erase(found);
   enet_peer_disconnect_later(peer, 0);
   enet_host_flush(host);
+}
+
+std::string EnetTransport::PeerMachine(int32_t id) const {
+  auto found = peers.find(id);
+  if (found == peers.end()) return "";
+  char text[64];
+  if (enet_address_get_host_ip(&found->second->address, text, sizeof text) != 0) return "";
+  return text;
+}
+
+std::optional<uint32_t> EnetTransport::SilentMs(int32_t id) const {
+  auto found = peers.find(id);
+  if (found == peers.end()) return std::nullopt;
+  // The later of ENet's last acknowledgement from the peer and the last
+  // event it gave for him (ENet's time wraps: compared by difference).
+  uint32_t heard = found->second->lastReceiveTime;
+  if (auto event = heardAt.find(id);
+      event != heardAt.end() && static_cast<int32_t>(event->second - heard) > 0)
+    heard = event->second;
+  const auto silent = static_cast<int32_t>(enet_time_get() - heard);
+  return silent > 0 ? static_cast<uint32_t>(silent) : 0u;
 }
 
 void EnetTransport::Flush() {

@@ -1,8 +1,11 @@
 // The network library's transport between machines: ENet's reliable,
 // ordered packets on one channel. Its connect, disconnect and time-out
-// events give the connection statuses; a peer that stops answering is
-// reported gone within kTimeoutMaximumMs. Everything is serviced without
-// blocking (enet_host_service with time-out 0) on the game's thread.
+// events give the connection statuses. A connection quiet for
+// kPingIntervalMs is pinged, so a live peer is heard from at least that
+// often (SilentMs); the library ends a connection silent for longer than
+// its limit, and ENet's own time-outs stand behind it. Everything is
+// serviced without blocking (enet_host_service with time-out 0) on the
+// game's thread.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -18,8 +21,9 @@ namespace plat {
 
 class EnetTransport : public NetTransport {
  public:
-  static constexpr uint32_t kTimeoutMinimumMs = 3000;
-  static constexpr uint32_t kTimeoutMaximumMs = 8000;
+  static constexpr uint32_t kPingIntervalMs = 500;
+  static constexpr uint32_t kTimeoutMinimumMs = 3500;
+  static constexpr uint32_t kTimeoutMaximumMs = 5000;
   // Larger packets are refused by ENet before it gathers them.
   static constexpr size_t kMaximumPacket = 65536 + 64;
   // What a peer may have waiting undelivered here; beyond it ENet stops
@@ -41,6 +45,8 @@ class EnetTransport : public NetTransport {
   // connected peer's ping, a disconnection once all went out), at once
   // while it holds events or acknowledgements or data waits on the socket.
   NetWait Wait() override;
+  std::string PeerMachine(int32_t peer) const override;
+  std::optional<uint32_t> SilentMs(int32_t peer) const override;
 
  private:
   bool MakeHost(bool listening, uint16_t port, int32_t maxPeers, std::string& error);
@@ -48,10 +54,14 @@ class EnetTransport : public NetTransport {
   // the peers to acknowledge.
   void CloseConnections();
   int32_t IdOf(_ENetPeer* peer);
+  // The pings and time-outs of a new connection.
+  static void SetTimeouts(_ENetPeer* peer);
 
   bool initialised = false;
   _ENetHost* host = nullptr;
   std::map<int32_t, _ENetPeer*> peers;
+  // ENet's time of the last event of each connection.
+  std::map<int32_t, uint32_t> heardAt;
   int32_t nextId = 0;
 };
 

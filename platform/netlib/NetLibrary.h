@@ -160,6 +160,11 @@ class NetLibrary {
   // what arriving data shows on (see NetWait). The default asks for a call
   // at once: a library that cannot say keeps the program calling it.
   virtual NetWait GetWait() { return {}; }
+  // The game's host ends the connection of a player whose messages cannot
+  // be used (a hostile or broken peer): after what was sent to him, he is
+  // gone for every machine as if he had left. Only the host can; elsewhere
+  // nothing happens.
+  virtual void DropPlayer(int32_t /*player*/) {}
 };
 
 // The library on ENet, using `environment` (not owned; it must outlive the

@@ -105,6 +105,7 @@ bool NetPeer::SetUp(const NetChoice& choice) {
   for (Seat& seat : seats) seat = Seat();
   for (Queue& q : queues) q = Queue();
   pending.clear();
+  held.clear();
   hostPeer = -1;
   reportedStatus = INT32_MIN;
   lastError.clear();
@@ -147,7 +148,50 @@ void NetPeer::Pump() {
   NetTransportEvent event;
   for (int32_t i = 0; i < kEventsPerCall && transport && transport->Poll(event); ++i)
     HandleEvent(event);
-  if (hosting && phase == Phase::Hosting) DropPendingHellos();
+  if (hosting && phase == Phase::Hosting) {
+    DropPendingHellos();
+    ReviewHeldHellos();
+  }
+  DropSilentConnections();
+}
+
+std::vector<int32_t> NetPeer::WatchedConnections() const {
+  std::vector<int32_t> watched;
+  if (!transport) return watched;
+  if (!hosting) {
+    if ((phase == Phase::Seated || phase == Phase::Playing) && hostPeer >= 0)
+      watched.push_back(hostPeer);
+    return watched;
+  }
+  if (phase != Phase::Hosting && phase != Phase::Playing) return watched;
+  for (int32_t i = 1; i < kNetMaxPlayers; ++i)
+    if (seats[i].taken && seats[i].peer >= 0) watched.push_back(seats[i].peer);
+  return watched;
+}
+
+void NetPeer::DropSilentConnections() {
+  for (const int32_t peer : WatchedConnections()) {
+    const std::optional<uint32_t> silent = transport->SilentMs(peer);
+    if (!silent || *silent < kSilenceLimitMs) continue;
+    Trace("NETLIB: connection %d answered nothing for %u ms: dropped\n", peer,
+          static_cast<unsigned>(*silent));
+    transport->Disconnect(peer);
+    if (hosting) {
+      HostLost(peer);
+    } else {
+      JoinerLost("The connection to the network game's host was lost.");
+      return;
+    }
+  }
+}
+
+uint32_t NetPeer::NextSilenceDeadline() const {
+  uint32_t next = kNetNoService;
+  for (const int32_t peer : WatchedConnections()) {
+    const std::optional<uint32_t> silent = transport->SilentMs(peer);
+    if (silent) next = std::min(next, *silent >= kSilenceLimitMs ? 0u : kSilenceLimitMs - *silent);
+  }
+  return next;
 }
 
 NetWait NetPeer::GetWait() {
@@ -156,6 +200,15 @@ NetWait NetPeer::GetWait() {
   for (const Queue& q : queues)
     if (!q.frames.empty()) wait.serviceInMs = 0;
   if (ConnectStatus() != reportedStatus) wait.serviceInMs = 0;
+  wait.serviceInMs = std::min(wait.serviceInMs, NextSilenceDeadline());
+  if (hosting && phase == Phase::Hosting) {
+    // A held greeting is looked at again a little later.
+    const uint32_t now = env.Milliseconds();
+    for (const Held& h : held) {
+      const uint32_t passed = now - h.since;
+      wait.serviceInMs = std::min(wait.serviceInMs, passed > kGhostSilenceMs ? 0u : kHeldReviewMs);
+    }
+  }
   if (hosting && phase == Phase::Hosting && !pending.empty()) {
     // DropPendingHellos drops a connection once more than kHelloWaitMs
     // have passed since it came.
@@ -256,16 +309,23 @@ void NetPeer::HostReceive(int32_t peer, const NetPacket& packet) {
   Enqueue(seat, packet.frame, packet.frameSize);
 }
 
-void NetPeer::HostHello(int32_t peer, const NetPacket& packet) {
+void NetPeer::HostHello(int32_t peer, const NetPacket& packet, bool decided) {
   pending.erase(std::remove_if(pending.begin(), pending.end(),
                                [peer](const Pending& p) { return p.peer == peer; }),
                 pending.end());
   NetRefusal refusal = NetRefusal::None;
+  const std::string name = CleanPlayerName(packet.name);
+  const int32_t twin = phase == Phase::Hosting ? TwinSeat(peer, name) : -1;
+  if (twin > 0 && !decided && !IsSilent(twin)) {
+    held.push_back({peer, env.Milliseconds(), packet});
+    return;
+  }
+  const int32_t ghost = twin > 0 && IsSilent(twin) ? twin : -1;
   if (packet.refusal != NetRefusal::None || packet.gameId != gameId || packet.version != version)
     refusal = NetRefusal::Version;
   else if (phase != Phase::Hosting)
     refusal = NetRefusal::Started;
-  else if (TakenSeats() >= people)
+  else if (ghost < 0 && TakenSeats() >= people)
     refusal = NetRefusal::Full;
   if (refusal != NetRefusal::None) {
     Trace("NETLIB: refusing connection %d: %s\n", peer, RefusalText(refusal));
@@ -274,11 +334,20 @@ void NetPeer::HostHello(int32_t peer, const NetPacket& packet) {
     return;
   }
   int32_t seat = 1;
-  while (seats[seat].taken) ++seat;
-  std::string taken[kNetMaxPlayers];
-  for (int32_t i = 0; i < kNetMaxPlayers; ++i) taken[i] = seats[i].taken ? seats[i].name : "";
-  seats[seat] = Seat{true, false, peer,
-                     UniquePlayerName(CleanPlayerName(packet.name), taken, kNetMaxPlayers)};
+  if (ghost > 0) {
+    // His dead copy's connection goes; he keeps its seat and name.
+    Trace("NETLIB: %s is back: connection %d replaces %d at seat %d\n", name.c_str(), peer,
+          seats[ghost].peer, ghost);
+    transport->Disconnect(seats[ghost].peer);
+    seats[ghost].peer = peer;
+    queues[ghost] = Queue();
+    seat = ghost;
+  } else {
+    while (seats[seat].taken) ++seat;
+    std::string taken[kNetMaxPlayers];
+    for (int32_t i = 0; i < kNetMaxPlayers; ++i) taken[i] = seats[i].taken ? seats[i].name : "";
+    seats[seat] = Seat{true, false, peer, UniquePlayerName(name, taken, kNetMaxPlayers)};
+  }
   Trace("NETLIB: %s takes seat %d\n", seats[seat].name.c_str(), seat);
   transport->Send(peer, NetWelcomePacket(static_cast<uint8_t>(seat), game,
                                          static_cast<uint8_t>(people)));
@@ -286,6 +355,39 @@ void NetPeer::HostHello(int32_t peer, const NetPacket& packet) {
     HostStart();
   else
     SendRoster();
+}
+
+int32_t NetPeer::TwinSeat(int32_t peer, const std::string& name) const {
+  const std::string machine = transport->PeerMachine(peer);
+  if (machine.empty()) return -1;
+  for (int32_t i = 1; i < kNetMaxPlayers; ++i) {
+    const Seat& s = seats[i];
+    if (s.taken && s.peer >= 0 && s.peer != peer && s.name == name &&
+        transport->PeerMachine(s.peer) == machine)
+      return i;
+  }
+  return -1;
+}
+
+bool NetPeer::IsSilent(int32_t seat) const {
+  if (seats[seat].peer < 0) return false;
+  const std::optional<uint32_t> silent = transport->SilentMs(seats[seat].peer);
+  return silent && *silent >= kGhostSilenceMs;
+}
+
+void NetPeer::ReviewHeldHellos() {
+  const uint32_t now = env.Milliseconds();
+  for (size_t i = 0; i < held.size();) {
+    const int32_t twin = TwinSeat(held[i].peer, CleanPlayerName(held[i].hello.name));
+    if (twin > 0 && !IsSilent(twin) && now - held[i].since < kGhostSilenceMs) {
+      ++i;
+      continue;
+    }
+    const Held h = held[i];
+    held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
+    HostHello(h.peer, h.hello, true);
+    if (phase != Phase::Hosting) return;
+  }
 }
 
 void NetPeer::SendRoster() {
@@ -314,6 +416,8 @@ void NetPeer::HostLost(int32_t peer) {
   pending.erase(std::remove_if(pending.begin(), pending.end(),
                                [peer](const Pending& p) { return p.peer == peer; }),
                 pending.end());
+  held.erase(std::remove_if(held.begin(), held.end(), [peer](const Held& h) { return h.peer == peer; }),
+             held.end());
   const int32_t seat = SeatOfPeer(peer);
   if (seat < 0) return;
   Trace("NETLIB: player %d (%s) is gone\n", seat, seats[seat].name.c_str());
@@ -510,7 +614,9 @@ void NetPeer::GameClose() {
     for (int32_t i = 1; i < kNetMaxPlayers; ++i)
       if (seats[i].taken && seats[i].peer >= 0) transport->Disconnect(seats[i].peer);
     for (const Pending& p : pending) transport->Disconnect(p.peer);
+    for (const Held& h : held) transport->Disconnect(h.peer);
     pending.clear();
+    held.clear();
   } else {
     if (hostPeer >= 0) transport->Disconnect(hostPeer);
   }
@@ -542,6 +648,18 @@ int32_t NetPeer::CheckPlayerConnectStatus(int32_t player) {
   const Seat& seat = seats[player];
   if (!seat.taken || seat.gone || phase != Phase::Playing) return -1;
   return 1;
+}
+
+void NetPeer::DropPlayer(int32_t player) {
+  if (!hosting || !transport || player <= 0 || player >= kNetMaxPlayers) return;
+  const int32_t peer = seats[player].peer;
+  if (!seats[player].taken || peer < 0) return;
+  Trace("NETLIB: player %d (%s) is disconnected by the host\n", player,
+        seats[player].name.c_str());
+  transport->Disconnect(peer);
+  HostLost(peer);
+  // What he sent and nobody took yet goes with him.
+  queues[player] = Queue();
 }
 
 // Nobody joins a running game here (the host refuses it), so no new

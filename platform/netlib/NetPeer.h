@@ -39,6 +39,18 @@ class NetPeer : public NetLibrary {
   static constexpr uint32_t kHelloWaitMs = 10000;
   // Connections the host accepts at once (refusals need a connection too).
   static constexpr int32_t kHostConnections = 16;
+  // A seated joiner silent this long, whose name and machine greet the
+  // host again, is taken for a copy that died: the newcomer gets his seat.
+  // The greeting waits that long at most for the old connection to fall
+  // silent (a live twin keeps answering, and the newcomer is seated
+  // beside him).
+  static constexpr uint32_t kGhostSilenceMs = 1500;
+  // A connection that has answered nothing for this long is gone: the
+  // transport pings a quiet connection every half second, so a live
+  // machine, however slow, answers well within it, and a vanished one is
+  // noticed within about 4 s whatever the transport's resend schedule.
+  static constexpr uint32_t kSilenceLimitMs = 3500;
+  static constexpr uint32_t kHeldReviewMs = 100;
 
   NetPeer(NetEnvironment& environment, TransportMaker makeTransport);
   ~NetPeer() override;
@@ -77,6 +89,7 @@ class NetPeer : public NetLibrary {
   // and at once while a received frame waits to be taken or the
   // connection's status is not the one CheckGameConnectStatus last gave.
   NetWait GetWait() override;
+  void DropPlayer(int32_t player) override;
 
   // For tests: frames dropped because a sender's queue was full, and the
   // malformed packets met.
@@ -103,6 +116,13 @@ class NetPeer : public NetLibrary {
     int32_t peer = -1;
     uint32_t since = 0;
   };
+  // A greeting from the name and machine of a seated joiner, waiting to
+  // tell whether that joiner is alive.
+  struct Held {
+    int32_t peer = -1;
+    uint32_t since = 0;
+    NetPacket hello;
+  };
   struct Queue {
     std::deque<std::vector<uint8_t>> frames;
     size_t bytes = 0;
@@ -115,13 +135,27 @@ class NetPeer : public NetLibrary {
   void Pump();
   void HandleEvent(NetTransportEvent& event);
   void HostReceive(int32_t peer, const NetPacket& packet);
-  void HostHello(int32_t peer, const NetPacket& packet);
+  // `decided`: a held greeting whose wait is over.
+  void HostHello(int32_t peer, const NetPacket& packet, bool decided = false);
+  // The seat of a joiner with this name on the machine of connection
+  // `peer` (another connection); -1 for none.
+  int32_t TwinSeat(int32_t peer, const std::string& name) const;
+  bool IsSilent(int32_t seat) const;
+  // Greets the held greetings whose twin fell silent or whose wait is over.
+  void ReviewHeldHellos();
   void HostLost(int32_t peer);
   void HostStart();
   void JoinerReceive(const NetPacket& packet);
   void JoinerLost(const std::string& why);
   void CheckGameAccepted();
   void DropPendingHellos();
+  // Ends the connections silent for kSilenceLimitMs; GetWait's deadline of
+  // the next one.
+  void DropSilentConnections();
+  uint32_t NextSilenceDeadline() const;
+  // The connections to the other players (the host's to its joiners, a
+  // joiner's to the host) once they are seated.
+  std::vector<int32_t> WatchedConnections() const;
   void SendToJoiners(const std::vector<uint8_t>& packet, int32_t except);
   void SendRoster();
   void Enqueue(int32_t sender, const uint8_t* frame, size_t size);
@@ -146,6 +180,7 @@ class NetPeer : public NetLibrary {
   bool initialised = false;
   Seat seats[kNetMaxPlayers];
   std::vector<Pending> pending;
+  std::vector<Held> held;
   Queue queues[kNetMaxPlayers];
   NetGameFilter filter = nullptr;
   NetChatCallback chatCallback = nullptr;

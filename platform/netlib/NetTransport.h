@@ -7,6 +7,7 @@
 // Main thread only.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ class NetTransport {
   // When Poll must next be called if no packet arrives, and the socket
   // arriving packets show on (see NetWait). The default: at once.
   virtual NetWait Wait() { return {}; }
+  // The machine at the other end of a connection (its address without the
+  // port; "" when the transport cannot tell), and how long it has been
+  // silent, in milliseconds (none when the transport cannot tell: the
+  // library then leaves finding a lost peer to the transport).
+  virtual std::string PeerMachine(int32_t /*peer*/) const { return ""; }
+  virtual std::optional<uint32_t> SilentMs(int32_t /*peer*/) const { return std::nullopt; }
 };
 
 }  // namespace plat

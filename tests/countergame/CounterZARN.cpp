@@ -132,6 +132,11 @@ int16_t CounterZARN::ApplyMove(const GameStateRecord& r) {
   return Play(move[0], move[1], move[2]) ? 0 : -1;
 }
 
+int32_t CounterZARN::CheckState(const GameStateRecord& r) {
+  const uint8_t kind = r.GameData()[kMoveOffset];
+  return !strictMoves || kind == 0 || kind == CounterGame::kAdd || kind == CounterGame::kSetUp;
+}
+
 void CounterZARN::DescribeMove(const GameStateRecord& r, char* text, size_t size) {
   const uint8_t* move = r.GameData() + kMoveOffset;
   if (move[0] == CounterGame::kSetUp)

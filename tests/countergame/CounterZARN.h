@@ -46,6 +46,9 @@ class CounterZARN : public GameZARN {
   int32_t EqualStates(const GameStateRecord& a, const GameStateRecord& b) override;
   int16_t ApplyMove(const GameStateRecord& record) override;
   void DescribeMove(const GameStateRecord& record, char* text, size_t size) override;
+  // With `strictMoves`, a record whose move is of no kind of the game is
+  // refused; else every record is taken.
+  int32_t CheckState(const GameStateRecord& record) override;
   int32_t InSharedTurn() override;
   int32_t PlayerReady(int32_t player, Message* message) override;
   int32_t PlayerLeft(int32_t player) override;
@@ -56,6 +59,7 @@ class CounterZARN : public GameZARN {
   int32_t applied = 0, resynchronised = 0;
   // Called inside ApplyMove, so a test can nest the session's step there.
   void (*duringApply)(CounterZARN& adapter) = nullptr;
+  bool strictMoves = false;
 
  protected:
   const char* GameName() const override { return "Counter"; }

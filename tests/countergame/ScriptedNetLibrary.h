@@ -119,13 +119,17 @@ class ScriptedLibrary : public plat::NetLibrary {
   int32_t GetUserGameData(uint8_t*, int32_t) override { return 0; }
   std::string GetLastError() override { return lastError; }
   void KeepAlive() override {}
+  void DropPlayer(int32_t player) override {
+    dropped.push_back(player);
+    if (player >= 0 && player < 8) playerStatus[player] = -1;
+  }
 
   int32_t validateResult = 0, initResult = 1, status = 1, me = 0, wasRunning = 0;
   std::string names[8];
   bool present[8] = {};
   int32_t playerStatus[8] = {1, 1, 1, 1, 1, 1, 1, 1};
   std::deque<int32_t> newPlayers;
-  std::vector<int32_t> activated;
+  std::vector<int32_t> activated, dropped;
   std::string game = "Counter", lastError, validatedWith;
   std::deque<Waiting> queues[8];
   std::vector<std::vector<uint8_t>> sent;

@@ -43,10 +43,13 @@ inline std::unique_ptr<GameStateRecord> RecordFrom(int32_t player, const Record&
 }
 
 // Delivers a record as the session takes it from the wire; true when the
-// game's record and the state number stayed as they were.
+// game's record and the state number stayed as they were. Each record is
+// judged alone: the session's count of its sender's refusals (after which
+// it gives up on him) starts again first.
 inline bool ChangesNothing(const GameStateRecord& r) {
   const Record before = OwnRecord();
   const int32_t number = gZARN->GetStateNumber();
+  gZARN->ForgiveRefusals(r.Player());
   gZARN->ReceiveState(r);
   return OwnRecord() == before && gZARN->GetStateNumber() == number;
 }

@@ -104,6 +104,14 @@ class ChildProcess {
     ::kill(pid, SIGKILL);
     Wait();
   }
+  // Stops the process and lets it go on, as a machine that is busy or
+  // slow for a while: it answers nothing meanwhile.
+  void Pause() {
+    if (pid > 0) ::kill(pid, SIGSTOP);
+  }
+  void Resume() {
+    if (pid > 0) ::kill(pid, SIGCONT);
+  }
   // Waits for the process to end; its exit code (-1 when killed).
   int Wait() {
     if (pid <= 0) return exitCode;

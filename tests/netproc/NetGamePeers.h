@@ -37,23 +37,29 @@ struct Peer {
 class NetGamePeers : public ::testing::Test {
  protected:
   // Hosts `game` for `names` (the first hosts) and waits until every copy
-  // shows its table.
-  void StartGame(const std::string& game, const std::vector<std::string>& names) {
-    const std::string port = std::to_string(nettest::FreeUdpPort());
+  // shows its table (`ready`: the line that says so).
+  void StartGame(const std::string& game, const std::vector<std::string>& names,
+                 const std::string& ready = "TABLE ") {
+    port = std::to_string(nettest::FreeUdpPort());
     for (size_t i = 0; i < names.size(); ++i) {
-      std::vector<std::string> args{names[i], "-autoplay"};
-      if (i == 0) {
-        args.insert(args.end(), {"-netHost", game, std::to_string(names.size()) + ":" + port});
-      } else {
-        args.insert(args.end(), {"-netJoin", "127.0.0.1:" + port});
-      }
-      const std::string home = folders.User() + "/" + names[i];
-      peers.push_back({names[i],
-                       std::make_unique<ChildProcess>(
-                           NETGAME_PEER, args, std::vector<std::string>{"VARDEK_HOME=" + home}),
-                       false});
+      if (i == 0)
+        Launch(names[i], {"-netHost", game, std::to_string(names.size()) + ":" + port});
+      else
+        Launch(names[i], {"-netJoin", "127.0.0.1:" + port});
     }
-    ASSERT_TRUE(AllSee("TABLE ", kStartMs)) << Everything();
+    ASSERT_TRUE(AllSee(ready, kStartMs)) << Everything();
+  }
+  // Starts a copy for `name` (in his own user folder, the same each time)
+  // with the game's command line `options`.
+  Peer& Launch(const std::string& name, const std::vector<std::string>& options) {
+    std::vector<std::string> args{name, "-autoplay"};
+    args.insert(args.end(), options.begin(), options.end());
+    const std::string home = folders.User() + "/" + name;
+    peers.push_back({name,
+                     std::make_unique<ChildProcess>(NETGAME_PEER, args,
+                                                    std::vector<std::string>{"VARDEK_HOME=" + home}),
+                     false});
+    return peers.back();
   }
   // Reads every live copy's lines until `done` holds; false when no copy
   // printed a line for `quietMs`, or after `mostMs` in all.
@@ -148,6 +154,7 @@ class NetGamePeers : public ::testing::Test {
 
   TestFolders folders;
   std::vector<Peer> peers;
+  std::string port;  // the host's UDP port
 };
 
 }  // namespace nettest

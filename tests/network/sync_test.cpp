@@ -297,3 +297,89 @@ TEST_F(Sync, AMoveIsSentWithTheStateBeforeItAndAdoptsItsNumber) {
 }
 
 }  // namespace
+
+// Records of no game, as a hostile or broken peer sends them: none is held
+// for later or applied, and a sender whose records keep failing is given up.
+class HostileRecords : public Sync {
+ protected:
+  void SetUp() override {
+    ScriptedSession::SetUp();
+    library->me = me;
+    StartGame();
+    adapter->strictMoves = true;
+    clock += ZARN::kStateSpacingMs;
+  }
+  // A record of `sender` numbered `number` whose move is of no kind.
+  std::vector<uint8_t> Bad(int32_t number, int32_t sender) {
+    std::vector<uint8_t> r = MoveRecord(number, sender, 0, 1);
+    r[GameStateRecord::kHeaderSize + CounterZARN::kMoveOffset] = 0xEE;
+    return r;
+  }
+  void DeliverBad(int32_t sender, int count) {
+    for (int i = 0; i < count; ++i) {
+      library->Deliver(sender, kNetNewState, Bad(session->GetStateNumber() + 1 + i % 4, sender));
+      Pass();
+    }
+  }
+  int Ejections() const {
+    int n = 0;
+    for (int32_t kind : library->SentKinds()) n += kind == kNetEject ? 1 : 0;
+    return n;
+  }
+  int32_t me = 0;
+};
+
+TEST_F(HostileRecords, AreNeitherHeldForLaterNorAppliedNorReportedAgainAndAgain) {
+  const int32_t number = session->GetStateNumber();
+  DeliverBad(1, ZARN::kRefusalsBeforeDrop - 1);
+  EXPECT_EQ(session->FutureStateCount(), 0) << "nothing held that could not be applied";
+  EXPECT_EQ(session->GetStateNumber(), number);
+  EXPECT_EQ(game->counter, 0);
+  EXPECT_EQ(adapter->applied, 0);
+  EXPECT_TRUE(env->notices.empty());
+  EXPECT_EQ(Ejections(), 0);
+  EXPECT_TRUE(library->dropped.empty());
+  // A good record of his starts the count again.
+  library->Deliver(1, kNetNewState, MoveRecord(number + 1, 1, 1, 2));
+  for (int i = 0; i < 20 && session->GetStateNumber() == number; ++i) Pass(100);
+  EXPECT_EQ(session->GetStateNumber(), number + 1);
+  EXPECT_EQ(session->RefusalsOf(1), 0);
+  DeliverBad(1, ZARN::kRefusalsBeforeDrop - 1);
+  EXPECT_TRUE(library->dropped.empty());
+}
+
+TEST_F(HostileRecords, ASenderWhoseRecordsKeepFailingIsToldOnceAndDisconnectedByTheCreator) {
+  DeliverBad(1, ZARN::kRefusalsBeforeDrop);
+  EXPECT_EQ(library->dropped, std::vector<int32_t>{1});
+  ASSERT_EQ(Ejections(), 1);
+  EXPECT_EQ(session->IsPlayerLeft(1), 1) << "a computer takes his seat";
+  const size_t notices = env->notices.size();
+  EXPECT_LE(notices, 1u);
+  // What he still sends changes nothing and tells nobody anything.
+  DeliverBad(1, 3 * ZARN::kRefusalsBeforeDrop);
+  EXPECT_EQ(Ejections(), 1);
+  EXPECT_EQ(library->dropped.size(), 1u);
+  EXPECT_EQ(env->notices.size(), notices);
+  EXPECT_EQ(session->FutureStateCount(), 0);
+}
+
+class HostileCreator : public HostileRecords {
+ protected:
+  void SetUp() override {
+    me = 2;
+    HostileRecords::SetUp();
+  }
+};
+
+TEST_F(HostileCreator, AJoinerLeavesOnceToldAndAnotherJoinersAreLeftToTheCreator) {
+  DeliverBad(1, 2 * ZARN::kRefusalsBeforeDrop);
+  EXPECT_TRUE(env->notices.empty()) << "another joiner is the creator's to drop";
+  EXPECT_EQ(library->gameCloses, 0);
+  DeliverBad(0, 2 * ZARN::kRefusalsBeforeDrop);
+  EXPECT_EQ(env->notices,
+            (std::vector<std::string>{"The game's creator sends messages that are not of this "
+                                      "game.  You have left the network game."}));
+  EXPECT_EQ(library->gameCloses, 1);
+  EXPECT_EQ(Ejections(), 0);
+  EXPECT_TRUE(library->dropped.empty());
+}

@@ -20,6 +20,9 @@
 //   HAND <number>                a hand began
 //   GAMEOVER <scores>            the game ended with these scores
 //   NEWGAME                      every player was ready: the next game began
+// and the network library's own trace lines (seats taken, connections
+// replaced or dropped), as they come:
+//   NETLIB: <text>
 // and takes commands on standard input, one a line:
 //   chat <text>   types a chat line (Enter, the text, Enter)
 //   alt <digit>   Alt + a digit (a canned phrase)
@@ -28,6 +31,9 @@
 //   shot <path>   writes the picture
 //   corrupt       the next record sent carries a move of no game (the
 //                 other machine refuses it and asks for the state again)
+//   flood <n>     sends n records at once that are no state of the game
+//                 (damaged bytes, a move of no game), numbered just above
+//                 the current state, as a hostile peer would
 //   quit          leaves the program
 //
 //   netgame_peer <name> [-autoplay] <game's command line...>
@@ -53,6 +59,7 @@
 
 #include "app/parts/InstallGame.h"
 #include "engine/Application.h"
+#include "engine/DebugLog.h"
 #include "engine/controls/MBDialog.h"
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivRoom.h"
@@ -165,6 +172,29 @@ void Post(plat::MsgKind kind, uint32_t param, uint32_t key) {
   gBackend->QueueAt(gBackend->Clock(), m);
 }
 
+// The "flood" command: `count` records of the game's size built from the
+// current state, each damaged (seeded) and carrying a move of no game.
+void Flood(int count) {
+  GameZARN* adapter = gZARN ? gZARN->GetGameAdapter() : nullptr;
+  GameStateRecord* record = adapter ? adapter->NewState() : nullptr;
+  if (!record) return;
+  uint32_t seed = 20261229;
+  for (int i = 0; i < count; ++i) {
+    gZARN->GetCurrentState(*record);
+    record->SetStateNumber(gZARN->GetStateNumber() + 1 + i % 8);
+    uint8_t* bytes = record->Bytes();
+    for (int k = 0; k < 4; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      const size_t at = GameStateRecord::kHeaderSize + (seed >> 8) % (record->Size() - GameStateRecord::kHeaderSize);
+      bytes[at] = static_cast<uint8_t>(seed >> 24);
+    }
+    bytes[GameStateRecord::kHeaderSize + 1] = 0xEE;  // the move's kind
+    gZARN->SendNetMessage(kNetNewState, bytes, static_cast<uint32_t>(record->Size()));
+  }
+  adapter->DeleteState(record);
+  Report("FLOODED " + std::to_string(count));
+}
+
 void RunCommand(const std::string& line) {
   const size_t space = line.find(' ');
   const std::string verb = line.substr(0, space);
@@ -182,6 +212,8 @@ void RunCommand(const std::string& line) {
     Post(plat::MsgKind::Command, static_cast<uint32_t>(std::atoi(rest.c_str())), 0);
   } else if (verb == "corrupt") {
     gCorruptNext = true;
+  } else if (verb == "flood") {
+    Flood(std::atoi(rest.c_str()));
   } else if (verb == "shot") {
     gBackend->WritePng(rest);
   } else if (verb == "quit") {
@@ -442,6 +474,17 @@ void ObserveTrickTable(CardGame* game, bool over, int32_t seats = 4) {
   }
 }
 
+// The library's trace lines since the last frame, reported; the rest of
+// the trace is dropped (it is captured only to be read here).
+void ReportLibraryTrace() {
+  for (std::string& line : StopDebugCapture()) {
+    if (line.rfind("NETLIB: ", 0) != 0) continue;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    Report(line);
+  }
+  StartDebugCapture();
+}
+
 class PeerGame : public Game {
  public:
   void StartRoom(int32_t number) override {
@@ -452,6 +495,7 @@ class PeerGame : public Game {
     const bool ran = Game::DoFrame();
     if (!ran) return false;
     for (std::string c; !(c = ReadCommand()).empty();) RunCommand(c);
+    ReportLibraryTrace();
     ObserveBoxes();
     ObserveChat();
     ObserveTable();
@@ -533,6 +577,7 @@ int main(int argc, char** argv) {
   SetRoomMaker(kCounterRoom, MakeRoomCounter);
   static PeerHooks hooks;
   SetHooks(&hooks);
+  StartDebugCapture();
   TableZARN::SetRecordObserver(&OnRecord);
   TableZARN::SetSendHook(&DamageRecord);
   if (autoPlay) SpadesGame::SetShuffleHook(&StackDeal);
