@@ -2,6 +2,7 @@
 // the counter game attached and started, on a clock the target moves.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,26 @@ struct FuzzSession {
   void Pass(uint32_t ms) {
     env.clock += ms;
     session->DoFrame();
+    CheckInvariants();
+  }
+  // What no input may break: the queue and the future-state list within
+  // their caps, the list in number order holding only records the game
+  // takes, the players' count and names in range, and the state number
+  // never going down.
+  void CheckInvariants() {
+    ZARN& z = *session;
+    if (z.QueuedMessages() > ZARN::kQueuedPerSender * ZARN::kSlots) __builtin_trap();
+    if (z.FutureStateCount() > ZARN::kMaxFutureStates) __builtin_trap();
+    GameZARN* attached = z.GetGameAdapter();  // gone after an ejection
+    for (const GameStateRecord* r = z.FirstFutureState(); r; r = r->next) {
+      if (r->next && r->next->StateNumber() < r->StateNumber()) __builtin_trap();
+      if (attached && !attached->CheckState(*r)) __builtin_trap();
+    }
+    if (z.GetPlayerCount() < 0 || z.GetPlayerCount() > ZARN::kSlots) __builtin_trap();
+    for (int32_t p = 0; p < ZARN::kSlots; ++p)
+      if (std::strlen(z.GetPlayerName(p)) >= ZARN::kNameSize) __builtin_trap();
+    if (z.GetStateNumber() < lowestNumber) __builtin_trap();
+    lowestNumber = z.GetStateNumber();
   }
 
   FuzzSessionEnvironment env;
@@ -64,4 +85,5 @@ struct FuzzSession {
   std::unique_ptr<CounterGame> game;
   std::unique_ptr<ZARN> session;
   CounterZARN* adapter = nullptr;  // owned by the session
+  int32_t lowestNumber = 0;
 };

@@ -4,7 +4,10 @@
 // (mode 1), or with a peeked size that differs from the frame (mode 2),
 // with a 2-byte length and its bytes. Every frame is polled and handled
 // (parameter lists, chat, versions, pings, ejections, phrases, states) by a
-// session on the scripted library with the counter game.
+// session on the scripted library with the counter game, which keeps its
+// invariants whatever comes (FuzzSession::CheckInvariants: the queue and
+// the held records within their caps and in order, the players' count and
+// names in range, the state number never going down).
 #include <cstdint>
 #include <vector>
 

@@ -4,7 +4,11 @@
 // offset) and the record's remaining bytes, or the reminder's state, from
 // the input. They are polled, checked, held, applied, compared and taken
 // over by a session with the counter game, with the clock moving between
-// them (byte 3), long enough at times for reminders and take-overs.
+// them (byte 3), long enough at times for reminders and take-overs. With
+// bit 7 of byte 0 the game refuses moves of no kind of its own. No input
+// breaks the session's invariants (FuzzSession::CheckInvariants: caps,
+// the held records in order and all of them ones the game takes, the
+// state number never going down).
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   FuzzSession fuzz(data[0] % 3, data[1]);
+  fuzz.adapter->strictMoves = (data[0] & 0x80) != 0;
   constexpr size_t kRecord = CounterZARN::kStateSize;
   size_t at = 2;
   while (at + 4 <= size) {

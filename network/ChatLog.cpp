@@ -261,14 +261,32 @@ void ChatLog::StoreSettings(bool saveFile) {
 
 // --- Layout --------------------------------------------------------------------------
 
+int32_t ChatLog::HeightFor(int32_t lines) const {
+  return GetRowHeight() * lines + background->GetHeight() + typingLine->GetHeight();
+}
+
+bool ChatLog::AcrossKeptArea(int32_t x) const {
+  return !keepClear.Empty() && x < keepClear.right && x + background->GetWidth() > keepClear.left;
+}
+
+int32_t ChatLog::ClearOfKeptArea(int32_t x, int32_t y, int32_t height) const {
+  if (!AcrossKeptArea(x) || y >= keepClear.bottom || y + height <= keepClear.top) return y;
+  // Just above or just below the area, whichever fits and is nearer
+  // (SetShownLines keeps the window short enough for one of them).
+  const int32_t above = keepClear.top - height, below = keepClear.bottom;
+  const bool aboveFits = above >= 0, belowFits = below + height <= kGameHeight;
+  if (aboveFits && (!belowFits || y - above <= below - y)) return above;
+  return belowFits ? below : 0;
+}
+
 void ChatLog::MoveTo(int32_t x, int32_t y) {
   if (!background || !typingLine) return;
-  const int32_t height =
-      GetRowHeight() * shownLines + background->GetHeight() + typingLine->GetHeight();
+  const int32_t height = HeightFor(shownLines);
   if (x < 0 || x > kMaxCoordinate) x = 0;
   if (y < 0 || y > kMaxCoordinate) y = 0;
   x = std::max(0, std::min(x, kGameWidth - background->GetWidth()));
   y = std::max(0, std::min(y, kGameHeight - height));
+  y = ClearOfKeptArea(x, y, height);
   const int32_t slot = RoomSlot();
   if (slot >= 0) {
     if (shownLines >= 1 && shownLines <= kRows)
@@ -312,6 +330,11 @@ void ChatLog::Layout() {
 
 void ChatLog::SetShownLines(int32_t lines) {
   lines = std::clamp(lines, 1, kRows);
+  if (background && typingLine && AcrossKeptArea(background->GetX())) {
+    // No more lines than fit above or below the area kept clear.
+    const int32_t room = std::max(keepClear.top, kGameHeight - keepClear.bottom);
+    while (lines > 1 && HeightFor(lines) > room) --lines;
+  }
   if (lines == shownLines) return;
   // The rows that stop showing are hidden before the new ones are laid out.
   for (ChatLine* row : rows) {

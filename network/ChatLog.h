@@ -16,6 +16,7 @@
 #include "engine/controls/kivText.h"
 #include "engine/kiv/kivScript.h"
 #include "engine/kiv/kivView.h"
+#include "platform/Types.h"
 #include "shell/UserProfile.h"
 
 class ChatLog;
@@ -124,8 +125,12 @@ class ChatLog : public kivButton {
   void AddCannedPhrase(int32_t player, int32_t id);
   // Places and lays out the window at (x, y), pulled inside the game area.
   void MoveTo(int32_t x, int32_t y);
-  // Sets the shown-line count (1-25) and lays the window out again.
+  // Sets the shown-line count (1-25, and no more than fit beside the area
+  // kept clear) and lays the window out again.
   void SetShownLines(int32_t lines);
+  // The part of the room the window never covers (the player's own hand;
+  // empty: none). MoveTo puts the window above or below it.
+  void SetKeepClear(const plat::Rect& area) { keepClear = area; }
 
   // The settings: the window's own copy, written back to the profile (and
   // its file when asked).
@@ -156,6 +161,12 @@ class ChatLog : public kivButton {
   void SetMenuForTyping();
   int32_t RoomSlot() const;
   void Layout();
+  // The window's height with `lines` lines shown.
+  int32_t HeightFor(int32_t lines) const;
+  // Whether the window at column x lies across the area kept clear.
+  bool AcrossKeptArea(int32_t x) const;
+  // (x, y) moved off the area kept clear.
+  int32_t ClearOfKeptArea(int32_t x, int32_t y, int32_t height) const;
 
   ChatSettings settings;
   int32_t typing = 0;
@@ -170,4 +181,5 @@ class ChatLog : public kivButton {
   ChatSizeLine* sizeLine = nullptr;
   // Where the typing text sat before a line was typed in a balloon.
   int32_t savedX = 0, savedY = 0, savedWidth = 0, savedHeight = 0;
+  plat::Rect keepClear;
 };

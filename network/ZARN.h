@@ -26,6 +26,7 @@
 #include "network/GameStateRecord.h"
 #include "network/Message.h"
 #include "network/WireFormat.h"
+#include "platform/Types.h"
 #include "platform/netlib/NetLibrary.h"
 
 class GameZARN;
@@ -181,6 +182,9 @@ class ZARN : public kivObject {
   // Opens the chat window at (x, y) with `lines` lines, once per session
   // (a room's saved place and count win), with the "&Chat" menu.
   void OpenChat(int32_t x, int32_t y, int32_t lines);
+  // The chat window keeps clear of `area` of the room (the player's own
+  // hand), now and whenever it opens or moves.
+  void KeepChatClearOf(const plat::Rect& area);
   // The "&Chat" menu's commands 40078-40080 and 40082-40089.
   void HandleChatCommand(int32_t command);
   // The balloon of a seat (0-7): at (x, y) in style 0-6, hidden.
@@ -265,6 +269,7 @@ class ZARN : public kivObject {
   GameZARN* adapter = nullptr;
   ChatBalloon* balloons[kSlots] = {};
   ChatLog* chatLog = nullptr;
+  plat::Rect chatKeepClear;
   ParameterList parameters;
   int32_t initialised = 0;
   int32_t processing = 0;

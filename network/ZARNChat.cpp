@@ -76,6 +76,13 @@ void SpecialChatReceived() {}
 
 }  // namespace
 
+void ZARN::KeepChatClearOf(const plat::Rect& area) {
+  chatKeepClear = area;
+  if (!chatLog) return;
+  chatLog->SetKeepClear(area);
+  chatLog->MoveTo(chatLog->GetBackground()->GetX(), chatLog->GetBackground()->GetY());
+}
+
 void ZARN::OpenChat(int32_t x, int32_t y, int32_t lines) {
   if (chatLog || !gGame || !gGame->GetRoom()) return;
   kivPlane* plane = gGame->GetRoom()->GetPlane(0);
@@ -85,6 +92,7 @@ void ZARN::OpenChat(int32_t x, int32_t y, int32_t lines) {
   if (!log) return;
   chatLog = log;
   log->Build(plane);
+  log->SetKeepClear(chatKeepClear);
   ChatSettings& s = log->Settings();
   const int32_t room = gGame->GetRoomNumber();
   const bool slot = room >= 0 && room < static_cast<int32_t>(ChatSettings::kGames);
@@ -216,4 +224,5 @@ void ZARN::ForgetChat() {
   for (ChatBalloon*& balloon : balloons) balloon = nullptr;
   if (chatLog && gGame && gGame->GetChatLog() == chatLog) gGame->SetChatLog(nullptr);
   chatLog = nullptr;
+  chatKeepClear = {};
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Types.h"
+
 class TableNetwork {
  public:
   // The session's player slots (0-7).
@@ -36,6 +38,10 @@ class TableNetwork {
   // The chat window and a seat's chat balloon.
   virtual void OpenChat(int32_t x, int32_t y, int32_t rows) = 0;
   virtual void PlaceChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style) = 0;
+  // The chat window never covers this part of the table (the local
+  // player's own hand): it is moved off it, and shows fewer lines where it
+  // would not fit beside it. Given before OpenChat.
+  virtual void KeepChatClearOf(const plat::Rect& /*area*/) {}
   // The seat is done with the shared ready step before a game (the game
   // says so for itself and its computer seats); the step ends when all
   // four are.

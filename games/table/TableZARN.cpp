@@ -86,6 +86,10 @@ void TableZARN::OpenChat(int32_t x, int32_t y, int32_t rows) {
   if (session) session->OpenChat(x, y, rows);
 }
 
+void TableZARN::KeepChatClearOf(const plat::Rect& area) {
+  if (session) session->KeepChatClearOf(area);
+}
+
 void TableZARN::PlaceChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style) {
   if (session) session->PlaceChatBalloon(player, x, y, style);
 }

@@ -52,6 +52,7 @@ class TableZARN : public GameZARN, public TableNetwork {
   void SendNewState(const uint8_t* record, size_t size) override;
   void SendPicture(int32_t picture) override;
   void OpenChat(int32_t x, int32_t y, int32_t rows) override;
+  void KeepChatClearOf(const plat::Rect& area) override;
   void PlaceChatBalloon(int32_t player, int32_t x, int32_t y, int32_t style) override;
   void SeatReady(int32_t seat) override;
   void SendReady() override;

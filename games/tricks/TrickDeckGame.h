@@ -33,9 +33,11 @@
 #include "games/tricks/TrickGame.h"
 #include "games/table/TableNetwork.h"
 #include "games/tricks/TrickSetupDialog.h"
+#include "games/tricks/TrickTableLayout.h"
 #include "platform/Types.h"
 #include "shell/BoardRoom.h"
 #include "shell/Game.h"
+#include "shell/cards/Hand.h"
 #include "shell/players/BoardCharacter.h"
 #include "shell/players/CharacterSpeech.h"
 
@@ -95,6 +97,14 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   int32_t NextReceiver(int32_t receiver) const override { return table.NextPlayer(receiver); }
 
   // --- Seats ---
+  // Where the local player's whole hand lies (the bottom side's fan of
+  // thirteen cards): the chat window keeps clear of it.
+  static plat::Rect OwnHandArea() {
+    const trick::SeatGeometry& g = trick::GeometryOfSide(trick::kBottom);
+    constexpr int32_t kCardWidth = 54, kCardHeight = 76;
+    return {g.handX, g.handY, g.handX + (trick::kRanksPerSuit - 1) * Hand::kFanStepRight + kCardWidth,
+            g.handY + kCardHeight};
+  }
   // Seats the four players, each with a label of `labelText`: seat 0 this
   // machine's player (outside network games named after the signed-in user
   // when `nameTheUser`, else left changeable like every seat), in a
@@ -105,7 +115,10 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   void SeatFourPlayers(const char* labelText, int32_t labelPriority,
                        const TrickTable::LabelStyle& style, bool nameTheUser) {
     TableNetwork* net = TableNetworkSession();
-    if (net) net->OpenChat(100, 300, 5);
+    if (net) {
+      net->KeepChatClearOf(OwnHandArea());
+      net->OpenChat(100, 300, 5);
+    }
     Game* shell = TrickTable::Shell();
     for (int32_t i = 0; i < trick::kSeatCount; ++i) {
       auto& s = table.seats[i];

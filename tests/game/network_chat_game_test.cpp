@@ -406,4 +406,44 @@ TEST_F(NetworkChat, TheWindowsPlaceAndSizeAreKeptForTheRoom) {
   EXPECT_EQ(saved.chatSettings.positions[kCounterRoom].y, 270);
 }
 
+// The window's rectangle on the table, from its title strip to its typing
+// line.
+plat::Rect LogArea(ChatLog& log) {
+  kivView* top = log.GetBackground();
+  kivView* bottom = log.GetTypingLine();
+  return {top->GetX(), top->GetY(), top->GetX() + top->GetWidth(),
+          bottom->GetY() + bottom->GetHeight()};
+}
+
+bool Overlap(const plat::Rect& a, const plat::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST_F(NetworkChat, TheLogNeverCoversThePartOfTheTableKeptClearOfIt) {
+  SetUpRun(LogAndBalloons());
+  // The player's own hand, where the log opened.
+  const plat::Rect hand{60, 330, 460, 420};
+  std::vector<plat::Rect> areas;
+  int32_t lines = 0;
+  At(kInGame, [&] {
+    ChatLog* log = Log();
+    if (!log) return;
+    gZARN->KeepChatClearOf(hand);
+    areas.push_back(LogArea(*log));
+    log->MoveTo(150, 340);  // dragged onto the hand
+    areas.push_back(LogArea(*log));
+    log->SetShownLines(ChatLog::kRows);  // sized down over it
+    areas.push_back(LogArea(*log));
+    lines = log->GetShownLines();
+  });
+  EXPECT_EQ(Play(kInGame + 500), 0);
+  ASSERT_EQ(areas.size(), 3u);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_FALSE(Overlap(areas[i], hand)) << "step " << i << ": " << areas[i].top << "-"
+                                          << areas[i].bottom;
+  EXPECT_GT(lines, 5) << "as many lines as fit above the hand";
+  EXPECT_LT(lines, ChatLog::kRows);
+  EXPECT_EQ(areas[2].bottom, hand.top);
+}
+
 }  // namespace

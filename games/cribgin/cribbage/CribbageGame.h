@@ -32,6 +32,7 @@
 #include "games/cribgin/cribbage/CribbageFlow.h"
 #include "games/cribgin/cribbage/CribbageRecord.h"
 #include "games/cribgin/cribbage/CribbageState.h"
+#include "platform/Types.h"
 #include "shell/BoardRoom.h"
 
 class BoardCharacter;
@@ -142,6 +143,9 @@ class CribbageGame : public kivObject, public TableNetworkGame {
   void GoPressed();
   // Both hands laid out by the rank order (the tray's cards left alone).
   void LayOutHands();
+  // Where the bottom seat's whole hand lies (the chat window keeps clear
+  // of it).
+  static plat::Rect OwnHandArea();
 
   // --- Dialogs ---
   void ScoreDialogClosed();

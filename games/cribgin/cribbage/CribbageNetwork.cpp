@@ -26,6 +26,7 @@ void CribbageGame::MakeNetworkSeats() {
   // The computer index is shared from the start (the options move draws
   // the next one).
   if (net->NextComputerIndex() < 0) net->SetNextComputerIndex(0);
+  net->KeepChatClearOf(OwnHandArea());
   net->OpenChat(100, 300, 5);
   // Network seat 0 at the bottom on both machines, both persons.
   for (int32_t seat = 0; seat < kSeats; ++seat) {

@@ -260,6 +260,12 @@ void CribbageGame::PlaceHand(int32_t seat) {
       }
 }
 
+plat::Rect CribbageGame::OwnHandArea() {
+  constexpr int32_t kHandCards = 6;
+  return {kHandX, kHandY[0], kHandX + kFanStep * (kHandCards - 1) + kCardWidth,
+          kHandY[0] + kCardHeight};
+}
+
 void CribbageGame::LayOutHands() {
   for (int32_t seat = 0; seat < kSeats; ++seat) PlaceHand(seat);
 }
