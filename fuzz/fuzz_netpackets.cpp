@@ -33,19 +33,25 @@ void Start(plat::NetLibrary& lib, const char* line) {
   if (lib.TNWValidate("RodxuQmyi8", token, &a, &b, "/", line) == 0) lib.InitializeDLL(token, a, b);
 }
 
-// Takes everything the library holds, as the session would.
+// Takes everything the library holds, as the session would, and checks
+// what it is told.
 void Drain(plat::NetLibrary& lib) {
   uint8_t head[1024];
   std::vector<uint8_t> frame;
+  uint8_t record[plat::kNetPlayerRecordBytes];
   for (int32_t p = -1; p <= plat::kNetMaxPlayers; ++p)
     for (int32_t size; (size = lib.PeekForTCPMessage(head, sizeof head, p)) > 0;) {
       frame.resize(static_cast<size_t>(size));
       if (lib.RecvTCPMessage(frame.data(), size, p) != size) break;
+      if (!plat::IsWellFormedFrame(frame.data(), frame.size())) __builtin_trap();
+      if (p == lib.GetMyPlayerNumber()) __builtin_trap();
     }
-  uint8_t record[plat::kNetPlayerRecordBytes];
+  const int32_t players = lib.GetNumberOfPlayers(record);
+  if (players < 0 || players > plat::kNetMaxPlayers) __builtin_trap();
   for (int32_t p = 0; p < plat::kNetMaxPlayers; ++p) {
     lib.GetPlayerXName(record, p);
-    lib.CheckPlayerConnectStatus(p);
+    const int32_t status = lib.CheckPlayerConnectStatus(p);
+    if (status != 1 && status != -1) __builtin_trap();
   }
   lib.CheckGameConnectStatus();
 }

@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz.Pass(120 + wait);
     fuzz.adapter->MakeMove(1 + static_cast<int32_t>(wait % 9));
   }
-  for (int i = 0; i < 30; ++i) fuzz.Pass(1000);
+  // Long enough for a held record to be taken over (10 s).
+  for (int i = 0; i < 11; ++i) fuzz.Pass(1000);
   return 0;
 }

@@ -301,12 +301,15 @@ void ZARN::StepFutureStates() {
     processing = 0;
     futureAppliedAt = env.Milliseconds();
     awaitedState = -1;
-  } else if (h == awaitedState) {
+  } else if (h > stateNumber + 1 && h == awaitedState) {
+    // (A held record the state has passed meanwhile is no longer awaited:
+    // taking it over would put the game back.)
     if (Since(blockedSince) > kTakeOverMs) {
       // The states in between never arrived: the held one is taken over.
       processing = 1;
       const bool taken = Resynchronise(*head);
       processing = 0;
+      if (taken) awaitedState = -1;
       // A refused one is not waited on again.
       if (!taken && !ending) {
         awaitedState = -1;
@@ -314,7 +317,7 @@ void ZARN::StepFutureStates() {
         return;
       }
     }
-  } else {
+  } else if (h > stateNumber + 1) {
     awaitedState = h;
     blockedSince = env.Milliseconds();
   }
