@@ -29,6 +29,10 @@ kivText* MakeText(kivPlane* plane, const char* text, int32_t font, int32_t x, in
 inline constexpr int32_t kNameBandLeft = 388;
 // The dialog's name in that band: font 2, right-aligned.
 kivText* MakeNameBandTitle(kivPlane* plane, const char* name, int32_t priority);
+// The push button of the "Click Here" buttons: 16 pixels wider than the
+// OK and Cancel buttons, so that the label keeps a margin inside it.
+inline constexpr int32_t kWideButtonView = 25014;
+inline constexpr int32_t kWideButtonExtra = 16;
 // A group box with its title in font 2.
 kivGroupBox* MakeGroupBox(kivPlane* plane, const char* title, int32_t x, int32_t y, int32_t w,
                           int32_t h, int32_t priority);

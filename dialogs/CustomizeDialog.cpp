@@ -26,7 +26,13 @@ CustomizeDialog* gCustomizeDialog = nullptr;
 namespace {
 
 constexpr int32_t kTextFont = 4;
-constexpr int32_t kTextLineHeight = 12;
+// The 12-pixel font needs 14 for its lines not to touch; a text that does
+// not fit its place so takes the small font, 12 apart.
+constexpr int32_t kTextLineHeight = 14;
+constexpr int32_t kSmallFont = 22;
+constexpr int32_t kSmallLineHeight = 12;
+// A tile's text ends this far above its button.
+constexpr int32_t kAboveButton = 3;
 constexpr int32_t kBoxPriority = 3;
 constexpr int32_t kTextPriority = 4;
 constexpr int32_t kTitleFont = 2;
@@ -42,26 +48,32 @@ bool Hit(kivFeature* f, const kivEvent& event) {
   return f && f->IsShown() && f->HitTestEvent(event);
 }
 
+// A tile's text from (x, y), `w` wide, ending above the top of its button
+// at `buttonY`.
 kivText* MakeTileText(kivPlane* plane, const char* text, int32_t x, int32_t y, int32_t w,
-                      int32_t h) {
+                      int32_t buttonY) {
   auto* t = new kivText();
   t->SetPlane(plane);
   t->SetLineHeight(kTextLineHeight);
   t->SetFont(kTextFont);
   t->SetPosition(x, y);
   t->SetWidth(w);
-  t->SetHeight(h);
+  t->SetHeight(buttonY - kAboveButton - y);
   t->SetText(text);
   t->SetPriority(kTextPriority);
   t->Init();
+  if (t->GetWrappedHeight() > t->GetBoxHeight()) {
+    t->SetFont(kSmallFont);
+    t->SetLineHeight(kSmallLineHeight);
+    t->SetText(text);
+  }
   return t;
 }
 
 CustomizeButton* MakeTileButton(kivPlane* plane, int16_t action, int32_t x, int32_t y,
                                 int32_t priority) {
   auto* button = new CustomizeButton(action);
-  dialogs::PlaceDialogButton(button, plane, CustomizeDialog::kButtonView, "Click Here", x, y,
-                             priority);
+  dialogs::PlaceDialogButton(button, plane, dialogs::kWideButtonView, "Click Here", x, y, priority);
   button->Enable();
   return button;
 }
@@ -222,7 +234,7 @@ void CustomizeDialog::BuildControlsTile() {
   controlsBox =
       dialogs::MakeGroupBox(this, "Controls", 24, 49, kTileWidthWide, kTileHeight, kBoxPriority);
   controlsText = MakeTileText(
-      this, "Change the background music, the game speed, and the animations.", 109, 63, 225, 42);
+      this, "Change the background music, the game speed, and the animations.", 109, 63, 225, 108);
   controlsPicture = MakePicture(this, kControlsView, 0, 0, 0, 3);
   controlsButton = MakeTileButton(this, kControlsAction, 185, 108, 3);
 }
@@ -230,7 +242,7 @@ void CustomizeDialog::BuildControlsTile() {
 void CustomizeDialog::BuildBackgroundTile() {
   backgroundBox = dialogs::MakeGroupBox(this, "Background", 361, 49, kTileWidthNarrow, kTileHeight,
                                         kBoxPriority);
-  backgroundText = MakeTileText(this, "Change the background image.", 461, 67, 97, 38);
+  backgroundText = MakeTileText(this, "Change the background image.", 461, 63, 97, 108);
   backgroundFrame = MakeFrame(this, 379, 67, 66, 50, 2);
   for (int32_t i = 0; i < 2; ++i) {
     backgroundPictures[i] = MakePicture(this, kBackgroundView, kBackgroundFirstCel, 0, 0, 5);
@@ -246,9 +258,9 @@ void CustomizeDialog::BuildSettingsTile() {
   settingsBox =
       dialogs::MakeGroupBox(this, "Settings", 24, 149, kTileWidthWide, kTileHeight, kBoxPriority);
   std::snprintf(line, sizeof line, "For information on getting started with %s.", name.c_str());
-  gettingStartedText = MakeTileText(this, line, 36, 163, 100, 57);
+  gettingStartedText = MakeTileText(this, line, 36, 163, 112, 208);
   std::snprintf(line, sizeof line, "To change the game settings for %s.", name.c_str());
-  settingsText = MakeTileText(this, line, 240, 163, 100, 57);
+  settingsText = MakeTileText(this, line, 240, 163, 102, 208);
   CustomizeGamePicture picture = GamePictureForRoom(room);
   gamePicture = MakePicture(this, picture.view, picture.cel, 154, 149, 3);
   gettingStartedButton = MakeTileButton(this, kGettingStartedAction, 46, 208, 3);
@@ -258,7 +270,7 @@ void CustomizeDialog::BuildSettingsTile() {
 void CustomizeDialog::BuildCardsTile() {
   cardsBox =
       dialogs::MakeGroupBox(this, "Cards", 361, 149, kTileWidthNarrow, kTileHeight, kBoxPriority);
-  cardsText = MakeTileText(this, "Change the look of the cards.", 461, 167, 97, 38);
+  cardsText = MakeTileText(this, "Change the look of the cards.", 461, 163, 97, 208);
   for (int32_t i = 0; i < 2; ++i) {
     cardsPictures[i] = MakePicture(this, kCardsView, kCardsFirstCel, 0, 0, 3);
     cardsPictures[i]->SetOpacity(i == 0 ? 255 : 0);
@@ -270,7 +282,7 @@ void CustomizeDialog::BuildCreateTile() {
   createBox =
       dialogs::MakeGroupBox(this, "Create", 361, 149, kTileWidthNarrow, kTileHeight, kBoxPriority);
   createPicture = MakePicture(this, kCreateView, 0, 0, 0, 3);
-  createText = MakeTileText(this, "Create your own Davivud Aveze layout.", 461, 167, 97, 38);
+  createText = MakeTileText(this, "Create your own Davivud Aveze layout.", 461, 163, 97, 208);
   createButton = MakeTileButton(this, kCreateAction, 472, 208, 4);
 }
 
@@ -280,11 +292,11 @@ void CustomizeDialog::BuildPlayersTile() {
                                      kBoxPriority);
   playersText =
       inGame ? MakeTileText(this, "View and modify the list of players in the current game.", 109,
-                            263, 225, 42)
+                            263, 225, 308)
              : MakeTileText(this,
                             "Add or remove a friend or family member from the list of signed-in "
                             "players.",
-                            109, 167, 225, 42);
+                            109, 163, 225, 208);
   playersFrame = MakeFrame(this, 36, 163 + shift, 62, 54, 2);
   for (int32_t i = 0; i < 2; ++i) {
     playersPictures[i] = MakePicture(this, kPortraitView, kPlayersFirstCel, 36, 167 + shift, 6);

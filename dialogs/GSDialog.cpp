@@ -33,7 +33,6 @@ namespace {
 
 constexpr int32_t kCheckView = 25003;
 constexpr int32_t kPlayView = 25009;
-constexpr int32_t kBoxButtonView = 25010;
 constexpr int32_t kFirstTabView = 25146;
 constexpr int32_t kTabView = 25018;
 constexpr int32_t kSmallFont = 22;
@@ -228,8 +227,9 @@ void GSDialog::OnPage(int32_t page, kivFeature* feature) {
 
 template <typename T>
 T* GSDialog::PlaceBoxButton(T* button, const GSLayoutRecord& r) {
-  dialogs::PlaceDialogButton(button, this, kBoxButtonView, "Click Here", r.left, r.top,
-                             kItemPriority);
+  // The wide button stays centred where the record puts a plain one.
+  dialogs::PlaceDialogButton(button, this, dialogs::kWideButtonView, "Click Here",
+                             r.left - dialogs::kWideButtonExtra / 2, r.top, kItemPriority);
   OnPage(r.page, button);
   return button;
 }

@@ -349,6 +349,11 @@ void StatsTab::DoClick(int32_t) {
   gClickedTab = -1;
 }
 
+void StatsTab::Check() {
+  kivTab::Check();
+  if (gStatsDialog) gStatsDialog->ShowNameWhereFree();
+}
+
 void StatsOkayButton::DoClick(int32_t) {
   SetState(kNormal);
   if (gStatsDialog) gStatsDialog->CommitAndClose();
@@ -511,8 +516,23 @@ void StatsDialog::BuildTabs() {
     tab->Init();
     tabGroup->AddTab(tab);
     tab->SetPriorityBias(1);
-    tabsRight = std::max(tabsRight, places[i].x + tab->GetWidth());
   }
+}
+
+void StatsDialog::ShowNameWhereFree() {
+  if (!nameText || !IsShown()) return;
+  const plat::Rect band = nameText->GetRect();
+  bool free = true;
+  for (StatsTab* t : tabs) {
+    if (!t || !t->IsShown()) continue;
+    const plat::Rect r = t->GetRect();
+    free = free && (r.right <= band.left || r.left >= band.right || r.bottom <= band.top ||
+                    r.top >= band.bottom);
+  }
+  if (free)
+    nameText->Show();
+  else
+    nameText->Hide();
 }
 
 int32_t StatsDialog::SelectedTabId() const { return tabGroup ? tabGroup->GetSelectedId() : -1; }
@@ -532,8 +552,7 @@ void StatsDialog::Show(int32_t game) {
                         static_cast<kivFeature*>(playersBox), static_cast<kivFeature*>(statsBox)})
     f->Show();
   for (kivText* t : lines) t->Show();
-  // The name stands beside the tabs while they leave its band free.
-  if (tabsRight <= dialogs::kNameBandLeft) nameText->Show();
+  ShowNameWhereFree();
   if (!g) return;
   for (int32_t i = 0; i < playerList->GetCount(); ++i) {
     auto* entry = static_cast<PlayerListText*>(playerList->GetItem(i));

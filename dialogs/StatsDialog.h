@@ -62,6 +62,8 @@ class StatsTab : public kivTab {
   StatsTab(int32_t gameId);
   // Builds the lines for this tab before it becomes the selected one.
   void DoClick(int32_t argument) override;
+  // Selected, its row comes to the front: the dialog's name follows.
+  void Check() override;
 };
 
 // Where a tab of the Statistics dialog stands (plane-local), its picture
@@ -94,6 +96,10 @@ class StatsDialog : public kivDialogBox {
   // Shows the dialog on the tab of a game (outside 0-18 the player's last
   // game) with the signed-in player selected.
   void Show(int32_t game);
+  // The dialog's name "Statistics" stands in its band at the top right
+  // whenever the row of tabs at the top leaves the band free (the row of
+  // the selected tab comes to the front, below the other).
+  void ShowNameWhereFree();
   // The lines of the game id (the tab being clicked, else the selected
   // tab) for a player's profile, the player's pending clears applied.
   Lines FormatStats(const PlayerListText& entry, const UserProfile& profile) const;
@@ -117,7 +123,6 @@ class StatsDialog : public kivDialogBox {
   kivGroupBox* playersBox = nullptr;
   kivGroupBox* statsBox = nullptr;
   kivText* nameText = nullptr;  // "Statistics", in the band at the top right
-  int32_t tabsRight = 0;        // plane-local right edge of the rightmost tab
   // Solitaire, Mahjong, then one tab for each card game whose play is built,
   // wrapping into the second row.
   StatsTab* tabs[18] = {};

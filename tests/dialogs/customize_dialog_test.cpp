@@ -11,9 +11,11 @@
 #include "dialogs/CustomizeDialog.h"
 #include "dialogs/GSDialog.h"
 #include "dialogs/RulesDialog.h"
+#include "engine/SolitaireGameTable.h"
 #include "engine/controls/EmbossedRect.h"
 #include "engine/controls/kivGroupBox.h"
 #include "engine/controls/kivTab.h"
+#include "engine/controls/kivText.h"
 #include "engine/kiv/kivView.h"
 #include "shell/MenuCommands.h"
 #include "shell/login/MultiPlayerDialog.h"
@@ -130,7 +132,42 @@ TEST_F(CustomizeDialogTest, OutsideAGameThePlayersTileTakesTheSettingsPlace) {
   EXPECT_EQ(d->settingsBox, nullptr);
   EXPECT_STREQ(d->playersText->GetText(),
                "Add or remove a friend or family member from the list of signed-in players.");
-  EXPECT_EQ(d->playersText->GetRect().top, 167);
+  EXPECT_EQ(d->playersText->GetRect().top, 163);
+}
+
+// Whatever the game is called, every tile's text shows whole above its
+// button, its lines apart (the small font takes a text too long for the
+// normal one), and every Click Here label keeps a margin inside its button.
+TEST_F(CustomizeDialogTest, EveryTileTextEndsAboveItsButtonWithItsLinesApart) {
+  static std::string name;
+  SolitaireLink link;
+  link.gameNumber = [] { return gSolitaireGame; };
+  link.gameName = [] { return name.c_str(); };
+  SetSolitaireLink(link);
+  for (const SolitaireGameEntry& g : kSolitaireGameTable) {
+    SCOPED_TRACE(g.name);
+    name = g.name;
+    CustomizeDialog* d = Open(kRoomSolitaire);
+    ASSERT_NE(d, nullptr);
+    const std::pair<kivText*, kivButton*> tiles[] = {
+        {d->controlsText, d->controlsButton},     {d->backgroundText, d->backgroundButton},
+        {d->gettingStartedText, d->gettingStartedButton}, {d->settingsText, d->settingsButton},
+        {d->cardsText, d->cardsButton},           {d->playersText, d->playersButton}};
+    for (const auto& [text, button] : tiles) {
+      ASSERT_NE(text, nullptr);
+      ASSERT_NE(button, nullptr);
+      SCOPED_TRACE(text->GetText());
+      EXPECT_LE(text->GetRect().top + text->GetWrappedHeight(), button->GetRect().top - 2);
+      EXPECT_LE(text->GetWrappedWidth(), text->GetBoxWidth());
+      EXPECT_GE(text->GetLineHeight(), text->GetFont() == 4 ? 14 : 12);
+      kivText label;
+      label.SetFont(3);  // the active label, in bold
+      label.SetText("Click Here");
+      EXPECT_LE(label.GetTextWidth() + 8, button->GetRect().right - button->GetRect().left);
+    }
+    d->Close();
+    Frames(1);
+  }
 }
 
 struct TabCase {

@@ -10,6 +10,7 @@
 #include "engine/controls/kivTabGroup.h"
 #include "engine/controls/kivText.h"
 #include "platform/Backend.h"
+#include "shell/RoomNumbers.h"
 #include "tests/dialogs/controls_world.h"
 
 namespace {
@@ -340,11 +341,15 @@ TEST_F(StatsDialogTest, Screenshot) {
   plat::PngPicture shot = Screenshot("stats_dialog");
   EXPECT_GT(DarkPixels(shot, d->left + 254, d->top + 100, 100, 15), 30);  // line 0
   EXPECT_GT(DarkPixels(shot, d->left + 35, d->top + 102, 25, 12), 10);    // "Ada"
-  // The two rows of tabs take the dialog's whole top: its name, which
-  // stands beside the tabs while they leave its band free, is not drawn
-  // over them.
-  EXPECT_FALSE(d->nameText->IsShown());
+  // Hearts' row of tabs comes to the front, below the shorter row of the
+  // other games: the dialog's name stands in the band that row leaves free.
+  EXPECT_TRUE(d->nameText->IsShown());
+  EXPECT_GT(DarkPixels(shot, d->left + 400, d->top + 8, 80, 16), 20);   // "Statistics"
   EXPECT_GT(DarkPixels(shot, d->left + 400, d->top + 38, 80, 16), 20);  // "Go Fish", "Cribbage"
+  // War's row comes to the front: the long row goes to the top, over the
+  // band, and the name is not drawn over its tabs.
+  d->tabGroup->SelectId(kRoomWar);
+  EXPECT_FALSE(d->nameText->IsShown());
 }
 
 }  // namespace

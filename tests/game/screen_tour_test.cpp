@@ -12,11 +12,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/EngineHooks.h"
+#include "engine/controls/kivText.h"
+#include "engine/kiv/kivDialogBox.h"
 #include "engine/kiv/kivPlane.h"
 #include "engine/kiv/kivRoom.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -73,6 +76,7 @@ constexpr Stop kTour[] = {
     {"klondike", 0, 0, 0, kRoomSolitaire, D::kNone, 2500},
     {"klondike_settings", 40165, 0, 0, kSame, D::kEscape, 800},
     {"klondike_standings", 40185, 0, 0, kSame, D::kEscape, 800},
+    {"klondike_customize", 40161, 0, 0, kSame, D::kEscape, 800},
     {"spider", 40198, 0, 0, kRoomSolitaire, D::kNone, 2500},
     {"four_free", 40145, 0, 0, kRoomSolitaire, D::kNone, 2500},
     {"pyramid", 40136, 0, 0, kRoomSolitaire, D::kNone, 2500},
@@ -127,9 +131,37 @@ constexpr Stop kTour[] = {
     {"network_game_dialog", 40157, 0, 0, kRoomNetworkWaiting, D::kEscape, 2500},
 };
 
+// The titles the dialogs show in their title strips, as the dialogs' own
+// descriptions give them, by stop. A card table's settings say whether the
+// game is still before its first move, which a computer's opening bid may
+// decide (the deck is shuffled afresh every run): those are checked up to
+// the state.
+struct TitleAt {
+  const char* stop;
+  const char* title;
+  bool whole;  // else the title's start
+};
+constexpr TitleAt kTitles[] = {
+    {"players_dialog", "Player Setup", true},
+    {"customize_dialog", "Customize", true},
+    {"seasons_winter_chosen", "Seasons", true},
+    {"klondike_settings", "Klondike Settings -- Pre-Game", true},
+    {"klondike_standings", "Current Standings", true},
+    {"klondike_customize", "Customize", true},
+    {"hearts_settings", "Hearts Settings -- ", false},
+    {"spades_settings", "Spades Settings -- ", false},
+    {"euchre_settings", "Euchre Settings -- ", false},
+    {"crazy_settings", "Crazy Eights Settings -- ", false},
+    {"gofish_settings", "Go Fish Settings -- ", false},
+    {"oldmaid_settings", "Old Maid Settings -- ", false},
+    {"gin_settings", "Gin Rummy Settings -- ", false},
+    {"memory_settings", "Memory Match Settings -- Pre-Game", true},
+};
+
 struct Seen {
   int32_t room = -1;
   bool dialogUp = false;
+  std::string title;  // of the modal dialog, when it has one
   bool dialogClosed = false;
   std::vector<std::string> cutTexts;
 };
@@ -141,6 +173,14 @@ bool ModalUp() {
   kivRoom* room = gGame != nullptr ? gGame->GetRoom() : nullptr;
   kivPlane* modal = room != nullptr ? room->GetModalPlane() : nullptr;
   return modal != nullptr && modal->IsShown();
+}
+
+// The title strip's text of the modal dialog, or "".
+std::string ModalTitle() {
+  kivRoom* room = gGame != nullptr ? gGame->GetRoom() : nullptr;
+  auto* box = dynamic_cast<kivDialogBox*>(room != nullptr ? room->GetModalPlane() : nullptr);
+  kivText* title = box != nullptr ? box->GetTitle() : nullptr;
+  return title != nullptr && title->IsShown() && title->GetText() ? title->GetText() : "";
 }
 
 // The texts of every shown plane that do not show whole.
@@ -177,6 +217,7 @@ class TourGame : public Game {
         Seen& seen = gSeen[stop];
         seen.room = GetRoomNumber();
         seen.dialogUp = ModalUp();
+        seen.title = ModalTitle();
         seen.cutTexts = CutTexts();
         if (const char* folder = std::getenv("VARDEK_SHOTS"))
           gBackend->WritePng(std::string(folder) + "/tour_" + s.name + ".png");
@@ -264,6 +305,19 @@ TEST_F(ScreenTour, EveryStopShowsItsRoomAndItsDialogsCloseWithEscape) {
     for (const std::string& text : gSeen[i].cutTexts) ADD_FAILURE() << "cut: " << text;
     if (s.dialog == D::kEscape || s.dialog == D::kEnter) {
       EXPECT_TRUE(gSeen[i].dialogClosed);
+    }
+  }
+  for (const TitleAt& t : kTitles) {
+    SCOPED_TRACE(t.stop);
+    size_t i = 0;
+    while (i < std::size(kTour) && std::string(kTour[i].name) != t.stop) ++i;
+    ASSERT_LT(i, std::size(kTour)) << "no such stop";
+    const std::string& seen = gSeen[i].title;
+    if (t.whole) {
+      EXPECT_EQ(seen, t.title);
+    } else {
+      EXPECT_EQ(seen.substr(0, std::strlen(t.title)), t.title);
+      EXPECT_TRUE(seen.ends_with("Pre-Game") || seen.ends_with("Game In Progress")) << seen;
     }
   }
 }

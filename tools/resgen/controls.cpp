@@ -29,6 +29,8 @@ constexpr uint32_t kCardGameTabViews[] = {25006, 25007, 25008};
 constexpr int kCardGameTabWidths[] = {40, 56, 68};
 constexpr uint32_t kOkButtonView = 25009;
 constexpr uint32_t kCancelButtonView = 25010;
+// The dialogs' "Click Here" buttons: wide enough for the label and a margin.
+constexpr uint32_t kWideButtonView = 25014;
 constexpr uint32_t kSliderTrackView = 25012;
 constexpr uint32_t kSliderThumbView = 25013;
 constexpr uint32_t kTabNarrowView = 25017;
@@ -403,6 +405,7 @@ void AddControlResources(ResourceSet& set) {
   set.AddSprite(main, kRadioButtonView, "radio button", TwoStateBox(&RadioCel));
   set.AddSprite(main, kOkButtonView, "OK button", PushButton(72, 24));
   set.AddSprite(main, kCancelButtonView, "Cancel button", PushButton(72, 24));
+  set.AddSprite(main, kWideButtonView, "wide button", PushButton(88, 24));
   set.AddSprite(main, kSliderTrackView, "slider track", SliderTrack());
   set.AddSprite(main, kSliderThumbView, "slider thumb", SliderThumb());
   set.AddSprite(main, kTabNarrowView, "tab narrow", Tab(88));
