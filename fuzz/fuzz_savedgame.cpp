@@ -66,8 +66,8 @@ bool GameBlock(int32_t id, size_t& size, Check& check) {
     };
   if (id == kRoomGravityTiles)
     check = [](const uint8_t* bytes, size_t n) { return gravity::Check(bytes, n); };
-  if (id == kRoomHearts) check = &HeartsGame::CheckSavedBlock;
-  if (id == kRoomSpades) check = &SpadesGame::CheckSavedRecord;
+  if (id == kRoomHearts) check = &hearts::CheckRecord;
+  if (id == kRoomSpades) check = &spades::CheckRecord;
   if (id == kRoomEuchre) check = &euchre::CheckSavedBlock;
   if (id == kRoomWar) check = &WarGame::CheckSavedBlock;
   return true;

@@ -12,9 +12,15 @@
 //   state and every card's owner set from the hands;
 // - the set-up dialog opened for the table's seats;
 // - a move sent to the other machines inside the state record before it,
-//   then applied here like every other move.
-// The game answers its own parts: which card the rules deal next, how its
-// state record is written, and its move dispatcher.
+//   then applied here like every other move: the set-up, the deal and a
+//   card played are taken here, the game's own kinds passed on;
+// - the rules of playing a card, the user's card and the computer's;
+// - the saved game's block, and a game restored from it.
+// The game names its parts (DeckTableParts: its move kinds, its room
+// script's states, its rules of playing a card, its moves' trace texts)
+// and answers the rest: which card the rules deal next, what a deal and a
+// card do to its table, its own moves, how its state record is written
+// and read.
 //
 // Main thread only.
 #pragma once
@@ -29,9 +35,11 @@
 #include "engine/MessageBox.h"
 #include "engine/Random.h"
 #include "engine/kiv/kivScript.h"
+#include "games/table/TableNetwork.h"
 #include "games/tricks/TrickDealScript.h"
 #include "games/tricks/TrickGame.h"
-#include "games/table/TableNetwork.h"
+#include "games/tricks/TrickMove.h"
+#include "games/tricks/TrickRecordCheck.h"
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/TrickTableLayout.h"
 #include "platform/Types.h"
@@ -41,16 +49,36 @@
 #include "shell/players/BoardCharacter.h"
 #include "shell/players/CharacterSpeech.h"
 
+// What a deck table's game object names for its base: the kinds of the
+// moves every such table makes, the room script's states that deal or
+// score, that give the player to move his turn and that play the
+// shuffle's sound before the deal; the rules of playing a card (whether
+// the seat may play it, else a reason, 0 for no message; a reason's
+// message, null none; the first card of the seat's hand the rules allow);
+// a move's trace text.
+template <class State, class Move>
+struct DeckTableParts {
+  trick::MoveKinds moves;
+  int32_t dealState = 0;
+  int32_t turnState = 0;
+  int32_t shuffleState = 0;
+  int32_t (*isLegalPlay)(const State& t, int32_t seat, Card card, int32_t* reason) = nullptr;
+  const char* (*refusalText)(int32_t reason) = nullptr;
+  Card (*firstLegalCard)(const State& t, int32_t seat) = nullptr;
+  std::string (*describeMove)(const Move& move, const State& t) = nullptr;
+};
+
 template <class State, class Move, size_t RecordSize, size_t MoveOffset>
 class TrickDeckGame : public TrickGame<State>, public TrickDealer {
  public:
   using Base = TrickGame<State>;
   using Base::table;
+  using Parts = DeckTableParts<State, Move>;
   // Tests stack the deals: the hook rearranges each shuffled deck order
   // (null: none).
   using ShuffleHook = void (*)(CardList& order);
 
-  explicit TrickDeckGame(BoardRoom& room) : boardRoom(room) {}
+  TrickDeckGame(BoardRoom& room, const Parts& tableParts) : parts(tableParts), boardRoom(room) {}
   static void SetShuffleHook(ShuffleHook hook) { shuffleHook = hook; }
 
   // --- What the game answers ---
@@ -58,20 +86,42 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   virtual Card DealNextTo(int32_t receiver) = 0;
   // Writes the state record of the table as it is (no pending move).
   virtual void FillStateRecord(uint8_t* record) const = 0;
-  // Applies a move: the one dispatcher of every change.
-  virtual int32_t ApplyMove(const Move& move) = 0;
-  // The rules of playing a card: whether the seat may play `card` now
-  // (else `reason` says why, 0 for no message); a reason's message (null
-  // none); the first card of the seat's hand the rules allow; the kind of
-  // the move that plays a card.
-  virtual bool MayPlay(int32_t seat, Card card, int32_t* reason) const = 0;
-  virtual const char* RefusalText(int32_t reason) const = 0;
-  virtual Card FirstAllowedCard(int32_t seat) const = 0;
-  virtual uint8_t PlayMoveKind() const = 0;
+  // The table as a state record holds it, the record's pending move
+  // applied (GoOnFromRecord).
+  virtual void SetCurrentState(const uint8_t* record) = 0;
+  // What a deal of the whole pack (in deck order, checked) does to the
+  // table, before the shuffle's sound and the deal script.
+  virtual void TakeDeal(const CardList& order) = 0;
+  // The current seat plays `card`, which it holds, having no card on the
+  // table yet.
+  virtual void PlayHeldCard(int32_t seat, Card card) = 0;
+  // A move of the game's own kinds.
+  virtual void ApplyOwnMove(const Move& /*move*/) {}
+  // A move of this kind hides the waiting notice.
+  virtual bool HidesWaitNotice(uint8_t /*kind*/) const { return true; }
   // The set-up dialog of a network table (before its first deal), and the
   // turn of the player to move.
   virtual void OpenSetupDialog() = 0;
   virtual void NextTurn() = 0;
+  // An open standings dialog is disposed of.
+  virtual void CloseStandings() = 0;
+  // After a saved game restored the table and its characters.
+  virtual void AfterRestore() {}
+
+  // --- TrickGame ---
+  void ApplySetUpMove(const trick::SetUpData& data) override {
+    ApplyMove(Move(parts.moves.setUp, data.data(), data.size()));
+  }
+  int32_t DealState() const override { return parts.dealState; }
+  int32_t TurnState() const override { return parts.turnState; }
+
+  // --- The rules of playing a card ---
+  bool MayPlay(int32_t seat, Card card, int32_t* reason) const {
+    return parts.isLegalPlay(table, seat, card, reason) != 0;
+  }
+  const char* RefusalText(int32_t reason) const { return parts.refusalText(reason); }
+  Card FirstAllowedCard(int32_t seat) const { return parts.firstLegalCard(table, seat); }
+  uint8_t PlayMoveKind() const { return parts.moves.play; }
 
   // --- TrickDealer ---
   // The dealer's marker; every card hidden, stopped and without owner, in
@@ -315,6 +365,25 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   }
 
   // --- Moves ---
+  // The one dispatcher of every change: the set-up seats the table, a
+  // deal of the whole pack is dealt, a card the current seat holds is
+  // played (anything else of those kinds refused and traced); the game
+  // applies its own kinds.
+  int32_t ApplyMove(const Move& move) {
+    const uint8_t kind = move.Kind();
+    if (HidesWaitNotice(kind)) this->HideWaitNotice();
+    this->SetReady(0);
+    DebugPrint("%s: %s\n", this->TraceName(), parts.describeMove(move, table).c_str());
+    if (kind == parts.moves.setUp)
+      this->SeatSetUp(trick::SetUpDataOf(move));
+    else if (kind == parts.moves.deal)
+      ApplyDealMove(move);
+    else if (kind == parts.moves.play)
+      ApplyPlayMove(move);
+    else
+      ApplyOwnMove(move);
+    return 0;
+  }
   // In a network game the move goes to the other machines inside the state
   // record before it; then it is applied here. The user may not act until
   // the game asks again.
@@ -333,14 +402,77 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   }
   void SendMoveByte(uint8_t kind, uint8_t value) { SendMove(Move::OneByte(kind, value)); }
 
+  // --- The saved game ---
+  // The block a saved game holds: the state record of the table, checked
+  // by the game's record before it reaches the game.
+  uint8_t* SaveBlock() { return saveBlock; }
+  void SaveGameState() { FillStateRecord(saveBlock); }
+  // The table from the saved block: a quiet table, the state read, each
+  // seat's character restored and the seats following them.
+  void RestoreGameState() {
+    QuietTable();
+    SetCurrentState(saveBlock);
+    for (int32_t i = 0; i < trick::kSeatCount; ++i)
+      if (BoardCharacter* c = this->Character(i)) c->RestoreSeat(i, true);
+    SyncSeatsFromCharacters();
+    AfterRestore();
+  }
+
   // The local user may handle his cards (or bid) now.
   int32_t userMayAct = 0;
 
  protected:
   static constexpr int32_t kShuffleSound = 4001;
+  // The cards on the table lie at this priority.
+  static constexpr int32_t kTablePriority = 10;
 
+  // --- Reading a record ---
+  // Before the table is read from a record: the room script's wait ended,
+  // the standings closed.
+  void BeginRecordRestore() {
+    if (kivScript* s = this->Script()) s->ClearTicks();
+    CloseStandings();
+  }
+  // The next computer index a record carries (`none`: not set up yet)
+  // becomes the session's.
+  template <class Index>
+  void TakeComputerIndex(Index recorded, Index none) const {
+    if (TableNetwork* net = TableNetworkSession())
+      net->SetNextComputerIndex(recorded == none ? -1 : static_cast<int32_t>(recorded));
+  }
+  // A trick taken back: the cards stopped and owned by their hands again,
+  // the table laid out, the turn of the player to move.
+  void ShowTakenBack() {
+    this->StopCards();
+    SetCardOwners();
+    LayOutTable(kTablePriority);
+    NextTurn();
+  }
+
+  const Parts parts;
   BoardRoom& boardRoom;
 
  private:
+  void ApplyDealMove(const Move& move) {
+    if (!trick::IsWholeDeckDeal(move)) {
+      DebugPrint("%s: a deal without the 52 cards was refused\n", this->TraceName());
+      return;
+    }
+    CardList order;
+    for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i)
+      order.Append(Card(move.Data(i)));
+    TakeDeal(order);
+    if (TrickDeck* deck = this->GetDeck()) deck->Recode(order);
+    TrickTable::Arm(this->Script(), parts.shuffleState, 0);
+  }
+  void ApplyPlayMove(const Move& move) {
+    const int32_t seat = table.current;
+    const Card card(move.Data(1));
+    const auto& s = table.seats[State::Clamp(seat)];
+    if (seat != State::Clamp(seat) || !s.hand.Contains(card) || !s.played.IsNull()) return;
+    PlayHeldCard(seat, card);
+  }
+
+  uint8_t saveBlock[RecordSize] = {};
   static inline ShuffleHook shuffleHook = nullptr;
 };

@@ -44,3 +44,13 @@ struct TrickMove {
     if (i >= 1 && i < N) bytes[i] = value;
   }
 };
+
+namespace trick {
+// The kinds of the moves every deck table makes alike: its set-up, its
+// deal and a card played (kind 0 is no move).
+struct MoveKinds {
+  uint8_t setUp = 0;
+  uint8_t deal = 0;
+  uint8_t play = 0;
+};
+}  // namespace trick

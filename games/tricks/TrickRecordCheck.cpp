@@ -62,6 +62,13 @@ void WriteVoids(BlockWriter& w, const TrickSeatState& seat) {
     w.WriteU8(static_cast<uint8_t>(seat.IsVoid(suit) ? 1 : 0));
 }
 
+void WriteSeatCards(BlockWriter& w, const TrickSeatState& seat, const RecordCodes& codes) {
+  w.WriteU8(seat.played.code);
+  w.WriteU8(0);
+  w.WriteI16(seat.spare);
+  w.WriteBytes(codes, kRecordCodes);
+}
+
 void ReadVoids(ByteReader& r, RecordVoids& voids) {
   for (uint8_t& v : voids) v = ReadByte(r);
 }

@@ -1,9 +1,13 @@
 // What the trick tables' state records share in reading and checking
-// them: a record's bytes read one by one, the checks of a seat's recorded
-// cards, of a deal's 52 codes and of a set-up move, and the trace texts of
-// the moves every table makes alike (the set-up, the deal, a card played).
-// Each game's record (HeartsRecord.h, SpadesRecord.h) lays out its own
-// fields and checks its own rules with these.
+// them: a record's bytes read one by one, the start of a four-seat record
+// (the header, the next computer index, the pending move, the table's
+// fields) and of each seat's block (its position, kind, table card, spare
+// word, cards and shown-out suits), the checks of a seat's recorded
+// cards, of a deal's 52 codes and of a set-up move, the checks and the
+// comparison of whole records, and the trace texts of the moves every
+// table makes alike (the set-up, the deal, a card played). Each game's
+// record (HeartsRecord.h, SpadesRecord.h) lays out its own fields and
+// checks its own rules with these.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -45,6 +49,94 @@ void ReadVoids(ByteReader& r, RecordVoids& voids);
 // join `held`.
 void RestoreSeatCards(TrickSeatState& seat, const RecordCodes& codes, int32_t count,
                       const RecordVoids& voids, CardList& held);
+
+// 0 the header (state number, sender, link), 12 the next computer index,
+// 13 the pending move (53 bytes), 66 dealer, 67 leader, 68 spare word,
+// 70 hand number, 72 trick number, 73 the deck's next card; the game's
+// own fields follow.
+constexpr size_t kHeaderSize = 12;
+constexpr size_t kNextComputerOffset = 12;
+constexpr size_t kMoveOffset = 13;
+constexpr size_t kDealerOffset = 66;
+using TableMove = TrickMove<53>;
+
+// What the record says of a table (the game's own fields aside): the
+// next computer index (`None`: not set up) and the pending move.
+template <class Index, Index None>
+struct RecordContents {
+  Index nextComputerIndex = None;
+  TableMove move;
+};
+
+// The table's fields of a record's start, each byte as the game reads it
+// (`Byte` signed where -1 marks none).
+template <class Byte>
+struct RawTableStart {
+  Byte nextComputer = 0;
+  uint8_t moveKind = 0;
+  Byte dealer = 0, leader = 0;
+  int16_t spare = 0, handNumber = 0;
+  Byte trickNumber = 0, deckIndex = 0;
+};
+// Reads them; the reader is left after the deck's next card.
+template <class Byte>
+void ReadTableStart(ByteReader& r, RawTableStart<Byte>& raw) {
+  auto byte = [&r] { return static_cast<Byte>(ReadByte(r)); };
+  r.Seek(kNextComputerOffset);
+  raw.nextComputer = byte();
+  raw.moveKind = ReadByte(r);
+  r.Seek(kDealerOffset);
+  raw.dealer = byte();
+  raw.leader = byte();
+  raw.spare = ReadWord(r);
+  raw.handNumber = ReadWord(r);
+  raw.trickNumber = byte();
+  raw.deckIndex = byte();
+}
+
+// A seat block's fields every game has: 0 position, 1 kind, 8 table
+// card, 10 spare word, 12 the codes, and the shown-out suits where the
+// game puts them; bytes 2-7 are the game's.
+constexpr size_t kSeatTableCard = 8;
+constexpr size_t kSeatSpare = 10;
+constexpr size_t kSeatCodes = 12;
+template <class Byte>
+struct RawSeatStart {
+  Byte position = 0, kind = 0;
+  uint8_t tableCard = 0;
+  int16_t spare = 0;
+  RecordCodes codes = {};
+  RecordVoids voids = {};
+};
+template <class Byte>
+void ReadSeatStart(ByteReader& r, size_t at, size_t voidsAt, RawSeatStart<Byte>& s) {
+  r.Seek(at);
+  s.position = static_cast<Byte>(ReadByte(r));
+  s.kind = static_cast<Byte>(ReadByte(r));
+  r.Seek(at + kSeatTableCard);
+  s.tableCard = ReadByte(r);
+  r.Seek(at + kSeatSpare);
+  s.spare = ReadWord(r);
+  r.Seek(at + kSeatCodes);
+  for (uint8_t& c : s.codes) c = ReadByte(r);
+  r.Seek(at + voidsAt);
+  ReadVoids(r, s.voids);
+}
+// Reads every seat's block, the first at `first`, each `size` bytes:
+// the fields every game has (its shown-out suits at `voidsAt`), then the
+// game's own through `readOwn(at, seat)`.
+template <class Seat, size_t N, class ReadOwn>
+void ReadSeats(ByteReader& r, size_t first, size_t size, size_t voidsAt, Seat (&seats)[N],
+               const ReadOwn& readOwn) {
+  for (size_t i = 0; i < N; ++i) {
+    const size_t at = first + size * i;
+    ReadSeatStart(r, at, voidsAt, seats[i]);
+    readOwn(at, seats[i]);
+  }
+}
+// Writes a seat block's bytes 8-24: the table card, a 0, the spare word
+// and the codes.
+void WriteSeatCards(BlockWriter& w, const TrickSeatState& seat, const RecordCodes& codes);
 
 // Writes the table's part of a record's start from the next computer
 // index on: that index, an empty move of `moveSize` bytes, the dealer,
@@ -127,6 +219,38 @@ bool CheckReceivedRecord(const uint8_t* record, size_t size, size_t expected,
   return contents.move.Kind() == 0 || legal(t, contents);
 }
 
+// A game's record as the shared checks see it: its size, its reading
+// once (`Raw`, with the field names SameTableFields and SameSeatFields
+// read), the game's field checks and its reading into a table.
+template <class Raw, class Table, class Contents>
+struct RecordFormat {
+  size_t size = 0;
+  Raw (*readRaw)(const uint8_t* record) = nullptr;
+  bool (*fields)(const Raw& raw) = nullptr;
+  Contents (*readTable)(const uint8_t* record, Table& t) = nullptr;
+
+  // See CheckSavedRecord.
+  bool CheckSaved(const uint8_t* record, size_t n) const {
+    return CheckSavedRecord<Raw>(record, n, size, readRaw, fields);
+  }
+  // See CheckReceivedRecord.
+  template <class Legal>
+  bool CheckReceived(const uint8_t* record, size_t n, const Legal& legal) const {
+    return CheckReceivedRecord<Raw, Table, Contents>(record, n, size, readRaw, fields, readTable,
+                                                     legal);
+  }
+  // 1 when two records hold the same game: the fields every game
+  // compares, and each pair of seats alike by the game's `sameSeat`.
+  template <class SameSeat>
+  int32_t Equal(const uint8_t* a, const uint8_t* b, const SameSeat& sameSeat) const {
+    const Raw x = readRaw(a), y = readRaw(b);
+    if (!SameTableFields(x, y)) return 0;
+    for (size_t i = 0; i < std::size(x.seats); ++i)
+      if (!SameSeatFields(x.seats[i], y.seats[i]) || !sameSeat(x.seats[i], y.seats[i])) return 0;
+    return 1;
+  }
+};
+
 // The codes of a seat's block up to the first 0.
 int32_t CodeCount(const RecordCodes& codes);
 
@@ -169,6 +293,25 @@ std::string DescribeDeal(const TrickMove<N>& move) {
 template <size_t N>
 std::string DescribePlay(const char* who, const TrickMove<N>& move) {
   return std::string("PLAY: ") + who + ": " + CardText(Card(move.Data(1)));
+}
+// The trace text of a move of the kinds every table makes ("NONE", the
+// set-up, the deal, `who` playing a card) into `text`; false for the
+// game's own kinds.
+template <size_t N>
+bool DescribeTableMove(const TrickMove<N>& move, const MoveKinds& kinds, const char* who,
+                       std::string& text) {
+  const uint8_t kind = move.Kind();
+  if (kind == 0)
+    text = "NONE";
+  else if (kind == kinds.setUp)
+    text = DescribeSetUp(move);
+  else if (kind == kinds.deal)
+    text = DescribeDeal(move);
+  else if (kind == kinds.play)
+    text = DescribePlay(who, move);
+  else
+    return false;
+  return true;
 }
 
 }  // namespace trick

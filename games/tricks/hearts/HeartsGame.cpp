@@ -46,7 +46,6 @@ constexpr int32_t kQueenSound = 4026;
 // The queen of spades' sound is let ring for a second before play goes on.
 constexpr int32_t kQueenPauseTicks = 60;
 constexpr int32_t kComputerPassDelay = 10;
-constexpr int32_t kTablePriority = 10;
 constexpr int32_t kScorePriority = 199;
 // The score under a name plate (beside a side seat's hand on the felt).
 constexpr TrickTable::LabelStyle kScoreLabel{};
@@ -54,21 +53,21 @@ constexpr int32_t kTrayPriority = 100;
 // The skill the set-up dialog offers first: Advanced.
 constexpr int32_t kSetUpSkill = 3;
 
-// The room script's states.
+// The room script's states, numbered from 1 (11 is not used).
 enum ScriptState : int32_t {
   kDealOrScore = 1,
-  kCollect = 2,
-  kAfterTrick = 3,
-  kEndTrick = 4,
-  kNextTurn = 5,
-  kShuffle = 6,
-  kDeal = 7,
-  kComputerPass = 8,
-  kComputerPlay = 9,
-  kCardPlayed = 10,
+  kCollect,
+  kAfterTrick,
+  kEndTrick,
+  kNextTurn,
+  kShuffle,
+  kDeal,
+  kComputerPass,
+  kComputerPlay,
+  kCardPlayed,
   kFinishPassing = 12,
-  kGameOverSpoken = 13,
-  kStandings = 14,
+  kGameOverSpoken,
+  kStandings,
 };
 
 std::string ScoreText(int32_t total) {
@@ -84,6 +83,13 @@ int32_t ReadI32(const uint8_t* block, size_t offset) {
                               static_cast<uint32_t>(block[offset + 3]) << 24);
 }
 
+// What the base takes of the table: its shared move kinds, states and
+// rules.
+HeartsGame::Parts HeartsParts() {
+  return {kMoveKinds,   kDealOrScore,     kNextTurn,       kShuffle,
+          &IsLegalPlay, &InvalidPlayText, &FirstLegalCard, &DescribeMove};
+}
+
 void WriteI32(uint8_t* block, size_t size, size_t offset, int32_t value) {
   BlockWriter w(block, size);
   w.Seek(offset);
@@ -92,23 +98,21 @@ void WriteI32(uint8_t* block, size_t size, size_t offset, int32_t value) {
 
 }  // namespace
 
-HeartsGame* TheHeartsGame() { return gHeartsGame; }
-
 // --- Construction ------------------------------------------------------------------
 
-HeartsGame::HeartsGame(RoomHearts& owner) : TrickDeckGame(owner), room(owner) {
+HeartsGame::HeartsGame(RoomHearts& owner) : TrickDeckGame(owner, HeartsParts()), room(owner) {
   gHeartsGame = this;
   SetReady(0);
 }
 
+// An open standings or set-up dialog is the room's plane; it goes with the
+// room.
 HeartsGame::~HeartsGame() {
-  // An open standings or set-up dialog is the room's plane; it goes with
-  // the room.
-  standings = nullptr;
-  setupDialog = nullptr;
   DeleteOwned(tray);
   if (gHeartsGame == this) gHeartsGame = nullptr;
 }
+
+HeartsGame* TheHeartsGame() { return gHeartsGame; }
 
 kivScript* HeartsGame::Script() const { return room.GetScript(); }
 
@@ -171,14 +175,6 @@ void HeartsGame::NewGame() {
   if (!IsPreGame() && !AskNewGame("Hearts")) return;
   QuietTable();
   StartGame();
-}
-
-int32_t HeartsGame::DealState() const { return kDealOrScore; }
-
-int32_t HeartsGame::TurnState() const { return kNextTurn; }
-
-void HeartsGame::ApplySetUpMove(const trick::SetUpData& data) {
-  ApplyMove(HeartsMove(kMoveSeedAI, data.data(), data.size()));
 }
 
 void HeartsGame::RefreshScores() {
@@ -502,24 +498,7 @@ void HeartsGame::FinishPassing() {
 
 // --- Playing -----------------------------------------------------------------------
 
-bool HeartsGame::MayPlay(int32_t seat, Card card, int32_t* reason) const {
-  return IsLegalPlay(table, seat, card, reason) != 0;
-}
-
-const char* HeartsGame::RefusalText(int32_t reason) const { return InvalidPlayText(reason); }
-
-Card HeartsGame::FirstAllowedCard(int32_t seat) const { return FirstLegalCard(table, seat); }
-
-void HeartsGame::ApplyPlay(const HeartsMove& move) {
-  const int32_t seat = table.current;
-  const Card card(move.Data(1));
-  HeartsSeat& s = table.seats[seat];
-  if (!s.hand.Contains(card) || !s.played.IsNull()) return;
-  PlayCard(seat, card);
-  if (s.IsPerson()) table.personMoved = 1;
-}
-
-void HeartsGame::PlayCard(int32_t seat, Card card) {
+void HeartsGame::PlayHeldCard(int32_t seat, Card card) {
   speech = kNoTalk;
   RememberTrickStart(table, takeBack);
   hearts::PlayCard(table, seat, card);
@@ -542,6 +521,7 @@ void HeartsGame::PlayCard(int32_t seat, Card card) {
   speech = PlayTalkKind(table, seat, card, seats);
   for (int32_t observer = 0; observer < kSeatCount; ++observer)
     if (observer != seat) ai.UpdateMoonBelief(table, observer, seat, AppRandom());
+  if (table.seats[seat].IsPerson()) table.personMoved = 1;
 }
 
 // --- Scoring -----------------------------------------------------------------------
@@ -652,30 +632,9 @@ void HeartsGame::Speak(int32_t kind, kivScript* caller, int32_t value, int32_t i
 
 // --- Moves -------------------------------------------------------------------------
 
-int32_t HeartsGame::ApplyMove(const HeartsMove& move) {
-  if (move.Kind() != kMoveSettings) HideWaitNotice();
-  SetReady(0);
-  DebugPrint("HEARTS: %s\n", DescribeMove(move, table).c_str());
-  switch (move.Kind()) {
-    case kMoveSeedAI:
-      SeatSetUp(trick::SetUpDataOf(move));
-      break;
-    case kMoveSettings:
-      ApplySettings(move);
-      break;
-    case kMoveDeal:
-      ApplyDeal(move);
-      break;
-    case kMovePass:
-      ApplyPass(move);
-      break;
-    case kMovePlay:
-      ApplyPlay(move);
-      break;
-    default:
-      break;
-  }
-  return 0;
+void HeartsGame::ApplyOwnMove(const HeartsMove& move) {
+  if (move.Kind() == kMoveSettings) ApplySettings(move);
+  if (move.Kind() == kMovePass) ApplyPass(move);
 }
 
 void HeartsGame::OpenSetupDialog() { OpenSeatsSetupDialog(kSetUpSkill, kMoveSeedAI); }
@@ -686,20 +645,9 @@ void HeartsGame::ApplySettings(const HeartsMove& move) {
   if (IsNetworkGame() && !IsMyMove()) SetReady(1);
 }
 
-void HeartsGame::ApplyDeal(const HeartsMove& move) {
+void HeartsGame::TakeDeal(const CardList& order) {
   RefreshScores();
-  CardList order;
-  for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i) {
-    const uint8_t code = move.Data(i);
-    if (!IsTrickCardCode(code) || order.Contains(Card(code))) {
-      DebugPrint("HEARTS: a deal with a bad card code %d was refused\n", code);
-      return;
-    }
-    order.Append(Card(code));
-  }
   hearts::ApplyDeal(table, order);
-  if (GetDeck()) GetDeck()->Recode(order);
-  Arm(Script(), kShuffle, 0);
 }
 
 // --- The record --------------------------------------------------------------------
@@ -709,13 +657,9 @@ void HeartsGame::FillStateRecord(uint8_t* record) const {
 }
 
 void HeartsGame::SetCurrentState(const uint8_t* record) {
-  kivScript* s = Script();
-  if (s) s->ClearTicks();
-  CloseStandings();
+  BeginRecordRestore();
   const RecordContents contents = ReadRecord(record, table);
-  if (TableNetwork* net = TableNetworkSession())
-    net->SetNextComputerIndex(
-        contents.nextComputerIndex == kNoComputerIndex ? -1 : contents.nextComputerIndex);
+  TakeComputerIndex(contents.nextComputerIndex, kNoComputerIndex);
   takeBack = TakeBackMemory();
   if (tray) tray->HideTray();
   userMayAct = 0;
@@ -730,18 +674,7 @@ void HeartsGame::SetCurrentState(const uint8_t* record) {
   GoOnFromRecord(contents.move);
 }
 
-void HeartsGame::SaveGameState() { FillStateRecord(saveBlock); }
-
-bool HeartsGame::CheckSavedBlock(const uint8_t* bytes, size_t size) {
-  return CheckRecord(bytes, size);
-}
-
-void HeartsGame::RestoreGameState() {
-  QuietTable();
-  SetCurrentState(saveBlock);
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    if (BoardCharacter* c = Character(i)) c->RestoreSeat(i, true);
-  SyncSeatsFromCharacters();
+void HeartsGame::AfterRestore() {
   if (!Shell() || IsNetworkGame()) return;
   uint8_t block[UserProfile::kGameBlockSize] = {};
   GetProfileGameBlock(kGameBlock, Shell()->profile, block, sizeof block);
@@ -775,10 +708,7 @@ int32_t HeartsGame::DoGameCommand(int32_t command) {
     // Only while the user is to play, so no card is on its way.
     if (dealing || !CanUserAct() || !AllPassed(table)) return 0;
     if (!TakeBackLastTrick(table, takeBack)) return 0;
-    StopCards();
-    SetCardOwners();
-    LayOutTable(kTablePriority);
-    NextTurn();
+    ShowTakenBack();
     return 1;
   }
   return 0;

@@ -49,22 +49,12 @@ class HeartsGame
   // The hand, and with `full` the seat's tray cards above it.
   void LayOutHand(int32_t seat, int32_t full) override;
 
-  // --- TrickGame ---
-  void ApplySetUpMove(const trick::SetUpData& data) override;
-  int32_t DealState() const override;
-  int32_t TurnState() const override;
   const char* TraceName() const override { return "HEARTS"; }
 
-  // --- TrickDeckGame ---
+  // --- The deal (TrickDeckGame) ---
   Card DealNextTo(int32_t receiver) override;
   void DealEnds(kivScript& script) override;
-  void FillStateRecord(uint8_t* record) const override;
-  // The one dispatcher of every move.
-  int32_t ApplyMove(const HeartsMove& move) override;
-  bool MayPlay(int32_t seat, Card card, int32_t* reason) const override;
-  const char* RefusalText(int32_t reason) const override;
-  Card FirstAllowedCard(int32_t seat) const override;
-  uint8_t PlayMoveKind() const override { return hearts::kMovePlay; }
+  void TakeDeal(const CardList& order) override;
 
   // --- Set-up and games ---
   // The deck, the tray, the four seats (the user at the bottom, three
@@ -91,18 +81,22 @@ class HeartsGame
   // 3 the standings' OK after a hand.
   void ScoreHand(int32_t kind);
 
-  // --- Moves ---
+  // --- Moves (TrickDeckGame) ---
+  void PlayHeldCard(int32_t seat, Card card) override;
+  // The options and the passes.
+  void ApplyOwnMove(const HeartsMove& move) override;
+  // The options come before the deal, while the notice still says whose
+  // machine sets the table up.
+  bool HidesWaitNotice(uint8_t kind) const override { return kind != hearts::kMoveSettings; }
   // The user's moves from the tray.
   void UserTogglesTray(int32_t seat, Card card);
   void UserPassesTray();
 
-  // --- The record ---
-  void SetCurrentState(const uint8_t* record);
-  void SaveGameState();
-  void RestoreGameState();
-  uint8_t* SaveBlock() { return saveBlock; }
-  // The check a saved block must pass before it reaches the game.
-  static bool CheckSavedBlock(const uint8_t* bytes, size_t size);
+  // --- The record (TrickDeckGame) ---
+  void FillStateRecord(uint8_t* record) const override;
+  void SetCurrentState(const uint8_t* record) override;
+  // The options of a restored game become the player's own.
+  void AfterRestore() override;
 
   // --- Questions ---
   bool CanUserAct() const;
@@ -118,8 +112,7 @@ class HeartsGame
   // play).
   void ShowHandStandings();
   void ForgetStandings(const HeartsStandingsDialog* dialog);
-  // An open standings dialog is disposed of.
-  void CloseStandings();
+  void CloseStandings() override;
   // The "Network Game Setup" dialog, opened on the acting machine before
   // the first deal of a network game (Advanced skill chosen at first);
   // Start sends the set-up move.
@@ -144,10 +137,7 @@ class HeartsGame
   void ReadOptions();
   void RefreshScores();
   void ApplySettings(const HeartsMove& move);
-  void ApplyDeal(const HeartsMove& move);
   void ApplyPass(const HeartsMove& move);
-  void ApplyPlay(const HeartsMove& move);
-  void PlayCard(int32_t seat, Card card);
   void ExchangePassedCards();
   void ComputerPlay();
   void GameOver();
@@ -157,7 +147,6 @@ class HeartsGame
   int32_t SouthSeat() const { return table.PlayerAtPosition(trick::kSouth); }
 
   RoomHearts& room;
-  uint8_t saveBlock[hearts::kRecordSize] = {};
 };
 
 // The Hearts game while the Hearts room exists, else null.

@@ -13,82 +13,43 @@
 namespace hearts {
 namespace {
 
-using trick::CodeCount;
 using trick::IsFlag;
 using trick::kSeatCount;
 
-constexpr size_t kDealerOffset = 66;
-constexpr size_t kSeatsOffset = 80;
-constexpr size_t kSeatSize = 32;
-constexpr size_t kCodes = trick::kRecordCodes;
-constexpr int32_t kMaxTotal = 125;
-
-// Offsets inside a seat block.
-constexpr size_t kSeatTableCard = 8;
-constexpr size_t kSeatSpare = 10;
-constexpr size_t kSeatCodes = 12;
-constexpr size_t kSeatPassed = 25;
-constexpr size_t kSeatVoids = 27;
-
-// A record's fields, read once.
-struct RawSeat {
-  uint8_t position = 0, kind = 0;
+// A record's fields, read once: the table's, the options, whether a
+// person has moved, and each seat's points and whether it has passed.
+struct RawSeat : trick::RawSeatStart<uint8_t> {
   int16_t lastTrick = 0, hand = 0, total = 0;
-  uint8_t tableCard = 0;
-  int16_t spare = 0;
-  uint8_t codes[kCodes] = {};
   uint8_t passed = 0;
-  uint8_t voids[4] = {};
 };
-
-struct Raw {
-  uint8_t nextComputer = 0;
-  uint8_t moveKind = 0;
-  uint8_t dealer = 0, leader = 0;
-  int16_t spare = 0, handNumber = 0;
-  uint8_t trickNumber = 0, deckIndex = 0;
+struct Raw : trick::RawTableStart<uint8_t> {
   uint8_t options[5] = {};
   uint8_t personMoved = 0;
   RawSeat seats[kSeatCount];
 };
 
-uint8_t U8(ByteReader& r) { return trick::ReadByte(r); }
-int16_t I16(ByteReader& r) { return trick::ReadWord(r); }
+constexpr size_t kCodes = trick::kRecordCodes;
+constexpr int32_t kMaxTotal = 125;
+// The seats' blocks: where they start, their size, and the offsets of
+// Hearts' own fields inside one (its points at 2, 4 and 6).
+constexpr size_t kSeatsOffset = 80;
+constexpr size_t kSeatSize = 32;
+constexpr size_t kSeatPoints = 2;
+constexpr size_t kSeatPassed = 25;
+constexpr size_t kSeatVoids = 27;
 
 Raw ReadRaw(const uint8_t* record) {
   Raw raw;
   ByteReader r(record, kRecordSize);
-  r.Seek(kNextComputerOffset);
-  raw.nextComputer = U8(r);
-  raw.moveKind = U8(r);
-  r.Seek(kDealerOffset);
-  raw.dealer = U8(r);
-  raw.leader = U8(r);
-  raw.spare = I16(r);
-  raw.handNumber = I16(r);
-  raw.trickNumber = U8(r);
-  raw.deckIndex = U8(r);
-  for (uint8_t& o : raw.options) o = U8(r);
-  raw.personMoved = U8(r);
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    RawSeat& s = raw.seats[i];
-    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i));
-    s.position = U8(r);
-    s.kind = U8(r);
-    s.lastTrick = I16(r);
-    s.hand = I16(r);
-    s.total = I16(r);
-    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatTableCard);
-    s.tableCard = U8(r);
-    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatSpare);
-    s.spare = I16(r);
-    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatCodes);
-    for (uint8_t& c : s.codes) c = U8(r);
-    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatPassed);
-    s.passed = U8(r);
-    r.Seek(kSeatsOffset + kSeatSize * static_cast<size_t>(i) + kSeatVoids);
-    trick::ReadVoids(r, s.voids);
-  }
+  trick::ReadTableStart(r, raw);
+  for (uint8_t& o : raw.options) o = trick::ReadByte(r);
+  raw.personMoved = trick::ReadByte(r);
+  trick::ReadSeats(r, kSeatsOffset, kSeatSize, kSeatVoids, raw.seats, [&r](size_t at, RawSeat& s) {
+    r.Seek(at + kSeatPoints);
+    for (int16_t* points : {&s.lastTrick, &s.hand, &s.total}) *points = trick::ReadWord(r);
+    r.Seek(at + kSeatPassed);
+    s.passed = trick::ReadByte(r);
+  });
   return raw;
 }
 
@@ -96,19 +57,15 @@ bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 bool CheckFields(const Raw& raw);
 bool IsLegalMove(const HeartsTable& t, const RecordContents& contents);
+constexpr trick::RecordFormat<Raw, HeartsTable, RecordContents> kFormat{kRecordSize, ReadRaw,
+                                                                        CheckFields, ReadRecord};
 
 void WriteSeat(BlockWriter& w, const HeartsSeat& s) {
-  w.WriteU8(static_cast<uint8_t>(s.position));
-  w.WriteU8(static_cast<uint8_t>(s.kind));
-  w.WriteI16(s.lastTrickPoints);
-  w.WriteI16(s.handPoints);
-  w.WriteI16(s.total);
-  w.WriteU8(s.played.code);
-  w.WriteU8(0);
-  w.WriteI16(s.spare);
+  for (int16_t field : {s.position, s.kind}) w.WriteU8(static_cast<uint8_t>(field));
+  for (int16_t points : {s.lastTrickPoints, s.handPoints, s.total}) w.WriteI16(points);
   uint8_t codes[kCodes];
   PackHand(s, codes);
-  w.WriteBytes(codes, kCodes);
+  trick::WriteSeatCards(w, s, codes);
   w.WriteU8(static_cast<uint8_t>(s.passed ? 1 : 0));
   w.WriteU8(0);
   trick::WriteVoids(w, s);
@@ -167,7 +124,7 @@ RecordContents ReadRecord(const uint8_t* record, HeartsTable& t) {
     s.moonTarget = -1;
     // A seat that passed before the others did keeps its three passed
     // cards (the last three codes) in its tray for the exchange.
-    const int32_t n = CodeCount(r.codes);
+    const int32_t n = trick::CodeCount(r.codes);
     const bool keepsTray = s.passed && !allPassed && n == static_cast<int32_t>(kCodes);
     const int32_t inHand = keepsTray ? n - kTraySlots : n;
     trick::RestoreSeatCards(s, r.codes, inHand, r.voids, held);
@@ -180,20 +137,47 @@ RecordContents ReadRecord(const uint8_t* record, HeartsTable& t) {
   return contents;
 }
 
-bool CheckRecord(const uint8_t* record, size_t size) {
-  return trick::CheckSavedRecord<Raw>(record, size, kRecordSize, ReadRaw, CheckFields);
-}
+bool CheckRecord(const uint8_t* record, size_t size) { return kFormat.CheckSaved(record, size); }
 
 bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat) {
   seat = -1;
-  return trick::CheckReceivedRecord<Raw, HeartsTable, RecordContents>(
-      record, size, kRecordSize, ReadRaw, CheckFields, ReadRecord,
-      [&seat](HeartsTable& t, const RecordContents& contents) {
-        t.current = static_cast<int16_t>(FindCurrentPlayer(t));
-        // The options come from the first machine still playing.
-        seat = contents.move.Kind() == kMoveSettings ? kFirstMachine : t.current;
-        return IsLegalMove(t, contents);
-      });
+  return kFormat.CheckReceived(record, size, [&seat](HeartsTable& t, const RecordContents& c) {
+    t.current = static_cast<int16_t>(FindCurrentPlayer(t));
+    // The options come from the first machine still playing.
+    seat = c.move.Kind() == kMoveSettings ? kFirstMachine : t.current;
+    return IsLegalMove(t, c);
+  });
+}
+
+int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
+  return kFormat.Equal(a, b, [](const RawSeat& s, const RawSeat& u) {
+    if (s.lastTrick != u.lastTrick || s.hand != u.hand || s.total != u.total ||
+        s.passed != u.passed)
+      return false;
+    // A seat that passed has its tray's codes last, in the order passed.
+    if (s.passed) return std::equal(std::begin(s.codes), std::end(s.codes), std::begin(u.codes));
+    return std::all_of(std::begin(s.codes), std::end(s.codes), [&u](uint8_t code) {
+      return std::find(std::begin(u.codes), std::end(u.codes), code) != std::end(u.codes);
+    });
+  });
+}
+
+std::string DescribeMove(const HeartsMove& move, const HeartsTable& t) {
+  const char* who = PositionName(t.seats[TrickTableState<HeartsSeat>::Clamp(t.current)].position);
+  std::string shared;
+  if (trick::DescribeTableMove(move, kMoveKinds, who, shared)) return shared;
+  auto data = [&move](size_t i) { return static_cast<short>(move.Data(i)); };
+  auto card = [&move](size_t i) { return CardText(Card(move.Data(i))); };
+  char text[160] = "";
+  if (move.Kind() == kMoveSettings)
+    std::snprintf(text, sizeof text,
+                  "SETTINGS: queenBreaks = %hd, heartsFirst = %hd, passAlternates = %hd, "
+                  "passLeft = %hd, twoLeads = %hd",
+                  data(1), data(2), data(3), data(4), data(5));
+  if (move.Kind() == kMovePass)
+    std::snprintf(text, sizeof text, "PASS: %s: %s %s %s", who, card(1).c_str(), card(2).c_str(),
+                  card(3).c_str());
+  return text;
 }
 
 namespace {
@@ -268,53 +252,5 @@ bool IsLegalMove(const HeartsTable& t, const RecordContents& contents) {
 }
 
 }  // namespace
-
-int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
-  const Raw x = ReadRaw(a), y = ReadRaw(b);
-  if (!trick::SameTableFields(x, y)) return 0;
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    const RawSeat &s = x.seats[i], &u = y.seats[i];
-    if (!trick::SameSeatFields(s, u) || s.lastTrick != u.lastTrick || s.hand != u.hand ||
-        s.total != u.total || s.passed != u.passed)
-      return 0;
-    if (s.passed) {
-      if (!std::equal(std::begin(s.codes), std::end(s.codes), std::begin(u.codes))) return 0;
-      continue;
-    }
-    for (uint8_t code : s.codes)
-      if (std::find(std::begin(u.codes), std::end(u.codes), code) == std::end(u.codes)) return 0;
-  }
-  return 1;
-}
-
-std::string DescribeMove(const HeartsMove& move, const HeartsTable& t) {
-  char text[160];
-  const char* who = PositionName(t.seats[TrickTableState<HeartsSeat>::Clamp(t.current)].position);
-  auto card = [&move](size_t i) { return CardText(Card(move.Data(i))); };
-  switch (move.Kind()) {
-    case kMoveNone:
-      return "NONE";
-    case kMoveSeedAI:
-      return trick::DescribeSetUp(move);
-    case kMoveSettings:
-      std::snprintf(text, sizeof text,
-                    "SETTINGS: queenBreaks = %hd, heartsFirst = %hd, passAlternates = %hd, "
-                    "passLeft = %hd, twoLeads = %hd",
-                    static_cast<short>(move.Data(1)), static_cast<short>(move.Data(2)),
-                    static_cast<short>(move.Data(3)), static_cast<short>(move.Data(4)),
-                    static_cast<short>(move.Data(5)));
-      return text;
-    case kMoveDeal:
-      return trick::DescribeDeal(move);
-    case kMovePass:
-      std::snprintf(text, sizeof text, "PASS: %s: %s %s %s", who, card(1).c_str(), card(2).c_str(),
-                    card(3).c_str());
-      return text;
-    case kMovePlay:
-      return trick::DescribePlay(who, move);
-    default:
-      return "";
-  }
-}
 
 }  // namespace hearts

@@ -18,17 +18,17 @@
 #include <cstdint>
 #include <string>
 
-#include "games/tricks/TrickMove.h"
+#include "games/tricks/TrickRecordCheck.h"
 #include "games/tricks/hearts/HeartsState.h"
 
-using HeartsMove = TrickMove<53>;
+using HeartsMove = trick::TableMove;
 
 namespace hearts {
 
+using trick::kHeaderSize;
+using trick::kMoveOffset;
+using trick::kNextComputerOffset;
 constexpr size_t kRecordSize = 208;
-constexpr size_t kHeaderSize = 12;
-constexpr size_t kNextComputerOffset = 12;
-constexpr size_t kMoveOffset = 13;
 constexpr uint8_t kNoComputerIndex = 255;
 constexpr uint8_t kAllDealt = 255;
 
@@ -40,6 +40,7 @@ enum MoveKind : uint8_t {
   kMovePass = 'Q',
   kMovePlay = 'R',
 };
+constexpr trick::MoveKinds kMoveKinds{kMoveSeedAI, kMoveDeal, kMovePlay};
 
 // The hand's codes in list order (leaving out `leaveOut`), then the tray's;
 // at most 13, 0 fills the rest.
@@ -55,10 +56,7 @@ void FillRecord(const HeartsTable& t, uint8_t nextComputerIndex, uint8_t* record
 // that passed while others had not keeps its last three codes in its
 // tray), the next computer index and the pending move. The caller starts
 // from the live table, whose deck order the record does not carry.
-struct RecordContents {
-  uint8_t nextComputerIndex = kNoComputerIndex;
-  HeartsMove move;
-};
+using RecordContents = trick::RecordContents<uint8_t, kNoComputerIndex>;
 RecordContents ReadRecord(const uint8_t* record, HeartsTable& t);
 
 // A record from outside (a saved game): every index, count, code and flag

@@ -46,7 +46,7 @@ SavedGameBlock RoomHearts::SaveBlock() {
   if (!game) return block;
   block.data = game->SaveBlock();
   block.size = hearts::kRecordSize;
-  block.check = &HeartsGame::CheckSavedBlock;
+  block.check = &hearts::CheckRecord;
   return block;
 }
 

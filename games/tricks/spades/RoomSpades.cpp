@@ -44,9 +44,9 @@ BoardCharacter* RoomSpades::SeatCharacter(int32_t seat) const {
 SavedGameBlock RoomSpades::SaveBlock() {
   SavedGameBlock block;
   if (!game) return block;
-  block.data = game->SaveRecord();
+  block.data = game->SaveBlock();
   block.size = spades::kRecordSize;
-  block.check = &SpadesGame::CheckSavedRecord;
+  block.check = &spades::CheckRecord;
   return block;
 }
 
@@ -113,12 +113,12 @@ int32_t RoomSpades::IsChatterBlocked(BoardCharacter* character) {
 }
 
 void RoomSpades::SaveGameState() {
-  if (game) game->FillSaveRecord();
+  if (game) game->SaveGameState();
 }
 
 void RoomSpades::RestoreGameState() {
   if (!game) return;
-  game->RestoreSavedGame();
+  game->RestoreGameState();
   SyncSignedInPlayers();
 }
 

@@ -42,7 +42,6 @@ TalkMemory gTalkMemory;
 // Sounds of the table.
 constexpr int32_t kCardSound = 4020;
 constexpr int32_t kCollectSound = 4016;
-constexpr int32_t kTablePriority = 10;
 constexpr int32_t kLabelPriority = 201;
 // "Bid: 13D  Taken: 13" just under the plate: one line at the top and the
 // bottom, two at the sides (clear of the side hands).
@@ -65,6 +64,11 @@ enum ScriptState : int32_t {
   kEndGame = 13,
 };
 
+SpadesGame::Parts SpadesParts() {
+  return {kMoveKinds,   kDealOrScore,     kNextTurn,       kShuffle,
+          &IsLegalPlay, &InvalidPlayText, &FirstLegalCard, &DescribeMove};
+}
+
 std::string BidText(const SpadesSeat& s) {
   if (!s.HasBid()) return "";
   char text[64];
@@ -79,16 +83,13 @@ SpadesGame* TheSpadesGame() { return gSpadesGame; }
 
 // --- Construction ------------------------------------------------------------------
 
-SpadesGame::SpadesGame(RoomSpades& owner) : TrickDeckGame(owner), room(owner) {
+SpadesGame::SpadesGame(RoomSpades& owner) : TrickDeckGame(owner, SpadesParts()), room(owner) {
   gSpadesGame = this;
   SetReady(0);
 }
 
+// An open score or set-up dialog is the room's plane, and goes with it.
 SpadesGame::~SpadesGame() {
-  // An open score or set-up dialog is the room's plane; it goes with the
-  // room.
-  standings = nullptr;
-  setupDialog = nullptr;
   bidPanel.reset();
   scoreboard.reset();
   if (gSpadesGame == this) gSpadesGame = nullptr;
@@ -166,14 +167,6 @@ void SpadesGame::ConfirmNewGame() {
   if (!AskNewGame("Spades")) return;
   QuietTable();
   StartHand();
-}
-
-int32_t SpadesGame::DealState() const { return kDealOrScore; }
-
-int32_t SpadesGame::TurnState() const { return kNextTurn; }
-
-void SpadesGame::ApplySetUpMove(const trick::SetUpData& data) {
-  ApplyMove(SpadesMove(kMoveSetUp, data.data(), data.size()));
 }
 
 void SpadesGame::SeatReplaced(int32_t) { UpdateScoreboard(); }
@@ -363,19 +356,7 @@ void SpadesGame::ApplyBid(const SpadesMove& move) {
 
 // --- Playing -----------------------------------------------------------------------
 
-bool SpadesGame::MayPlay(int32_t seat, Card card, int32_t* reason) const {
-  return IsLegalPlay(table, seat, card, reason) != 0;
-}
-
-const char* SpadesGame::RefusalText(int32_t reason) const { return InvalidPlayText(reason); }
-
-Card SpadesGame::FirstAllowedCard(int32_t seat) const { return FirstLegalCard(table, seat); }
-
-void SpadesGame::ApplyPlay(const SpadesMove& move) {
-  const int32_t seat = table.current;
-  const Card card(move.Data(1));
-  SpadesSeat& s = table.seats[seat];
-  if (!s.hand.Contains(card) || !s.played.IsNull()) return;
+void SpadesGame::PlayHeldCard(int32_t seat, Card card) {
   PlayTableSound(kCardSound);
   spades::PlayCard(table, seat, card);
   LayOutHand(seat, 1);
@@ -520,40 +501,13 @@ void SpadesGame::ReactToEvent(int32_t event, kivScript* script, int32_t nextStat
 
 // --- Moves -------------------------------------------------------------------------
 
-int32_t SpadesGame::ApplyMove(const SpadesMove& move) {
-  HideWaitNotice();
-  SetReady(0);
-  DebugPrint("SPADES: %s\n", DescribeMove(move, table).c_str());
-  switch (move.Kind()) {
-    case kMoveSetUp:
-      SeatSetUp(trick::SetUpDataOf(move));
-      break;
-    case kMoveDeal:
-      ApplyDeal(move);
-      break;
-    case kMoveBid:
-      ApplyBid(move);
-      break;
-    case kMovePlay:
-      ApplyPlay(move);
-      break;
-    default:
-      break;
-  }
-  return 0;
+void SpadesGame::ApplyOwnMove(const SpadesMove& move) {
+  if (move.Kind() == kMoveBid) ApplyBid(move);
 }
 
-void SpadesGame::ApplyDeal(const SpadesMove& move) {
+void SpadesGame::TakeDeal(const CardList& order) {
   UpdateScoreboard();
-  CardList order;
-  for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i)
-    order.Append(Card(move.Data(i)));
-  if (!spades::ApplyDeal(table, order)) {
-    DebugPrint("SPADES: a deal without the 52 cards was refused\n");
-    return;
-  }
-  if (GetDeck()) GetDeck()->Recode(order);
-  Arm(Script(), kShuffle, 0);
+  spades::ApplyDeal(table, order);
 }
 
 // --- The record --------------------------------------------------------------------
@@ -562,13 +516,10 @@ void SpadesGame::FillStateRecord(uint8_t* record) const {
   FillRecord(table, RecordedComputerIndex<int8_t>(kNoComputerIndex), record);
 }
 
-void SpadesGame::SetFromStateRecord(const uint8_t* record) {
-  kivScript* s = Script();
-  if (s) s->ClearTicks();
-  CloseStandings();
+void SpadesGame::SetCurrentState(const uint8_t* record) {
+  BeginRecordRestore();
   const RecordContents contents = ReadRecord(record, table);
-  if (TableNetwork* net = TableNetworkSession())
-    net->SetNextComputerIndex(contents.nextComputerIndex);
+  TakeComputerIndex(contents.nextComputerIndex, kNoComputerIndex);
   ShowBidPanel(false);
   userMayAct = 0;
   RecodeDeck();
@@ -581,19 +532,6 @@ void SpadesGame::SetFromStateRecord(const uint8_t* record) {
   UpdateScoreboard();
   SyncSeatsFromCharacters();
   GoOnFromRecord(contents.move);
-}
-
-bool SpadesGame::CheckSavedRecord(const uint8_t* bytes, size_t size) {
-  return CheckRecord(bytes, size);
-}
-
-void SpadesGame::RestoreSavedGame() {
-  QuietTable();
-  SetFromStateRecord(saveRecord);
-  for (int32_t i = 0; i < kSeatCount; ++i)
-    if (BoardCharacter* c = Character(i)) c->RestoreSeat(i, true);
-  SyncSeatsFromCharacters();
-  UpdateScoreboard();
 }
 
 // --- Menu commands and settings ----------------------------------------------------
@@ -617,11 +555,8 @@ int32_t SpadesGame::DoGameCommand(int32_t command) {
     // Only while the user is to play, so no card is on its way.
     if (!CanUserAct() || !AllHaveBid(table) || IsHandOver(table)) return 0;
     if (!TakeBackLastTrick(table)) return 0;
-    StopCards();
-    SetCardOwners();
     RefreshLabels();
-    LayOutTable(kTablePriority);
-    NextTurn();
+    ShowTakenBack();
     return 1;
   }
   return 0;

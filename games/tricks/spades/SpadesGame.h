@@ -50,9 +50,6 @@ class SpadesGame
   // --- TrickGame ---
   // A new game (StartHand).
   void StartGame() override { StartHand(); }
-  void ApplySetUpMove(const trick::SetUpData& data) override;
-  int32_t DealState() const override;
-  int32_t TurnState() const override;
   const char* TraceName() const override { return "SPADES"; }
   // The scoreboard names the computer that took the seat.
   void SeatReplaced(int32_t seat) override;
@@ -61,11 +58,13 @@ class SpadesGame
   Card DealNextTo(int32_t receiver) override;
   void DealEnds(kivScript& script) override;
   void FillStateRecord(uint8_t* record) const override;
-  int32_t ApplyMove(const SpadesMove& move) override;
-  bool MayPlay(int32_t seat, Card card, int32_t* reason) const override;
-  const char* RefusalText(int32_t reason) const override;
-  Card FirstAllowedCard(int32_t seat) const override;
-  uint8_t PlayMoveKind() const override { return spades::kMovePlay; }
+  void SetCurrentState(const uint8_t* record) override;
+  void TakeDeal(const CardList& order) override;
+  void PlayHeldCard(int32_t seat, Card card) override;
+  // The bids.
+  void ApplyOwnMove(const SpadesMove& move) override;
+  // The scoreboard follows the restored scores.
+  void AfterRestore() override { UpdateScoreboard(); }
 
   // --- Set-up and games ---
   // The deck, the four seats (the user at the bottom, three random computer
@@ -95,13 +94,6 @@ class SpadesGame
   // A click on the bid panel: -1 "Show Hand", 0 Nil (Double Nil before
   // looking), 1-13 a number.
   void BidButtonClicked(int32_t id);
-
-  // --- The record ---
-  void SetFromStateRecord(const uint8_t* record);
-  void FillSaveRecord() { FillStateRecord(saveRecord); }
-  void RestoreSavedGame();
-  uint8_t* SaveRecord() { return saveRecord; }
-  static bool CheckSavedRecord(const uint8_t* bytes, size_t size);
 
   // --- Questions ---
   bool CanUserAct() const;
@@ -140,11 +132,9 @@ class SpadesGame
   void TakeTurn(bool bidding, int32_t delay);
   void RefreshLabel(int32_t seat);
   void RefreshLabels();
-  void CloseStandings();
+  void CloseStandings() override;
   void ShowBidPanel(bool show);
-  void ApplyDeal(const SpadesMove& move);
   void ApplyBid(const SpadesMove& move);
-  void ApplyPlay(const SpadesMove& move);
   void ComputerBid(int32_t seat);
   void ComputerPlay(int32_t seat);
   void ScoreHand();
@@ -157,7 +147,6 @@ class SpadesGame
   std::unique_ptr<SpadesScoreboard> scoreboard;
   SpadesStandingsDialog* standings = nullptr;
   spades::HandScores lastScores;
-  uint8_t saveRecord[spades::kRecordSize] = {};
 };
 
 // The Spades game while the Spades room exists, else null.

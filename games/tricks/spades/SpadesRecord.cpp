@@ -18,73 +18,38 @@ using trick::CodeCount;
 using trick::IsFlag;
 using trick::kSeatCount;
 
-constexpr size_t kDealerOffset = 66;
-constexpr size_t kSeatsOffset = 76;
-constexpr size_t kSeatSize = 30;
 constexpr size_t kCodes = trick::kRecordCodes;
 
-// Offsets inside a seat block.
+// The seats' blocks, and Spades' own fields inside one: the bid, the
+// tricks and the bags from byte 2, the score at 6.
+constexpr size_t kSeatsOffset = 76;
+constexpr size_t kSeatSize = 30;
+constexpr size_t kSeatBid = 2;
 constexpr size_t kSeatScore = 6;
-constexpr size_t kSeatTableCard = 8;
-constexpr size_t kSeatReserved = 10;
-constexpr size_t kSeatCodes = 12;
 constexpr size_t kSeatVoids = 26;
 
-struct RawSeat {
-  int8_t position = 0, kind = 0, bid = 0, tricks = 0, bags = 0;
+// Every byte is read signed: -1 marks none.
+struct RawSeat : trick::RawSeatStart<int8_t> {
+  int8_t bid = 0, tricks = 0, bags = 0;
   int16_t score = 0;
-  uint8_t tableCard = 0;
-  int16_t spare = 0;
-  uint8_t codes[kCodes] = {};
-  uint8_t voids[4] = {};
 };
 
-struct Raw {
-  int8_t nextComputer = 0;
-  uint8_t moveKind = 0;
-  int8_t dealer = 0, leader = 0;
-  int16_t spare = 0, handNumber = 0;
-  int8_t trickNumber = 0, deckIndex = 0, personBid = 0;
+struct Raw : trick::RawTableStart<int8_t> {
+  int8_t personBid = 0;
   RawSeat seats[kSeatCount];
 };
-
-int8_t I8(ByteReader& r) { return trick::ReadSignedByte(r); }
-int16_t I16(ByteReader& r) { return trick::ReadWord(r); }
 
 Raw ReadRaw(const uint8_t* record) {
   Raw raw;
   ByteReader r(record, kRecordSize);
-  r.Seek(kNextComputerOffset);
-  raw.nextComputer = I8(r);
-  raw.moveKind = static_cast<uint8_t>(I8(r));
-  r.Seek(kDealerOffset);
-  raw.dealer = I8(r);
-  raw.leader = I8(r);
-  raw.spare = I16(r);
-  raw.handNumber = I16(r);
-  raw.trickNumber = I8(r);
-  raw.deckIndex = I8(r);
-  raw.personBid = I8(r);
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    RawSeat& s = raw.seats[i];
-    const size_t at = kSeatsOffset + kSeatSize * static_cast<size_t>(i);
-    r.Seek(at);
-    s.position = I8(r);
-    s.kind = I8(r);
-    s.bid = I8(r);
-    s.tricks = I8(r);
-    s.bags = I8(r);
+  trick::ReadTableStart(r, raw);
+  raw.personBid = trick::ReadSignedByte(r);
+  trick::ReadSeats(r, kSeatsOffset, kSeatSize, kSeatVoids, raw.seats, [&r](size_t at, RawSeat& s) {
+    r.Seek(at + kSeatBid);
+    for (int8_t* field : {&s.bid, &s.tricks, &s.bags}) *field = trick::ReadSignedByte(r);
     r.Seek(at + kSeatScore);
-    s.score = I16(r);
-    r.Seek(at + kSeatTableCard);
-    s.tableCard = static_cast<uint8_t>(I8(r));
-    r.Seek(at + kSeatReserved);
-    s.spare = I16(r);
-    r.Seek(at + kSeatCodes);
-    for (uint8_t& c : s.codes) c = static_cast<uint8_t>(I8(r));
-    r.Seek(at + kSeatVoids);
-    trick::ReadVoids(r, s.voids);
-  }
+    s.score = trick::ReadWord(r);
+  });
   return raw;
 }
 
@@ -94,21 +59,16 @@ int8_t BidByte(const SpadesSeat& s) {
 }
 
 void WriteSeat(BlockWriter& w, const SpadesSeat& s) {
-  w.WriteI8(static_cast<int8_t>(s.position));
-  w.WriteI8(static_cast<int8_t>(s.kind));
+  for (int16_t field : {s.position, s.kind}) w.WriteI8(static_cast<int8_t>(field));
   w.WriteI8(BidByte(s));
-  w.WriteI8(static_cast<int8_t>(s.tricks));
-  w.WriteI8(static_cast<int8_t>(s.bags));
+  for (int16_t count : {s.tricks, s.bags}) w.WriteI8(static_cast<int8_t>(count));
   w.WriteU8(0);
   w.WriteI16(s.score);
-  w.WriteU8(s.played.code);
-  w.WriteU8(0);
-  w.WriteI16(s.spare);
   uint8_t codes[kCodes] = {};
   size_t n = 0;
   for (Card c : s.hand)
     if (n < kCodes) codes[n++] = c.code;
-  w.WriteBytes(codes, kCodes);
+  trick::WriteSeatCards(w, s, codes);
   w.WriteU8(0);
   trick::WriteVoids(w, s);
 }
@@ -134,7 +94,7 @@ static_assert(kDoubleNilMark <= 127);
 
 void FillRecord(const SpadesTable& t, int8_t nextComputerIndex, uint8_t* record) {
   BlockWriter w(record, kRecordSize);
-  trick::WriteTableStart(w, kNextComputerOffset, static_cast<uint8_t>(nextComputerIndex),
+  trick::WriteTableStart(w, trick::kNextComputerOffset, static_cast<uint8_t>(nextComputerIndex),
                          SpadesMove::kSize, t);
   w.WriteI8(static_cast<int8_t>(t.personBid ? 1 : 0));
   w.WriteU8(0);
@@ -169,19 +129,23 @@ RecordContents ReadRecord(const uint8_t* record, SpadesTable& t) {
   return contents;
 }
 
-bool CheckRecord(const uint8_t* record, size_t size) {
-  return trick::CheckSavedRecord<Raw>(record, size, kRecordSize, ReadRaw, CheckFields);
-}
+namespace {
 
+constexpr trick::RecordFormat<Raw, SpadesTable, RecordContents> kFormat{kRecordSize, ReadRaw,
+                                                                        CheckFields, ReadRecord};
+
+}  // namespace
+
+bool CheckRecord(const uint8_t* record, size_t size) { return kFormat.CheckSaved(record, size); }
+
+// The seat whose move a record carries is the one to move in it.
 bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& seat) {
   seat = -1;
-  return trick::CheckReceivedRecord<Raw, SpadesTable, RecordContents>(
-      record, size, kRecordSize, ReadRaw, CheckFields, ReadRecord,
-      [&seat](SpadesTable& t, const RecordContents& contents) {
-        seat = FindCurrentPlayer(t);
-        t.current = static_cast<int16_t>(seat);
-        return IsLegalMove(t, contents);
-      });
+  return kFormat.CheckReceived(record, size, [&seat](SpadesTable& t, const RecordContents& c) {
+    seat = FindCurrentPlayer(t);
+    t.current = static_cast<int16_t>(seat);
+    return IsLegalMove(t, c);
+  });
 }
 
 namespace {
@@ -243,37 +207,22 @@ bool IsLegalMove(const SpadesTable& t, const RecordContents& contents) {
 }  // namespace
 
 int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
-  const Raw x = ReadRaw(a), y = ReadRaw(b);
-  if (!trick::SameTableFields(x, y)) return 0;
-  for (int32_t i = 0; i < kSeatCount; ++i) {
-    const RawSeat &s = x.seats[i], &u = y.seats[i];
-    if (!trick::SameSeatFields(s, u) || s.bid != u.bid || s.tricks != u.tricks ||
-        s.bags != u.bags || s.score != u.score ||
-        !std::equal(std::begin(s.codes), std::end(s.codes), std::begin(u.codes)))
-      return 0;
-  }
-  return 1;
+  // Hands stay sorted, so their codes compare in order.
+  return kFormat.Equal(a, b, [](const RawSeat& s, const RawSeat& u) {
+    return s.bid == u.bid && s.tricks == u.tricks && s.bags == u.bags && s.score == u.score &&
+           std::equal(std::begin(s.codes), std::end(s.codes), std::begin(u.codes));
+  });
 }
 
 std::string DescribeMove(const SpadesMove& move, const SpadesTable& t) {
-  char text[160];
-  const char* who =
-      trick::PositionName(t.seats[TrickTableState<SpadesSeat>::Clamp(t.current)].position);
-  switch (move.Kind()) {
-    case kMoveNone:
-      return "NONE";
-    case kMoveSetUp:
-      return trick::DescribeSetUp(move);
-    case kMoveDeal:
-      return trick::DescribeDeal(move);
-    case kMoveBid:
-      std::snprintf(text, sizeof text, "BID: %s: %hd", who, static_cast<short>(move.Data(1)));
-      return text;
-    case kMovePlay:
-      return trick::DescribePlay(who, move);
-    default:
-      return "";
-  }
+  const int16_t position = t.seats[TrickTableState<SpadesSeat>::Clamp(t.current)].position;
+  std::string text;
+  if (trick::DescribeTableMove(move, kMoveKinds, trick::PositionName(position), text)) return text;
+  if (move.Kind() != kMoveBid) return "";
+  char bid[64];
+  std::snprintf(bid, sizeof bid, "BID: %s: %hd", trick::PositionName(position),
+                static_cast<short>(move.Data(1)));
+  return bid;
 }
 
 }  // namespace spades

@@ -23,18 +23,16 @@
 #include <cstdint>
 #include <string>
 
-#include "games/tricks/TrickMove.h"
+#include "games/tricks/TrickRecordCheck.h"
 #include "games/tricks/spades/SpadesState.h"
 
-using SpadesMove = TrickMove<53>;
+using SpadesMove = trick::TableMove;
 
 namespace spades {
 
 constexpr size_t kRecordSize = 196;
-constexpr size_t kHeaderSize = 12;
-constexpr size_t kNextComputerOffset = 12;
-constexpr size_t kMoveOffset = 13;
 constexpr int8_t kNoComputerIndex = -1;
+using trick::kMoveOffset;
 
 enum MoveKind : uint8_t {
   kMoveNone = 0,
@@ -43,6 +41,7 @@ enum MoveKind : uint8_t {
   kMoveBid = 'H',
   kMovePlay = 'I',
 };
+constexpr trick::MoveKinds kMoveKinds{kMoveSetUp, kMoveDeal, kMovePlay};
 
 // Writes offsets 12-195 of the record from the table (no pending move;
 // every unused byte 0). The header is left as it is.
@@ -55,10 +54,7 @@ void FillRecord(const SpadesTable& t, int8_t nextComputerIndex, uint8_t* record)
 // live table, whose deck order the record does not carry. The previous
 // leader is not recorded: no trick can be taken back until the next one is
 // collected.
-struct RecordContents {
-  int8_t nextComputerIndex = kNoComputerIndex;
-  SpadesMove move;
-};
+using RecordContents = trick::RecordContents<int8_t, kNoComputerIndex>;
 RecordContents ReadRecord(const uint8_t* record, SpadesTable& t);
 
 // A record from outside (a saved game): every index, count, code and flag

@@ -9,7 +9,7 @@ int32_t SpadesNetwork::Ready(const SpadesGame& g) { return g.readyForMessages; }
 int32_t SpadesNetwork::Acting(const SpadesGame& g) { return g.ActingPlayer(); }
 bool SpadesNetwork::IsMine(const SpadesGame& g) { return g.IsMyMove(); }
 void SpadesNetwork::Fill(const SpadesGame& g, uint8_t* record) { g.FillStateRecord(record); }
-void SpadesNetwork::Restore(SpadesGame& g, const uint8_t* record) { g.SetFromStateRecord(record); }
+void SpadesNetwork::Restore(SpadesGame& g, const uint8_t* record) { g.SetCurrentState(record); }
 int32_t SpadesNetwork::Equal(const uint8_t* a, const uint8_t* b) {
   return spades::EqualStates(a, b);
 }
