@@ -122,15 +122,20 @@ void ReadSeatStart(ByteReader& r, size_t at, size_t voidsAt, RawSeatStart<Byte>&
   r.Seek(at + voidsAt);
   ReadVoids(r, s.voids);
 }
-// Reads every seat's block, the first at `first`, each `size` bytes:
-// the fields every game has (its shown-out suits at `voidsAt`), then the
-// game's own through `readOwn(at, seat)`.
+// Where a record keeps its seats' blocks: the first block's offset, each
+// block's size, and the offset of the shown-out suits inside one.
+struct SeatBlocks {
+  size_t first = 0;
+  size_t size = 0;
+  size_t voidsAt = 0;
+};
+// Reads every seat's block: the fields every game has, then the game's
+// own through `readOwn(at, seat)` (`at` the block's offset).
 template <class Seat, size_t N, class ReadOwn>
-void ReadSeats(ByteReader& r, size_t first, size_t size, size_t voidsAt, Seat (&seats)[N],
-               const ReadOwn& readOwn) {
+void ReadSeats(ByteReader& r, const SeatBlocks& blocks, Seat (&seats)[N], const ReadOwn& readOwn) {
   for (size_t i = 0; i < N; ++i) {
-    const size_t at = first + size * i;
-    ReadSeatStart(r, at, voidsAt, seats[i]);
+    const size_t at = blocks.first + blocks.size * i;
+    ReadSeatStart(r, at, blocks.voidsAt, seats[i]);
     readOwn(at, seats[i]);
   }
 }

@@ -30,13 +30,12 @@ struct Raw : trick::RawTableStart<uint8_t> {
 
 constexpr size_t kCodes = trick::kRecordCodes;
 constexpr int32_t kMaxTotal = 125;
-// The seats' blocks: where they start, their size, and the offsets of
-// Hearts' own fields inside one (its points at 2, 4 and 6).
-constexpr size_t kSeatsOffset = 80;
-constexpr size_t kSeatSize = 32;
+// The seats' blocks (32 bytes from 80, the shown-out suits at 27), and
+// the offsets of Hearts' own fields inside one: its points at 2, 4 and 6,
+// whether it passed at 25.
+constexpr trick::SeatBlocks kSeats{80, 32, 27};
 constexpr size_t kSeatPoints = 2;
 constexpr size_t kSeatPassed = 25;
-constexpr size_t kSeatVoids = 27;
 
 Raw ReadRaw(const uint8_t* record) {
   Raw raw;
@@ -44,7 +43,7 @@ Raw ReadRaw(const uint8_t* record) {
   trick::ReadTableStart(r, raw);
   for (uint8_t& o : raw.options) o = trick::ReadByte(r);
   raw.personMoved = trick::ReadByte(r);
-  trick::ReadSeats(r, kSeatsOffset, kSeatSize, kSeatVoids, raw.seats, [&r](size_t at, RawSeat& s) {
+  trick::ReadSeats(r, kSeats, raw.seats, [&r](size_t at, RawSeat& s) {
     r.Seek(at + kSeatPoints);
     for (int16_t* points : {&s.lastTrick, &s.hand, &s.total}) *points = trick::ReadWord(r);
     r.Seek(at + kSeatPassed);

@@ -22,11 +22,8 @@ constexpr size_t kCodes = trick::kRecordCodes;
 
 // The seats' blocks, and Spades' own fields inside one: the bid, the
 // tricks and the bags from byte 2, the score at 6.
-constexpr size_t kSeatsOffset = 76;
-constexpr size_t kSeatSize = 30;
-constexpr size_t kSeatBid = 2;
-constexpr size_t kSeatScore = 6;
-constexpr size_t kSeatVoids = 26;
+constexpr size_t kSeatBid = 2, kSeatScore = 6;
+constexpr trick::SeatBlocks kSeats{76, 30, 26};
 
 // Every byte is read signed: -1 marks none.
 struct RawSeat : trick::RawSeatStart<int8_t> {
@@ -44,7 +41,7 @@ Raw ReadRaw(const uint8_t* record) {
   ByteReader r(record, kRecordSize);
   trick::ReadTableStart(r, raw);
   raw.personBid = trick::ReadSignedByte(r);
-  trick::ReadSeats(r, kSeatsOffset, kSeatSize, kSeatVoids, raw.seats, [&r](size_t at, RawSeat& s) {
+  trick::ReadSeats(r, kSeats, raw.seats, [&r](size_t at, RawSeat& s) {
     r.Seek(at + kSeatBid);
     for (int8_t* field : {&s.bid, &s.tricks, &s.bags}) *field = trick::ReadSignedByte(r);
     r.Seek(at + kSeatScore);
