@@ -4,6 +4,8 @@
 //   choices, so that a game replayed with the seats rotated is dealt the
 //   same hands as long as it lasts;
 // - the random-legal player's pick: uniform over what the rules allow;
+// - a whole-pack table seated with computer players, each hand's deal
+//   and a seat's card (the random-legal player's or the computer's);
 // - the count of the computer player's answers: how many there were, how
 //   many the rules refused, how many named nothing, and how long they took
 //   (the mean and the longest, on the deciding thread's own clock, so that
@@ -14,6 +16,7 @@
 
 #include "engine/Random.h"
 #include "games/tricks/CardList.h"
+#include "games/tricks/TrickState.h"
 
 namespace trick {
 
@@ -100,11 +103,51 @@ Answer CheckedAnswer(DecisionCounts& counts, const Decide& decide, const Valid& 
   return fallback();
 }
 
-// `count` different cards of `hand`, each set of them as likely.
-std::vector<Card> PickDistinct(const CardList& hand, int32_t count, Random& random);
-
 // A digest of a deal's order: harnesses list one per hand, so that a test
 // sees two games were dealt alike.
 uint32_t DealDigest(const CardList& order);
+
+// A whole-pack table for a harness: seat i at position i, each seat a
+// computer player (`kind`) of its `skill`, a fresh pack in deck order.
+template <class Table, class Seats>
+void SeatComputers(Table& t, const Seats& seats, int16_t kind) {
+  for (int32_t i = 0; i < kSeatCount; ++i) {
+    t.seats[i].position = static_cast<int16_t>(i);
+    t.seats[i].kind = kind;
+    t.seats[i].skill = seats[static_cast<size_t>(i)].skill;
+  }
+  t.deck = FreshDeckOrder();
+}
+
+// A hand's deal: the pack shuffled by the deals' generator alone (its
+// digest listed in `digests`), taken by the rules' `applyDeal` and dealt
+// round from the dealer's left by `dealNext`.
+template <class Table, class ApplyDeal, class DealNext>
+void DealHand(Table& t, Random& deals, std::vector<uint32_t>& digests, const ApplyDeal& applyDeal,
+              const DealNext& dealNext) {
+  const CardList deal = ShuffledOrder(t.deck, deals);
+  digests.push_back(DealDigest(deal));
+  applyDeal(t, deal);
+  for (int32_t receiver = t.NextPlayer(t.dealer); t.IsDealing(); receiver = t.NextPlayer(receiver))
+    dealNext(t, receiver);
+}
+
+// A seat's card: the random-legal player's (`randomSeat`), else the
+// computer player's answer, checked by the rules' `isLegal` and counted
+// into `counts`, the rules' first legal card after a refused one.
+template <class Table, class AI>
+Card ChooseCard(Table& t, int32_t seat, bool randomSeat, AI& ai, Random& play,
+                DecisionCounts& counts, int32_t (*isLegal)(const Table&, int32_t, Card, int32_t*),
+                Card (*firstLegal)(const Table&, int32_t)) {
+  const auto legal = [&t, seat, isLegal](Card c) { return isLegal(t, seat, c, nullptr) != 0; };
+  if (randomSeat) return RandomLegalCard(t.seats[seat].hand, legal, play);
+  return CheckedAnswer<Card>(
+      counts, [&] { return ai.ChooseCard(t, seat, play); }, legal,
+      [&] { return firstLegal(t, seat); });
+}
+
+// `count` different cards of `hand`, each set of them as likely.
+std::vector<Card> PickDistinct(const CardList& hand, int32_t count, Random& random);
+
 
 }  // namespace trick

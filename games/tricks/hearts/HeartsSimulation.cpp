@@ -13,12 +13,7 @@ SimulationResult HeartsSimulation::PlayGame(const std::array<SimulatedSeat, 4>& 
                                             const Options& options, int32_t handLimit) {
   SimulationResult result;
   table = HeartsTable();
-  for (int32_t i = 0; i < trick::kSeatCount; ++i) {
-    table.seats[i].position = static_cast<int16_t>(i);
-    table.seats[i].kind = 3;
-    table.seats[i].skill = seats[i].skill;
-  }
-  table.deck = FreshDeckOrder();
+  trick::SeatComputers(table, seats, 3);
   StartGame(table, options);
   while (result.hands < handLimit) {
     PlayHand(seats, result);
@@ -36,12 +31,7 @@ SimulationResult HeartsSimulation::PlayGame(const std::array<SimulatedSeat, 4>& 
 void HeartsSimulation::PlayHand(const std::array<SimulatedSeat, 4>& seats,
                                 SimulationResult& result) {
   ResetForHand(table);
-  const CardList deal = trick::ShuffledOrder(table.deck, random.deals);
-  result.deals.push_back(trick::DealDigest(deal));
-  ApplyDeal(table, deal);
-  for (int32_t receiver = table.NextPlayer(table.dealer); table.IsDealing();
-       receiver = table.NextPlayer(receiver))
-    DealNextCard(table, receiver);
+  trick::DealHand(table, random.deals, result.deals, ApplyDeal, DealNextCard);
   if (AfterDeal(table)) {
     while (!AllPassed(table)) {
       const int32_t seat = FindCurrentPlayer(table);
@@ -95,9 +85,6 @@ void HeartsSimulation::Pass(int32_t seat, const SimulatedSeat& who, SimulationRe
 }
 
 Card HeartsSimulation::Choose(int32_t seat, const SimulatedSeat& who, SimulationResult& result) {
-  const auto legal = [this, seat](Card c) { return IsLegalPlay(table, seat, c, nullptr); };
-  if (who.random) return trick::RandomLegalCard(table.seats[seat].hand, legal, random.play);
-  return trick::CheckedAnswer<Card>(
-      result.cards, [&] { return ai.ChooseCard(table, seat, random.play); }, legal,
-      [&] { return FirstLegalCard(table, seat); });
+  return trick::ChooseCard(table, seat, who.random, ai, random.play, result.cards, &IsLegalPlay,
+                           &FirstLegalCard);
 }

@@ -27,12 +27,7 @@ SpadesSimResult SpadesSimulation::PlayGame(const std::array<SpadesSimSeat, 4>& s
                                            int32_t handLimit) {
   SpadesSimResult result;
   table = SpadesTable();
-  for (int32_t i = 0; i < trick::kSeatCount; ++i) {
-    table.seats[i].position = static_cast<int16_t>(i);
-    table.seats[i].kind = kComputerKind;
-    table.seats[i].skill = seats[i].skill;
-  }
-  table.deck = FreshDeckOrder();
+  trick::SeatComputers(table, seats, kComputerKind);
   StartGame(table);
   while (result.hands < handLimit) {
     PlayHand(seats, result);
@@ -53,12 +48,7 @@ SpadesSimResult SpadesSimulation::PlayGame(const std::array<SpadesSimSeat, 4>& s
 void SpadesSimulation::PlayHand(const std::array<SpadesSimSeat, 4>& seats,
                                 SpadesSimResult& result) {
   BeginHand(table);
-  const CardList deal = trick::ShuffledOrder(table.deck, random.deals);
-  result.deals.push_back(trick::DealDigest(deal));
-  ApplyDeal(table, deal);
-  for (int32_t receiver = table.NextPlayer(table.dealer); table.IsDealing();
-       receiver = table.NextPlayer(receiver))
-    DealNextCard(table, receiver);
+  trick::DealHand(table, random.deals, result.deals, ApplyDeal, DealNextCard);
   while (!AllHaveBid(table)) {
     const int32_t seat = FindCurrentPlayer(table);
     table.current = static_cast<int16_t>(seat);
@@ -110,9 +100,6 @@ int32_t SpadesSimulation::Bid(int32_t seat, const SpadesSimSeat& who, SpadesSimR
 }
 
 Card SpadesSimulation::Choose(int32_t seat, const SpadesSimSeat& who, SpadesSimResult& result) {
-  const auto legal = [this, seat](Card c) { return IsLegalPlay(table, seat, c, nullptr); };
-  if (who.random) return trick::RandomLegalCard(table.seats[seat].hand, legal, random.play);
-  return trick::CheckedAnswer<Card>(
-      result.cards, [&] { return ai.ChooseCard(table, seat, random.play); }, legal,
-      [&] { return FirstLegalCard(table, seat); });
+  return trick::ChooseCard(table, seat, who.random, ai, random.play, result.cards, &IsLegalPlay,
+                           &FirstLegalCard);
 }
