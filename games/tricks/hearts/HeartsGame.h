@@ -36,8 +36,7 @@ class HeartsGame
   static constexpr int32_t kBestTotalOffset = 32;
   static constexpr int32_t kMoonCountOffset = 36;
   // Commands of the Hearts menu.
-  static constexpr int32_t kReplayHand = 40058;
-  static constexpr int32_t kTakeBack = 40059;
+  enum Command : int32_t { kReplayHand = 40058, kTakeBack = 40059 };
 
   explicit HeartsGame(RoomHearts& room);
   ~HeartsGame() override;

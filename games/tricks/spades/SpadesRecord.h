@@ -39,7 +39,7 @@ enum MoveKind : uint8_t {
   kMoveSetUp = 'F',
   kMoveDeal = 'G',
   kMoveBid = 'H',
-  kMovePlay = 'I',
+  kMovePlay = 'I'
 };
 constexpr trick::MoveKinds kMoveKinds{kMoveSetUp, kMoveDeal, kMovePlay};
 
