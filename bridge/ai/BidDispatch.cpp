@@ -307,7 +307,11 @@ void BidDispatchTable::AddEntry(const BidDispatchSource& src) {
   std::string_view text(src.keys);
   size_t bar = text.find('|');
   std::string error;
-  Seqs ours = ExpandSequences(text.substr(0, bar), error);
+  // Nothing before the bar: our side has not called yet (code 0).
+  std::string_view oursText = text.substr(0, bar);
+  const bool noneOfOurs =
+      bar != std::string_view::npos && oursText.find_first_not_of(' ') == std::string_view::npos;
+  Seqs ours = noneOfOurs ? Seqs{Seq{}} : ExpandSequences(oursText, error);
   Seqs theirs;
   if (error.empty() && bar != std::string_view::npos) theirs = ExpandSequences(text.substr(bar + 1), error);
   if (!error.empty()) return ReportTableFault(name_, src.keys, error.c_str());

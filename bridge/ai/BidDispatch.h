@@ -10,6 +10,7 @@
 //   "1D (+P)"               also the same calls after one pass of ours
 //   "1H; 1S"                several sequences for one entry
 //   "1C | 1S P"             ours 1C and theirs 1S P (no "|": any of theirs)
+//   "| 1S"                  theirs 1S before any call of ours
 //
 // A key holds at most eight nibbles (a jump's 0xD counts); a longer key, a
 // key listed twice and a faulty key are start-up faults (RuleCompileErrors).
