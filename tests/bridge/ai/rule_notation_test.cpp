@@ -92,6 +92,9 @@ TEST(RuleNotation, ConditionsAndActions) {
        "ourPartScore >= 40 -> 2H; ourPartScore < 10 -> 4H; otherwise -> 3H"},
       {"hcp >= 5 -> 2C; otherwise -> 3C; each (decided)",
        "hcp >= 5 -> 2C; otherwise -> 3C; each (decided)"},
+      // The rule's printer and the test's reprint write every case alike.
+      {"ourPartScore >= 40 -> 2H; otherwise -> 3H; each (decided)",
+       "ourPartScore >= 40 -> 2H; otherwise -> 3H; each (decided)"},
       {"1S:2 -> 1NT", "1S:2, -> 1NT"},
       {"Pass:2, X:3, XX:1", "Pass:2, X:3, XX:1"},
       {"-> 6T", "-> 6T"},
