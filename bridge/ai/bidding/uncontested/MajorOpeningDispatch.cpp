@@ -1,20 +1,412 @@
-// Uncontested auctions after our 1H or 1S opening. Looks our side's calls
-// up in its table and runs the entry's rule; 0 when the table does not list
-// the auction.
+// BidAfterMajorOpening: the uncontested auctions after our 1H or 1S. The
+// dispatcher reads our side's calls only (the competitive dispatcher, tried
+// first, takes the auctions the opponents competed in): each listed
+// sequence goes to one rule, to a Pass the dispatcher rates itself, or to
+// the ace and king answers of the Blackwood family that grows out of it.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "bridge/ai/bidding/uncontested/MajorOpeningDispatch.h"
 #include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidEngine.h"
+#include "bridge/ai/BidRule.h"
 
 namespace bid {
 
 namespace {
 
-// The entries come with the rules of these auctions:
-//   constexpr BidDispatchSource kEntries[] = {{"1C 1D", "RuleName"}, ...};
-const BidDispatchTable kTable("BidAfterMajorOpening", {});
+// ---- The Blackwood family ----------------------------------------------------
+
+// The trump strain of a sequence before the 4NT ask: a fixed strain, or the
+// suit when the asker holds at least `atLeast` cards of it, else no trump.
+struct SlamTrump {
+  const char* calls;
+  int strain;
+  int atLeast = 0;
+};
+
+constexpr SlamTrump kSlamTrumps[] = {
+    {"1H 1S 2NT", kHearts, 3},   {"1H 1S 3C", kClubs},       {"1H 1S 3D", kDiamonds},
+    {"1H 1S 4H", kHearts},       {"1H 1S 4S", kSpades},      {"1H 2C 3D", kDiamonds},
+    {"1H 2C 3NT", kHearts, 4},   {"1H 2C 4H", kHearts},      {"1H 2D 3NT", kHearts, 4},
+    {"1H 2D 4C", kClubs},        {"1H 2D 4H", kHearts},      {"1H 2S", kSpades, 4},
+    {"1H 2S 3S", kSpades},       {"1H 2NT 3C", kHearts},     {"1H 2NT 3C 3H", kHearts},
+    {"1H 2NT 3D", kHearts},      {"1H 2NT 3D 3H", kHearts},  {"1H 2NT 3H", kHearts},
+    {"1H 2NT 3S", kHearts},      {"1H 2NT 3S 3NT", kHearts}, {"1H 2NT 3NT", kHearts},
+    {"1H 3C", kClubs, 4},        {"1H 3C 4C", kClubs},       {"1H 3D", kDiamonds, 4},
+    {"1H 3D 4D", kDiamonds},     {"1H 3NT", kHearts, 6},     {"1S 2C 3D", kDiamonds},
+    {"1S 2C 3H", kHearts},       {"1S 2C 3NT", kNoTrump},    {"1S 2C 4S", kSpades},
+    {"1S 2D 3H", kHearts},       {"1S 2D 3NT", kNoTrump},    {"1S 2D 4C", kClubs},
+    {"1S 2D 4S", kSpades},       {"1S 2H 3NT", kNoTrump},    {"1S 2H 4C", kClubs},
+    {"1S 2H 4D", kDiamonds},     {"1S 2H 4H", kHearts},      {"1S 2H 4S", kSpades},
+    {"1S 2NT 3C", kSpades},      {"1S 2NT 3C 3S", kSpades},  {"1S 2NT 3D", kSpades},
+    {"1S 2NT 3D 3S", kSpades},   {"1S 2NT 3H", kSpades},     {"1S 2NT 3H 3S", kSpades},
+    {"1S 2NT 3S", kSpades},      {"1S 2NT 3NT", kSpades},    {"1S 3C", kClubs, 4},
+    {"1S 3C 4C", kClubs},        {"1S 3D", kDiamonds, 4},    {"1S 3D 4D", kDiamonds},
+    {"1S 3H", kHearts, 4},       {"1S 3H 4H", kHearts},      {"1S 3NT", kSpades, 6},
+};
+constexpr size_t kSlamSequences = std::size(kSlamTrumps);
+
+// The codes of the sequences before the ask, in the order of kSlamTrumps,
+// encoded once at start-up by the coder of the live auction.
+const std::array<AuctionCode, kSlamSequences>& SlamCodes() {
+  static const std::array<AuctionCode, kSlamSequences> codes = [] {
+    std::array<AuctionCode, kSlamSequences> out{};
+    for (size_t i = 0; i < kSlamSequences; ++i) {
+      std::string error;
+      auto seqs = ExpandSequences(kSlamTrumps[i].calls, error);
+      out[i] = seqs.size() == 1 ? EncodeSideCalls(seqs[0].data(), int(seqs[0].size())) : 0;
+      if (seqs.size() != 1) ReportTableFault("BidAfterMajorOpening", kSlamTrumps[i].calls, "no sequence");
+    }
+    return out;
+  }();
+  return codes;
+}
+
+// Our side's calls from the opening on, into `calls`; their count.
+int OurCalls(const BidContext& ctx, std::array<uint8_t, kMaxCalls>& calls) {
+  const BidAuction& a = *ctx.auction;
+  int first = 1;
+  while (first <= a.count && !IsBid(a.At(first))) ++first;
+  int n = 0;
+  for (int p = first; p <= a.count; ++p)
+    if (SideOf(a.CallerAt(p)) == SideOf(ctx.bidder)) calls[size_t(n++)] = a.At(p);
+  return n;
+}
+
+int TrumpFor(const SlamTrump& t, const BidContext& ctx) {
+  if (t.atLeast == 0) return t.strain;
+  return ctx.length[size_t(t.strain - 1)] >= t.atLeast ? t.strain : kNoTrump;
+}
+
+// One handling for every sequence of the family: the ask is answered by
+// steps; after the answer the asker reads it against the trump strain.
+int SlamFamily(BidContext& ctx) {
+  static const BidRule* const aceAnswer = FindRule("RuleAceAnswer");
+  static const BidRule* const afterAce = FindRule("RuleAfterAceAnswer");
+  static const BidRule* const kingAnswer = FindRule("RuleKingAnswer");
+  static const BidRule* const afterKing = FindRule("RuleAfterKingAnswer");
+  std::array<uint8_t, kMaxCalls> calls;
+  const int n = OurCalls(ctx, calls);
+  const int ask = int(std::find(calls.begin(), calls.begin() + n, MakeBid(4, kNoTrump)) - calls.begin());
+  const AuctionCode before = EncodeSideCalls(calls.data(), ask);
+  const auto& codes = SlamCodes();
+  const auto at = std::find(codes.begin(), codes.end(), before);
+  if (ask >= n || at == codes.end()) return 0;
+  const SlamTrump& t = kSlamTrumps[size_t(at - codes.begin())];
+  const BidRule* rule = nullptr;
+  switch (n - ask - 1) {
+    case 0: rule = aceAnswer; break;
+    case 1: rule = afterAce; ctx.trump = TrumpFor(t, ctx); ctx.answer = StrainOf(calls[size_t(ask + 1)]); break;
+    case 2: rule = kingAnswer; break;
+    default: rule = afterKing; ctx.trump = TrumpFor(t, ctx); ctx.answer = StrainOf(calls[size_t(ask + 3)]); break;
+  }
+  if (rule) rule->Run(ctx);
+  return 1;
+}
+
+// The 25 sequences of the family after P: the ask, the four answers, the
+// king ask after each and the four king answers to each.
+#define SLAM(P) \
+  {P " 4NT; " P " 4NT 5C-5S; " P " 4NT 5C-5S 5NT; " P " 4NT 5C-5S 5NT 6C-6S", nullptr, SlamFamily}
+
+// ---- The table -----------------------------------------------------------------
+
+constexpr BidDispatchSource kEntries[] = {
+    // The responses.
+    {"1H", "After1H"},
+    {"1S", "After1S"},
+    // After 1H 1S.
+    {"1H 1S", "After1H1S"},
+    {"1H 1S 1NT", "After1H1S1NT"},
+    {"1H 1S 2C", "After1H1S2C"},
+    {"1H 1S 2C 3C", "RuleClubGameWith17"},
+    {"1H 1S 2C 3S", "RuleFourSpadesOrThreeNTWith15"},
+    {"1H 1S 2D", "After1H1S2D"},
+    {"1H 1S 2D 3D", "After1H1S2D3D"},
+    {"1H 1S 2D 3S", "RuleFourSpadesOrThreeNTWith15"},
+    {"1H 1S 2H", "After1H1S2H"},
+    {"1H 1S 2S", "RuleFourSpadesWith13"},
+    {"1H 1S 2NT", "After1H1S2NT"},
+    {"1H 1S 3C", "After1H1S3C"},
+    {"1H 1S 3C 3S", "RuleOpenerAfterClubsAndThreeSpades"},
+    {"1H 1S 3C 4C", "After1H1S3C4C"},
+    {"1H 1S 3D", "After1H1S3D"},
+    {"1H 1S 3D 3S", "RuleOpenerAfterDiamondsAndThreeSpades"},
+    {"1H 1S 3D 4D", "After1H1S3D4D"},
+    {"1H 1S 3H", "After1H1S3H"},
+    {"1H 1S 3S", "RuleFourSpadesWith8"},
+    {"1H 1S 4H", "After1H1S4H"},
+    {"1H 1S 4S", "After1H1S4S"},
+    {"1H 1S 1NT + 2S; 1H 1S 1NT 2NT + 3NT; 1H 1S 1NT 3S + 4S; 1H 1S 2C + 2H, 2S, 3NT; "
+     "1H 1S 2C 2NT + 3NT; 1H 1S 2C 3C + 3NT, 5C; 1H 1S 2C 3S + 3NT, 4S; 1H 1S 2D + 2H, 2S, 3NT; "
+     "1H 1S 2D 2NT + 3NT; 1H 1S 2D 3D + 3NT, 5D; 1H 1S 2D 3S + 3NT, 4S; 1H 1S 2H + 4H; "
+     "1H 1S 2S + 4S; 1H 1S 2NT + 3NT, 4H; 1H 1S 3C + 3NT, 4H, 5C; 1H 1S 3C 3S + 3NT, 4H, 4S; "
+     "1H 1S 3C 4C + 4H, 5C; 1H 1S 3D + 3NT, 4H, 5D; 1H 1S 3D 3S + 3NT, 4H, 4S; "
+     "1H 1S 3D 4D + 4H, 5D; 1H 1S 3H + 3NT, 4H; 1H 1S 3S + 4S",
+     "Pass"},
+    // After 1H 1NT.
+    {"1H 1NT", "After1H1NT"},
+    {"1H 1NT 2C", "After1H1NT2C"},
+    {"1H 1NT 2C 2D", "After1H1NT2C2D"},
+    {"1H 1NT 2C 3C", "RulePass"},
+    {"1H 1NT 2C 3D", "After1H1NT2C3D"},
+    {"1H 1NT 2C 3H", "RuleFourHeartsWith17"},
+    {"1H 1NT 2D", "After1H1NT2D"},
+    {"1H 1NT 2D 3C", "After1H1NT2D3C"},
+    {"1H 1NT 2D 3D", "RulePass"},
+    {"1H 1NT 2D 3H", "RuleFourHeartsWith17"},
+    {"1H 1NT 2H", "After1H1NT2H"},
+    {"1H 1NT 2NT", "After1H1NT2NT"},
+    {"1H 1NT 3C", "After1H1NT3C"},
+    {"1H 1NT 3C 3D", "After1H1NT3C3D"},
+    {"1H 1NT 3C 3S", "RuleOpenerAfterClubsAndThreeSpades"},
+    {"1H 1NT 3C 4C", "After1H1NT3C4C"},
+    {"1H 1NT 3D", "After1H1NT3D"},
+    {"1H 1NT 3D 3S", "RuleOpenerAfterDiamondsAndThreeSpades"},
+    {"1H 1NT 3D 4D", "After1H1NT3D4D"},
+    {"1H 1NT 3H", "After1H1NT3H"},
+    {"1H 1NT 3S", "After1H1NT3S"},
+    {"1H 1NT + 3NT, 4H; 1H 1NT 2C + 2H; 1H 1NT 2C 2D + 2H, 3D; 1H 1NT 2C 3C + 5C; "
+     "1H 1NT 2C 3D + 3H, 4D; 1H 1NT 2C 3H + 4H; 1H 1NT 2D + 2H; 1H 1NT 2D 3C + 3H, 5C; "
+     "1H 1NT 2D 3D + 3H, 5D; 1H 1NT 2D 3H + 4H; 1H 1NT 2H + 4H; 1H 1NT 2NT + 3NT, 4H; "
+     "1H 1NT 3C + 3H, 3NT; 1H 1NT 3C 3D + 3NT, 4H, 5D; 1H 1NT 3C 3S + 3NT, 4H, 4S; "
+     "1H 1NT 3C 4C + 4H, 5C; 1H 1NT 3D + 3NT, 4H; 1H 1NT 3D 3S + 3NT, 4H, 4S; "
+     "1H 1NT 3D 4D + 4H, 5D; 1H 1NT 3H + 4H; 1H 1NT 3S + 3NT, 4H, 4S",
+     "Pass"},
+    // After 1H 2C and 1H 2D.
+    {"1H 2C", "After1H2C"},
+    {"1H 2C 2D", "After1H2C2D"},
+    {"1H 2C 2D 2H", "After1H2C2D2H"},
+    {"1H 2C 2D 2NT", "After1H2C2D2NT"},
+    {"1H 2C 2D 3C", "After1H2C2D3C"},
+    {"1H 2C 2D 3D", "After1H2C2D3D"},
+    {"1H 2C 2D 3H", "After1H2C2D3H"},
+    {"1H 2C 2H", "RuleAfterTwoHeartsRebid"},
+    {"1H 2C 2NT", "RuleAfterTwoNTRebidHearts"},
+    {"1H 2C 3C", "RuleClubGameAfterRaise"},
+    {"1H 2C 3D", "After1H2C3D"},
+    {"1H 2C 3NT", "RuleAceAskOrFourHearts"},
+    {"1H 2C 4C", "After1H2C4C"},
+    {"1H 2C 4H", "RuleAceAskOverFourHearts"},
+    {"1H 2D", "After1H2D"},
+    {"1H 2D 2H", "RuleAfterTwoHeartsRebid"},
+    {"1H 2D 2NT", "RuleAfterTwoNTRebidHearts"},
+    {"1H 2D 3C", "After1H2D3C"},
+    {"1H 2D 3D", "RuleDiamondGameAfterRaise"},
+    {"1H 2D 3NT", "RuleAceAskOrFourHearts"},
+    {"1H 2D 4C", "After1H2D4C"},
+    {"1H 2D 4D", "After1H2D4D"},
+    {"1H 2D 4H", "RuleAceAskOverFourHearts"},
+    {"1H 2C + 5C; 1H 2C 2D + 3NT; 1H 2C 2D 2H + 4H; 1H 2C 2D 2NT + 3H, 3NT, 4H; "
+     "1H 2C 2D 3C + 3H, 3NT, 5C; 1H 2C 2D 3D + 3NT, 5D; 1H 2C 2D 3H + 3NT, 4H; "
+     "1H 2C 2H + 2NT, 3NT, 4H; 1H 2C 2NT + 3NT, 4H; 1H 2C 3C + 5C; 1H 2C 3D + 3NT, 4H, 5D; "
+     "1H 2C 3H + 3NT, 4H; 1H 2C 3NT + 4H; 1H 2C 4C + 4H, 5C; 1H 2D + 5D; "
+     "1H 2D 2H + 2NT, 3NT, 4H; 1H 2D 2NT + 3NT, 4H; 1H 2D 3C + 3NT, 4H, 5C; 1H 2D 3D + 5D; "
+     "1H 2D 3H + 3NT, 4H; 1H 2D 3NT + 4H; 1H 2D 4C + 4H, 5C; 1H 2D 4D + 4H, 5D",
+     "Pass"},
+    // After 1H 2H, 2S, 2NT, 3C, 3D, 3H, 3NT and 4H.
+    {"1H 2H", "After1H2H"},
+    {"1H 2S", "After1H2S"},
+    {"1H 2S 3C", "After1H2S3C"},
+    {"1H 2S 3D", "After1H2S3D"},
+    {"1H 2S 3S", "After1H2S3S"},
+    {"1H 2NT", "After1H2NT"},
+    {"1H 2NT 3C", "After1H2NT3C"},
+    {"1H 2NT 3C 3H", "RuleFourHeartsOrAceAskWith17"},
+    {"1H 2NT 3D", "After1H2NT3D"},
+    {"1H 2NT 3D 3H", "RuleFourHeartsOrAceAskWith17"},
+    {"1H 2NT 3H", "After1H2NT3H"},
+    {"1H 2NT 3S", "After1H2NT3S"},
+    {"1H 2NT 3S 3NT", "RuleFourHeartsOrAceAskWith17"},
+    {"1H 2NT 3NT", "After1H2NT3NT"},
+    {"1H 3C", "After1H3C"},
+    {"1H 3C 3D", "After1H3C3D"},
+    {"1H 3C 3S", "RuleSpadeRaiseOrHeartGame"},
+    {"1H 3C 4C", "After1H3C4C"},
+    {"1H 3D", "After1H3D"},
+    {"1H 3D 3S", "RuleSpadeRaiseOrHeartGame"},
+    {"1H 3D 4D", "After1H3D4D"},
+    {"1H 3H", "After1H3H"},
+    {"1H 3NT", "After1H3NT"},
+    {"1H + 4H; 1H 2H + 4H; 1H 2H 3H + 4H; 1H 2S 3C + 3NT, 4H, 5C; 1H 2S 3D + 3NT, 4H, 5D; "
+     "1H 2S 3H + 3NT, 4H; 1H 2S 3S + 4H, 4S; 1H 2S 3NT + 4H; 1H 2NT + 4H; 1H 2NT 3C + 4H; "
+     "1H 2NT 3C 3H + 4H; 1H 2NT 3D + 4H; 1H 2NT 3D 3H + 4H; 1H 2NT 3H + 4H; "
+     "1H 2NT 3S 3NT + 4H; 1H 2NT 3NT + 4H; 1H 3C 3D + 3NT, 4H, 5D; 1H 3C 3H + 3NT, 4H; "
+     "1H 3C 3S + 3NT, 4H, 4S; 1H 3C 3NT + 4H; 1H 3C 4C + 4H, 5C; 1H 3D 3H + 3NT, 4H; "
+     "1H 3D 3S + 3NT, 4H, 4S; 1H 3D 3NT + 4H; 1H 3D 4D + 4H, 5D; 1H 3H + 4H; 1H 3NT + 4H",
+     "Pass"},
+    // After 1S 1NT.
+    {"1S 1NT", "After1S1NT"},
+    {"1S 1NT 2C", "After1S1NT2C"},
+    {"1S 1NT 2C 2D", "After1S1NT2C2D"},
+    {"1S 1NT 2C 2H", "RuleAfterTwoHeartsOverOneNT"},
+    {"1S 1NT 2C 3C", "RulePass"},
+    {"1S 1NT 2C 3D", "RulePassWithTwoDiamondsElseThreeSpades"},
+    {"1S 1NT 2C 3H", "After1S1NT2C3H"},
+    {"1S 1NT 2C 3S", "RuleFourSpadesWith17"},
+    {"1S 1NT 2D", "After1S1NT2D"},
+    {"1S 1NT 2D 2H", "RuleAfterTwoHeartsOverOneNT"},
+    {"1S 1NT 2D 3C", "After1S1NT2D3C"},
+    {"1S 1NT 2D 3D", "RulePass"},
+    {"1S 1NT 2D 3H", "After1S1NT2D3H"},
+    {"1S 1NT 2D 3S", "RuleFourSpadesWith17"},
+    {"1S 1NT 2H", "After1S1NT2H"},
+    {"1S 1NT 2H 3C", "After1S1NT2D3C"},
+    {"1S 1NT 2H 3D", "RulePassWithTwoDiamondsElseThreeSpades"},
+    {"1S 1NT 2H 3H", "RuleFourHeartsWith17"},
+    {"1S 1NT 2H 3S", "RuleFourSpadesWith17"},
+    {"1S 1NT 2S", "After1S1NT2S"},
+    {"1S 1NT 2NT", "After1S1NT2NT"},
+    {"1S 1NT 3C", "After1S1NT3C"},
+    {"1S 1NT 3C 3D", "After1S1NT3C3D"},
+    {"1S 1NT 3C 3H", "After1S1NT3C3H"},
+    {"1S 1NT 3C 4C", "After1S1NT3C4C"},
+    {"1S 1NT 3D", "After1S1NT3D"},
+    {"1S 1NT 3D 3H", "After1S1NT3D3H"},
+    {"1S 1NT 3D 4D", "After1S1NT3D4D"},
+    {"1S 1NT 3H", "After1S1NT3H"},
+    {"1S 1NT 3S", "After1S1NT3S"},
+    {"1S 1NT + 3NT, 4S; 1S 1NT 2C + 2S; 1S 1NT 2C 2D + 2S, 3D; 1S 1NT 2C 2H + 2S, 3H; "
+     "1S 1NT 2C 3C + 5C; 1S 1NT 2C 3D + 3S, 5D; 1S 1NT 2C 3H + 3S, 4H; 1S 1NT 2C 3S + 4S; "
+     "1S 1NT 2D + 2S; 1S 1NT 2D 2H + 2S, 3H; 1S 1NT 2D 3C + 5C; 1S 1NT 2D 3D + 3S, 5D; "
+     "1S 1NT 2D 3H + 3S, 4H; 1S 1NT 2D 3S + 4S; 1S 1NT 2H + 2S, 4H; 1S 1NT 2H 3C + 3S, 5C; "
+     "1S 1NT 2H 3D + 3S, 5D; 1S 1NT 2H 3H + 4H; 1S 1NT 2H 3S + 4S; 1S 1NT 2S + 4S; "
+     "1S 1NT 2NT + 3NT, 4S; 1S 1NT 3C + 3NT, 4S; 1S 1NT 3C 3D + 3NT, 4S, 5D; "
+     "1S 1NT 3C 3H + 3NT, 4H, 4S; 1S 1NT 3C 4C + 4S, 5C; 1S 1NT 3D + 3NT, 4S; "
+     "1S 1NT 3D 3H + 3NT, 4H, 4S; 1S 1NT 3D 4D + 4S, 5D; 1S 1NT 3H + 3NT, 4H, 4S; "
+     "1S 1NT 3S + 4S",
+     "Pass"},
+    // After 1S 2C.
+    {"1S 2C", "After1S2C"},
+    {"1S 2C 2D", "After1S2C2D"},
+    {"1S 2C 2D 2H", "After1S2C2D2H"},
+    {"1S 2C 2D 2H 2NT", "After1S2C2D2H2NT"},
+    {"1S 2C 2D 2H 3D", "RuleFiveDiamondsElseThreeNT"},
+    {"1S 2C 2D 2H 3NT", "RuleClubGameAfterThreeNT"},
+    {"1S 2C 2D 2S", "RuleFourSpadesWith17OrSixWith15"},
+    {"1S 2C 2D 2NT", "RuleAfterResponderTwoNT"},
+    {"1S 2C 2D 3C", "RuleOpenerAfterClubPreference"},
+    {"1S 2C 2D 3D", "After1S2C2D3D"},
+    {"1S 2C 2D 3S", "After1S2C2D3S"},
+    {"1S 2C 2H", "After1S2C2H"},
+    {"1S 2C 2H 2S", "RuleFourSpadesWith17OrSixWith15"},
+    {"1S 2C 2H 2NT", "RuleAfterResponderTwoNT"},
+    {"1S 2C 2H 3C", "RuleOpenerAfterClubPreference"},
+    {"1S 2C 2H 3D", "After1S2C2H3D"},
+    {"1S 2C 2H 3D 3NT", "After1S2C2H3D3NT"},
+    {"1S 2C 2H 3H", "RuleFourHeartsWith17"},
+    {"1S 2C 2H 3S", "After1S2C2H3S"},
+    {"1S 2C 2S", "RuleAfterTwoSpadesRebid"},
+    {"1S 2C 2NT", "RuleAfterTwoNTRebidSpades"},
+    {"1S 2C 3C", "RuleClubGameAfterRaise"},
+    {"1S 2C 3D", "After1S2C3D"},
+    {"1S 2C 3H", "RuleOverJumpShiftToHearts"},
+    {"1S 2C 3NT", "RuleAceAskOrFourSpades"},
+    {"1S 2C 4C", "After1S2C4C"},
+    {"1S 2C 4S", "RuleAceAskOverFourSpades"},
+    {"1S 2C + 5C; 1S 2C 2D 2H + 4H, 5C; 1S 2C 2D 2H 2NT + 3NT, 5C; 1S 2C 2D 2H 3D + 3NT, 5D; "
+     "1S 2C 2D 2H 3NT + 5C; 1S 2C 2D 2S + 4S; 1S 2C 2D 2NT + 3S, 3NT, 4S; "
+     "1S 2C 2D 3C + 3S, 5C; 1S 2C 2D 3D + 5D; 1S 2C 2D 3S + 4S; 1S 2C 2H + 3NT; "
+     "1S 2C 2H 2S + 4S; 1S 2C 2H 2NT + 3S, 3NT, 4S; 1S 2C 2H 3C + 3S, 3NT, 5C; "
+     "1S 2C 2H 3D + 4H, 5D; 1S 2C 2H 3D 3NT + 5C; 1S 2C 2H 3H + 4H; 1S 2C 2H 3S + 3NT, 4S; "
+     "1S 2C 2S + 2NT, 3NT, 4S; 1S 2C 2NT + 3NT, 4S; 1S 2C 3C + 5C; 1S 2C 3D + 4S, 5D; "
+     "1S 2C 3H + 3S, 3NT, 4H; 1S 2C 3S + 3NT, 4S; 1S 2C 3NT + 4S; 1S 2C 4C + 4S, 5C",
+     "Pass"},
+    // After 1S 2D and 1S 2H.
+    {"1S 2D", "After1S2D"},
+    {"1S 2D 2H", "After1S2D2H"},
+    {"1S 2D 2H 2S", "RuleAfterTwoSpadesRebid"},
+    {"1S 2D 2H 2NT", "RuleAfterTwoNTRebidSpades"},
+    {"1S 2D 2H 3C", "After1S2D2H3C"},
+    {"1S 2D 2H 3C 3NT", "RuleClubGameAfterThreeNT"},
+    {"1S 2D 2H 3D", "After1S2D2H3D"},
+    {"1S 2D 2H 3H", "RuleFourHeartsWith17"},
+    {"1S 2D 2H 3S", "After1S2D2H3S"},
+    {"1S 2D 2S", "RuleAfterTwoSpadesRebid"},
+    {"1S 2D 2NT", "RuleAfterTwoNTRebidSpades"},
+    {"1S 2D 3C", "RuleClubRaiseOrSpadeGame"},
+    {"1S 2D 3D", "RuleDiamondGameAfterRaise"},
+    {"1S 2D 3H", "RuleOverJumpShiftToHearts"},
+    {"1S 2D 3NT", "RuleAceAskOrFourSpades"},
+    {"1S 2D 4C", "RuleOverJumpToFourClubs"},
+    {"1S 2D 4D", "After1S2D4D"},
+    {"1S 2D 4S", "RuleAceAskOverFourSpades"},
+    {"1S 2H", "After1S2H"},
+    {"1S 2H 2S", "RuleAfterTwoSpadesRebid"},
+    {"1S 2H 2NT", "RuleAfterTwoNTRebidSpades"},
+    {"1S 2H 3C", "RuleClubRaiseOrSpadeGame"},
+    {"1S 2H 3D", "After1S2H3D"},
+    {"1S 2H 3H", "After1S2H3H"},
+    {"1S 2H 3NT", "RuleAceAskOrFourSpades"},
+    {"1S 2H 4C", "RuleOverJumpToFourClubs"},
+    {"1S 2H 4D", "After1S2H4D"},
+    {"1S 2H 4H", "After1S2H4H"},
+    {"1S 2H 4S", "RuleAceAskOverFourSpades"},
+    {"1S 2D + 5D; 1S 2D 2H + 3NT; 1S 2D 2H 2S + 2NT, 3NT, 4S; 1S 2D 2H 2NT + 3S, 3NT, 4S; "
+     "1S 2D 2H 3C + 4H, 5C; 1S 2D 2H 3C 3NT + 5C; 1S 2D 2H 3D + 3S, 3NT, 5D; "
+     "1S 2D 2H 3H + 4H; 1S 2D 2H 3S + 3NT, 4S; 1S 2D 2S + 4S; 1S 2D 2NT + 3NT, 4S; "
+     "1S 2D 3C + 3NT, 4S, 5C; 1S 2D 3D + 5D; 1S 2D 3H + 3NT, 4H, 4S; 1S 2D 3S + 3NT, 4S; "
+     "1S 2D 3NT + 4S; 1S 2D 4C + 4S, 5C; 1S 2D 4D + 4S, 5D; 1S 2H 2S + 2NT, 3NT, 4S; "
+     "1S 2H 2NT + 3NT, 4S; 1S 2H 3C + 3NT, 4S, 5C; 1S 2H 3D + 3NT, 4S, 5D; 1S 2H 3H + 4H; "
+     "1S 2H 3S + 3NT, 4S; 1S 2H 3NT + 4S; 1S 2H 4C + 4S, 5C; 1S 2H 4D + 4S, 5D",
+     "Pass"},
+    // After 1S 2S, 2NT, 3C, 3D, 3H, 3S, 3NT and 4S.
+    {"1S 2S", "After1S2S"},
+    {"1S 2S 3S", "RuleFourSpadesWith8"},
+    {"1S 2NT", "After1S2NT"},
+    {"1S 2NT 3C", "After1S2NT3C"},
+    {"1S 2NT 3C 3S", "RuleFourSpadesOrAceAskWith17"},
+    {"1S 2NT 3D", "After1S2NT3D"},
+    {"1S 2NT 3D 3S", "RuleFourSpadesOrAceAskWith17"},
+    {"1S 2NT 3H", "After1S2NT3H"},
+    {"1S 2NT 3H 3S", "RuleFourSpadesOrAceAskWith17"},
+    {"1S 2NT 3S", "After1S2NT3S"},
+    {"1S 2NT 3NT", "After1S2NT3NT"},
+    {"1S 3C", "After1S3C"},
+    {"1S 3C 3D", "After1S3C3D"},
+    {"1S 3C 3H", "RuleHeartRaiseOrSpadeGame"},
+    {"1S 3C 4C", "After1S3C4C"},
+    {"1S 3D", "After1S3D"},
+    {"1S 3D 3H", "RuleHeartRaiseOrSpadeGame"},
+    {"1S 3D 4D", "After1S3D4D"},
+    {"1S 3H", "After1S3H"},
+    {"1S 3H 4H", "After1S3H4H"},
+    {"1S 3S", "After1S3S"},
+    {"1S 3NT", "After1S3NT"},
+    {"1S + 4S; 1S 2S + 4S; 1S 2S 3S + 4S; 1S 2NT + 4S; 1S 2NT 3C + 4S; 1S 2NT 3C 3S + 4S; "
+     "1S 2NT 3D + 4S; 1S 2NT 3D 3S + 4S; 1S 2NT 3H + 4S; 1S 2NT 3H 3S + 4S; 1S 2NT 3S + 4S; "
+     "1S 2NT 3NT + 4S; 1S 3C 3D + 3NT, 4S, 5D; 1S 3C 3H + 3NT, 4H, 4S; 1S 3C 3S + 3NT, 4S; "
+     "1S 3C 3NT + 4S; 1S 3C 4C + 4S, 5C; 1S 3D 3H + 3NT, 4H, 4S; 1S 3D 3S + 3NT, 4S; "
+     "1S 3D 3NT + 4S; 1S 3D 4D + 4S, 5D; 1S 3H 3S + 3NT, 4S; 1S 3H 3NT + 4S; 1S 3H 4H + 4S; "
+     "1S 3S + 4S; 1S 3NT + 4S",
+     "Pass"},
+    // The Blackwood family.
+    SLAM("1H 1S 2NT"), SLAM("1H 1S 3C"), SLAM("1H 1S 3D"), SLAM("1H 1S 4H"), SLAM("1H 1S 4S"),
+    SLAM("1H 2C 3D"), SLAM("1H 2C 3NT"), SLAM("1H 2C 4H"), SLAM("1H 2D 3NT"), SLAM("1H 2D 4C"),
+    SLAM("1H 2D 4H"), SLAM("1H 2S"), SLAM("1H 2S 3S"), SLAM("1H 2NT 3C"), SLAM("1H 2NT 3C 3H"),
+    SLAM("1H 2NT 3D"), SLAM("1H 2NT 3D 3H"), SLAM("1H 2NT 3H"), SLAM("1H 2NT 3S"),
+    SLAM("1H 2NT 3S 3NT"), SLAM("1H 2NT 3NT"), SLAM("1H 3C"), SLAM("1H 3C 4C"), SLAM("1H 3D"),
+    SLAM("1H 3D 4D"), SLAM("1H 3NT"), SLAM("1S 2C 3D"), SLAM("1S 2C 3H"), SLAM("1S 2C 3NT"),
+    SLAM("1S 2C 4S"), SLAM("1S 2D 3H"), SLAM("1S 2D 3NT"), SLAM("1S 2D 4C"), SLAM("1S 2D 4S"),
+    SLAM("1S 2H 3NT"), SLAM("1S 2H 4C"), SLAM("1S 2H 4D"), SLAM("1S 2H 4H"), SLAM("1S 2H 4S"),
+    SLAM("1S 2NT 3C"), SLAM("1S 2NT 3C 3S"), SLAM("1S 2NT 3D"), SLAM("1S 2NT 3D 3S"),
+    SLAM("1S 2NT 3H"), SLAM("1S 2NT 3H 3S"), SLAM("1S 2NT 3S"), SLAM("1S 2NT 3NT"), SLAM("1S 3C"),
+    SLAM("1S 3C 4C"), SLAM("1S 3D"), SLAM("1S 3D 4D"), SLAM("1S 3H"), SLAM("1S 3H 4H"),
+    SLAM("1S 3NT"),
+};
+
+#undef SLAM
+
+const BidDispatchTable kAfterMajor("BidAfterMajorOpening", kEntries);
 
 }  // namespace
 
-int BidAfterMajorOpening(BidContext& ctx) { return kTable.Dispatch(ctx); }
+std::span<const BidDispatchSource> MajorOpeningEntries() { return kEntries; }
+int MajorOpeningKeyCount() { return kAfterMajor.KeyCount(); }
+
+int BidAfterMajorOpening(BidContext& ctx) { return kAfterMajor.Dispatch(ctx); }
 
 const BidDispatchTable& MajorOpeningTable() { return kTable; }
 
