@@ -16,13 +16,12 @@ namespace {
 using bidtest::Auction;
 using bidtest::Context;
 
-// The sequences whose rules live with the 1C and 1D, no-trump and
-// competitive rule files; they join the table with those rules.
+// The sequences whose rules live with the 1C and 1D rule files; they join
+// the table with those rules.
 const std::set<std::string> kAwaitingSharedRules = {
-    "1H 1S 1NT 2NT", "1H 1S 1NT 3S", "1H 1S 2C 2NT", "1H 1S 2D 2NT", "1H 2C 3H", "1H 2D 3H",
-    "1H 2S 3H",      "1H 3C 3H",     "1H 3D 3H",     "1H 2H 3H",     "1S 2C 3S", "1S 2D 3S",
-    "1S 2H 3S",      "1S 3C 3S",     "1S 3D 3S",     "1S 3H 3S",     "1H 2S 3NT", "1H 3C 3NT",
-    "1H 3D 3NT",     "1S 3C 3NT",    "1S 3D 3NT",    "1S 3H 3NT",
+    "1H 1S 1NT 2NT", "1H 1S 2C 2NT", "1H 1S 2D 2NT", "1H 2C 3H", "1H 2D 3H",
+    "1H 2S 3H",      "1H 3C 3H",     "1H 3D 3H",     "1H 2H 3H", "1S 2C 3S",
+    "1S 2D 3S",      "1S 2H 3S",     "1S 3C 3S",     "1S 3D 3S", "1S 3H 3S",
 };
 
 TEST(MajorOpeningDispatch, TheTableHoldsEveryStageAndSlamKeyOnce) {

@@ -1,9 +1,11 @@
 // The responder's answer to partner's 1H or 1S when the opponents have not
-// competed, and four small game rules that the dispatchers after 1H or 1S,
-// after 1C or 1D and after no trump share. The two responses are written
-// out apart: they differ in more than their suits (over 1H the 2NT raise
-// needs three hearts and 6-10 with four spades bids 1S; over 1S 2NT needs
-// four spades and 6-10 with two spades and four hearts passes).
+// competed, and small game rules that the dispatchers after 1H or 1S, after
+// 1C or 1D and after no trump share (RuleFiveDiamondsElseThreeNT, which the
+// no-trump auctions reached first, is in FitGameRules.cpp). The two
+// responses are written out apart: they differ in more than their suits
+// (over 1H the 2NT raise needs three hearts and 6-10 with four spades bids
+// 1S; over 1S 2NT needs four spades and 6-10 with two spades and four hearts
+// passes).
 #include "bridge/ai/BidRuleTable.h"
 #include "bridge/ai/bidding/uncontested/MajorTwinRows.h"
 
@@ -55,12 +57,6 @@ constexpr BidRowSource kFourSpadesWith13[] = {
     {"2", "otherwise", "-> Pass"},
 };
 
-constexpr BidRowSource kFiveDiamondsElseThreeNT[] = {
-    {"1", "len(D) >= 4", "-> 5D"},
-    {"2", "len(D) <= 2 or ourPartScore < 40", "-> 3NT"},
-    {"3", "otherwise", "-> Pass"},
-};
-
 constexpr BidRowSource kFourSpadesWith8[] = {
     {"1", "hcp >= 8", "-> 4S"},
     {"2", "otherwise", "-> Pass"},
@@ -73,7 +69,6 @@ constexpr BidRuleSource kRules[] = {
     {"After1H", kResponseToOneHeart},
     {"After1S", kResponseToOneSpade},
     {"RuleFourSpadesWith13", kFourSpadesWith13},
-    {"RuleFiveDiamondsElseThreeNT", kFiveDiamondsElseThreeNT},
     {"RuleFourSpadesWith8", kFourSpadesWith8},
 };
 
