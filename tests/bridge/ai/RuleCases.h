@@ -46,6 +46,25 @@ inline RuleRun RunRuleOn(const char* name, std::string_view hand, int weVul = 0,
           ctx.lastRule == rule ? rule->RowLabel(ctx.lastRow) : "-", ctx.decided};
 }
 
+// A hand from the ranks of each suit, by suit letter (a missing suit is a
+// void).
+inline std::string HandOf(std::map<char, std::string> suits) {
+  std::string out;
+  for (char s : std::string("SHDC")) out += s + suits[s];
+  return out;
+}
+
+// The rating the rule gives a call on the hand.
+inline int RatingOf(const char* name, std::string_view hand, const char* call, int weVul = 0,
+                    int partScore = 0) {
+  static const bid::BidAuction auction = Auction(bid::kNorth, "1H 2C X P");
+  bid::BidContext ctx = Context(auction, hand, weVul, 0, partScore);
+  const bid::BidRule* rule = bid::FindRule(name);
+  if (!rule) return -2;
+  rule->Run(ctx);
+  return ctx.ratings[size_t(bid::IndexOf(bid::ParseCall(call)))];
+}
+
 // Every rule of the rule file with that title, by name.
 inline std::set<std::string> RulesOfFile(std::string_view title) {
   std::set<std::string> names;

@@ -14,6 +14,7 @@
 namespace {
 
 using bidtest::RuleCase;
+using bidtest::HandOf;
 using bidtest::RunRuleOn;
 
 // What each rule does, by the member table: the jump-shift suits, the new
@@ -56,13 +57,6 @@ const Advance kAdvances[] = {
     {"RuleAdvanceOneSpadeAfterOneHeartThreeLevel", '-', '-', '-', '-', false, false, false, true, false, true},
     {"RuleAdvanceOneSpadeAfterOneHeartGame", '-', '-', '-', '-', false, false, false, false, false, false},
 };
-
-// A hand from the ranks of each suit (missing suits are voids).
-std::string HandOf(std::map<char, std::string> suits) {
-  std::string out;
-  for (char s : std::string("SHDC")) out += s + suits[s];
-  return out;
-}
 
 // The three suits other than spades, `first` and `second` first.
 std::string SideSuits(char first, char second = '-') {
@@ -164,7 +158,7 @@ TEST(OneSpadeAdvance, TheFirstRulePrintsAsWrittenOut) {
             "  J2 | hcp >= 17 and len(D) >= 5 | -> 3D\n"
             "  P1 | hcp <= 10 and len(S) >= 5 and shortest <= 1 and (not weVulnerable or hcp >= 6) | "
             "ourPartScore >= 40 -> 2S; ourPartScore < 10 -> 4S; otherwise -> 3S; each (decided)\n"
-            "  P2 | hcp <= 10 and len(S) >= 5 and shortest <= 1 | 4S:1, go on\n"
+            "  P2 | hcp <= 10 and len(S) >= 5 and shortest <= 1 | 4S:1\n"
             "  R | hcp 6-10 and len(S) >= 3 | -> 2S (decided)\n"
             "  N1 | hcp 6-10 and len(H) <= 3 | -> 1NT\n"
             "  N3 | balanced and len(S) = 2 and hcp 15-17 | ourPartScore >= 60 -> 1NT; otherwise -> 3NT\n"
@@ -176,7 +170,7 @@ TEST(OneSpadeAdvance, TheFirstRulePrintsAsWrittenOut) {
   EXPECT_EQ(bid::FindRule("RuleAdvanceOneSpadeAfterOneHeartGame")->Print(),
             "RuleAdvanceOneSpadeAfterOneHeartGame\n"
             "  P1 | hcp <= 10 and len(S) >= 5 and shortest <= 1 and (not weVulnerable or hcp >= 6) | -> 4S\n"
-            "  P2 | hcp <= 10 and len(S) >= 5 and shortest <= 1 | 4S:1, go on\n"
+            "  P2 | hcp <= 10 and len(S) >= 5 and shortest <= 1 | 4S:1\n"
             "  Z | otherwise | -> Pass\n");
 }
 
