@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "bridge/ai/BidEngine.h"
 #include "bridge/ai/BidRule.h"
@@ -103,6 +104,43 @@ inline void ExpectEveryRowReached(const std::set<std::string>& names,
       EXPECT_TRUE(rows != reached.end() && rows->second.count(rule->RowLabel(r)))
           << name << " row " << rule->RowLabel(r) << " is reached by no case";
   }
+}
+
+// A probe of one row: a hand that ends on it in every rule that keeps the
+// row.
+struct Probe {
+  const char* row;
+  std::string hand;
+  const char* call;  // the call the row chooses; null for a go-on row
+  const char* lesser = nullptr;  // the call a go-on row rates 2
+  int weVulnerable = 0;
+  int ourPartScore = 0;
+};
+
+// Runs every probe whose row the rule keeps; the rule's rows must all be
+// probed.
+inline void ProbeRule(const char* name, const std::vector<Probe>& probes) {
+  SCOPED_TRACE(name);
+  const bid::BidRule* rule = bid::FindRule(name);
+  ASSERT_NE(rule, nullptr);
+  SCOPED_TRACE(rule->Print());
+  std::set<std::string> rows, probed;
+  for (int r = 0; r < rule->RowCount(); ++r) rows.insert(rule->RowLabel(r));
+  for (const Probe& p : probes) {
+    if (!rows.count(p.row)) continue;
+    SCOPED_TRACE(std::string("row ") + p.row + " " + p.hand);
+    probed.insert(p.row);
+    if (p.call) {
+      bidtest::RuleRun ran = RunRuleOn(name, p.hand, p.weVulnerable, p.ourPartScore);
+      EXPECT_EQ(ran.row, p.row);
+      EXPECT_EQ(ran.call, p.call);
+      EXPECT_EQ(ran.decided, 0);
+    }
+    if (p.lesser) {
+      EXPECT_EQ(RatingOf(name, p.hand, p.lesser, p.weVulnerable, p.ourPartScore), 2);
+    }
+  }
+  EXPECT_EQ(probed, rows);
 }
 
 }  // namespace bidtest

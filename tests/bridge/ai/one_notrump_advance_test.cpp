@@ -4,7 +4,6 @@
 // that only rate a lesser call and go on are probed by that rating.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,43 +12,10 @@
 namespace {
 
 using bidtest::HandOf;
+using bidtest::Probe;
 using bidtest::RatingOf;
+using bidtest::ProbeRule;
 using bidtest::RunRuleOn;
-
-struct Probe {
-  const char* row;
-  std::string hand;
-  const char* call;  // the call the row chooses; null for a go-on row
-  const char* lesser = nullptr;  // the call a go-on row rates 2
-  int weVulnerable = 0;
-  int ourPartScore = 0;
-};
-
-// Runs every probe whose row the rule keeps; the rule's rows must all be
-// probed.
-void ProbeRule(const char* name, const std::vector<Probe>& probes) {
-  SCOPED_TRACE(name);
-  const bid::BidRule* rule = bid::FindRule(name);
-  ASSERT_NE(rule, nullptr);
-  SCOPED_TRACE(rule->Print());
-  std::set<std::string> rows, probed;
-  for (int r = 0; r < rule->RowCount(); ++r) rows.insert(rule->RowLabel(r));
-  for (const Probe& p : probes) {
-    if (!rows.count(p.row)) continue;
-    SCOPED_TRACE(std::string("row ") + p.row + " " + p.hand);
-    probed.insert(p.row);
-    if (p.call) {
-      bidtest::RuleRun ran = RunRuleOn(name, p.hand, p.weVulnerable, p.ourPartScore);
-      EXPECT_EQ(ran.row, p.row);
-      EXPECT_EQ(ran.call, p.call);
-      EXPECT_EQ(ran.decided, 0);
-    }
-    if (p.lesser) {
-      EXPECT_EQ(RatingOf(name, p.hand, p.lesser, p.weVulnerable, p.ourPartScore), 2);
-    }
-  }
-  EXPECT_EQ(probed, rows);
-}
 
 TEST(OneNotrumpAdvance, AfterTheirOpeningAndAPass) {
   const std::vector<Probe> probes = {
