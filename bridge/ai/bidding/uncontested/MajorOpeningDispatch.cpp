@@ -415,6 +415,6 @@ int MajorOpeningKeyCount() { return kAfterMajor.KeyCount(); }
 
 int BidAfterMajorOpening(BidContext& ctx) { return kAfterMajor.Dispatch(ctx); }
 
-const BidDispatchTable& MajorOpeningTable() { return kTable; }
+const BidDispatchTable& MajorOpeningTable() { return kAfterMajor; }
 
 }  // namespace bid
