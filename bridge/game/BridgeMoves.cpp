@@ -45,6 +45,30 @@ MoveResult ApplyMove(BridgeMatchRecord& match, const BridgeMove& move) {
   }
 }
 
+BridgeMatchState StepBackTo(BridgeMatchRecord& match, BridgeMatchState target) {
+  while (match.GetState() != target) {
+    const BridgeMatchState before = match.GetState();
+    if (match.StepBack() == before) break;
+  }
+  return match.GetState();
+}
+
+bool CanReplayCards(const BridgeMatchRecord& match) {
+  if (match.GetDealCount() == 0 || match.GetAuctionCount() == 0 || match.GetPlayCount() == 0) {
+    return false;
+  }
+  if (!match.GetCurrentAuction().IsOver()) return false;
+  static const BridgeSeat kSeats[4] = {BridgeSeat::North, BridgeSeat::East, BridgeSeat::South,
+                                       BridgeSeat::West};
+  for (BridgeSeat seat : kSeats) {
+    BridgeHand played = match.GetCurrentPlay().GetHand(seat);
+    if (played.ReturnPlayedCards().IsDifferent(match.GetCurrentDeal().GetHand(seat))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 BridgeMatchState RunToWait(BridgeMatchRecord& match) {
   while (!match.GetState().IsWaiting()) {
     const BridgeMatchState before = match.GetState();

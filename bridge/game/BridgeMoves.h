@@ -21,6 +21,15 @@ enum class MoveResult : uint8_t {
 MoveResult ApplyMove(BridgeMatchRecord& match, const BridgeMove& move);
 // The seat whose call or card the match waits for; none in other states.
 BridgeSeat SeatToAct(const BridgeMatchRecord& match);
+// Steps the match back until it stands in `target`, stopping as well when a
+// step changes nothing (it never goes back past DealDue); returns the state
+// reached. The table's New Deal, New Auction and Replay Cards use it.
+BridgeMatchState StepBackTo(BridgeMatchRecord& match, BridgeMatchState target);
+// Replay Cards is allowed: a deal and a finished auction, and a recorded
+// card play that belongs to the current deal (its hands, with their played
+// cards returned, are the deal's).
+bool CanReplayCards(const BridgeMatchRecord& match);
+
 // Advances through the automatic steps up to the next waiting state (or a
 // state Advance leaves as it is); returns it.
 BridgeMatchState RunToWait(BridgeMatchRecord& match);

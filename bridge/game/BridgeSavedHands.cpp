@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bridge/game/BridgeDeal.h"
 #include "platform/Files.h"
 
 std::string BridgeSavedHand::GetName() const {
@@ -127,5 +128,33 @@ SaveHandResult SaveHand(const std::string& folder, const std::string& name, uint
 }
 
 bool DeleteSavedHand(const std::string& path) { return plat::RemoveFile(path); }
+
+BridgeDealPreview PreviewDeal(uint32_t seed) {
+  static const BridgeSeat kSeats[4] = {BridgeSeat::South, BridgeSeat::West, BridgeSeat::North,
+                                       BridgeSeat::East};
+  static const char* const kRanks[14] = {"",  "2", "3", "4", "5", "6", "7",
+                                         "8", "9", "10", "J", "Q", "K", "A"};
+  // The preview draws its own deal without disturbing the table's stream.
+  const uint32_t kept = GetRandomState();
+  SeedRandom(seed);
+  BridgeDeal deal;
+  deal.Shuffle();
+  SetRandomState(kept);
+  BridgeDealPreview preview;
+  for (int32_t s = 0; s < 4; ++s) {
+    const BridgeHand hand = deal.GetHand(kSeats[s]);
+    for (int32_t suit = 0; suit < 4; ++suit) {
+      std::string& row = preview.rows[s][suit];
+      const BridgeHolding holding = hand.GetHolding(BridgeSuit::FromSetIndex(suit));
+      for (uint8_t rank = 13; rank >= 1; --rank) {
+        if (!holding.HasRank(BridgeRank(rank))) continue;
+        if (!row.empty()) row += " ";
+        row += kRanks[rank];
+      }
+      if (row.empty()) row = "--";
+    }
+  }
+  return preview;
+}
 
 }  // namespace bridge

@@ -74,4 +74,12 @@ SaveHandResult SaveHand(const std::string& folder, const std::string& name, uint
                         bool replace);
 bool DeleteSavedHand(const std::string& path);
 
+// The preview of a seed's deal: for South, West, North and East, one row
+// per suit (spades, hearts, diamonds, clubs) of the ranks held from the ace
+// down, separated by spaces, the ten written "10"; "--" for a void.
+struct BridgeDealPreview {
+  std::string rows[4][4];  // [South, West, North, East][spades .. clubs]
+};
+BridgeDealPreview PreviewDeal(uint32_t seed);
+
 }  // namespace bridge

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bridge/game/BridgeDeal.h"
 #include "bridge/game/BridgeSavedHands.h"
 #include "platform/Files.h"
 #include "tests/support/TestEnvironment.h"
@@ -97,4 +98,15 @@ TEST(BridgeSavedHands, AHundredHands) {
   EXPECT_EQ(bridge::ListSavedHands("user4").size(), 100u);
   EXPECT_TRUE(bridge::DeleteSavedHand("user4\\bhand42.sav"));
   EXPECT_EQ(bridge::ListSavedHands("user4").size(), 99u);
+}
+
+TEST(BridgeSavedHands, PreviewOfADeal) {
+  bridge::SeedRandom(77);
+  const bridge::BridgeDealPreview preview = bridge::PreviewDeal(0);
+  EXPECT_EQ(bridge::GetRandomState(), 77u);  // the table's stream is left alone
+  EXPECT_EQ(preview.rows[0][0], "K J 10 2");  // South's spades
+  EXPECT_EQ(preview.rows[0][3], "J 10 3");
+  EXPECT_EQ(preview.rows[1][1], "A K Q 10 9 7");  // West's hearts
+  EXPECT_EQ(preview.rows[2][3], "A K Q 7 5");     // North's clubs
+  EXPECT_EQ(preview.rows[3][1], "2");             // East's hearts
 }

@@ -79,3 +79,45 @@ TEST(BridgeMoves, RefusesWhatThePlayerCouldNotDo) {
     }
   }
 }
+
+TEST(BridgeMoves, TheTableCommandsStepBack) {
+  std::mt19937 random(3);
+  BridgeSimulation sim(RandomLegalChooser([&] { return static_cast<uint32_t>(random()); }));
+  sim.StartRubber(false, BridgeSeat::North);
+  BridgeMatchRecord& match = sim.Match();
+  EXPECT_FALSE(bridge::CanReplayCards(match));
+  // A deal with a contract, stopped in the middle of the play.
+  ASSERT_EQ(bridge::ApplyMove(match, BridgeMove::Deal(8)), bridge::MoveResult::kApplied);
+  bridge::RunToWait(match);
+  ASSERT_EQ(bridge::ApplyMove(match, BridgeMove::Bid(BridgeCall(BridgeLevel::Two,
+                                                                BridgeStrain::Spades))),
+            bridge::MoveResult::kApplied);
+  bridge::RunToWait(match);
+  EXPECT_FALSE(bridge::CanReplayCards(match));  // during the auction
+  for (int i = 0; i < 3; ++i) {
+    bridge::ApplyMove(match, BridgeMove::Bid(BridgeCall::Pass));
+    bridge::RunToWait(match);
+  }
+  for (int i = 0; i < 9; ++i) {
+    const BridgeMove move = RandomLegalChooser([&] { return static_cast<uint32_t>(random()); })(
+        match, bridge::SeatToAct(match));
+    ASSERT_EQ(bridge::ApplyMove(match, move), bridge::MoveResult::kApplied);
+    bridge::RunToWait(match);
+  }
+  EXPECT_TRUE(bridge::CanReplayCards(match));
+  // Replay Cards: back to the play set up, every card in its hand again.
+  EXPECT_EQ(bridge::StepBackTo(match, BridgeMatchState::PlayStarted),
+            BridgeMatchState::PlayStarted);
+  EXPECT_EQ(match.GetPlayCount(), 1);
+  EXPECT_EQ(match.GetCurrentPlay().GetHand(BridgeSeat::East).GetHeldCount(), 13);
+  // New Auction: the same deal, no call.
+  const BridgeDeal deal = match.GetCurrentDeal();
+  EXPECT_EQ(bridge::StepBackTo(match, BridgeMatchState::AuctionStarted),
+            BridgeMatchState::AuctionStarted);
+  EXPECT_EQ(match.GetPlayCount(), 0);
+  EXPECT_EQ(match.GetCurrentDeal(), deal);
+  // New Deal: the deal goes; stepping back stops at DealDue.
+  EXPECT_EQ(bridge::StepBackTo(match, BridgeMatchState::DealDue), BridgeMatchState::DealDue);
+  EXPECT_EQ(match.GetDealCount(), 0);
+  EXPECT_EQ(bridge::StepBackTo(match, BridgeMatchState::AwaitCall), BridgeMatchState::DealDue);
+}
