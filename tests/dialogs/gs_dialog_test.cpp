@@ -47,6 +47,40 @@ class GSDialogTest : public DialogWorld {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
   }
+  // A game of three topics with two page pieces each (from `firstPiece`, the
+  // boxes' two before them): the tab labels, every piece whole, and each tab
+  // showing its own two pieces only. Returns the dialog.
+  GSDialog* ExpectThreeTopicPages(int32_t game, const char* const (&labels)[3],
+                                    int32_t firstPiece, const std::string& shot) {
+    Enter(game);
+    GSDialog* d = Open(game);
+    EXPECT_NE(d, nullptr);
+    if (d == nullptr || d->tabCount != 3 || d->texts.size() != 8u) {
+      ADD_FAILURE() << "game " << game << ": not three topics of two texts";
+      return d;
+    }
+    for (int32_t i = 0; i < 3; ++i) EXPECT_STREQ(d->tabs[i]->GetLabel()->GetText(), labels[i]);
+    for (int32_t n = firstPiece - 2; n <= firstPiece + 5; ++n) {
+      EXPECT_EQ(Count(GettingStartedText(), "#" + std::to_string(n) + "#"), 2u) << n;
+      EXPECT_LE(GetPiece(n).size(), 408u) << n;
+    }
+    // Each tab shows its own two pieces (texts 2-7 after the boxes' two).
+    for (int32_t tab = 0; tab < 3; ++tab) {
+      if (tab > 0) {
+        d->tabs[tab - 1]->Uncheck();
+        d->tabs[tab]->Check();
+      }
+      Frames(2);
+      for (int32_t k = 2; k < 8; ++k)
+        EXPECT_EQ(d->texts[static_cast<size_t>(k)]->IsShown(), (k - 2) / 2 == tab) << tab << k;
+      EXPECT_STREQ(d->texts[static_cast<size_t>(2 + 2 * tab)]->GetText(),
+                   GetPiece(firstPiece + 2 * tab).c_str());
+      if (std::getenv("VARDEK_SHOTS") != nullptr)
+        Backend().WritePng(std::string(std::getenv("VARDEK_SHOTS")) + "/gs_" + shot + "_" +
+                                std::to_string(tab) + ".png");
+    }
+    return d;
+  }
 };
 
 // Whatever the pointer rests on, the help line shows the whole help.
@@ -118,58 +152,15 @@ TEST_F(GSDialogTest, SolitaireHasOneTopicAndItsPages) {
 }
 
 TEST_F(GSDialogTest, EuchreExplainsTheGameTheTricksAndTheScore) {
-  Enter(6);
-  GSDialog* d = Open(6);
-  ASSERT_EQ(d->tabCount, 3);
-  const char* labels[] = {"Getting Started", "Trick Play", "Scoring"};
-  for (int32_t i = 0; i < 3; ++i) EXPECT_STREQ(d->tabs[i]->GetLabel()->GetText(), labels[i]);
-  ASSERT_EQ(d->texts.size(), 8u);
+  const char* const labels[] = {"Getting Started", "Trick Play", "Scoring"};
+  GSDialog* d = ExpectThreeTopicPages(6, labels, 802, "euchre");
+  ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->pictures.size(), 2u);
-  for (int32_t n = 800; n <= 807; ++n) {
-    EXPECT_EQ(Count(GettingStartedText(), "#" + std::to_string(n) + "#"), 2u) << n;
-    EXPECT_LE(GetPiece(n).size(), 408u) << n;
-  }
-  // Each tab shows its own two pieces (texts 2-7 after the boxes' two).
-  for (int32_t tab = 0; tab < 3; ++tab) {
-    if (tab > 0) {
-      d->tabs[tab - 1]->Uncheck();
-      d->tabs[tab]->Check();
-    }
-    Frames(2);
-    for (int32_t k = 2; k < 8; ++k)
-      EXPECT_EQ(d->texts[static_cast<size_t>(k)]->IsShown(), (k - 2) / 2 == tab) << tab << k;
-    EXPECT_STREQ(d->texts[static_cast<size_t>(2 + 2 * tab)]->GetText(),
-                 GetPiece(802 + 2 * tab).c_str());
-    if (std::getenv("VARDEK_SHOTS") != nullptr)
-      Backend().WritePng(std::string(std::getenv("VARDEK_SHOTS")) + "/gs_euchre_" +
-                         std::to_string(tab) + ".png");
-  }
 }
 
 TEST_F(GSDialogTest, BridgeExplainsTheAuctionThePlayAndTheScore) {
-  Enter(10);
-  GSDialog* d = Open(10);
-  ASSERT_NE(d, nullptr);
-  ASSERT_EQ(d->tabCount, 3);
-  const char* labels[] = {"Getting Started", "Rules", "Scoring"};
-  for (int32_t i = 0; i < 3; ++i) EXPECT_STREQ(d->tabs[i]->GetLabel()->GetText(), labels[i]);
-  ASSERT_EQ(d->texts.size(), 8u);
-  for (int32_t n = 400; n <= 407; ++n) {
-    EXPECT_EQ(Count(GettingStartedText(), "#" + std::to_string(n) + "#"), 2u) << n;
-    EXPECT_LE(GetPiece(n).size(), 408u) << n;
-  }
-  for (int32_t tab = 0; tab < 3; ++tab) {
-    if (tab > 0) {
-      d->tabs[tab - 1]->Uncheck();
-      d->tabs[tab]->Check();
-    }
-    Frames(2);
-    EXPECT_STREQ(d->texts[static_cast<size_t>(2 + 2 * tab)]->GetText(),
-                 GetPiece(402 + 2 * tab).c_str());
-    if (std::getenv("VARDEK_SHOTS") != nullptr)
-      Backend().WritePng(std::string(std::getenv("VARDEK_SHOTS")) + "/gs_bridge_" +
-                         std::to_string(tab) + ".png");
-  }
+  const char* const labels[] = {"Getting Started", "Rules", "Scoring"};
+  ExpectThreeTopicPages(10, labels, 402, "bridge");
 }
 
 // On every page of every game whose pages are written, each text shows
