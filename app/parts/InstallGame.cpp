@@ -1,5 +1,6 @@
 #include "app/parts/InstallGame.h"
 
+#include "bridge/table/RoomBridge.h"
 #include "dialogs/DialogHooks.h"
 #include "games/family/gofish/FishRoom.h"
 #include "games/poker/RoomPoker.h"
@@ -48,6 +49,7 @@ void InstallGame() {
   InstallGinRoom();
   AddNetworkGame(kNetGameGinRummy, MakeGinZARN);
   InstallMemoryRoom();
+  InstallBridgeRoom();
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

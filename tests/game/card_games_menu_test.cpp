@@ -49,7 +49,7 @@ TEST_F(CardGamesMenuTest, TheLobbyOffersThePlayableCardGamesAndGreysTheOthers) {
   const Case cases[] = {
       {"Hearts", 40069, true},    {"Spades", 40056, true}, {"Euchre", 40067, true},
       {"Gin Rummy", 40068, true},
-      {"Bridge", 40064, false},   {"War", 40075, true},    {"Go Fish", 40114, true},
+      {"Bridge", 40064, true},    {"War", 40075, true},    {"Go Fish", 40114, true},
       {"Old Maid", 40071, true},  {"Pinochle", 40110, true}, {"Poker", 40072, true},
       {"Cribbage", 40066, true},
       {"Memory Match", 40111, true},

@@ -83,6 +83,7 @@ constexpr RoomPicture kRoomPictures[] = {
     {kRoomEuchre, "euchre-table.png", 12000, 0},
     {kRoomPinochle, "pinochle-table.png", 12000, 0},
     {kRoomPoker, "poker-table.png", 12000, 0},
+    {kRoomBridge, "bridge-table.png", 15000, 0},
     {kRoomMemoryMatch, "memory-table.png", 8000, 0},
     {kRoomDavivudAveze, "davivud-table.png", 8000, plat::VK_RETURN},
     {kRoomZivodeRazir, "zivode-table.png", 8000, 0},

@@ -33,6 +33,7 @@ const std::vector<Recipe>& AllRecipes() {
       {"spades", &AddSpadesResources},
       {"euchre", &AddEuchreResources},
       {"pinochle", &AddPinochleResources},
+      {"bridge", &AddBridgeResources},
       {"family", &AddFamilyResources},
       {"gofish", &AddGoFishResources},
       {"poker", &AddPokerResources},

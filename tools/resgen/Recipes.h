@@ -51,6 +51,7 @@ void AddPokerResources(ResourceSet& set);
 void AddCrazyEightsResources(ResourceSet& set);
 void AddEuchreResources(ResourceSet& set);
 void AddPinochleResources(ResourceSet& set);
+void AddBridgeResources(ResourceSet& set);
 void AddFamilyResources(ResourceSet& set);
 void AddGoFishResources(ResourceSet& set);
 void AddCribbageResources(ResourceSet& set);

@@ -37,6 +37,7 @@ constexpr uint32_t kComputersMarchSound = 4031;
 constexpr int kTrayWidth = 170, kTrayHeight = 155;
 constexpr int kBoardWidth = 160, kBoardHeight = 70;
 constexpr int kTrumpSize = 22;
+constexpr int kSuitPictureSize = 13;
 constexpr double kSoundPeak = 0.6;
 
 // Euchre's suits (0 spades, 1 clubs, 2 diamonds, 3 hearts) as drawn shapes.
@@ -80,14 +81,14 @@ Image DiscardTray() {
   return image;
 }
 
-// The small trump picture on the score board.
-Image TrumpPicture(int suit) {
-  Canvas c(kTrumpSize, kTrumpSize);
-  c.RoundedRectPath(0.5, 0.5, kTrumpSize - 1, kTrumpSize - 1, 4);
-  c.FillLinear(0, 0, 0, kTrumpSize, {{0, Hex(0xFFFFFF)}, {1, Hex(0xE8E2D2)}}, true);
-  c.Stroke(Hex(0x5A4A2A), 1);
-  DrawSuit(c, suit, kTrumpSize / 2.0, kTrumpSize / 2.0, 15, SuitInk(suit));
-  return DitheredPicture(c, kTrumpViews[suit]);
+// The small suit pictures the trick tables share: a suit on a clear
+// ground, 13 pixels, drawn 4 right of and 3 below the view's place. The
+// Euchre score board shows its trump on a white card under it; Bridge's
+// call box lays them over the blanks of its bid buttons.
+Sprite TrumpPicture(int suit) {
+  Canvas c(kSuitPictureSize, kSuitPictureSize);
+  DrawSuit(c, suit, kSuitPictureSize / 2.0, kSuitPictureSize / 2.0, 12, SuitInk(suit));
+  return Sprite::Single(DitheredPicture(c, kTrumpViews[suit]), 4, 3);
 }
 
 // The score board: a framed panel with a white card for the trump picture,
@@ -101,6 +102,10 @@ Image ScoreBoard(bool space) {
   else
     c.FillLinear(0, 0, 0, kBoardHeight, {{0, Hex(0xB9844E)}, {1, Hex(0x7E5028)}}, true);
   c.Stroke(space ? Hex(0x3A4250) : Hex(0x3E2410), 2);
+  // The white card the trump picture stands on (at 13, 11).
+  c.RoundedRectPath(13.5, 11.5, kTrumpSize - 1, kTrumpSize - 1, 4);
+  c.FillLinear(0, 11, 0, 11 + kTrumpSize, {{0, Hex(0xFFFFFF)}, {1, Hex(0xE8E2D2)}}, true);
+  c.Stroke(Hex(0x5A4A2A), 1);
   // The plate behind the side's name, and the windows of the counts.
   c.RoundedRectPath(36.5, 7.5, 116, 19, 3);
   c.FillLinear(0, 7, 0, 26, {{0, Hex(0xF6EED6)}, {1, Hex(0xE2D6B4)}}, true);
@@ -172,8 +177,7 @@ void AddEuchreResources(ResourceSet& set) {
   set.AddSprite(main, kDiscardTrayView, "euchre discard tray", Sprite::Single(DiscardTray()));
   for (int suit = 0; suit < 4; ++suit)
     set.AddSprite(main, kTrumpViews[suit],
-                  std::string("euchre ") + kSuitNames[suit] + " trump picture",
-                  Sprite::Single(TrumpPicture(suit)));
+                  std::string("small ") + kSuitNames[suit] + " picture", TrumpPicture(suit));
   set.AddSprite(main, kBoardView, "euchre score board", Sprite::Single(ScoreBoard(false)));
   set.AddSprite(main, kSpaceBoardView, "euchre space score board",
                 Sprite::Single(ScoreBoard(true)));

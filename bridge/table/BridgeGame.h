@@ -1,0 +1,275 @@
+// The Bridge table: the match record of the deals, auctions, plays and
+// rubbers, the deck's 52 card pictures, the four seats (the signed-in
+// player South at the bottom, computer characters West, North and East),
+// the dialogs of the auction and the score, and the flags the room script
+// reads. The room script (RoomBridge) runs Step for each of its states: it
+// reads the match state, shows what it stands for and waits for the next
+// call or card.
+//
+// Every call and card is a BridgeMove through SendMove, whether it comes
+// from the call box, a card under the mouse or the computer player: the
+// move is checked by the one move path (bridge::ApplyMove) before the match
+// takes it. One table exists while the Bridge room is up (TheBridgeGame()).
+//
+// Main thread only.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "bridge/game/BridgeMatchRecord.h"
+#include "bridge/game/BridgeMove.h"
+#include "bridge/game/BridgeScoreRecord.h"
+#include "games/tricks/TrickDealScript.h"
+#include "games/tricks/TrickTable.h"
+
+class BoardRoom;
+class BridgeAuctionDialog;
+class BridgeCallDialog;
+class BridgePlaySummaryDialog;
+class BridgeRubberScoreDialog;
+class kivScript;
+class kivView;
+
+namespace bridge {
+
+// The Bridge options of the signed-in player's game block 10.
+constexpr int32_t kGameBlock = 10;
+constexpr size_t kRankOrderOffset = 0, kDummyOptionOffset = 4, kGameOptionOffset = 20;
+enum DummyOption : int32_t { kNeverDummy = 0, kCanBeDummy = 1, kDoubleDummy = 2 };
+
+// A table position (0 bottom South, 1 left West, 2 top North, 3 right East)
+// and its compass seat.
+BridgeSeat SeatOfPosition(int32_t position);
+int32_t PositionOfSeat(BridgeSeat seat);
+// The picture code of a Bridge card and back.
+Card TrickCardOf(BridgeCard card);
+BridgeCard BridgeCardOf(Card card);
+
+}  // namespace bridge
+
+class BridgeGame : public TrickTable, public TrickDealer {
+ public:
+  // The room script's states (the dispatcher and its handlers).
+  enum State : int32_t {
+    kStart = 0,
+    kDispatch = 1,
+    kNewMatch = 2,
+    kAdvance = 3,
+    kNewRubber = 4,
+    kRubberStarted = 5,
+    kNextDeal = 9,
+    kDeal = 10,
+    kDealt = 11,
+    kAuctionStarted = 12,
+    kAwaitCall = 13,
+    kUserCalls = 14,
+    kCallReceived = 15,
+    kComputerCalls = 16,
+    kSayLevel = 17,
+    kSayStrain = 18,
+    kAddCall = 19,
+    kCallAdded = 20,
+    kContractReached = 21,
+    kPassedOut = 22,
+    kReturnCards = 23,
+    kPlayStarted = 24,
+    kAwaitLead = 27,
+    kUserLeads = 28,
+    kComputerLeads = 29,
+    kLeadReceived = 30,
+    kAfterLead = 31,
+    kDummyDown = 32,
+    kNextTrick = 33,
+    kAwaitCard = 34,
+    kUserPlays = 35,
+    kComputerPlays = 36,
+    kCardReceived = 37,
+    kCardPlayed = 38,
+    kTrickComplete = 39,
+    kDealScored = 40,
+    kShowHands = 41,
+    kWinAnimation = 42,
+    kScoreSheet = 43,
+    kScoreSheetClosed = 44,
+    kDealSound = 46,
+    kGatherTrick = 47,
+    kHideTrick = 48,
+  };
+  static constexpr int32_t kPersonKind = 0, kComputerKind = 1;
+  static constexpr int32_t kDummyMarkerView = 27637, kSeatBadgeView = 25241;
+  static constexpr int32_t kDealtSound = 4001;
+
+  explicit BridgeGame(BoardRoom& room);
+  ~BridgeGame() override;
+
+  // --- TrickTable ---
+  const CardList& HandOf(int32_t position) const override;
+  bool ShowsFaces(int32_t position) const override;
+  bool IsAscending() const override;
+  const trick::SeatGeometry& SideGeometry(int32_t side) const override;
+  bool SoundsDealTo(int32_t position) const override;
+
+  // --- TrickDealer ---
+  int32_t DealStarts() override;
+  void DealOneCard(int32_t receiver, kivScript& script) override;
+  bool CardsLeftToDeal() const override;
+  int32_t NextReceiver(int32_t receiver) const override;
+  void DealEnds(kivScript& script) override;
+
+  // --- The room script ---
+  void Step(kivScript& script, int32_t state);
+  kivScript* Script() const;
+  int32_t ScriptState() const;
+
+  // --- Seats ---
+  // The deck, the four seats (once) and their markers; the flags cleared.
+  void SetUpTable();
+  BridgeSeat GetSeatForRole(int32_t position) const { return bridge::SeatOfPosition(position); }
+  int32_t SeatToPosition(BridgeSeat seat) const { return bridge::PositionOfSeat(seat); }
+  // Person (0) or computer (1) by the seat's character.
+  int32_t KindOf(int32_t position) const;
+  bool IsLocalPerson(int32_t position) const { return KindOf(position) == kPersonKind; }
+  // The computer player's strength for the seat's character (1-3).
+  int32_t StrengthOf(int32_t position) const;
+  // The seats follow their characters after the Players dialog.
+  void SyncSeatsFromCharacters();
+  BoardCharacter* PlayerCharacter(int32_t position) const { return Character(position); }
+  // Dummy's marker shown and its flag set.
+  void SetDummy(int32_t position, bool on);
+  bool IsDummy(int32_t position) const { return dummy[static_cast<size_t>(position & 3)]; }
+
+  // --- Options ---
+  int32_t DummyOption() const;
+  int32_t GameOption() const;
+
+  // --- Hands and cards ---
+  // Every hand shown as the table stands: faces where the rules show them.
+  void RefreshHandFaces();
+  // The deal's hands laid out at once, face up when `allFaceUp`.
+  void LayHandsFromDeck(bool allFaceUp);
+  void ReturnAllCards();
+  // The screen back to an empty table (the match record is not touched).
+  void ResetTable();
+  // The person may handle the card now: no deal runs, the table asked for
+  // a card and the card belongs to the seat to play.
+  bool CanHumanPlayCard(Card card) const;
+  // The person's card: played when legal, else "You must follow suit".
+  void HumanPlays(Card card);
+  bool IsLegalCard(Card card) const;
+
+  // --- Moves ---
+  // Applies a move the way every move comes: a call or card is noted and
+  // the room script takes it at its next step.
+  void SendMove(const BridgeMove& move);
+  void HandleMessage(const BridgeMove& move);
+  // The call box's button: the person's call (Ctrl and Shift toggle the
+  // seed line).
+  void HumanCalls(int32_t callIndex, bool toggleSeed);
+
+  // --- Dialogs ---
+  void ShowAuction(bool show);
+  void ShowAuctionModal(bool show);
+  void ShowPlaySummary(bool show);
+  void RefreshPlaySummary();
+  void ShowRubberScore(bool show);
+  void ShowRubberScoreModal(bool show);
+  void RefreshRubberScores();
+  void ShowCallBox(bool show, bool right);
+  // The end-of-deal sheet's OK (or a hidden sheet that waited): the hands
+  // emptied, the contract hidden, the room script woken.
+  void ScoreSheetClosed();
+
+  // --- Menu actions ---
+  void NewGame();
+  void DoShowAuction();
+  void DoNewDeal();
+  void DoNewAuction();
+  void DoReplayCards();
+  void DoSaveHand();
+  // From the menu (`fromMenu`), or with the chosen hand's seed.
+  void DoRestoreHand(bool fromMenu, uint32_t seed = 0);
+  void HandleCommand(int32_t command);
+
+  // --- Saved game ---
+  void SaveScoreRecord();
+  void RestoreScoreRecord();
+  uint8_t* SaveBlock() { return saveBlock; }
+  static bool CheckSavedBlock(const uint8_t* bytes, size_t size);
+
+  // --- Questions ---
+  bool IsPreGame() const { return inProgress == 0; }
+  bool IsWaitingForUser() const;
+  void SettingsChanged();
+  // Statistics of the deal just scored (taken back with `undo`).
+  void UpdateStatistics(bool undo);
+
+  BridgeMatchRecord match;
+  uint32_t dealSeed = 0;
+  BridgeCall lastCall;
+  BridgeCard lastCard;
+  int32_t inProgress = 0;
+  int32_t showSeed = 0;
+  int32_t scoreSheetWait = 0;
+  int32_t dealing = 0;
+  int32_t restorePending = 0;
+  int32_t humanMayPlay = 0;
+  // The current player: the position that must call or play now.
+  int32_t current = 0;
+  BridgePlaySummaryDialog* contract = nullptr;
+  BridgeCallDialog* callBoxLeft = nullptr;
+  BridgeCallDialog* callBoxRight = nullptr;
+  BridgeRubberScoreDialog* rubberScore = nullptr;
+  BridgeRubberScoreDialog* rubberScoreModal = nullptr;
+  BridgeAuctionDialog* auction = nullptr;
+  BridgeAuctionDialog* auctionModal = nullptr;
+
+ private:
+  void Arm(int32_t state, int32_t ticks) const;
+  // The script enters `state` when something wakes it.
+  void Wait(int32_t state) const;
+  int32_t ShortDelay() const;
+  int32_t PauseDelay() const;
+  BoardRoom& room;
+
+  // The handlers of the room script's states.
+  void Dispatch(kivScript& script);
+  void NewRubber();
+  void NextDeal();
+  void Deal(kivScript& script);
+  void Dealt();
+  void AwaitCall();
+  void ComputerCall();
+  void CallReceived();
+  void SayLevel(kivScript& script);
+  void SayStrain(kivScript& script);
+  void AddCall();
+  void PlayStarted();
+  void AwaitCard(bool lead);
+  bool HumanPlaysFor(BridgeSeat seat) const;
+  void ComputerPlay();
+  void CardReceived(bool lead);
+  void DummyDown();
+  void TrickComplete();
+  void GatherTrick(kivScript& script);
+  void HideTrick();
+  void CommentOnHand(kivScript& script);
+  void PlayWinAnimation(kivScript& script);
+  void ShowScoreSheet();
+  void SetCurrent(int32_t position);
+  // The cards of the current trick on the table, each at its seat.
+  void ClearPlayedCards();
+
+  bool seated = false;
+  std::array<bool, 4> dummy{};
+  std::array<Card, 4> played{};
+  std::array<kivView*, 4> dummyMarkers{};  // owned
+  std::array<kivView*, 4> seatBadges{};    // owned
+  mutable std::array<CardList, 4> handCache;
+  int32_t dealer = 0;     // the position dealing now
+  int32_t dealtCount = 0;  // cards dealt of the current deal
+  uint8_t saveBlock[BridgeScoreRecord::kSize] = {};
+};
+
+// The Bridge table while the Bridge room exists, else null.
+BridgeGame* TheBridgeGame();
