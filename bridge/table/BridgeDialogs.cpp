@@ -31,14 +31,6 @@ kivText* Text(kivPlane* plane, const char* s, int32_t font, int32_t x, int32_t y
   return t;
 }
 
-void ShowIf(kivFeature* f, bool on) {
-  if (!f) return;
-  if (on)
-    f->Show();
-  else
-    f->Hide();
-}
-
 void SetText(kivText* t, const std::string& s) {
   if (t) t->SetText(s.c_str());
 }
@@ -52,6 +44,16 @@ std::string SeedLine(const BridgeGame& game) {
 bool SeedShown(const BridgeGame& game) { return game.showSeed != 0; }
 
 }  // namespace
+
+using bridge::ShowIf;
+
+void bridge::ShowIf(kivFeature* f, bool on) {
+  if (!f) return;
+  if (on)
+    f->Show();
+  else
+    f->Hide();
+}
 
 // --- The call box ------------------------------------------------------------------
 

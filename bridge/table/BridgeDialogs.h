@@ -17,8 +17,14 @@
 
 class BridgeGame;
 class kivEvent;
+class kivFeature;
 class kivText;
 class kivView;
+
+namespace bridge {
+// Shows or hides the feature (nothing for null).
+void ShowIf(kivFeature* feature, bool on);
+}  // namespace bridge
 
 class BridgeCallButton : public kivButton {
  public:

@@ -229,7 +229,12 @@ void BridgeGame::Deal(kivScript& script) {
     script.SetTicks(0);
     return;
   }
-  match.NewDealFromClock(&dealSeed);
+  if (seedSource) {
+    dealSeed = seedSource();
+    match.NewDeal(dealSeed);
+  } else {
+    match.NewDealFromClock(&dealSeed);
+  }
   PlayTableSound(kDealtSound, &script);
 }
 

@@ -103,6 +103,11 @@ class BridgeGame : public TrickTable, public TrickDealer {
   explicit BridgeGame(BoardRoom& room);
   ~BridgeGame() override;
 
+  // Tests and the help's pictures fix the deals: each new deal takes the
+  // source's next seed instead of the time of day's (null: the clock).
+  using SeedSource = uint32_t (*)();
+  static void SetSeedSource(SeedSource source) { seedSource = source; }
+
   // --- TrickTable ---
   const CardList& HandOf(int32_t position) const override;
   bool ShowsFaces(int32_t position) const override;
@@ -269,6 +274,7 @@ class BridgeGame : public TrickTable, public TrickDealer {
   int32_t dealer = 0;     // the position dealing now
   int32_t dealtCount = 0;  // cards dealt of the current deal
   uint8_t saveBlock[BridgeScoreRecord::kSize] = {};
+  static inline SeedSource seedSource = nullptr;
 };
 
 // The Bridge table while the Bridge room exists, else null.

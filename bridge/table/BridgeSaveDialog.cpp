@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bridge/game/BridgeSavedHands.h"
+#include "bridge/table/BridgeDialogs.h"
 #include "bridge/table/BridgeGame.h"
 #include "dialogs/ControlsPlacement.h"
 #include "dialogs/SaveRestoreDialog.h"
@@ -26,14 +27,6 @@ constexpr int32_t kSaveFrame = 25028, kRestoreFrame = 25107, kNameFrame = 25027;
 constexpr int32_t kSuitBase = 27644;  // spades; hearts, diamonds, clubs below it
 // South, West, North, East.
 constexpr int32_t kHandAt[4][2] = {{320, 182}, {270, 117}, {320, 57}, {375, 117}};
-
-void ShowIf(kivFeature* f, bool on) {
-  if (!f) return;
-  if (on)
-    f->Show();
-  else
-    f->Hide();
-}
 
 }  // namespace
 

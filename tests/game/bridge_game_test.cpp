@@ -29,6 +29,10 @@
 
 namespace {
 
+// The deals of the run: seeds 1000, 1001, ... (the same run every time).
+uint32_t gNextSeed = 1000;
+uint32_t NextSeed() { return gNextSeed++; }
+
 using gametest::Shot;
 
 constexpr int32_t kGoToBridge = 40064;
@@ -132,8 +136,11 @@ class BridgeWholeRubber : public gametest::ScriptedRun {
   void SetUp() override {
     StartForCardTable(hooks, kRoomBridge);
     gWatch = Watch();
+    gNextSeed = 1000;
+    BridgeGame::SetSeedSource(&NextSeed);
   }
   void TearDown() override {
+    BridgeGame::SetSeedSource(nullptr);
     SetRoomMaker(kRoomBridge, nullptr);
     ScriptedRun::TearDown();
   }

@@ -24,17 +24,24 @@
 
 namespace {
 
+// The deals of the run: seeds 1000, 1001, ... (the same run every time).
+uint32_t gNextSeed = 1000;
+uint32_t NextSeed() { return gNextSeed++; }
+
 class BridgeRoomTest : public tricktest::TrickRoomWorld {
  protected:
   void SetUp() override {
     SetUpRoomWorld();
     if (HasFatalFailure()) return;
     app->random->Seed(7);
+    gNextSeed = 1000;
+    BridgeGame::SetSeedSource(&NextSeed);
     Enter(kRoomBridge);
     ASSERT_TRUE(RunUntil([] { return TheBridgeGame() != nullptr; }, 100));
     ASSERT_TRUE(UntilUserCalls());
   }
   void TearDown() override {
+    BridgeGame::SetSeedSource(nullptr);
     CloseBridgeSaveDialog();
     TrickRoomWorld::TearDown();
   }

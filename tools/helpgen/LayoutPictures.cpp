@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/parts/InstallGame.h"
+#include "bridge/table/BridgeGame.h"
 #include "engine/Application.h"
 #include "engine/EngineHooks.h"
 #include "engine/Random.h"
@@ -53,6 +54,9 @@ constexpr const char* kSettings =
     "[Settings]\r\nRoom=0\r\nMaximizeWindow=0\r\nConfirmQuit=0\r\nLastLogin=Help\r\n";
 
 void FixedShuffle(Solitaire_Deck& deck) { deck.ShuffleWithSeed(kSeed); }
+
+// The Bridge table's deals, the same on every build.
+uint32_t FixedBridgeSeed() { return kSeed; }
 
 // The Gin Rummy table's deal, the same on every build.
 void FixedGinOrder(CardList& order) {
@@ -335,6 +339,7 @@ bool WriteLayoutPictures(const std::string& dataFolder) {
   Solitaire_Game::SetShuffleHook(&FixedShuffle);
   SetFixedClockSeed(kSeed);
   GinGame::SetShuffleHook(&FixedGinOrder);
+  BridgeGame::SetSeedSource(&FixedBridgeSeed);
   RoomSol::SetGameNumber(run.games.front()->number);
   gRun = &run;
 
@@ -344,6 +349,7 @@ bool WriteLayoutPictures(const std::string& dataFolder) {
   Solitaire_Game::SetShuffleHook(nullptr);
   WarGame::SetDeckSeed(0);
   GinGame::SetShuffleHook(nullptr);
+  BridgeGame::SetSeedSource(nullptr);
   SetFixedClockSeed(0);
   SetHooks(nullptr);
   plat::Uninstall();
