@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bridge/game/BridgeMoves.h"
 #include "bridge/game/BridgeSavedHands.h"
@@ -17,6 +18,7 @@
 #include "bridge/table/RoomBridge.h"
 #include "engine/MenuBar.h"
 #include "engine/controls/kivText.h"
+#include "dialogs/SavedGameFile.h"
 #include "platform/Files.h"
 #include "shell/RoomNumbers.h"
 #include "shell/UserProfile.h"
@@ -108,6 +110,25 @@ TEST_F(BridgeRoomTest, ARestoredRubberKeepsItsKindAndADamagedRecordIsRefused) {
   const BridgeRubber* rubber = G().match.GetCurrentRubber();
   ASSERT_NE(rubber, nullptr);
   EXPECT_LT(rubber->GetTotalScore(BridgeSide::NorthSouth), 5000);
+}
+
+TEST_F(BridgeRoomTest, ARubberSavedWithSaveAsIsRevertedAsTheRubberItWas) {
+  SaveAs("Our rubber");
+  const std::string path = folders.User() + "/user0/bridge0.sav";
+  ASSERT_TRUE(plat::FileExists("user0\\bridge0.sav")) << path;
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(plat::ReadWholeFile("user0\\bridge0.sav", file));
+  EXPECT_EQ(file.size(), savedgame::kHeaderSize + BridgeScoreRecord::kSize);
+  // The person's pass starts the rubber; Revert brings back the saved one.
+  G().callBoxLeft->Button(0)->DoClick(0);
+  ASSERT_FALSE(G().IsPreGame());
+  Command(kCmdRevertGame, 1);
+  EXPECT_TRUE(tricktest::Boxes().empty());
+  ASSERT_TRUE(UntilUserCalls());
+  EXPECT_EQ(G().match.GetRubberCount(), 1);
+  EXPECT_EQ(G().match.GetCurrentRubberKind(), 3);
+  EXPECT_EQ(G().match.GetCurrentRubber()->GetTotalScore(BridgeSide::NorthSouth), 0);
+  EXPECT_EQ(G().match.GetCurrentRubber()->GetTotalScore(BridgeSide::EastWest), 0);
 }
 
 TEST_F(BridgeRoomTest, AHandSavedByNameIsListedPreviewedAndDealtAgain) {
