@@ -1,8 +1,8 @@
 // A whole rubber of Bridge through the real program: WinMain on the headless
 // backend with every part installed, a signed-in player who goes from the
 // lobby to the Bridge room through the menu and plays South with the
-// mouse: the call box's buttons (an opening bid when the auction is still
-// unopened, else a pass), every card of her hand and of her dummy when she
+// mouse: the call box's buttons (a bid on her first call of a deal while
+// the contract is low, else a pass), every card of her hand and of her dummy when she
 // declares (right clicks, one drag into the table's middle a deal), each
 // score sheet closed with its OK button, on to the rubber's final score; the
 // computer seats call and play through the computer player; the statistics
@@ -107,7 +107,9 @@ class BridgePlayingGame : public gametest::CardTableScript<BridgeGame, &TheBridg
     return true;
   }
 
-  // An opening bid while nobody has bid, else a pass.
+  // Her first call of a deal bids the cheapest bid while the contract is
+  // below the four level, so that she often declares (and plays dummy's
+  // cards); every later call is a pass.
   bool Call(BridgeGame& g, plat::HeadlessBackend& b, uint64_t now) {
     BridgeCallDialog* box = g.callBoxLeft;
     if (!box || !box->IsShown()) return false;
@@ -116,9 +118,10 @@ class BridgePlayingGame : public gametest::CardTableScript<BridgeGame, &TheBridg
       Shot("bridge_call_box");
     }
     const BridgeAuction& auction = g.match.GetCurrentAuction();
-    bool bid = auction.GetContract().IsEmpty();
+    const BridgeCall bid = auction.GetContract().GetBid();
+    const bool low = !bid.IsBid() || bid.GetLevel().GetNumber() < 4;
     int32_t index = 0;
-    if (bid) {
+    if (auction.CountCallsBy(BridgeSeat::South) == 0 && low) {
       index = 3;
       while (index < bridge::kCallCount && !box->Button(index)->IsEnabled()) ++index;
     }
