@@ -45,6 +45,9 @@ class CribbageRoomTest : public tricktest::TrickRoomWorld {
   // A fixture's changes to Ann's profile before the room opens.
   virtual void Adjust(UserProfile&) {}
   void SetUp() override {
+    // The pack is shuffled from the clock's seed: fixed here, so every run
+    // deals the same hands and the computer's Go comes where it always does.
+    SetFixedClockSeed(5);
     // Expert opponents choose alike every time.
     SetUpRoomWorld([this](UserProfile& record) {
       for (uint8_t& skill : record.computerSkill[kRoomCribbage]) skill = 2;
@@ -55,6 +58,11 @@ class CribbageRoomTest : public tricktest::TrickRoomWorld {
     Enter(kRoomCribbage);
     ASSERT_TRUE(RunUntil(
         [] { return TheCribbageGame() && TheCribbageGame()->table.handsDealt > 0; }, 2000));
+  }
+
+  void TearDown() override {
+    SetFixedClockSeed(0);
+    tricktest::TrickRoomWorld::TearDown();
   }
 
   CribbageGame& G() const { return *TheCribbageGame(); }
