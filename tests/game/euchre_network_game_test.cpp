@@ -137,6 +137,10 @@ TEST_F(EuchreNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
          [](GameStateRecord& r) { r.Bytes()[euchre::kNextComputerOffset] = 12; }},
         {"ten points", [](GameStateRecord& r) { r.Bytes()[kSnapshot + 53] = 11; }},
     };
+    // The machine asks for the others' state at most once a second; a
+    // reminder may have gone out just before Bob's turn, so a second passes
+    // first and the refusals below are what asks.
+    Backend().AdvanceClock(ZARN::kStateSpacingMs);
     const int sentBefore = run.Received(kNetWaitingForMove);
     const auto bobsBid = [&state, legal] { return BidFromBob(state, legal); };
     DeliverHostile(cases, bobsBid, changed);

@@ -87,6 +87,9 @@ TEST_F(SpadesNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
          }},
         {"a position outside the table", [](GameStateRecord& r) { r.Bytes()[76 + 30] = 7; }},
     };
+    // Asks come at most once a second: a second passes so a reminder sent
+    // just before Bob's turn does not hold back the asks counted below.
+    Backend().AdvanceClock(ZARN::kStateSpacingMs);
     const int sentBefore = run.Received(kNetWaitingForMove);
     DeliverHostile(cases, [&state] { return FromBob(state, spades::kMoveBid, 3); }, changed);
     run.Pump();
