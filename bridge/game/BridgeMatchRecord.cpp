@@ -72,6 +72,14 @@ BridgeMatchState BridgeMatchRecord::RestoreRubber(const BridgeScoreRecord& saved
     StartRubber(BridgeSeat::North);
   }
   GetCurrentRubber()->RestoreFromRecord(record);
+  // A record can pass its own checks and still rebuild a score that no play
+  // could reach; the rubber's own record then fails them and comes back
+  // blank. The rubber is rebuilt from its own record, so it always stands as
+  // the record it saves says (a damaged score becomes a blank rubber of the
+  // kind it named).
+  BridgeScoreRecord own;
+  GetCurrentRubber()->MakeRecord(own);
+  GetCurrentRubber()->RestoreFromRecord(own);
   return state;
 }
 
