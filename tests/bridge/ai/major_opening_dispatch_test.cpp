@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidEngine.h"
 #include "bridge/ai/BidRule.h"
-#include "bridge/ai/bidding/uncontested/MajorOpeningDispatch.h"
 #include "tests/bridge/ai/BidFixtures.h"
 
 namespace {
@@ -16,19 +16,18 @@ namespace {
 using bidtest::Auction;
 using bidtest::Context;
 
-// The sequences whose rules live with the 1C and 1D rule files; they join
-// the table with those rules.
-const std::set<std::string> kAwaitingSharedRules = {
-    "1H 1S 1NT 2NT", "1H 1S 2C 2NT", "1H 1S 2D 2NT", "1H 2C 3H", "1H 2D 3H",
-    "1H 2S 3H",      "1H 3C 3H",     "1H 3D 3H",     "1H 2H 3H", "1S 2C 3S",
-    "1S 2D 3S",      "1S 2H 3S",     "1S 3C 3S",     "1S 3D 3S", "1S 3H 3S",
-};
+bid::AuctionCode Code(std::string_view calls) {
+  std::string error;
+  auto seqs = bid::ExpandSequences(calls, error);
+  return bid::EncodeSideCalls(seqs[0].data(), int(seqs[0].size()));
+}
 
 TEST(MajorOpeningDispatch, TheTableHoldsEveryStageAndSlamKeyOnce) {
   for (std::string_view fault : bid::RuleCompileErrors()) ADD_FAILURE() << fault;
-  int rules = 0, rulePass = 0, pass = 0, slam = 0;
+  const bid::BidDispatchTable& table = bid::MajorOpeningTable();
+  int rules = 0, rulePass = 0, pass = 0;
   std::set<std::string> seen;
-  for (const bid::BidDispatchSource& e : bid::MajorOpeningEntries()) {
+  for (const bid::BidDispatchSource& e : table.Entries()) {
     std::string error;
     auto seqs = bid::ExpandSequences(e.keys, error);
     ASSERT_EQ(error, "") << e.keys;
@@ -37,17 +36,17 @@ TEST(MajorOpeningDispatch, TheTableHoldsEveryStageAndSlamKeyOnce) {
       EXPECT_TRUE(seen.insert(bid::SequenceText(s)).second) << bid::SequenceText(s);
     }
     int n = int(seqs.size());
-    if (e.handle) slam += n;
-    else if (std::string_view(e.rule) == "Pass") pass += n;
+    if (std::string_view(e.rule) == "Pass") pass += n;
     else if (std::string_view(e.rule) == "RulePass") rulePass += n;
     else rules += n;
   }
-  for (const std::string& s : kAwaitingSharedRules) EXPECT_EQ(seen.count(s), 0u) << s;
-  EXPECT_EQ(slam, 54 * 25);
-  EXPECT_EQ(pass, 358);
+  // 578 stage keys: 216 to a rule, 4 to RulePass, 358 direct passes; and
+  // 54 ace asks of 25 sequences each (duplicates are start-up faults).
+  EXPECT_EQ(rules, 216);
   EXPECT_EQ(rulePass, 4);
-  EXPECT_EQ(rules + int(kAwaitingSharedRules.size()), 216);
-  EXPECT_EQ(bid::MajorOpeningKeyCount(), 1928 - int(kAwaitingSharedRules.size()));
+  EXPECT_EQ(pass, 358);
+  EXPECT_EQ(table.SlamKeyCount(), 54 * 25);
+  EXPECT_EQ(table.KeyCount(), 1928);
 }
 
 // Our side's calls with the opponents passing throughout (North opens).
@@ -113,6 +112,19 @@ TEST(MajorOpeningDispatch, EachKindOfEntry) {
   EXPECT_EQ(o.passRating, 0);
   EXPECT_EQ(Dispatch("1H 1NT 2C 3C", kAnyHand).rule, "RulePass");
   EXPECT_EQ(Dispatch("1S", kAnyHand).rule, "After1S");
+  // The rules shared with the minor openings take their sequences here too.
+  const std::pair<const char*, const char*> shared[] = {
+      {"1H 1S 1NT 2NT", "RuleThreeNTWith15"},
+      {"1H 1S 2D 2NT", "RuleThreeNTWith17"},
+      {"1H 2H 3H", "RuleFourHeartsWith8"},
+      {"1H 3D 3H", "RuleFourHeartsWithTwoElseThreeNT"},
+      {"1S 3H 3S", "RuleFourSpadesWithTwoElseThreeNT"},
+  };
+  for (const auto& [ours, rule] : shared) {
+    const bid::BidDispatchSource* e = bid::MajorOpeningTable().Find(Code(ours), 0);
+    ASSERT_NE(e, nullptr) << ours;
+    EXPECT_STREQ(e->rule, rule) << ours;
+  }
   // Unlisted: an answer to 4NT by a bid at another level, and 5NT straight
   // after the answer-less ask.
   EXPECT_EQ(Dispatch("1H 2NT 3C 4NT 5NT", kAnyHand).handled, 0);

@@ -3,113 +3,12 @@
 // first, takes the auctions the opponents competed in): each listed
 // sequence goes to one rule, to a Pass the dispatcher rates itself, or to
 // the ace and king answers of the Blackwood family that grows out of it.
-#include <algorithm>
-#include <array>
-#include <string>
-
-#include "bridge/ai/bidding/uncontested/MajorOpeningDispatch.h"
 #include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidEngine.h"
-#include "bridge/ai/BidRule.h"
 
 namespace bid {
 
 namespace {
-
-// ---- The Blackwood family ----------------------------------------------------
-
-// The trump strain of a sequence before the 4NT ask: a fixed strain, or the
-// suit when the asker holds at least `atLeast` cards of it, else no trump.
-struct SlamTrump {
-  const char* calls;
-  int strain;
-  int atLeast = 0;
-};
-
-constexpr SlamTrump kSlamTrumps[] = {
-    {"1H 1S 2NT", kHearts, 3},   {"1H 1S 3C", kClubs},       {"1H 1S 3D", kDiamonds},
-    {"1H 1S 4H", kHearts},       {"1H 1S 4S", kSpades},      {"1H 2C 3D", kDiamonds},
-    {"1H 2C 3NT", kHearts, 4},   {"1H 2C 4H", kHearts},      {"1H 2D 3NT", kHearts, 4},
-    {"1H 2D 4C", kClubs},        {"1H 2D 4H", kHearts},      {"1H 2S", kSpades, 4},
-    {"1H 2S 3S", kSpades},       {"1H 2NT 3C", kHearts},     {"1H 2NT 3C 3H", kHearts},
-    {"1H 2NT 3D", kHearts},      {"1H 2NT 3D 3H", kHearts},  {"1H 2NT 3H", kHearts},
-    {"1H 2NT 3S", kHearts},      {"1H 2NT 3S 3NT", kHearts}, {"1H 2NT 3NT", kHearts},
-    {"1H 3C", kClubs, 4},        {"1H 3C 4C", kClubs},       {"1H 3D", kDiamonds, 4},
-    {"1H 3D 4D", kDiamonds},     {"1H 3NT", kHearts, 6},     {"1S 2C 3D", kDiamonds},
-    {"1S 2C 3H", kHearts},       {"1S 2C 3NT", kNoTrump},    {"1S 2C 4S", kSpades},
-    {"1S 2D 3H", kHearts},       {"1S 2D 3NT", kNoTrump},    {"1S 2D 4C", kClubs},
-    {"1S 2D 4S", kSpades},       {"1S 2H 3NT", kNoTrump},    {"1S 2H 4C", kClubs},
-    {"1S 2H 4D", kDiamonds},     {"1S 2H 4H", kHearts},      {"1S 2H 4S", kSpades},
-    {"1S 2NT 3C", kSpades},      {"1S 2NT 3C 3S", kSpades},  {"1S 2NT 3D", kSpades},
-    {"1S 2NT 3D 3S", kSpades},   {"1S 2NT 3H", kSpades},     {"1S 2NT 3H 3S", kSpades},
-    {"1S 2NT 3S", kSpades},      {"1S 2NT 3NT", kSpades},    {"1S 3C", kClubs, 4},
-    {"1S 3C 4C", kClubs},        {"1S 3D", kDiamonds, 4},    {"1S 3D 4D", kDiamonds},
-    {"1S 3H", kHearts, 4},       {"1S 3H 4H", kHearts},      {"1S 3NT", kSpades, 6},
-};
-constexpr size_t kSlamSequences = std::size(kSlamTrumps);
-
-// The codes of the sequences before the ask, in the order of kSlamTrumps,
-// encoded once at start-up by the coder of the live auction.
-const std::array<AuctionCode, kSlamSequences>& SlamCodes() {
-  static const std::array<AuctionCode, kSlamSequences> codes = [] {
-    std::array<AuctionCode, kSlamSequences> out{};
-    for (size_t i = 0; i < kSlamSequences; ++i) {
-      std::string error;
-      auto seqs = ExpandSequences(kSlamTrumps[i].calls, error);
-      out[i] = seqs.size() == 1 ? EncodeSideCalls(seqs[0].data(), int(seqs[0].size())) : 0;
-      if (seqs.size() != 1) ReportTableFault("BidAfterMajorOpening", kSlamTrumps[i].calls, "no sequence");
-    }
-    return out;
-  }();
-  return codes;
-}
-
-// Our side's calls from the opening on, into `calls`; their count.
-int OurCalls(const BidContext& ctx, std::array<uint8_t, kMaxCalls>& calls) {
-  const BidAuction& a = *ctx.auction;
-  int first = 1;
-  while (first <= a.count && !IsBid(a.At(first))) ++first;
-  int n = 0;
-  for (int p = first; p <= a.count; ++p)
-    if (SideOf(a.CallerAt(p)) == SideOf(ctx.bidder)) calls[size_t(n++)] = a.At(p);
-  return n;
-}
-
-int TrumpFor(const SlamTrump& t, const BidContext& ctx) {
-  if (t.atLeast == 0) return t.strain;
-  return ctx.length[size_t(t.strain - 1)] >= t.atLeast ? t.strain : kNoTrump;
-}
-
-// One handling for every sequence of the family: the ask is answered by
-// steps; after the answer the asker reads it against the trump strain.
-int SlamFamily(BidContext& ctx) {
-  static const BidRule* const aceAnswer = FindRule("RuleAceAnswer");
-  static const BidRule* const afterAce = FindRule("RuleAfterAceAnswer");
-  static const BidRule* const kingAnswer = FindRule("RuleKingAnswer");
-  static const BidRule* const afterKing = FindRule("RuleAfterKingAnswer");
-  std::array<uint8_t, kMaxCalls> calls;
-  const int n = OurCalls(ctx, calls);
-  const int ask = int(std::find(calls.begin(), calls.begin() + n, MakeBid(4, kNoTrump)) - calls.begin());
-  const AuctionCode before = EncodeSideCalls(calls.data(), ask);
-  const auto& codes = SlamCodes();
-  const auto at = std::find(codes.begin(), codes.end(), before);
-  if (ask >= n || at == codes.end()) return 0;
-  const SlamTrump& t = kSlamTrumps[size_t(at - codes.begin())];
-  const BidRule* rule = nullptr;
-  switch (n - ask - 1) {
-    case 0: rule = aceAnswer; break;
-    case 1: rule = afterAce; ctx.trump = TrumpFor(t, ctx); ctx.answer = StrainOf(calls[size_t(ask + 1)]); break;
-    case 2: rule = kingAnswer; break;
-    default: rule = afterKing; ctx.trump = TrumpFor(t, ctx); ctx.answer = StrainOf(calls[size_t(ask + 3)]); break;
-  }
-  if (rule) rule->Run(ctx);
-  return 1;
-}
-
-// The 25 sequences of the family after P: the ask, the four answers, the
-// king ask after each and the four king answers to each.
-#define SLAM(P) \
-  {P " 4NT; " P " 4NT 5C-5S; " P " 4NT 5C-5S 5NT; " P " 4NT 5C-5S 5NT 6C-6S", nullptr, SlamFamily}
 
 // ---- The table -----------------------------------------------------------------
 
@@ -120,11 +19,14 @@ constexpr BidDispatchSource kEntries[] = {
     // After 1H 1S.
     {"1H 1S", "After1H1S"},
     {"1H 1S 1NT", "After1H1S1NT"},
+    {"1H 1S 1NT 2NT", "RuleThreeNTWith15"},
     {"1H 1S 1NT 3S", "RuleFourSpadesWith15AndTwo"},
     {"1H 1S 2C", "After1H1S2C"},
+    {"1H 1S 2C 2NT", "RuleThreeNTWith17"},
     {"1H 1S 2C 3C", "RuleClubGameWith17"},
     {"1H 1S 2C 3S", "RuleFourSpadesOrThreeNTWith15"},
     {"1H 1S 2D", "After1H1S2D"},
+    {"1H 1S 2D 2NT", "RuleThreeNTWith17"},
     {"1H 1S 2D 3D", "After1H1S2D3D"},
     {"1H 1S 2D 3S", "RuleFourSpadesOrThreeNTWith15"},
     {"1H 1S 2H", "After1H1S2H"},
@@ -188,6 +90,7 @@ constexpr BidDispatchSource kEntries[] = {
     {"1H 2C 2NT", "RuleAfterTwoNTRebidHearts"},
     {"1H 2C 3C", "RuleClubGameAfterRaise"},
     {"1H 2C 3D", "After1H2C3D"},
+    {"1H 2C 3H", "RuleFourHeartsWithTwoElseThreeNT"},
     {"1H 2C 3NT", "RuleAceAskOrFourHearts"},
     {"1H 2C 4C", "After1H2C4C"},
     {"1H 2C 4H", "RuleAceAskOverFourHearts"},
@@ -196,6 +99,7 @@ constexpr BidDispatchSource kEntries[] = {
     {"1H 2D 2NT", "RuleAfterTwoNTRebidHearts"},
     {"1H 2D 3C", "After1H2D3C"},
     {"1H 2D 3D", "RuleDiamondGameAfterRaise"},
+    {"1H 2D 3H", "RuleFourHeartsWithTwoElseThreeNT"},
     {"1H 2D 3NT", "RuleAceAskOrFourHearts"},
     {"1H 2D 4C", "After1H2D4C"},
     {"1H 2D 4D", "After1H2D4D"},
@@ -209,9 +113,11 @@ constexpr BidDispatchSource kEntries[] = {
      "Pass"},
     // After 1H 2H, 2S, 2NT, 3C, 3D, 3H, 3NT and 4H.
     {"1H 2H", "After1H2H"},
+    {"1H 2H 3H", "RuleFourHeartsWith8"},
     {"1H 2S", "After1H2S"},
     {"1H 2S 3C", "After1H2S3C"},
     {"1H 2S 3D", "After1H2S3D"},
+    {"1H 2S 3H", "RuleFourHeartsWithTwoElseThreeNT"},
     {"1H 2S 3S", "After1H2S3S"},
     {"1H 2S 3NT", "RuleFourHeartsWithSupport"},
     {"1H 2NT", "After1H2NT"},
@@ -225,10 +131,12 @@ constexpr BidDispatchSource kEntries[] = {
     {"1H 2NT 3NT", "After1H2NT3NT"},
     {"1H 3C", "After1H3C"},
     {"1H 3C 3D", "After1H3C3D"},
+    {"1H 3C 3H", "RuleFourHeartsWithTwoElseThreeNT"},
     {"1H 3C 3S", "RuleSpadeRaiseOrHeartGame"},
     {"1H 3C 3NT", "RuleFourHeartsWithSupport"},
     {"1H 3C 4C", "After1H3C4C"},
     {"1H 3D", "After1H3D"},
+    {"1H 3D 3H", "RuleFourHeartsWithTwoElseThreeNT"},
     {"1H 3D 3S", "RuleSpadeRaiseOrHeartGame"},
     {"1H 3D 3NT", "RuleFourHeartsWithSupport"},
     {"1H 3D 4D", "After1H3D4D"},
@@ -307,6 +215,7 @@ constexpr BidDispatchSource kEntries[] = {
     {"1S 2C 3C", "RuleClubGameAfterRaise"},
     {"1S 2C 3D", "After1S2C3D"},
     {"1S 2C 3H", "RuleOverJumpShiftToHearts"},
+    {"1S 2C 3S", "RuleFourSpadesWithTwoElseThreeNT"},
     {"1S 2C 3NT", "RuleAceAskOrFourSpades"},
     {"1S 2C 4C", "After1S2C4C"},
     {"1S 2C 4S", "RuleAceAskOverFourSpades"},
@@ -333,6 +242,7 @@ constexpr BidDispatchSource kEntries[] = {
     {"1S 2D 3C", "RuleClubRaiseOrSpadeGame"},
     {"1S 2D 3D", "RuleDiamondGameAfterRaise"},
     {"1S 2D 3H", "RuleOverJumpShiftToHearts"},
+    {"1S 2D 3S", "RuleFourSpadesWithTwoElseThreeNT"},
     {"1S 2D 3NT", "RuleAceAskOrFourSpades"},
     {"1S 2D 4C", "RuleOverJumpToFourClubs"},
     {"1S 2D 4D", "After1S2D4D"},
@@ -343,6 +253,7 @@ constexpr BidDispatchSource kEntries[] = {
     {"1S 2H 3C", "RuleClubRaiseOrSpadeGame"},
     {"1S 2H 3D", "After1S2H3D"},
     {"1S 2H 3H", "After1S2H3H"},
+    {"1S 2H 3S", "RuleFourSpadesWithTwoElseThreeNT"},
     {"1S 2H 3NT", "RuleAceAskOrFourSpades"},
     {"1S 2H 4C", "RuleOverJumpToFourClubs"},
     {"1S 2H 4D", "After1S2H4D"},
@@ -371,13 +282,16 @@ constexpr BidDispatchSource kEntries[] = {
     {"1S 3C", "After1S3C"},
     {"1S 3C 3D", "After1S3C3D"},
     {"1S 3C 3H", "RuleHeartRaiseOrSpadeGame"},
+    {"1S 3C 3S", "RuleFourSpadesWithTwoElseThreeNT"},
     {"1S 3C 3NT", "RuleFourSpadesWithSupport"},
     {"1S 3C 4C", "After1S3C4C"},
     {"1S 3D", "After1S3D"},
     {"1S 3D 3H", "RuleHeartRaiseOrSpadeGame"},
+    {"1S 3D 3S", "RuleFourSpadesWithTwoElseThreeNT"},
     {"1S 3D 3NT", "RuleFourSpadesWithSupport"},
     {"1S 3D 4D", "After1S3D4D"},
     {"1S 3H", "After1S3H"},
+    {"1S 3H 3S", "RuleFourSpadesWithTwoElseThreeNT"},
     {"1S 3H 4H", "After1S3H4H"},
     {"1S 3H 3NT", "RuleFourSpadesWithSupport"},
     {"1S 3S", "After1S3S"},
@@ -389,29 +303,34 @@ constexpr BidDispatchSource kEntries[] = {
      "1S 3D 3NT + 4S; 1S 3D 4D + 4S, 5D; 1S 3H 3S + 3NT, 4S; 1S 3H 3NT + 4S; 1S 3H 4H + 4S; "
      "1S 3S + 4S; 1S 3NT + 4S",
      "Pass"},
-    // The Blackwood family.
-    SLAM("1H 1S 2NT"), SLAM("1H 1S 3C"), SLAM("1H 1S 3D"), SLAM("1H 1S 4H"), SLAM("1H 1S 4S"),
-    SLAM("1H 2C 3D"), SLAM("1H 2C 3NT"), SLAM("1H 2C 4H"), SLAM("1H 2D 3NT"), SLAM("1H 2D 4C"),
-    SLAM("1H 2D 4H"), SLAM("1H 2S"), SLAM("1H 2S 3S"), SLAM("1H 2NT 3C"), SLAM("1H 2NT 3C 3H"),
-    SLAM("1H 2NT 3D"), SLAM("1H 2NT 3D 3H"), SLAM("1H 2NT 3H"), SLAM("1H 2NT 3S"),
-    SLAM("1H 2NT 3S 3NT"), SLAM("1H 2NT 3NT"), SLAM("1H 3C"), SLAM("1H 3C 4C"), SLAM("1H 3D"),
-    SLAM("1H 3D 4D"), SLAM("1H 3NT"), SLAM("1S 2C 3D"), SLAM("1S 2C 3H"), SLAM("1S 2C 3NT"),
-    SLAM("1S 2C 4S"), SLAM("1S 2D 3H"), SLAM("1S 2D 3NT"), SLAM("1S 2D 4C"), SLAM("1S 2D 4S"),
-    SLAM("1S 2H 3NT"), SLAM("1S 2H 4C"), SLAM("1S 2H 4D"), SLAM("1S 2H 4H"), SLAM("1S 2H 4S"),
-    SLAM("1S 2NT 3C"), SLAM("1S 2NT 3C 3S"), SLAM("1S 2NT 3D"), SLAM("1S 2NT 3D 3S"),
-    SLAM("1S 2NT 3H"), SLAM("1S 2NT 3H 3S"), SLAM("1S 2NT 3S"), SLAM("1S 2NT 3NT"), SLAM("1S 3C"),
-    SLAM("1S 3C 4C"), SLAM("1S 3D"), SLAM("1S 3D 4D"), SLAM("1S 3H"), SLAM("1S 3H 4H"),
-    SLAM("1S 3NT"),
 };
 
-#undef SLAM
+// The ace asks after these sequences of ours; a suit "if len" is the trump
+// when the asker holds that many cards in it, tested afresh at each stage.
+constexpr BidSlamSource kSlams[] = {
+    {BidSlamAsk::Blackwood, "1S 2C 3NT; 1S 2D 3NT; 1S 2H 3NT", "NT"},
+    {BidSlamAsk::Blackwood, "1H 1S 3C; 1H 2D 4C; 1H 3C 4C; 1S 2D 4C; 1S 2H 4C; 1S 3C 4C", "C"},
+    {BidSlamAsk::Blackwood, "1H 1S 3D; 1H 2C 3D; 1H 3D 4D; 1S 2C 3D; 1S 2H 4D; 1S 3D 4D", "D"},
+    {BidSlamAsk::Blackwood,
+     "1H 1S 4H; 1H 2C 4H; 1H 2D 4H; 1H 2NT 3C; 1H 2NT 3C 3H; 1H 2NT 3D; 1H 2NT 3D 3H; "
+     "1H 2NT 3H; 1H 2NT 3S; 1H 2NT 3S 3NT; 1H 2NT 3NT; 1S 2C 3H; 1S 2D 3H; 1S 2H 4H; 1S 3H 4H",
+     "H"},
+    {BidSlamAsk::Blackwood,
+     "1H 1S 4S; 1H 2S 3S; 1S 2C 4S; 1S 2D 4S; 1S 2H 4S; 1S 2NT 3C; 1S 2NT 3C 3S; 1S 2NT 3D; "
+     "1S 2NT 3D 3S; 1S 2NT 3H; 1S 2NT 3H 3S; 1S 2NT 3S; 1S 2NT 3NT",
+     "S"},
+    {BidSlamAsk::Blackwood, "1H 1S 2NT", "H if len(H) >= 3; NT"},
+    {BidSlamAsk::Blackwood, "1H 2C 3NT; 1H 2D 3NT; 1S 3H", "H if len(H) >= 4; NT"},
+    {BidSlamAsk::Blackwood, "1H 3NT", "H if len(H) >= 6; NT"},
+    {BidSlamAsk::Blackwood, "1H 2S", "S if len(S) >= 4; NT"},
+    {BidSlamAsk::Blackwood, "1S 3NT", "S if len(S) >= 6; NT"},
+    {BidSlamAsk::Blackwood, "1H 3C; 1S 3C", "C if len(C) >= 4; NT"},
+    {BidSlamAsk::Blackwood, "1H 3D; 1S 3D", "D if len(D) >= 4; NT"},
+};
 
-const BidDispatchTable kAfterMajor("BidAfterMajorOpening", kEntries);
+const BidDispatchTable kAfterMajor("BidAfterMajorOpening", kEntries, kSlams);
 
 }  // namespace
-
-std::span<const BidDispatchSource> MajorOpeningEntries() { return kEntries; }
-int MajorOpeningKeyCount() { return kAfterMajor.KeyCount(); }
 
 int BidAfterMajorOpening(BidContext& ctx) { return kAfterMajor.Dispatch(ctx); }
 
