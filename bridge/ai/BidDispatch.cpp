@@ -24,6 +24,7 @@ constexpr int kMaxKeys = 65536;
 constexpr int kMaxTrumps = 256;
 constexpr int kMaxTrumpCases = 6;
 constexpr int kMaxPending = 256;
+constexpr int kMaxTables = 128;
 
 struct Key {
   AuctionCode ours;
@@ -46,12 +47,16 @@ struct TrumpChoice {
 }  // namespace
 
 // What an entry does: run a rule (told the trump and the answer in a slam
-// family), rate Pass, or hand the auction to a function.
+// family), rate a call, or hand the auction to a function or another table.
 struct BidDispatchHandling {
   const BidDispatchSource* source = nullptr;  // null for a slam entry
   const BidRule* rule = nullptr;
   BidDispatchFn handle = nullptr;
-  bool pass = false;
+  int8_t call = -1;  // the rating index of a call the entry rates itself
+  // Another table by name; `sub` is found once every table is built.
+  const char* subName = nullptr;
+  const BidDispatchTable* sub = nullptr;
+  bool reports = false;
   int16_t trump = -1;  // a TrumpChoice, -1 for none
   int8_t answer = 0;   // the strain of partner's answer
 };
@@ -67,6 +72,9 @@ struct TablePool {
   int32_t trumpCount = 0;
   std::array<std::string_view, kMaxPending> pending{};
   int32_t pendingCount = 0;
+  // Every table built, by name, for the entries that name one.
+  std::array<const BidDispatchTable*, kMaxTables> tables{};
+  int32_t tableCount = 0;
 };
 
 TablePool& Pool() {
@@ -242,6 +250,35 @@ int CompileTrump(std::string_view text, std::string& error) {
   return pool.trumpCount++;
 }
 
+bool IsTableName(std::string_view name) { return name.substr(0, 8) == "Dispatch"; }
+
+const BidDispatchTable* TableNamed(std::string_view name) {
+  const TablePool& pool = Pool();
+  for (int i = 0; i < pool.tableCount; ++i)
+    if (const BidDispatchTable* t = pool.tables[size_t(i)]; t && name == t->Name()) return t;
+  return nullptr;
+}
+
+// Finds the tables that entries name, once every namespace-scope table is
+// built (at the first dispatch or the first look at the pending list); a
+// name still missing then is pending. Tables built later (a test's own)
+// find theirs when they are built.
+bool FindNamedTables() {
+  TablePool& pool = Pool();
+  for (int i = 0; i < pool.handlingCount; ++i) {
+    BidDispatchHandling& h = pool.handlings[size_t(i)];
+    if (!h.subName || h.sub) continue;
+    h.sub = TableNamed(h.subName);
+    if (!h.sub) NotePending(h.subName);
+  }
+  return true;
+}
+
+void EnsureNamedTables() {
+  static const bool found = FindNamedTables();
+  (void)found;
+}
+
 int TrumpOf(int index, const BidContext& ctx) {
   const TrumpChoice& choice = Pool().trumps[size_t(index)];
   for (int i = 0; i < choice.count; ++i)
@@ -255,6 +292,8 @@ BidDispatchTable::BidDispatchTable(const char* name, std::span<const BidDispatch
                                    std::span<const BidSlamSource> slams)
     : name_(name), entries_(entries) {
   TablePool& pool = Pool();
+  if (pool.tableCount < kMaxTables) pool.tables[size_t(pool.tableCount++)] = this;
+  else ReportTableFault(name, "the table", "too many tables");
   first_ = pool.keyCount;
   for (const BidDispatchSource& src : entries) AddEntry(src);
   int stageKeys = pool.keyCount - first_;
@@ -268,6 +307,12 @@ BidDispatchTable::BidDispatchTable(const char* name, std::span<const BidDispatch
       const BidDispatchHandling& h = pool.handlings[size_t(begin[i].handling)];
       ReportTableFault(name, h.source ? h.source->keys : "a slam family", "an auction listed twice");
     }
+}
+
+BidDispatchTable::~BidDispatchTable() {
+  TablePool& pool = Pool();
+  for (int i = 0; i < pool.tableCount; ++i)
+    if (pool.tables[size_t(i)] == this) pool.tables[size_t(i)] = nullptr;
 }
 
 namespace {
@@ -299,10 +344,20 @@ void BidDispatchTable::AddEntry(const BidDispatchSource& src) {
   BidDispatchHandling h;
   h.source = &src;
   h.handle = src.handle;
-  h.pass = !src.handle && src.rule && std::string_view(src.rule) == "Pass";
-  if (!src.handle && !h.pass) {
-    if (!src.rule) ReportTableFault(name_, src.keys, "names no rule");
-    else h.rule = NamedRule(src.rule);
+  if (!src.handle && !src.rule) {
+    ReportTableFault(name_, src.keys, "names no rule");
+  } else if (!src.handle) {
+    std::string_view named(src.rule);
+    uint8_t call = ParseCall(named);
+    if (call != kNoCall) {
+      h.call = int8_t(IndexOf(call));
+    } else if (IsTableName(named)) {
+      h.subName = src.rule;
+      h.sub = TableNamed(named);
+      h.reports = src.reports;
+    } else {
+      h.rule = NamedRule(src.rule);
+    }
   }
   std::string_view text(src.keys);
   size_t bar = text.find('|');
@@ -385,9 +440,14 @@ int BidDispatchTable::Dispatch(BidContext& ctx) const {
   const BidDispatchHandling* h = FindHandling(ctx.ourCode, ctx.theirCode);
   if (!h) return 0;
   if (h->handle) return h->handle(ctx);
-  if (h->pass) {
-    ctx.ratings[0] = 3;
+  if (h->call >= 0) {
+    ctx.ratings[size_t(h->call)] = 3;
     return 1;
+  }
+  if (h->subName) {
+    EnsureNamedTables();
+    int flag = h->sub ? h->sub->Dispatch(ctx) : 0;
+    return h->reports ? flag : 1;
   }
   if (h->trump >= 0) {
     ctx.trump = TrumpOf(h->trump, ctx);
@@ -398,6 +458,7 @@ int BidDispatchTable::Dispatch(BidContext& ctx) const {
 }
 
 std::span<const std::string_view> PendingRules() {
+  EnsureNamedTables();
   const TablePool& pool = Pool();
   return std::span<const std::string_view>(pool.pending.data(), size_t(pool.pendingCount));
 }

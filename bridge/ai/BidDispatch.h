@@ -17,6 +17,15 @@
 // An entry may name a rule that no rule file has yet: the auction is
 // handled and nothing is rated (the fallbacks may still act), and the name
 // is listed by PendingRules().
+//
+// An entry may also name a call ("Pass", "3C": the dispatcher rates it 3
+// itself) or another table: a name beginning with "Dispatch" is the
+// BidDispatchTable built under that name (in any file), which then looks
+// the auction up in its own keys. Such an entry handles the auction
+// whatever the table finds, unless it is marked `reports`: then it returns
+// the table's own result. A table that no file builds yet is listed by
+// PendingRules(); its entries handle the auction and rate nothing, or,
+// marked `reports`, leave it unhandled.
 #pragma once
 #include <span>
 #include <string_view>
@@ -34,10 +43,12 @@ using BidDispatchFn = int (*)(BidContext& ctx);
 
 struct BidDispatchSource {
   const char* keys;
-  // A rule's name, or "Pass" (the dispatcher rates Pass 3 itself); null
-  // when `handle` is set.
+  // A rule's name, a call ("Pass", "3C": the dispatcher rates it 3 itself)
+  // or a table's name ("DispatchAfter..."); null when `handle` is set.
   const char* rule;
   BidDispatchFn handle = nullptr;
+  // For a table's name: the entry returns that table's own result.
+  bool reports = false;
 };
 
 // The slam conventions a family of entries answers.
@@ -74,6 +85,9 @@ class BidDispatchTable {
   // objects).
   BidDispatchTable(const char* name, std::span<const BidDispatchSource> entries,
                    std::span<const BidSlamSource> slams = {});
+  ~BidDispatchTable();
+  BidDispatchTable(const BidDispatchTable&) = delete;
+  BidDispatchTable& operator=(const BidDispatchTable&) = delete;
 
   // The entry for the two codes: an entry listing their calls first, then
   // one for any of theirs; null when the table does not list the auction
