@@ -446,8 +446,15 @@ int BidDispatchTable::Dispatch(BidContext& ctx) const {
   }
   if (h->subName) {
     EnsureNamedTables();
-    int flag = h->sub ? h->sub->Dispatch(ctx) : 0;
-    return h->reports ? flag : 1;
+    if (h->sub) {
+      int flag = h->sub->Dispatch(ctx);
+      return h->reports ? flag : 1;
+    }
+    // A table still to come: Pass, as a table rates an auction it does
+    // not list; a reporting one reports nothing matched.
+    if (h->reports) return 0;
+    ctx.ratings[0] = 3;
+    return 1;
   }
   if (h->trump >= 0) {
     ctx.trump = TrumpOf(h->trump, ctx);

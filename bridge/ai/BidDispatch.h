@@ -24,8 +24,9 @@
 // the auction up in its own keys. Such an entry handles the auction
 // whatever the table finds, unless it is marked `reports`: then it returns
 // the table's own result. A table that no file builds yet is listed by
-// PendingRules(); its entries handle the auction and rate nothing, or,
-// marked `reports`, leave it unhandled.
+// PendingRules(); its entries handle the auction with Pass (what a table
+// does with an auction it does not list), or, marked `reports`, leave it
+// unhandled.
 #pragma once
 #include <span>
 #include <string_view>

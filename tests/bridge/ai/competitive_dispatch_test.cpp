@@ -251,8 +251,8 @@ TEST(CompetitiveDispatch, EachKindOfEntryOnRealAuctions) {
       {"1S X 2NT X", kHearts15, 0, ""},
       // Their two passes and a double: screened out.
       {"1C P 2D P 3C X", kClubs4, 0, ""},
-      // A table no file builds yet: handled, nothing rated.
-      {"1H 2C", kClubs4, 1, ""},
+      // A table no file builds yet: handled with Pass.
+      {"1H 2C", kClubs4, 1, "P"},
       // A reporting table no file builds yet: not handled.
       {"1C 2H X P", kClubs4, 0, ""},
   };
