@@ -1,11 +1,12 @@
 // The hand evaluator. Up to seven cards take the quick road: one 13-bit
-// rank mask per suit and masks of the ranks held at least one to four
-// times, built card by card, so every step of the hand's value is a mask
-// operation, and two tables built by the compiler answer the rest: the top
-// of the best straight in a mask and its five highest ranks, already laid
-// out as a value's ranks. Longer lists (and lists with a rank five times over) take the
-// counting road, which counts each rank and scans the counts as the quick
-// road's masks do. Both give the same value for the same cards.
+// rank mask per suit, built card by card, from which a few mask operations
+// give the ranks held at least one to four times, so every step of the
+// hand's value is a mask operation, and two tables built by the compiler
+// answer the rest: the top of the best straight in a mask and its five
+// highest ranks, already laid out as a value's ranks. Longer lists, lists
+// with a bad code and lists holding one card twice take the counting road,
+// which counts each rank and scans the counts as the quick road's masks do.
+// Both give the same value for the same cards.
 #include <array>
 #include <bit>
 
@@ -48,6 +49,22 @@ constexpr std::array<uint32_t, 8192> kTopFive = [] {
   }
   return t;
 }();
+// Per card code: its rank's bit in its suit's 16 bits of a word (clubs
+// lowest), 0 for a bad code; and one step of its suit's nibble of a count,
+// a step above the four nibbles for a bad code.
+constexpr std::array<uint64_t, 256> kCardBits = [] {
+  std::array<uint64_t, 256> t{};
+  for (uint32_t code = 0; code < 256; ++code)
+    if (IsValidCode(static_cast<CardCode>(code)))
+      t[code] = uint64_t{1} << (RankOf(static_cast<CardCode>(code)) + 16 * ((code >> 4) - 1));
+  return t;
+}();
+constexpr std::array<uint32_t, 256> kSuitSteps = [] {
+  std::array<uint32_t, 256> t{};
+  for (uint32_t code = 0; code < 256; ++code)
+    t[code] = IsValidCode(static_cast<CardCode>(code)) ? 1u << (4 * ((code >> 4) - 1)) : 1u << 16;
+  return t;
+}();
 // The nibbles of kTopFive's first one, two or three ranks.
 constexpr uint32_t kFirst = 0xF0000, kFirstTwo = 0xFF000, kFirstThree = 0xFFF00;
 
@@ -55,6 +72,34 @@ constexpr uint32_t kFirst = 0xF0000, kFirstTwo = 0xFF000, kFirstThree = 0xFFF00;
 constexpr uint32_t Packed(poker::HandCategory category, uint32_t r1) {
   return static_cast<uint32_t>(category + r1) << 16;
 }
+
+// For the ranks held twice or more of a hand without three of a kind: how
+// many pairs count (none, one, two) and the bits of those pairs.
+struct PairKind {
+  uint16_t used;
+  uint8_t kind;
+};
+constexpr std::array<PairKind, 8192> kPairKinds = [] {
+  std::array<PairKind, 8192> t{};
+  for (uint32_t m = 0; m < 8192; ++m) {
+    uint32_t used = 0;
+    uint8_t kind = 0;
+    for (int32_t r = 12; r >= 0 && kind < 2; --r)
+      if (m & (1u << r)) used |= 1u << r, ++kind;
+    t[m] = {static_cast<uint16_t>(used), kind};
+  }
+  return t;
+}();
+// Per kind: the category, which of kTopFive's nibbles of the pairs name
+// them, and which of the other ranks' nibbles are kickers and where they go.
+struct PairShape {
+  uint32_t head, pairRanks, kickers, kickerShift;
+};
+constexpr PairShape kPairShapes[3] = {
+    {Packed(kHighCard, 0), 0, 0xFFFFF, 0},
+    {Packed(kPair, 0), kFirst, kFirstThree, 4},
+    {Packed(kTwoPair, 0), kFirstTwo, kFirst, 8},
+};
 inline PokerHandValue FromPacked(uint32_t packed) {
   PokerHandValue v;
   v.head = static_cast<uint8_t>(packed >> 16);
@@ -63,7 +108,9 @@ inline PokerHandValue FromPacked(uint32_t packed) {
 }
 // The highest bit of a non-empty mask, and the hand rank of a one-bit mask.
 inline uint32_t LowBitOfTop(uint32_t mask) { return 1u << (std::bit_width(mask) - 1); }
-inline uint32_t Rank(uint32_t oneBit) { return static_cast<uint32_t>(std::countr_zero(oneBit)) + 2; }
+inline uint32_t Rank(uint32_t oneBit) {
+  return static_cast<uint32_t>(std::countr_zero(oneBit)) + 2;
+}
 
 }  // namespace
 
@@ -155,7 +202,7 @@ PokerHandValue EvaluateByCounts(const CardCode* codes, int32_t n) {
     PokerHandValue best;
     for (int32_t s = 0; s < 4; ++s) {
       if (suitCount[s] < 5) continue;
-      int32_t r5[5], got = 0;
+      int32_t r5[5] = {}, got = 0;
       for (int32_t r = 14; r >= 2 && got < 5; --r)
         if (suitHas[s][r]) r5[got++] = r;
       const PokerHandValue f = PokerHandValue::Of(kFlush, r5[0], r5[1], r5[2], r5[3], r5[4]);
@@ -198,32 +245,33 @@ namespace {
 template <int32_t kN>
 inline PokerHandValue EvaluateQuick(const CardCode* codes, int32_t n) {
   if constexpr (kN > 0) n = kN;
-  uint32_t suit[8] = {};
-  // A nibble per suit counts its cards; adding 3 sets a nibble's top bit
-  // once the suit holds five (no count passes 7 in seven cards).
+  // The four suits' rank masks, 16 bits each in one word, kept twice: as
+  // an OR and as a sum, which differ exactly when a card comes twice.
+  uint64_t suits = 0, sum = 0;
+  // A nibble per suit counts its cards (adding 3 sets a nibble's top bit
+  // once the suit holds five: no count passes 7 in seven cards); a bad
+  // code lands above them.
   uint32_t suitCounts = 0;
-  uint32_t m1 = 0, m2 = 0, m3 = 0, m4 = 0, m5 = 0;
   for (int32_t i = 0; i < n; ++i) {
-    const uint32_t code = codes[i];
-    const uint32_t r = code & 0x0F;
-    if (r > kAce || code < kClubs || code >= kSpades + 0x10) return EvaluateByCounts(codes, n);
-    const uint32_t bit = 1u << r;
-    const uint32_t s = code >> 4;
-    suit[s] |= bit;
-    suitCounts += 1u << (4 * s);
-    m5 |= m4 & bit;
-    m4 |= m3 & bit;
-    m3 |= m2 & bit;
-    m2 |= m1 & bit;
-    m1 |= bit;
+    const CardCode code = codes[i];
+    suits |= kCardBits[code];
+    sum += kCardBits[code];
+    suitCounts += kSuitSteps[code];
   }
-  if (m5) return EvaluateByCounts(codes, n);
+  if ((suits != sum) | (suitCounts > 0xFFFFu)) return EvaluateByCounts(codes, n);
+  // A rank held c times is in c suits' masks.
+  const uint32_t a = suits & 0xFFFF, b = suits >> 16 & 0xFFFF, c = suits >> 32 & 0xFFFF,
+                 d = suits >> 48;
+  const uint32_t m1 = a | b | c | d;
+  const uint32_t m2 = (a & (b | c | d)) | (b & (c | d)) | (c & d);
+  const uint32_t m3 = ((a & b) & (c | d)) | ((c & d) & (a | b));
+  const uint32_t m4 = a & b & c & d;
   const auto& tops = kStraightTops;
   const auto& five = kTopFive;
   uint32_t flushMask = 0;
   // Only one suit can hold five of seven cards.
-  if (const uint32_t fives = (suitCounts + 0x33330u) & 0x88880u) {
-    flushMask = suit[std::countr_zero(fives) >> 2];
+  if (const uint32_t fives = (suitCounts + 0x3333u) & 0x8888u) {
+    flushMask = static_cast<uint32_t>(suits >> (4 * std::countr_zero(fives) - 12)) & 0xFFFF;
     if (tops[m1]) {
       if (const uint32_t top = tops[flushMask]) return FromPacked(Packed(kStraightFlush, top));
     }
@@ -245,16 +293,11 @@ inline PokerHandValue EvaluateQuick(const CardCode* codes, int32_t n) {
     const uint32_t trips = LowBitOfTop(m3);
     return FromPacked(Packed(kThreeOfAKind, Rank(trips)) | (five[m1 & ~trips] & kFirstTwo) >> 4);
   }
-  if (m2) {
-    const uint32_t p1 = LowBitOfTop(m2);
-    if (const uint32_t rest = m2 & ~p1) {
-      const uint32_t p2 = LowBitOfTop(rest);
-      return FromPacked(Packed(kTwoPair, Rank(p1)) | static_cast<uint32_t>(Rank(p2)) << 12 |
-                        (five[m1 & ~p1 & ~p2] & kFirst) >> 8);
-    }
-    return FromPacked(Packed(kPair, Rank(p1)) | (five[m1 & ~p1] & kFirstThree) >> 4);
-  }
-  return FromPacked(Packed(kHighCard, 0) + five[m1]);
+  // High card, one pair or two pairs, without a branch between them (the
+  // hands split between them too evenly for a guess to pay).
+  const PairShape& shape = kPairShapes[kPairKinds[m2].kind];
+  return FromPacked(shape.head | (five[m2] & shape.pairRanks) |
+                    (five[m1 & ~kPairKinds[m2].used] & shape.kickers) >> shape.kickerShift);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <unordered_set>
 
 #include "engine/Random.h"
@@ -19,7 +20,10 @@ namespace {
 CardCode C(const char* text) {
   static const std::string ranks = "23456789TJQKA";
   const CardRank r = static_cast<CardRank>(ranks.find(text[0]));
-  const CardSuit s = text[1] == 'c' ? kClubs : text[1] == 'd' ? kDiamonds : text[1] == 'h' ? kHearts : kSpades;
+  const CardSuit s = text[1] == 'c'   ? kClubs
+                     : text[1] == 'd' ? kDiamonds
+                     : text[1] == 'h' ? kHearts
+                                      : kSpades;
   return MakeCode(r, s);
 }
 
@@ -37,9 +41,9 @@ std::array<CardCode, kDeckSize> Deck() {
 }
 
 const std::map<HandCategory, int64_t> kFiveCardCounts = {
-    {kStraightFlush, 40},    {kFourOfAKind, 624},     {kFullHouse, 3744},
-    {kFlush, 5108},          {kStraight, 10200},      {kThreeOfAKind, 54912},
-    {kTwoPair, 123552},      {kPair, 1098240},        {kHighCard, 1302540},
+    {kStraightFlush, 40}, {kFourOfAKind, 624}, {kFullHouse, 3744},
+    {kFlush, 5108},       {kStraight, 10200},  {kThreeOfAKind, 54912},
+    {kTwoPair, 123552},   {kPair, 1098240},    {kHighCard, 1302540},
 };
 
 TEST(PokerEvaluator, EveryFiveCardHandCountsAsKnown) {
@@ -78,6 +82,30 @@ TEST(PokerEvaluator, QuickRoadMatchesCounting) {
   }
 }
 
+std::string Listed(const CardCode* h, int32_t n) {
+  std::string s;
+  for (int32_t i = 0; i < n; ++i) s += " " + std::to_string(h[i]);
+  return s;
+}
+
+// Lists that hold a card twice or codes that are no card give the value the
+// counting road gives, whichever road the evaluator takes for them.
+TEST(PokerEvaluator, RepeatedCardsAndBadCodesMatchCounting) {
+  Random r;
+  r.Seed(777);
+  CardCode h[9];
+  for (int32_t trial = 0; trial < 60000; ++trial) {
+    const int32_t n = static_cast<int32_t>(r.Next(10));
+    // Mostly real cards from a few ranks and suits, so repeats are common,
+    // now and then any byte at all.
+    for (int32_t i = 0; i < n; ++i)
+      h[i] = r.Next(8) == 0 ? static_cast<CardCode>(r.Next(256))
+                            : MakeCode(static_cast<CardRank>(r.Next(4) * 4),
+                                       static_cast<CardSuit>(0x10 * (1 + r.Next(2))));
+    ASSERT_EQ(Evaluate(h, n).Packed(), EvaluateByCounts(h, n).Packed()) << "codes" << Listed(h, n);
+  }
+}
+
 struct Case {
   std::initializer_list<const char*> cards;
   PokerHandValue expected;
@@ -89,17 +117,31 @@ TEST(PokerEvaluator, EdgeCases) {
       {{}, PokerHandValue::Of(kHighCard, 0), "High Card"},
       {{"Ah", "2c", "3d", "4s", "5h"}, PokerHandValue::Of(kStraight, 5), "Straight"},
       {{"Th", "Jc", "Qd", "Ks", "Ah"}, PokerHandValue::Of(kStraight, 14), "Straight"},
-      {{"Jh", "Qc", "Kd", "As", "2h"}, PokerHandValue::Of(kHighCard, 14, 13, 12, 11, 2), "High Card"},
+      {{"Jh", "Qc", "Kd", "As", "2h"},
+       PokerHandValue::Of(kHighCard, 14, 13, 12, 11, 2),
+       "High Card"},
       {{"As", "2s", "3s", "4s", "5s"}, PokerHandValue::Of(kStraightFlush, 5), "Straight Flush"},
       {{"Th", "Jh", "Qh", "Kh", "Ah"}, PokerHandValue::Of(kStraightFlush, 14), "Royal Flush"},
       {{"9h", "Th", "Jh", "Qh", "Kh"}, PokerHandValue::Of(kStraightFlush, 13), "Straight Flush"},
       // A flush and a straight in different cards: the flush of the suit.
-      {{"2h", "5h", "9h", "Jh", "Kh", "Tc", "Qd"}, PokerHandValue::Of(kFlush, 13, 11, 9, 5, 2), "Flush"},
-      {{"Kh", "Kc", "Kd", "5s", "5h", "5c", "2d"}, PokerHandValue::Of(kFullHouse, 13, 5), "Full House"},
-      {{"Kh", "Kc", "Kd", "5s", "5h", "3c", "3d"}, PokerHandValue::Of(kFullHouse, 13, 5), "Full House"},
-      {{"Ah", "Ac", "9d", "9s", "4h", "4c", "Kd"}, PokerHandValue::Of(kTwoPair, 14, 9, 13), "Two Pair"},
-      {{"Ah", "Ac", "9d", "9s", "4h", "4c", "2d"}, PokerHandValue::Of(kTwoPair, 14, 9, 4), "Two Pair"},
-      {{"7h", "7c", "7d", "7s", "Qh", "Qc", "2d"}, PokerHandValue::Of(kFourOfAKind, 7, 12), "4 Of A Kind"},
+      {{"2h", "5h", "9h", "Jh", "Kh", "Tc", "Qd"},
+       PokerHandValue::Of(kFlush, 13, 11, 9, 5, 2),
+       "Flush"},
+      {{"Kh", "Kc", "Kd", "5s", "5h", "5c", "2d"},
+       PokerHandValue::Of(kFullHouse, 13, 5),
+       "Full House"},
+      {{"Kh", "Kc", "Kd", "5s", "5h", "3c", "3d"},
+       PokerHandValue::Of(kFullHouse, 13, 5),
+       "Full House"},
+      {{"Ah", "Ac", "9d", "9s", "4h", "4c", "Kd"},
+       PokerHandValue::Of(kTwoPair, 14, 9, 13),
+       "Two Pair"},
+      {{"Ah", "Ac", "9d", "9s", "4h", "4c", "2d"},
+       PokerHandValue::Of(kTwoPair, 14, 9, 4),
+       "Two Pair"},
+      {{"7h", "7c", "7d", "7s", "Qh", "Qc", "2d"},
+       PokerHandValue::Of(kFourOfAKind, 7, 12),
+       "4 Of A Kind"},
       {{"7h", "7c", "7d", "7s"}, PokerHandValue::Of(kFourOfAKind, 7), "4 Of A Kind"},
       {{"7h", "7c", "2d"}, PokerHandValue::Of(kPair, 7, 2), "Pair"},
       {{"As", "Kh", "Qc", "Jd", "Th"}, PokerHandValue::Of(kStraight, 14), "Straight"},
@@ -121,7 +163,8 @@ TEST(PokerHandValue, OrdersByCategoryThenRanks) {
   const auto kingsFivesJack = PokerHandValue::Of(kTwoPair, 13, 5, 11);
   EXPECT_EQ(kingsFivesQueen.head, 0x4D);
   EXPECT_TRUE(kingsFivesQueen.IsGreater(kingsFivesJack));
-  EXPECT_TRUE(PokerHandValue::Of(kThreeOfAKind, 2).IsGreater(PokerHandValue::Of(kTwoPair, 14, 13, 12)));
+  EXPECT_TRUE(
+      PokerHandValue::Of(kThreeOfAKind, 2).IsGreater(PokerHandValue::Of(kTwoPair, 14, 13, 12)));
   EXPECT_TRUE(PokerHandValue::Of(kStraight, 14).IsGreater(PokerHandValue::Of(kStraight, 13)));
   EXPECT_TRUE(PokerHandValue::Of(kStraight, 5).IsLess(PokerHandValue::Of(kStraight, 6)));
   const auto a = PokerHandValue::Of(kPair, 9, 8, 7, 6);
@@ -143,7 +186,8 @@ TEST(PokerEvaluator, EverySevenCardHandCountsAsKnown) {
           for (int f = e + 1; f < 52; ++f)
             for (int g = f + 1; g < 52; ++g)
               for (int k = g + 1; k < 52; ++k) {
-                h[0] = d[a], h[1] = d[b], h[2] = d[c], h[3] = d[e], h[4] = d[f], h[5] = d[g], h[6] = d[k];
+                h[0] = d[a], h[1] = d[b], h[2] = d[c], h[3] = d[e], h[4] = d[f], h[5] = d[g],
+                h[6] = d[k];
                 ++counts[Evaluate(h, 7).GetCategory()];
               }
   const std::map<HandCategory, int64_t> expected = {
