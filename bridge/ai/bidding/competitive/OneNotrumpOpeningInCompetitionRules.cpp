@@ -3,6 +3,7 @@
 // a major, 2S shows a weak six-card minor) and over a natural bid from 2C to
 // 3S (3NT with their suit stopped, a jump in a good major, a two-level suit
 // of five, 2NT with a stopper).
+#include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidRuleTable.h"
 
 namespace bid {
@@ -125,6 +126,44 @@ constexpr BidRuleSource kRules[] = {
 constexpr BidFamilySource kFamilies[] = {
     {"m diamonds", kOverThreeMinorRows, kOverThreeMinorMembers, kOverThreeMinorVariants},
 };
+
+// ---- DispatchAfterOurOneNoTrump --------------------------------------------
+
+// Partner's 1NT over their call: partner opened (theirs one call),
+// overcalled their opening (theirs the opening and the opener's partner's
+// call) or balanced over it (ours P 1NT, theirs the opening and two
+// passes). Every other auction of ours 1NT or P 1NT rates Pass.
+constexpr BidDispatchSource kEntries[] = {
+    {"1NT (+P)", "Pass"},
+    {"1NT | X", "RuleOneNTAnswerOverDouble"},
+    {"1NT | 2C", "RuleOneNTAnswerOverTwoClubs"},
+    {"1NT | 2D", "RuleOneNTAnswerOverTwoDiamonds"},
+    {"1NT | 2H", "RuleOneNTAnswerOverTwoHearts"},
+    {"1NT | 2S", "RuleOneNTAnswerOverTwoSpades"},
+    {"1NT | 2NT", "RuleOneNTAnswerOverTwoNT"},
+    {"1NT | 3C", "RuleOneNTAnswerOverThreeClubs"},
+    {"1NT | 3D", "RuleOneNTAnswerOverThreeDiamonds"},
+    {"1NT | 3H", "RuleOneNTAnswerOverThreeHearts"},
+    {"1NT | 3S", "RuleOneNTAnswerOverThreeSpades"},
+    {"1NT | 1C P", "RuleAdvanceOneNTAfterOneClubPass"},
+    {"1NT | 1D P", "RuleAdvanceOneNTAfterOneDiamondPass"},
+    {"1NT | 1H P", "RuleAdvanceOneNTAfterOneHeartPass"},
+    {"1NT | 1S P", "RuleAdvanceOneNTAfterOneSpadePass"},
+    {"1NT | 1C 2C", "RuleAdvanceOneNTAfterOneClubRaise"},
+    {"1NT | 1D 2D", "RuleAdvanceOneNTAfterOneDiamondRaise"},
+    {"1NT | 1H 2H", "RuleAdvanceOneNTAfterOneHeartRaise"},
+    {"1NT | 1S 2S", "RuleAdvanceOneNTAfterOneSpadeRaise"},
+    {"1NT | 1C 3C, 1D 3D", "RuleAdvanceOneNTAfterMinorJumpRaise"},
+    {"1NT | 1H 3H", "RuleAdvanceOneNTAfterOneHeartJumpRaise"},
+    {"1NT | 1S 3S", "RuleAdvanceOneNTAfterOneSpadeJumpRaise"},
+    {"1NT | 1H 4H, 1S 4S", "RulePass"},
+    {"P 1NT | 1C P P", "RuleAdvanceBalancingOneNTAfterOneClub"},
+    {"P 1NT | 1D P P", "RuleAdvanceBalancingOneNTAfterOneDiamond"},
+    {"P 1NT | 1H P P", "RuleAdvanceBalancingOneNTAfterOneHeart"},
+    {"P 1NT | 1S P P", "RuleAdvanceBalancingOneNTAfterOneSpade"},
+};
+
+const BidDispatchTable kTable("DispatchAfterOurOneNoTrump", kEntries);
 
 }  // namespace
 

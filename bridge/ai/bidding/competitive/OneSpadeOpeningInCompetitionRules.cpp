@@ -4,6 +4,7 @@
 // (three spades when the part score makes that game); with 13 or more and
 // three spades the cue bid of their suit shows the game raise below the
 // three level, the spade game itself from 3C up.
+#include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidRuleTable.h"
 
 namespace bid {
@@ -145,6 +146,52 @@ constexpr BidRuleSource kRules[] = {
     {"RuleOneSpadeAnswerOverThreeDiamonds", kOverThreeDiamonds},
     {"RuleOneSpadeAnswerOverThreeHearts", kOverThreeHearts},
 };
+
+// ---- DispatchAfterOurOneSpade ----------------------------------------------
+
+// Partner's 1S over their call: partner opened (theirs one call) or
+// overcalled their opening (theirs the opening and the opener's partner's
+// call). Every other auction of ours 1S or P 1S rates Pass.
+constexpr BidDispatchSource kEntries[] = {
+    {"1S (+P)", "Pass"},
+    {"1S | X", "RuleOneSpadeAnswerOverDouble"},
+    {"1S | 1NT", "RuleOneSpadeAnswerOverOneNT"},
+    {"1S | 2C", "RuleOneSpadeAnswerOverTwoClubs"},
+    {"1S | 2D", "RuleOneSpadeAnswerOverTwoDiamonds"},
+    {"1S | 2H", "RuleOneSpadeAnswerOverTwoHearts"},
+    {"1S | 2S", "RuleOneSpadeAnswerOverTwoSpades"},
+    {"1S | 2NT", "RuleOneSpadeAnswerOverTwoNT"},
+    {"1S | 3C", "RuleOneSpadeAnswerOverThreeClubs"},
+    {"1S | 3D", "RuleOneSpadeAnswerOverThreeDiamonds"},
+    {"1S | 3H", "RuleOneSpadeAnswerOverThreeHearts"},
+    {"1S | 1C P", "RuleAdvanceOneSpadeAfterOneClubPass"},
+    {"1S | 1C X", "RuleAdvanceOneSpadeAfterOneClubDouble"},
+    {"1S | 1C 1NT, 1C 2C", "RuleAdvanceOneSpadeAfterOneClubOneNT"},
+    {"1S | 1C 2D, 1D 2C", "RuleAdvanceOneSpadeAfterMinorNewMinor"},
+    {"1S | 1C 2H", "RuleAdvanceOneSpadeAfterOneClubTwoHearts"},
+    {"1S | 1C 2S", "RuleAdvanceOneSpadeAfterOneClubTwoSpades"},
+    {"1S | 1C 2NT, 1C 3C", "RuleAdvanceOneSpadeAfterOneClubTwoNT"},
+    {"1S | 1D P", "RuleAdvanceOneSpadeAfterOneDiamondPass"},
+    {"1S | 1D X", "RuleAdvanceOneSpadeAfterOneDiamondDouble"},
+    {"1S | 1D 1NT", "RuleAdvanceOneSpadeAfterOneDiamondOneNT"},
+    {"1S | 1D 2D", "RuleAdvanceOneSpadeAfterOneDiamondRaise"},
+    {"1S | 1D 2H", "RuleAdvanceOneSpadeAfterOneDiamondTwoHearts"},
+    {"1S | 1D 2S", "RuleAdvanceOneSpadeAfterOneDiamondTwoSpades"},
+    {"1S | 1D 2NT", "RuleAdvanceOneSpadeAfterOneDiamondTwoNT"},
+    {"1S | 1D 3D", "RuleAdvanceOneSpadeAfterOneDiamondJumpRaise"},
+    {"1S | 1H P", "RuleAdvanceOneSpadeAfterOneHeartPass"},
+    {"1S | 1H 1NT", "RuleAdvanceOneSpadeAfterOneHeartOneNT"},
+    {"1S | 1H 2C", "RuleAdvanceOneSpadeAfterOneHeartTwoClubs"},
+    {"1S | 1H 2D", "RuleAdvanceOneSpadeAfterOneHeartTwoDiamonds"},
+    {"1S | 1H 2H", "RuleAdvanceOneSpadeAfterOneHeartRaise"},
+    {"1S | 1H 2S", "RuleAdvanceOneSpadeAfterOneHeartTwoSpades"},
+    {"1S | 1H 2NT", "RuleAdvanceOneSpadeAfterOneHeartTwoNT"},
+    {"1S | 1H 3D, 1H 3H", "RuleAdvanceOneSpadeAfterOneHeartThreeLevel"},
+    {"1S | 1H 4H", "RuleAdvanceOneSpadeAfterOneHeartGame"},
+    {"1S | 1C 3NT, 1D 3NT, 1H 3NT, 1C 5C, 1D 5D", "RulePass"},
+};
+
+const BidDispatchTable kTable("DispatchAfterOurOneSpade", kEntries);
 
 }  // namespace
 

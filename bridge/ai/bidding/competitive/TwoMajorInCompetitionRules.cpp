@@ -4,6 +4,7 @@
 // partner's major needs 18 and three cards; 3NT 15 and the other three
 // suits stopped; with 7 to 11 and three cards the raise to three goes by
 // the vulnerability and the trump honours, as over partner's weak 2D.
+#include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidRuleTable.h"
 #include "bridge/ai/bidding/competitive/PreemptiveRaiseTest.h"
 
@@ -111,6 +112,62 @@ constexpr BidFamilySource kFamilies[] = {
     {"t o s1 k b1 s2 b2", kJumpPassedRows, kJumpPassedMembers, kVariants},
     {"t", kJumpContestedRows, kJumpContestedMembers, kVariants},
 };
+
+// ---- DispatchAfterOurTwoHearts and DispatchAfterOurTwoSpades --------------
+
+// Partner's 2H or 2S over their call: the weak two opening, the weak jump
+// overcall, the cue bid of their major, the natural overcall, and (ours
+// P 2H or P 2S) the balancing bid over their weak 2D; every other auction
+// of ours rates Pass.
+constexpr BidDispatchSource kTwoHeartsEntries[] = {
+    {"2H (+P)", "Pass"},
+    {"2H | X", "RuleWeakTwoHeartsDoubled"},
+    {"2H | 2S", "RuleWeakTwoHeartsAfterTheirTwoSpades"},
+    {"2H | 2NT", "RuleWeakTwoHeartsAfterTheirTwoNT"},
+    {"2H | 3C", "RuleWeakTwoHeartsAfterTheirThreeClubs"},
+    {"2H | 3D", "RuleWeakTwoHeartsAfterTheirThreeDiamonds"},
+    {"2H | 4S", "RulePass"},
+    {"2H | 1C P", "RuleJumpTwoHeartsAfterOneClubPass"},
+    {"2H | 1D P", "RuleJumpTwoHeartsAfterOneDiamondPass"},
+    {"2H | 1C X, 1C 2S, 1C 2NT, 1C 3C, 1D X, 1D 2S, 1D 2NT, 1D 3D", "RuleJumpTwoHeartsAfterTheirCall"},
+    {"2H | 1H P", "RuleHeartCueBidAfterPass"},
+    {"2H | 1H X", "RuleHeartCueBidDoubled"},
+    {"2H | 1H 2S, 1H 3H", "RuleSpadesAfterHeartCueBidAndTheirBid"},
+    {"2H | 1H 4H", "RuleSpadeGameAfterHeartCueBidAndTheirGame"},
+    {"2H | 1S P, 1S 2S", "RuleAdvanceTwoHeartsOverOneSpade"},
+    {"2H | 1S 3S", "RuleAdvanceTwoHeartsAfterOneSpadeJumpRaise"},
+    {"2H | 1NT P, 2D P", "RuleAdvanceTwoHeartsAfterPass"},
+    {"2H | 1S 2NT, 1NT 2S, 1NT 2NT, 1NT 3C, 1NT 3D, 2D 2S, 2D 2NT, 2D 3C, 2D 3D",
+     "RuleAdvanceTwoHeartsAfterTheirCall"},
+    {"P 2H | 2D P P", "RuleBalancingTwoHeartsOverTwoDiamonds"},
+};
+
+const BidDispatchTable kTwoHeartsTable("DispatchAfterOurTwoHearts", kTwoHeartsEntries);
+
+constexpr BidDispatchSource kTwoSpadesEntries[] = {
+    {"2S (+P)", "Pass"},
+    {"2S | X", "RuleWeakTwoSpadesDoubled"},
+    {"2S | 2NT", "RuleWeakTwoSpadesAfterTheirTwoNT"},
+    {"2S | 3C", "RuleWeakTwoSpadesAfterTheirThreeClubs"},
+    {"2S | 3D", "RuleWeakTwoSpadesAfterTheirThreeDiamonds"},
+    {"2S | 3H", "RuleWeakTwoSpadesAfterTheirThreeHearts"},
+    {"2S | 4H, 1H 4H", "RuleTwoSpadesAfterTheirHeartGame"},
+    {"2S | 1C P", "RuleJumpTwoSpadesAfterOneClubPass"},
+    {"2S | 1D P", "RuleJumpTwoSpadesAfterOneDiamondPass"},
+    {"2S | 1H P", "RuleJumpTwoSpadesAfterOneHeartPass"},
+    {"2S | 1C X, 1C 2NT, 1C 3C, 1C 3H, 1D X, 1D 2NT, 1D 3D, 1D 3H, 1H 2NT, 1H 3H",
+     "RuleJumpTwoSpadesAfterTheirCall"},
+    {"2S | 1C 3S, 1D 3S, 1H 3S, 1S 4S", "RulePass"},
+    {"2S | 1S P, 1S X", "RuleSpadeCueBid"},
+    {"2S | 1S 3H, 1S 3S", "RuleHeartGameAfterSpadeCueBidAndTheirBid"},
+    {"2S | 1NT P, 1NT 2NT, 1NT 3C, 1NT 3D, 2D P, 2D 2NT, 2D 3C, 2D 3D, 2D 3H, 2H P, 2H 2NT, "
+     "2H 3C, 2H 3D, 2H 3H",
+     "RuleAdvanceTwoSpadesAfterTheirCall"},
+    {"2S | 2D 3NT, 2H 3NT, 2H 4H", "RuleAdvanceTwoSpadesAfterTheirGame"},
+    {"P 2S | 2D P P", "RuleBalancingTwoSpadesOverTwoDiamonds"},
+};
+
+const BidDispatchTable kTwoSpadesTable("DispatchAfterOurTwoSpades", kTwoSpadesEntries);
 
 }  // namespace
 

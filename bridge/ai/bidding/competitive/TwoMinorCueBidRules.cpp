@@ -3,6 +3,7 @@
 // where the opponents passed or bid on, at the two level over their double.
 // Hearts are chosen when longer than the spades, or as long with more
 // points. Also the choice after the cue bid of 1C when they bid 2D.
+#include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidRuleTable.h"
 
 namespace bid {
@@ -63,6 +64,70 @@ constexpr BidRuleSource kRules[] = {
 constexpr BidFamilySource kFamilies[] = {
     {"", kMajorChoiceRows, kMajorChoiceMembers, kMajorChoiceVariants},
 };
+
+// ---- DispatchAfterOurTwoClubs and DispatchAfterOurTwoDiamonds ------------
+
+// Partner's 2C over their call: the cue bid of their 1C, or the natural
+// overcall of their 1D, 1H, 1S or 1NT; after partner's 2C opening, and for
+// ours P 2C, every auction rates Pass.
+constexpr BidDispatchSource kTwoClubsEntries[] = {
+    {"2C (+P)", "Pass"},
+    {"2C | 1C P", "RuleMajorsAfterClubCueBid"},
+    {"2C | 1C X", "RuleMajorsAfterClubCueBidDoubled"},
+    {"2C | 1C 2D", "RuleMajorsAfterClubCueBidAndTwoDiamonds"},
+    {"2C | 1C 2S, 1C 3C", "RuleMajorsAfterCueBidAndTheirBid"},
+    {"2C | 1D X", "RuleAdvanceTwoClubsAfterOneDiamondDouble"},
+    {"2C | 1D P, 1D 2D", "RuleAdvanceTwoClubsAfterOneDiamond"},
+    {"2C | 1D 2H", "RuleAdvanceTwoClubsAfterOneDiamondTwoHearts"},
+    {"2C | 1D 2S", "RuleAdvanceTwoClubsAfterOneDiamondTwoSpades"},
+    {"2C | 1H P", "RuleAdvanceTwoClubsAfterOneHeartPass"},
+    {"2C | 1H X", "RuleAdvanceTwoClubsAfterOneHeartDouble"},
+    {"2C | 1H 2D", "RuleAdvanceTwoClubsAfterOneHeartTwoDiamonds"},
+    {"2C | 1H 2H", "RuleAdvanceTwoClubsAfterOneHeartRaise"},
+    {"2C | 1H 2S", "RuleAdvanceTwoClubsAfterOneHeartTwoSpades"},
+    {"2C | 1S P", "RuleAdvanceTwoClubsAfterOneSpadePass"},
+    {"2C | 1S X", "RuleAdvanceTwoClubsAfterOneSpadeDouble"},
+    {"2C | 1S 2D", "RuleAdvanceTwoClubsAfterOneSpadeTwoDiamonds"},
+    {"2C | 1S 2H", "RuleAdvanceTwoClubsAfterOneSpadeTwoHearts"},
+    {"2C | 1S 2S", "RuleAdvanceTwoClubsAfterOneSpadeRaise"},
+    {"2C | 1NT P", "RuleAdvanceTwoClubsAfterOneNTPass"},
+    {"2C | 1NT 2D", "RuleAdvanceTwoClubsAfterOneNTTwoDiamonds"},
+    {"2C | 1NT 2H", "RuleAdvanceTwoClubsAfterOneNTTwoHearts"},
+    {"2C | 1D 2NT, 1H 2NT, 1S 2NT, 1NT 2S, 1NT 2NT", "RuleAdvanceTwoClubsRaiseOnly"},
+    {"2C | 1D 3C, 1D 3D, 1H 3C, 1S 3C, 1NT 3C, 1NT 3NT", "RulePass"},
+};
+
+const BidDispatchTable kTwoClubsTable("DispatchAfterOurTwoClubs", kTwoClubsEntries);
+
+// Partner's 2D over their call: the weak two opening over the right-hand
+// opponent's call, the weak jump over their 1C, the cue bid of their 1D,
+// or the natural overcall of their 1H, 1S or 1NT; for ours P 2D every
+// auction rates Pass.
+constexpr BidDispatchSource kTwoDiamondsEntries[] = {
+    {"2D (+P)", "Pass"},
+    {"2D | X", "RuleWeakTwoDiamondsDoubled"},
+    {"2D | 2H", "RuleWeakTwoDiamondsAfterTheirTwoHearts"},
+    {"2D | 2S", "RuleWeakTwoDiamondsAfterTheirTwoSpades"},
+    {"2D | 2NT", "RuleWeakTwoDiamondsAfterTheirTwoNT"},
+    {"2D | 3C", "RuleWeakTwoDiamondsAfterTheirThreeClubs"},
+    {"2D | 4H, 4S", "RuleWeakTwoDiamondsAfterTheirMajorGame"},
+    {"2D | 1C P", "RuleJumpTwoDiamondsAfterOneClubPass"},
+    {"2D | 1C X, 1C 2H, 1C 2S, 1C 2NT, 1C 3C", "RuleJumpTwoDiamondsAfterOneClubAndTheirCall"},
+    {"2D | 1D P", "RuleMajorsAfterDiamondCueBid"},
+    {"2D | 1D X", "RuleMajorsAfterDiamondCueBidDoubled"},
+    {"2D | 1D 2S, 1D 3D", "RuleMajorsAfterCueBidAndTheirBid"},
+    {"2D | 1D 3C", "RulePass"},
+    {"2D | 1H P, 1H 2H", "RuleAdvanceTwoDiamondsAfterOneHeart"},
+    {"2D | 1H X, 1H 2S", "RuleAdvanceTwoDiamondsAfterOneHeartDoubleOrSpades"},
+    {"2D | 1S P", "RuleAdvanceTwoDiamondsAfterOneSpadePass"},
+    {"2D | 1S X, 1S 2H", "RuleAdvanceTwoDiamondsAfterOneSpadeDoubleOrHearts"},
+    {"2D | 1S 2S", "RuleAdvanceTwoDiamondsAfterOneSpadeRaise"},
+    {"2D | 1NT P", "RuleAdvanceTwoDiamondsAfterOneNTPass"},
+    {"2D | 1NT 2H", "RuleAdvanceTwoDiamondsAfterOneNTTwoHearts"},
+    {"2D | 1H 2NT, 1S 2NT, 1NT 2S, 1NT 2NT, 1NT 3C", "RuleAdvanceTwoDiamondsRaiseOnly"},
+};
+
+const BidDispatchTable kTwoDiamondsTable("DispatchAfterOurTwoDiamonds", kTwoDiamondsEntries);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // over 1H, 1S and 1NT) and the bidder chooses one; over their weak two it
 // is natural, and the bidder bids 3NT with 11 or shows a five- or six-card
 // suit. Also partner's balancing 2NT over their weak two.
+#include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidRuleTable.h"
 
 namespace bid {
@@ -114,6 +115,34 @@ constexpr BidFamilySource kFamilies[] = {
     {"ks kh", kMinorsRows, kMinorsMembers, kMinorsVariants},
     {"s1 s2 s3", kNaturalRows, kNaturalMembers},
 };
+
+// ---- DispatchAfterOurTwoNoTrump -----------------------------------------------
+
+// Partner's 2NT over their opening (theirs the opening and the opener's
+// partner's call) or in the balancing seat over their weak two; after
+// partner's 2NT opening, and for every other auction of ours, Pass.
+constexpr BidDispatchSource kEntries[] = {
+    {"2NT (+P)", "Pass"},
+    {"2NT | 1C P, 1C X", "RuleAdvanceTwoNTOverOneClub"},
+    {"2NT | 1D P, 1D X", "RuleAdvanceTwoNTOverOneDiamond"},
+    {"2NT | 1C 3C", "RuleAdvanceTwoNTOverOneClubRaise"},
+    {"2NT | 1D 3D", "RuleAdvanceTwoNTOverOneDiamondRaise"},
+    {"2NT | 1H P, 1H X", "RuleAdvanceTwoNTOverOneHeart"},
+    {"2NT | 1S P, 1S X", "RuleAdvanceTwoNTOverOneSpade"},
+    {"2NT | 1NT P, 1NT X", "RuleAdvanceTwoNTOverOneNT"},
+    {"2NT | 2D P", "RuleAdvanceTwoNTOverTwoDiamonds"},
+    {"2NT | 2H P", "RuleAdvanceTwoNTOverTwoHearts"},
+    {"2NT | 2S P", "RuleAdvanceTwoNTOverTwoSpades"},
+    {"2NT | 2D 3C, 2D 3D", "RuleAdvanceTwoNTOverTwoDiamondsAndThreeMinor"},
+    {"2NT | 2H 3C", "RuleAdvanceTwoNTOverTwoHeartsAndThreeClubs"},
+    {"2NT | 2S 3C", "RuleAdvanceTwoNTOverTwoSpadesAndThreeClubs"},
+    {"2NT | 2D 3H, 2H 3D", "RuleAdvanceTwoNTOverRedTwoAndOtherRed"},
+    {"2NT | 2S 3D", "RuleAdvanceTwoNTOverTwoSpadesAndThreeDiamonds"},
+    {"2NT | 2H 3H", "RuleAdvanceTwoNTOverTwoHeartsRaised"},
+    {"P 2NT | 2D P P, 2H P P, 2S P P", "RuleBalancingTwoNTOverWeakTwo"},
+};
+
+const BidDispatchTable kTable("DispatchAfterOurTwoNoTrump", kEntries);
 
 }  // namespace
 
