@@ -15,6 +15,7 @@
 
 #include "engine/Application.h"
 #include "engine/List.h"
+#include "engine/Random.h"
 #include "engine/Resource.h"
 #include "engine/ResourceManager.h"
 #include "engine/controls/MBDialog.h"
@@ -214,8 +215,14 @@ class GinWholeMatch : public gametest::ScriptedRun {
     });
     gWatch = Watch();
     GinGame::SetShuffleHook(nullptr);
+    // The deal comes from the program's random numbers, seeded from the
+    // clock: fixed here, so every run plays the same match.
+    SetFixedClockSeed(3);
   }
-  void TearDown() override { ScriptedRun::TearDown(); }
+  void TearDown() override {
+    SetFixedClockSeed(0);
+    ScriptedRun::TearDown();
+  }
   gametest::GameHooks<GinPlayingGame> hooks;
 };
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Random.h"
 #include "engine/controls/kivText.h"
 #include "games/poker/PokerBetDialog.h"
 #include "games/poker/PokerDialogs.h"
@@ -170,9 +171,14 @@ class PokerWholeGame : public gametest::ScriptedRun {
     });
     gSeen = Seen();
     PokerGame::SetSeed(2026);
+    // The dealer and the characters' personalities come from the program's
+    // own random numbers, seeded from the clock: fixed here, so every run
+    // plays the same game.
+    SetFixedClockSeed(11);
   }
   void TearDown() override {
     PokerGame::SetSeed(0);
+    SetFixedClockSeed(0);
     ScriptedRun::TearDown();
   }
   gametest::GameHooks<PokerRunGame> hooks;
