@@ -227,24 +227,10 @@ int32_t LegalByRules(const PinochleTable& t, int32_t player) {
   return i;
 }
 
-// What the rest of the hand brings the player's side after he plays the
-// card at `index` and everybody plays on by the rules: his side's trick
-// points against the mean of the other sides'.
-int32_t PlayOut(const PinochleTable& start, int32_t player, int32_t index) {
-  PinochleTable t = start;
-  const auto side = [&](const PinochleTable& x) {
-    // Partners carry the same trick points, so each side counts once.
-    const int32_t mine = x.Seat(player).trickPoints;
-    int32_t others = 0, count = 0;
-    for (int32_t p = 0; p < x.Players(); ++p)
-      if (!ArePartners(x, p, player) && Partner(x, p) >= p) {
-        others += x.Seat(p).trickPoints;
-        ++count;
-      }
-    return count * mine - others;
-  };
-  const int32_t before = side(t);
-  PlayCard(t, player, index);
+// The player's side's hand score, as the hand's end counts it (meld only
+// with trick points, a bidding side below its bid set), against the mean
+// of the other sides', once everybody has played the hand out by the rules.
+int32_t PlayOutByRules(PinochleTable t, int32_t player) {
   for (int32_t guard = 0; guard < 4 * kMaxHandCards && !IsHandOver(t); ++guard) {
     if (IsTrickComplete(t)) {
       CompleteTrick(t);
@@ -254,7 +240,29 @@ int32_t PlayOut(const PinochleTable& start, int32_t player, int32_t index) {
     if (t.Seat(p).HandSize() == 0) break;
     PlayCard(t, p, LegalByRules(t, p));
   }
-  return side(t) - before;
+  ScoreHand(t);
+  // Partners carry the same hand score, so each side counts once.
+  int32_t others = 0, count = 0;
+  for (int32_t p = 0; p < t.Players(); ++p)
+    if (!ArePartners(t, p, player) && Partner(t, p) >= p) {
+      others += t.Seat(p).handScore;
+      ++count;
+    }
+  return count * t.Seat(player).handScore - others;
+}
+
+// What the hand brings the player's side after he plays the card at
+// `index` and everybody plays on by the rules.
+int32_t PlayOut(const PinochleTable& start, int32_t player, int32_t index) {
+  PinochleTable t = start;
+  PlayCard(t, player, index);
+  int32_t total = 0;
+  for (int16_t skill = 0; skill <= 2; ++skill) {
+    for (int32_t p = 0; p < t.Players(); ++p)
+      if (!ArePartners(t, p, player)) t.Seat(p).skill = skill;
+    total += PlayOutByRules(t, player);
+  }
+  return total;
 }
 
 }  // namespace
