@@ -103,7 +103,8 @@ class PinochlePlayingGame : public Game {
   }
 
  private:
-  // Every card of every hand shows as one picture, outside the deal.
+  // Every card of every hand shows as one picture, outside the deal; a
+  // player whose meld lies alone shows just his melded cards.
   static void CheckPictures(PinochleGame& g) {
     const int32_t state = g.ScriptState();
     if (!g.GetDeck() || state == PinochleGame::kNewGame || state == PinochleGame::kStartHand || state == PinochleGame::kDeal ||
@@ -116,11 +117,18 @@ class PinochlePlayingGame : public Game {
       const int32_t who = g.HolderOf(*c, &at);
       if (who >= 0 && c->IsShown()) ++shown[who];
     }
-    for (int32_t p = 0; p < g.Players(); ++p)
-      if (shown[p] != g.table.Seat(p).HandSize()) {
+    for (int32_t p = 0; p < g.Players(); ++p) {
+      const PinochleSeat& s = g.table.Seat(p);
+      int32_t expected = s.HandSize();
+      if (g.ShowsMeldOnly(p)) {
+        expected = 0;
+        for (int32_t k = 0; k < s.HandSize(); ++k) expected += s.Mark(k).group > 0 ? 1 : 0;
+      }
+      if (shown[p] != expected) {
         ++gWatch.badPictures;
         gWatch.badStates += " " + std::to_string(state);
       }
+    }
   }
 
   static void Click(uint64_t now, const kivFeature* f, const kivPlane* on) {

@@ -25,6 +25,7 @@
 #include "games/tricks/pinochle/PinochleCard.h"
 #include "games/tricks/pinochle/PinochleControls.h"
 #include "games/tricks/pinochle/PinochleGame.h"
+#include "games/tricks/pinochle/PinochleMeld.h"
 #include "games/tricks/pinochle/PinochleRecord.h"
 #include "games/tricks/pinochle/PinochleRules.h"
 #include "games/tricks/pinochle/PinochleStandings.h"
@@ -45,8 +46,10 @@ void StackedDeal(CardList& order) { tricktest::SeededOrder(order, 17); }
 class PinochleRoomTest : public tricktest::TrickRoomWorld {
  protected:
   void SetUp() override { Start(kTeamAuction); }
-  void Start(int16_t type) {
-    SetUpRoomWorld([type](UserProfile& ann) {
+  // `speed` 0 places every card at once; above it the cards fly.
+  void Start(int16_t type, int32_t speed = 0) {
+    SetUpRoomWorld([type, speed](UserProfile& ann) {
+      ann.gameSpeed = speed;
       uint8_t block[UserProfile::kGameBlockSize] = {};
       GetProfileGameBlock(kRoomPinochle, ann, block, sizeof block);
       block[0] = 1;
@@ -126,6 +129,35 @@ class PinochleRoomTest : public tricktest::TrickRoomWorld {
         limit);
   }
   Record Current() const { return FillRecord(T()); }
+  // The shown pictures of the player's hand cards, with their places.
+  std::vector<PinochleCard*> ShownPictures(int32_t player) const {
+    std::vector<PinochleCard*> found;
+    for (int32_t k = 0; k < 80; ++k) {
+      auto* c = static_cast<PinochleCard*>(G().GetDeck()->CardAt(k));
+      int32_t at = -1;
+      if (c && c->IsShown() && G().HolderOf(*c, &at) == player) found.push_back(c);
+    }
+    return found;
+  }
+  PinochleCard* PictureAt(int32_t player, int32_t index) const {
+    for (int32_t k = 0; k < 80; ++k) {
+      auto* c = static_cast<PinochleCard*>(G().GetDeck()->CardAt(k));
+      int32_t at = -1;
+      if (c && G().HolderOf(*c, &at) == player && at == index) return c;
+    }
+    return nullptr;
+  }
+  // A picture not in any hand or trick that is on its way somewhere.
+  std::vector<PinochleCard*> MovingPictures(bool held) const {
+    std::vector<PinochleCard*> found;
+    for (int32_t k = 0; k < 80; ++k) {
+      auto* c = static_cast<PinochleCard*>(G().GetDeck()->CardAt(k));
+      int32_t at = -1;
+      if (c && c->IsShown() && c->GetMotion() && (G().HolderOf(*c, &at) >= 0) == held)
+        found.push_back(c);
+    }
+    return found;
+  }
   std::array<int16_t, 4> Totals() const {
     std::array<int16_t, 4> n{};
     for (int32_t p = 0; p < 4; ++p) n[static_cast<size_t>(p)] = T().Seat(p).trickPoints;
@@ -216,14 +248,16 @@ TEST_F(PinochleRoomTest, DuringTheReviewThePointerOverAPlayersCardsShowsHisMeld)
   ASSERT_TRUE(PlayUntil([this] { return G().meldPhase == PinochleGame::kReview; }));
   PinMeldPanel* panel = G().meldPanel;
   ASSERT_NE(panel, nullptr);
+  int32_t pointed = 0;
   for (int32_t player : {1, 2, 3, 0}) {
+    // The meld lies alone: the card drawn last is the uncovered one.
     PinochleCard* card = nullptr;
-    for (int32_t k = 0; k < 80 && !card; ++k) {
-      auto* c = static_cast<PinochleCard*>(G().GetDeck()->CardAt(k));
-      int32_t at = -1;
-      if (c->IsShown() && G().HolderOf(*c, &at) == player && at == T().Seat(player).HandSize() - 1) card = c;
+    for (PinochleCard* c : ShownPictures(player))
+      if (!card || c->GetPriority() > card->GetPriority()) card = c;
+    if (!card) {
+      EXPECT_EQ(T().Seat(player).meldPoints, 0) << player;
+      continue;
     }
-    ASSERT_NE(card, nullptr);
     kivEvent move;
     move.type = kivEvent::kMouseMove;
     move.x = card->GetX() + card->GetWidth() - 4;
@@ -231,7 +265,9 @@ TEST_F(PinochleRoomTest, DuringTheReviewThePointerOverAPlayersCardsShowsHisMeld)
     card->HandleEvent(move);
     EXPECT_EQ(G().reviewed, player);
     EXPECT_EQ(std::string(panel->titleText->GetText()), G().MeldCaption(player));
+    ++pointed;
   }
+  EXPECT_GE(pointed, 2);
 }
 
 TEST_F(PinochleRoomTest, APointedTileLightsTheCardsOfItsMeld) {
@@ -263,6 +299,163 @@ TEST_F(PinochleRoomTest, APointedTileLightsTheCardsOfItsMeld) {
     d->okButton->DoClick(0);
   }
   EXPECT_GT(entries, 2);
+}
+
+TEST_F(PinochleRoomTest,
+       ThroughTheReviewEachMeldLiesAloneInItsGroupsAndTheFirstLeadFansTheHandsOut) {
+  ASSERT_TRUE(PlayUntil(
+      [this] { return G().meldPhase == PinochleGame::kReview && NextStage(T()) != Stage::kMeld; }));
+  int32_t groups = 0;
+  for (int32_t p = 0; p < 4; ++p) {
+    const PinochleSeat& s = T().Seat(p);
+    // The side seats' hands run down the table, the others across it.
+    const bool side = s.position == 1 || s.position == 3;
+    for (int32_t k = 0; k < s.HandSize(); ++k) {
+      PinochleCard* c = PictureAt(p, k);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(c->IsShown(), s.Mark(k).group > 0) << "player " << p << " card " << k;
+    }
+    PinochleCard* lastFirst = nullptr;
+    for (int32_t g = 1; g <= s.meldGroupCounter; ++g) {
+      std::vector<PinochleCard*> group;
+      for (int32_t k = 0; k < s.HandSize(); ++k)
+        if (s.Mark(k).group == g) group.push_back(PictureAt(p, k));
+      if (group.empty()) continue;
+      ++groups;
+      for (size_t i = 1; i < group.size(); ++i) {
+        EXPECT_EQ(group[i]->GetX() - group[i - 1]->GetX(), side ? 17 : 0);
+        EXPECT_EQ(group[i]->GetY() - group[i - 1]->GetY(), side ? 0 : 22);
+        EXPECT_GT(group[i]->GetPriority(), group[i - 1]->GetPriority());
+      }
+      // Each group starts a little further along the hand than the last.
+      if (lastFirst) {
+        EXPECT_EQ(group[0]->GetX() - lastFirst->GetX(), side ? 0 : 14);
+        EXPECT_EQ(group[0]->GetY() - lastFirst->GetY(), side ? 20 : 0);
+      }
+      lastFirst = group[0];
+    }
+  }
+  EXPECT_GT(groups, 1);
+  G().meldPanel->buttons[PinMeldPanel::kOk]->DoClick(0);
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        for (int32_t p = 0; p < 4; ++p)
+          if (static_cast<int32_t>(ShownPictures(p).size()) != T().Seat(p).HandSize()) return false;
+        return true;
+      },
+      3000));
+  EXPECT_EQ(T().trickNumber, 1);
+}
+
+TEST_F(PinochleRoomTest, PointingOffEveryTileEmptiesTheScoreTextAndPutsTheLitCardsOut) {
+  ASSERT_TRUE(PlayUntil([this] { return G().meldPhase == PinochleGame::kReview; }));
+  PinMeldPanel* panel = G().meldPanel;
+  int32_t who = -1;
+  for (int32_t p = 0; p < 4 && who < 0; ++p)
+    if (T().Seat(p).meld.count > 0) who = p;
+  ASSERT_GE(who, 0);
+  G().ReviewPlayerAt(who);
+  panel->ShowPlayerMeld(who);
+  const auto lit = [&] {
+    int32_t n = 0;
+    for (PinochleCard* c : ShownPictures(who)) n += c->IsHighlighted() ? 1 : 0;
+    return n;
+  };
+  const auto point = [&](int32_t x, int32_t y) {
+    kivEvent move;
+    move.type = kivEvent::kMouseMove;
+    move.x = x;
+    move.y = y;
+    panel->HandleEvent(move);
+  };
+  PinMeldTile* tile = panel->tiles[0];
+  // On the panel below the tiles, and off the panel altogether.
+  for (const auto& [x, y] : {std::pair{150, 100}, std::pair{-120, -60}}) {
+    point(tile->GetX() + 3, tile->GetY() + 3);
+    EXPECT_NE(std::string(panel->scoreText->GetText()), "");
+    EXPECT_GT(lit(), 0);
+    point(x, y);
+    EXPECT_EQ(std::string(panel->scoreText->GetText()), "") << x << "," << y;
+    EXPECT_EQ(lit(), 0) << x << "," << y;
+  }
+}
+
+// The cards of the dix and of the two-hand stock fly to their new places.
+class PinochleFlightTest : public PinochleRoomTest {
+ protected:
+  void SetUp() override {}
+  bool IsNineOfTrump(const PinochleCard& c) const {
+    return c.GetCard().Rank() == kNine && c.GetCard().Suit() == T().trumpSuit;
+  }
+  bool InDixOrMeld() const {
+    const Stage stage = NextStage(T());
+    return !IsDealing(T()) && (stage == Stage::kDix || stage == Stage::kMeld);
+  }
+  void NextHand() {
+    ASSERT_TRUE(PlayUntil([this] { return G().standings != nullptr; }));
+    dynamic_cast<PinochleStandingsDialog*>(G().standings)->okButton->DoClick(0);
+  }
+};
+
+TEST_F(PinochleFlightTest, ATradedDixFliesToTheTableAndTheTurnedUpCardToTheDealer) {
+  Start(kFourHand, 2);
+  if (HasFatalFailure()) return;
+  PinochleCard *nine = nullptr, *taken = nullptr, *dealerCard = nullptr;
+  for (int32_t hand = 0; hand < 12 && !nine; ++hand) {
+    if (hand > 0) NextHand();
+    ASSERT_TRUE(PlayUntil([&] {
+      if (InDixOrMeld()) {
+        const std::vector<PinochleCard*> loose = MovingPictures(false), held = MovingPictures(true);
+        for (PinochleCard* c : loose)
+          if (IsNineOfTrump(*c) && held.size() == 1) {
+            nine = c;
+            taken = held[0];
+          }
+      }
+      return nine || NextStage(T()) == Stage::kPlay;
+    }));
+  }
+  ASSERT_NE(nine, nullptr) << "no dix was traded";
+  int32_t at = -1;
+  const int32_t trader = G().HolderOf(*taken, &at);
+  EXPECT_NE(trader, T().dealer);
+  DrawnShot("pinochle_dix_trade");
+  // Last in the round the dealer takes the turned-up card (now the 9).
+  const int32_t dealer = T().dealer;
+  ASSERT_TRUE(PlayUntil([&] {
+    const std::vector<PinochleCard*> held = MovingPictures(true);
+    if (InDixOrMeld() && MovingPictures(false).empty() && held.size() == 1 &&
+        G().HolderOf(*held[0], &at) == dealer)
+      dealerCard = held[0];
+    return dealerCard || NextStage(T()) == Stage::kPlay;
+  }));
+  ASSERT_NE(dealerCard, nullptr);
+  EXPECT_TRUE(IsNineOfTrump(*dealerCard));
+  DrawnShot("pinochle_dix_dealer");
+  ASSERT_TRUE(RunUntil(
+      [&] { return MovingPictures(true).empty() && MovingPictures(false).empty(); }, 3000));
+  EXPECT_EQ(G().HolderOf(*taken, &at), trader);
+  EXPECT_GT(FindMeldEntry(T().Seat(trader), kTradedDix, T().trumpSuit), 0);
+}
+
+TEST_F(PinochleFlightTest, AfterATwoHandTrickBothDrawnCardsFlyFromTheStock) {
+  Start(kTwoHand, 2);
+  if (HasFatalFailure()) return;
+  std::vector<PinochleCard*> drawn;
+  ASSERT_TRUE(PlayUntil([&] {
+    if (IsDealing(T()) || T().trickNumber < 2 || !drawn.empty()) return !drawn.empty();
+    const std::vector<PinochleCard*> held = MovingPictures(true);
+    int32_t at = -1;
+    if (held.size() == 2 && G().HolderOf(*held[0], &at) != G().HolderOf(*held[1], &at))
+      drawn = held;
+    return !drawn.empty();
+  }));
+  // Face down from the stock while it lasts; each lands in its hand.
+  for (PinochleCard* c : drawn) EXPECT_EQ(c->IsFaceUp(), 0);
+  DrawnShot("pinochle_stock_draw");
+  ASSERT_TRUE(RunUntil([&] { return MovingPictures(true).empty(); }, 3000));
+  for (int32_t p = 0; p < 2; ++p)
+    EXPECT_EQ(static_cast<int32_t>(ShownPictures(p).size()), T().Seat(p).HandSize()) << p;
 }
 
 }  // namespace

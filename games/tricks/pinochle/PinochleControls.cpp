@@ -362,6 +362,7 @@ void PinMeldPanel::HidePanel() {
     scoreText->Hide();
   }
   shownPlayer = -1;
+  describedEntry = -1;
 }
 
 void PinMeldPanel::ShowPlayerMeld(int32_t player) {
@@ -403,8 +404,23 @@ void PinMeldPanel::Describe(int32_t entry) {
   PinochleGame* game = ThePinochleGame();
   if (!game || !scoreText || !game->table.IsPlayer(shownPlayer)) return;
   const PinochleSeat& s = game->table.Seat(shownPlayer);
-  scoreText->SetText(entry >= 0 && entry < s.meld.count ? DescribeMeld(s.meld.entries[static_cast<size_t>(entry)]).c_str() : "");
-  game->HighlightMeld(entry);
+  const bool known = entry >= 0 && entry < s.meld.count;
+  scoreText->SetText(known ? DescribeMeld(s.meld.entries[static_cast<size_t>(entry)]).c_str() : "");
+  describedEntry = known ? entry : -1;
+  game->HighlightMeld(describedEntry);
+}
+
+bool PinMeldPanel::PointsAtTile(const kivEvent& event) const {
+  for (PinMeldTile* t : tiles)
+    if (t && t->IsShown() && t->HitTestEvent(event)) return true;
+  return false;
+}
+
+int32_t PinMeldPanel::HandleEvent(kivEvent& event) {
+  if (event.type == kivEvent::kMouseMove && IsShown() && describedEntry >= 0 &&
+      !PointsAtTile(event))
+    Describe(-1);
+  return kivDialogBox::HandleEvent(event);
 }
 
 void PinMeldPanel::Click(int32_t role) {

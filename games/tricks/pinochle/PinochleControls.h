@@ -107,6 +107,9 @@ class PinMeldPanel : public kivDialogBox {
   // The pointer is over a tile (-1 none): its description.
   void Describe(int32_t entry);
   bool IsReviewing() const;
+  // The pointer over no tile, on the panel or off it, empties the score
+  // text and puts out the reviewed meld's lit cards.
+  int32_t HandleEvent(kivEvent& event) override;
 
   std::array<PinRoleButton*, 4> buttons{};
   std::array<PinMeldTile*, kTiles> tiles{};
@@ -116,7 +119,10 @@ class PinMeldPanel : public kivDialogBox {
 
  private:
   void Build();
+  bool PointsAtTile(const kivEvent& event) const;
   int32_t shownPlayer = -1;
+  // The entry whose description shows (-1 none).
+  int32_t describedEntry = -1;
 };
 
 // The text of a meld entry ("Double-Pinochle.  300 points!").

@@ -3,6 +3,8 @@
 // the end of the hand; and the person's actions, which become the same
 // moves as the computer players' decisions.
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +78,12 @@ void PinochleGame::Step(kivScript& script, int32_t state) {
       break;
     }
     case kExchangeDix: ExchangeDix(); break;
+    case kAfterExchange:
+      AfterExchange();
+      break;
+    case kArrangeHands:
+      ArrangeHands();
+      break;
     case kMeldReview:
       if (meldPhase == kNoMeldPhase) Advance();
       break;
@@ -131,6 +139,7 @@ void PinochleGame::NewGame() {
 }
 
 void PinochleGame::StartHand() {
+  tricksBegun = false;
   room.EnableSaveMenu(0);
   room.SetTurnCharacter(nullptr);
   ReadOptions();
@@ -281,7 +290,10 @@ void PinochleGame::Advance() {
     case Stage::kDix: Arm(kDix, ComputerDecides(table.current) ? ThinkTicks() : 0); return;
     case Stage::kMeld: Arm(kMeld, ComputerDecides(table.current) ? ThinkTicks() : 0); return;
     case Stage::kPlay:
-      if (table.trickNumber == 1 && CardsInTrick(table) == 0) LayOutAll();
+      if (table.trickNumber == 1 && CardsInTrick(table) == 0) {
+        tricksBegun = true;
+        LayOutAll();
+      }
       Arm(kPlay, ComputerDecides(table.current) ? ThinkTicks() : 0);
       return;
     case Stage::kTrickDone: Arm(kTrickPause, 0); return;
@@ -382,14 +394,52 @@ void PinochleGame::PersonAnswersDix(bool trade) {
 }
 
 void PinochleGame::ExchangeDix() {
-  PlayTableSound(kDixSound);
+  const int32_t p = table.gameType == kTwoHand ? table.trickTaker : table.current;
+  // The pictures still show the table before the exchange: the turned-up
+  // card in the middle and, after a trade, the 9 in the player's hand.
+  PinochleCard* oldUp = upPicture;
+  const int32_t upX = oldUp ? oldUp->GetX() : kUpCardX, upY = oldUp ? oldUp->GetY() : kUpCardY;
+  const bool traded = table.upCard && oldUp && table.upCard != oldUp->GetCard();
+  int32_t nineX = upX, nineY = upY;
+  if (traded && table.IsPlayer(p))
+    for (PinochleCard* c : handPictures[static_cast<size_t>(p)])
+      if (c->GetCard() == table.upCard) {
+        nineX = c->GetX();
+        nineY = c->GetY();
+      }
+  if (traded) PlayTableSound(kDixSound);
   Reconcile();
   LayOutAll();
   ShowUpCard();
   ShowTrumpSign();
-  for (int32_t p = 0; p < Players(); ++p)
-    if (View(p).label && NameOf(p).size() && table.gameType != kTwoHand) SetStatus(p, "");
+  for (int32_t k = 0; k < Players(); ++k)
+    if (View(k).label && NameOf(k).size() && table.gameType != kTwoHand) SetStatus(k, "");
   ShowScoreTexts();
+  PinochleCard* taken = nullptr;
+  if (oldUp && table.IsPlayer(p))
+    for (PinochleCard* c : handPictures[static_cast<size_t>(p)])
+      if (c == oldUp) taken = c;
+  if (!taken && !traded) {
+    Arm(table.gameType == kTwoHand ? kTwoHandMeld : kAdvance, Speed(2));
+    return;
+  }
+  // The card taken from the table flies into the hand and the 9 onto the
+  // table; the last to start wakes the script.
+  kivScript* script = Script();
+  const int32_t longest = std::max({std::abs(taken ? taken->GetX() - upX : 0),
+                                    std::abs(taken ? taken->GetY() - upY : 0),
+                                    std::abs(upX - nineX), std::abs(upY - nineY)});
+  ArmAfterFlights(kAfterExchange, longest);
+  if (taken) {
+    FlyFrom(*taken, upX, upY, traded ? nullptr : script);
+    taken->ShowFace();
+  }
+  if (traded && upPicture) FlyFrom(*upPicture, nineX, nineY, script);
+}
+
+void PinochleGame::AfterExchange() {
+  LayOutAll();
+  ShowUpCard();
   Arm(table.gameType == kTwoHand ? kTwoHandMeld : kAdvance, Speed(2));
 }
 
@@ -664,16 +714,55 @@ bool PinochleGame::PersonTwoHandMeldDone() {
 
 void PinochleGame::Draw() {
   const int32_t taker = table.trickTaker;
-  if (table.IsPlayer(taker)) {
-    DebugPrint("%s picked %s from the deck at %d\n", NameOf(taker).c_str(),
-               PinochleCardText(table.deck.At(table.nextCard)).c_str(), table.nextCard - 1);
+  if (!table.IsPlayer(taker)) {
+    Arm(kAdvance, Speed(2));
+    return;
   }
+  DebugPrint("%s picked %s from the deck at %d\n", NameOf(taker).c_str(),
+             PinochleCardText(table.deck.At(table.nextCard)).c_str(), table.nextCard - 1);
+  const int32_t other = NextPlayer(table, taker);
+  // Where the drawn cards start: the stock's top card, and the turned-up
+  // card for the last draw.
+  const std::array<std::vector<PinochleCard*>, 4> before = handPictures;
+  PinochleCard* oldUp = upPicture;
+  const int32_t upX = oldUp ? oldUp->GetX() : kTurnedX, upY = oldUp ? oldUp->GetY() : kTurnedY;
+  const int32_t stockX = stockTop ? stockTop->GetX() : kStockX,
+                stockY = stockTop ? stockTop->GetY() : kStockY;
   DrawFromStock(table);
   PlayTableSound(kDealSound);
   Reconcile();
   LayOutAll();
   ShowUpCard();
   UpdateStockImage();
+  std::vector<std::pair<PinochleCard*, int32_t>> drawn;
+  for (int32_t who : {taker, other}) {
+    const auto& had = before[static_cast<size_t>(who)];
+    for (PinochleCard* c : handPictures[static_cast<size_t>(who)])
+      if (std::find(had.begin(), had.end(), c) == had.end()) drawn.emplace_back(c, who);
+  }
+  int32_t longest = 0;
+  for (const auto& [c, who] : drawn) {
+    const bool wasUp = c == oldUp;
+    longest = std::max({longest, std::abs(c->GetX() - (wasUp ? upX : stockX)),
+                        std::abs(c->GetY() - (wasUp ? upY : stockY))});
+  }
+  ArmAfterFlights(kArrangeHands, longest);
+  kivScript* script = Script();
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    PinochleCard* c = drawn[i].first;
+    const bool wasUp = c == oldUp;
+    FlyFrom(*c, wasUp ? upX : stockX, wasUp ? upY : stockY,
+            i + 1 == drawn.size() ? script : nullptr);
+    // Face down from the stock, except its last card and the turned-up one.
+    if (wasUp || !StockHasCards(table))
+      c->ShowFace();
+    else
+      c->ShowBack();
+  }
+}
+
+void PinochleGame::ArrangeHands() {
+  LayOutAll();
   Arm(kAdvance, Speed(2));
 }
 

@@ -36,10 +36,6 @@ constexpr int32_t kStockViews[3] = {27629, 27630, 27631};  // 10 or more, 5-9, 1
 constexpr int32_t kStockTop[3][2] = {{11, 0}, {9, 2}, {7, 4}};
 constexpr int32_t kTrumpSignView = 25313;
 constexpr int32_t kTrickPriority = 100;
-// A hand of more than this many cards lies in two rows (two columns at the
-// sides).
-constexpr int32_t kRowCards = 12;
-constexpr int32_t kSecondRowStep = 20;
 
 int32_t ReadI32(const uint8_t* b) {
   return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
@@ -163,7 +159,7 @@ void PinochleGame::Reconcile() {
         played ? take(played, {&trickOld, &oldHands[static_cast<size_t>(p)]}) : nullptr;
     for (PinochleCard* c : trickOld) spare.push_back(c);
   }
-  upPicture = table.upCard ? take(table.upCard, {&oldUp}) : nullptr;
+  upPicture = UpCardOnTable(table) ? take(table.upCard, {&oldUp}) : nullptr;
   for (int32_t p = 0; p < 4; ++p) {
     auto& pictures = handPictures[static_cast<size_t>(p)];
     pictures.clear();
@@ -199,50 +195,6 @@ int32_t PinochleGame::HolderOf(const PinochleCard& card, int32_t* index) const {
   }
   if (index) *index = -1;
   return -1;
-}
-
-void PinochleGame::LayOutHand(int32_t player, int32_t) {
-  if (player < 0 || player >= 4) return;
-  const auto& pictures = handPictures[static_cast<size_t>(player)];
-  if (player >= Players()) return;
-  const SeatView& v = View(player);
-  const PinochleSeat& s = table.Seat(player);
-  const bool faces = ShowsFaces(player);
-  // Melds lie open on the table: through the meld round, and in Two-Hand
-  // Pinochle while the stock lasts.
-  const bool meldOpen = table.gameType == kTwoHand
-                            ? StockHasCards(table)
-                            : s.hasMelded && table.trickNumber == 1 && CardsInTrick(table) == 0;
-  const int32_t n = static_cast<int32_t>(pictures.size());
-  const int32_t perRow = n > kRowCards ? (n + 1) / 2 : std::max(n, 1);
-  const bool down = v.fan == Hand::kFanDown;
-  const int32_t step = down ? Hand::kFanStepDown : Hand::kFanStepRight;
-  // Short hands are centred along the fan.
-  const int32_t shortBy = std::max(0, kRowCards - perRow);
-  // The top hand starts further left than the base's: twelve cards would
-  // reach the right-hand seat.
-  const int32_t topShift = v.side == trick::kTop ? -60 : 0;
-  const int32_t startX = v.originX + topShift + (down ? 0 : shortBy * step / 2);
-  const int32_t startY = v.originY + (down ? shortBy * step / 2 : 0);
-  const int32_t base = v.side == trick::kBottom ? kBottomHandPriority : 0;
-  for (int32_t k = 0; k < n; ++k) {
-    const int32_t place = rankAscending ? k : n - 1 - k;
-    const int32_t row = place / perRow, along = place % perRow;
-    PinochleCard* c = pictures[static_cast<size_t>(k)];
-    int32_t x = startX + (down ? row * kSecondRowStep : along * step);
-    int32_t y = startY + (down ? along * step : row * kSecondRowStep);
-    const bool shown = meldOpen && s.Mark(k).group > 0;
-    if (shown && !faces) (down ? x : y) += v.side == trick::kRight || v.side == trick::kBottom ? -12 : 12;
-    c->SetMotion(nullptr);
-    c->EndDrag();
-    c->SetPosition(x, y);
-    c->SetPriority(base + 2 + place * 2);
-    if (faces || shown)
-      c->ShowFace();
-    else
-      c->ShowBack();
-    c->ShowHighlight(faces && meldPhase == kEntering && s.Mark(k).selected);
-  }
 }
 
 void PinochleGame::LayOutAll() {
@@ -508,6 +460,9 @@ void PinochleGame::RestoreGameState() {
   const bool seatsChange = restored.Players() != table.Players();
   for (int32_t p = 0; p < 4; ++p) restored.Seat(p).skill = table.Seat(p).skill;
   table = restored;
+  // Games are saved while a card is awaited: the melds lie alone only in
+  // a record caught in the meld round.
+  tricksBegun = NextStage(table) != Stage::kMeld;
   if (seatsChange || !seated) SeatPlayers();
   PlaceSeats();
   SyncSeatsFromCharacters();

@@ -76,6 +76,8 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
     kExchangeDix = 18,
     kMeldReview = 19,
     kStartHand = 20,
+    kAfterExchange = 21,
+    kArrangeHands = 22,
   };
   // Remarks (the game's events) and their names.
   enum Remark : int32_t {
@@ -101,6 +103,9 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   bool ShowsFaces(int32_t player) const override;
   bool IsAscending() const override { return rankAscending; }
   void LayOutHand(int32_t player, int32_t full) override;
+  // Through the meld round of types 1-4 a player who has melded shows his
+  // meld alone; the rest of his hand is put away until the first lead.
+  bool ShowsMeldOnly(int32_t player) const;
 
   // --- TrickGame ---
   kivScript* Script() const override;
@@ -222,11 +227,24 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   void Reconcile();
   PinochleCard* TakePicture(std::vector<PinochleCard*>& from, Card card);
   void LayOutAll();
+  // The hand's layouts (PinochleHandView.cpp): the fan, with Two-Hand
+  // Pinochle's meld groups open ahead of it while the stock lasts, and the
+  // meld alone through the meld round.
+  void LayOutFan(int32_t player, bool meldOpen);
+  void LayOutMeldOnly(int32_t player);
+  // The hand places of the cards of one meld group, in the rank order.
+  std::vector<int32_t> MeldGroupCards(int32_t player, int32_t group) const;
   void ShowTable();
   void ShowUpCard();
   void UpdateStockImage();
   void ShowTrumpSign();
   void PlaceTrickCard(int32_t player, kivScript* caller);
+  // The card, already at its new place, flies there from (x, y); the
+  // script is armed for `next` and woken when it arrives.
+  void FlyFrom(PinochleCard& card, int32_t x, int32_t y, kivScript* caller);
+  // Arms `next` for when flights of `longest` pixels have landed at the
+  // latest (their arrival wakes the script sooner).
+  void ArmAfterFlights(int32_t next, int32_t longest);
 
   void StartHand();
   void Advance();
@@ -242,6 +260,8 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   void Draw();
   void HandOver();
   void ExchangeDix();
+  void AfterExchange();
+  void ArrangeHands();
   void RecordGameOver();
   bool AuctionEnded();
 
@@ -260,6 +280,9 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   bool seated = false;
   bool waitingForPerson = false;
   bool rankAscending = true;
+  // The first card of the hand has been led for: the melds no longer lie
+  // alone on the table.
+  bool tricksBegun = false;
   int32_t lastTaker = pinochle::kNoPlayer;
   std::array<uint8_t, pinochle::kRecordSize> saveBlock{};
 };

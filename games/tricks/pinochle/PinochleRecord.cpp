@@ -142,14 +142,6 @@ bool SeatsMatchType(const PinochleTable& t) {
   return true;
 }
 
-// Where the turned-up card lies apart from every hand: types 3 and 4 until
-// the dealer has taken it up in the dix round, Two-Hand until it is drawn.
-bool UpCardOnTable(const PinochleTable& t) {
-  if (t.upCard.IsNull() || t.trickNumber == 0) return false;
-  if (t.gameType == kTwoHand) return true;
-  return HasDixRound(t.gameType) && !t.Seat(t.dealer).dixDone;
-}
-
 // Every card held, lying on the table or still in the stock is a card of the
 // deck, no more often than the deck holds it; the cards left over form the
 // pile of the tricks taken. Hands are of the sizes the trick number allows.

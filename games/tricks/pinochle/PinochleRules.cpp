@@ -323,6 +323,12 @@ void TradeDix(PinochleTable& t, int32_t player) {
   BuildMeldList(t, s, kTradedDix, t.trumpSuit, true);
 }
 
+bool UpCardOnTable(const PinochleTable& t) {
+  if (t.upCard.IsNull() || t.trickNumber == 0) return false;
+  if (t.gameType == kTwoHand) return true;
+  return HasDixRound(t.gameType) && !t.Seat(t.dealer).dixDone;
+}
+
 void DixTurn(PinochleTable& t, bool trade) {
   const int32_t p = t.current;
   PinochleSeat& s = t.Seat(p);

@@ -74,6 +74,10 @@ bool CanTradeDix(const PinochleTable& t, int32_t player);
 // His turn of the dix round: the trade when `trade` (and allowed); the
 // dealer, last, takes the turned-up card into his hand.
 void DixTurn(PinochleTable& t, bool trade);
+// The turned-up card lies apart from every hand: types 3 and 4 until the
+// dealer has taken it up in the dix round (it names trump on after that),
+// Two-Hand until it is drawn.
+bool UpCardOnTable(const PinochleTable& t);
 // The trade of `player`'s 9 of trump for the turned-up card, +10 meld.
 void TradeDix(PinochleTable& t, int32_t player);
 
