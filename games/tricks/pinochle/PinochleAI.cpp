@@ -227,10 +227,41 @@ int32_t LegalByRules(const PinochleTable& t, int32_t player) {
   return i;
 }
 
+// How the look-ahead plays the other sides' seats: by the rules at one of
+// the three skills, or as a player who always gives his lowest legal card
+// or always his highest (any trump above every other suit). The computer
+// does not know how the people at the table play, so it weighs each card
+// against all five.
+enum class Opponents { kBeginner, kIntermediate, kExpert, kLowest, kHighest };
+constexpr Opponents kOpponentModels[] = {Opponents::kBeginner, Opponents::kIntermediate,
+                                         Opponents::kExpert, Opponents::kLowest,
+                                         Opponents::kHighest};
+
+// A card's rank among all cards of the hand: trumps above the rest.
+int32_t Strength(const PinochleTable& t, Card c) {
+  return TrickOrder(c) + (c.Suit() == t.trumpSuit ? kTopOrder : 0);
+}
+
+int32_t ExtremeLegal(const PinochleTable& t, int32_t player, bool highest) {
+  const PinochleSeat& s = t.Seat(player);
+  int32_t pick = -1;
+  for (int32_t k = 0; k < s.HandSize(); ++k) {
+    if (!IsLegalPlay(t, player, k)) continue;
+    const int32_t strength = Strength(t, s.hand.At(k)),
+                  best = pick < 0 ? 0 : Strength(t, s.hand.At(pick));
+    if (pick < 0 || (highest ? strength > best : strength < best)) pick = k;
+  }
+  return pick;
+}
+
 // The player's side's hand score, as the hand's end counts it (meld only
 // with trick points, a bidding side below its bid set), against the mean
-// of the other sides', once everybody has played the hand out by the rules.
-int32_t PlayOutByRules(PinochleTable t, int32_t player) {
+// of the other sides', once everybody has played the hand out: his side
+// by the rules, the others as the model plays them.
+int32_t PlayOutAgainst(PinochleTable t, int32_t player, Opponents model) {
+  for (int32_t p = 0; p < t.Players(); ++p)
+    if (!ArePartners(t, p, player) && model <= Opponents::kExpert)
+      t.Seat(p).skill = static_cast<int16_t>(model);
   for (int32_t guard = 0; guard < 4 * kMaxHandCards && !IsHandOver(t); ++guard) {
     if (IsTrickComplete(t)) {
       CompleteTrick(t);
@@ -238,7 +269,8 @@ int32_t PlayOutByRules(PinochleTable t, int32_t player) {
     }
     const int32_t p = FindNextActor(t);
     if (t.Seat(p).HandSize() == 0) break;
-    PlayCard(t, p, LegalByRules(t, p));
+    const bool ruled = ArePartners(t, p, player) || model <= Opponents::kExpert;
+    PlayCard(t, p, ruled ? LegalByRules(t, p) : ExtremeLegal(t, p, model == Opponents::kHighest));
   }
   ScoreHand(t);
   // Partners carry the same hand score, so each side counts once.
@@ -252,24 +284,21 @@ int32_t PlayOutByRules(PinochleTable t, int32_t player) {
 }
 
 // What the hand brings the player's side after he plays the card at
-// `index` and everybody plays on by the rules.
+// `index`, summed over the ways the others may play on.
 int32_t PlayOut(const PinochleTable& start, int32_t player, int32_t index) {
   PinochleTable t = start;
   PlayCard(t, player, index);
   int32_t total = 0;
-  for (int16_t skill = 0; skill <= 2; ++skill) {
-    for (int32_t p = 0; p < t.Players(); ++p)
-      if (!ArePartners(t, p, player)) t.Seat(p).skill = skill;
-    total += PlayOutByRules(t, player);
-  }
+  for (Opponents model : kOpponentModels) total += PlayOutAgainst(t, player, model);
   return total;
 }
 
 }  // namespace
 
 // The expert of the four-handed types weighs its legal cards by playing
-// the hand out by the rules after each (it reads every hand, as its
-// inferences do) and keeps the rules' card unless another does better.
+// the hand out after each (it reads every hand, as its inferences do)
+// against the ways the others may play, and keeps the rules' card unless
+// another does better.
 int32_t PinochleAI::ChoosePlay(const PinochleTable& t, int32_t player) {
   const int32_t ruled = ChooseByRules(t, player);
   const PinochleSeat& s = t.Seat(player);

@@ -6,7 +6,11 @@
 // leads and simple follows at the low levels, the card-counting rules of
 // the partnership and four-hand experts, and the two phases of Two-Hand
 // Pinochle, where it holds back the cards of its melds while the stock
-// lasts. Its answers become moves like the person's (PinochleMoves.h).
+// lasts. The experts of the four-handed types also play each legal card's
+// hand out (by the hand score it brings, against the others played at
+// every skill and as players who always give their lowest or highest
+// card) and leave the rules' card for a better one. Its answers become
+// moves like the person's (PinochleMoves.h).
 #pragma once
 #include <cstdint>
 
