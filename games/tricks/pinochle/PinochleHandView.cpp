@@ -113,9 +113,10 @@ void PinochleGame::LayOutFan(int32_t player, bool meldOpen) {
   const int32_t step = down ? Hand::kFanStepDown : Hand::kFanStepRight;
   // Short hands are centred along the fan.
   const int32_t shortBy = std::max(0, kRowCards - perRow);
-  // The top hand starts further left than the base's: twelve cards would
-  // reach the right-hand seat.
-  const int32_t topShift = v.side == trick::kTop ? -60 : 0;
+  // At a table of four the top hand starts further left than the base's:
+  // twelve cards would reach the right-hand seat. Across a two-hand table
+  // it starts clear of its character.
+  const int32_t topShift = v.side == trick::kTop && Players() > 2 ? -60 : 0;
   int32_t x = v.originX + topShift + (down ? 0 : shortBy * step / 2);
   int32_t y = v.originY + (down ? shortBy * step / 2 : 0);
   const int32_t base = v.side == trick::kBottom ? kBottomHandPriority : 0;
