@@ -23,7 +23,6 @@ const std::set<std::string> kStillToCome = {
     "DispatchAfterOurOneClub",
     "DispatchAfterOurOneDiamond",
     "DispatchAfterOurOneHeart",
-    "DispatchAfterOurDouble",
     "DispatchAfterOurThreeClubs",
     "DispatchAfterOurThreeDiamonds",
     "DispatchAfterOurThreeHearts",
