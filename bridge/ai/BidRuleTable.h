@@ -43,7 +43,9 @@
 //     "NT"} or with a trump worked out from the asker's hand, "H if
 //     len(H) >= 4; NT" (BidDispatch.h). An entry may name a rule of another
 //     group that is not written yet (PendingRules() lists them; the auction
-//     is handled and nothing is rated until it exists). The table's
+//     is handled and nothing is rated until it exists). An entry may also
+//     name a call ("3C") or another table by the name it was built with
+//     ("DispatchAfterOurDouble"), which then answers (BidDispatch.h). The table's
 //     KeyCount() and SlamKeyCount() are the counts to test (the tables are
 //     reached by CompetitiveTable() .. NotrumpOpeningTable(), BidEngine.h).
 //     Each dispatcher of the engine's order has its file:

@@ -77,8 +77,10 @@ constexpr BidRuleSource kRules[] = {
 };
 
 // Theirs 1C 1H, 1C 1S, 1C 2H, 1C 2S, and 1C 3C or 1C 2NT.
-constexpr BidMemberSource kOverOneHeart[] = {{"RuleAdvanceOverOneClubOneHeart", nullptr, {"C", "D"}}};
-constexpr BidMemberSource kOverOneSpade[] = {{"RuleAdvanceOverOneClubOneSpade", nullptr, {"C", "D"}}};
+constexpr BidMemberSource kOverOneHeart[] = {
+    {"RuleAdvanceOverOneClubOneHeart", nullptr, {"C", "D"}}};
+constexpr BidMemberSource kOverOneSpade[] = {
+    {"RuleAdvanceOverOneClubOneSpade", nullptr, {"C", "D"}}};
 constexpr BidMemberSource kOverTwoHearts[] = {{"RuleAdvanceOverOneClubTwoHearts", nullptr, {"C"}}};
 constexpr BidMemberSource kOverTwoSpades[] = {
     {"RuleAdvanceOverOneClubTwoSpades", nullptr, {"H", BID_STOPS(C, S)}}};

@@ -43,8 +43,10 @@ constexpr BidRuleSource kRules[] = {
 };
 
 // Theirs 1D 1H, 1D 1S, 1D 2H or 2D 2H, 1D 2S or 2D 2S, and 1D 3C.
-constexpr BidMemberSource kOverOneHeart[] = {{"RuleAdvanceOverOneDiamondOneHeart", nullptr, {"D", "C"}}};
-constexpr BidMemberSource kOverOneSpade[] = {{"RuleAdvanceOverOneDiamondOneSpade", nullptr, {"D", "C"}}};
+constexpr BidMemberSource kOverOneHeart[] = {
+    {"RuleAdvanceOverOneDiamondOneHeart", nullptr, {"D", "C"}}};
+constexpr BidMemberSource kOverOneSpade[] = {
+    {"RuleAdvanceOverOneDiamondOneSpade", nullptr, {"D", "C"}}};
 constexpr BidMemberSource kOverTwoHearts[] = {{"RuleAdvanceOverDiamondsTwoHearts", nullptr, {"D"}}};
 constexpr BidMemberSource kOverTwoSpades[] = {
     {"RuleAdvanceOverDiamondsTwoSpades", nullptr, {"H", BID_STOPS(D, S)}}};
