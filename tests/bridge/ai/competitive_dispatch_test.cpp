@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidEngine.h"
@@ -253,6 +254,30 @@ TEST(CompetitiveDispatch, EachKindOfEntryOnRealAuctions) {
     bid::BidContext ctx = Context(a, c.hand);
     EXPECT_EQ(bid::DispatchCompetitive(ctx), c.handled) << c.auction;
     EXPECT_EQ(Chosen(ctx), c.chosen) << c.auction;
+  }
+}
+
+// The rules the table writes in itself, the two major games built from one
+// template, print as the table states them.
+TEST(CompetitiveDispatch, TheRulesWrittenIntoTheTablePrintAsStated) {
+  const std::pair<const char*, const char*> kPrinted[] = {
+      {"RuleFourHeartsWith15AndThreeElsePass",
+       "RuleFourHeartsWith15AndThreeElsePass\n"
+       "  1 | hcp >= 15 and len(H) >= 3 | -> 4H\n"
+       "  2 | otherwise | -> Pass\n"},
+      {"RuleFourSpadesWith15AndThreeElsePass",
+       "RuleFourSpadesWith15AndThreeElsePass\n"
+       "  1 | hcp >= 15 and len(S) >= 3 | -> 4S\n"
+       "  2 | otherwise | -> Pass\n"},
+      {"RuleThreeClubsWithFiveElseThreeDiamonds",
+       "RuleThreeClubsWithFiveElseThreeDiamonds\n"
+       "  1 | len(C) >= 5 | -> 3C\n"
+       "  2 | otherwise | -> 3D\n"},
+  };
+  for (const auto& [name, printed] : kPrinted) {
+    const bid::BidRule* rule = bid::FindRule(name);
+    ASSERT_NE(rule, nullptr) << name;
+    EXPECT_EQ(rule->Print(), printed);
   }
 }
 
