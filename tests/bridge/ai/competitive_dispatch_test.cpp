@@ -21,9 +21,6 @@ using bidtest::Context;
 // The rules and tables the competitive table names that no file builds
 // yet. A file that builds one removes its line.
 const std::set<std::string> kStillToCome = {
-    "DispatchAfterOurOneClub",
-    "DispatchAfterOurOneDiamond",
-    "DispatchAfterOurOneHeart",
     "DispatchAfterOurThreeClubs",
     "DispatchAfterOurThreeDiamonds",
     "DispatchAfterOurThreeHearts",
@@ -245,7 +242,7 @@ TEST(CompetitiveDispatch, EachKindOfEntryOnRealAuctions) {
       // Their two passes and a double: screened out.
       {"1C P 2D P 3C X", kClubs4, 0, ""},
       // A table no file builds yet: handled with Pass.
-      {"1H 2C", kClubs4, 1, "P"},
+      {"3C 3D", kClubs4, 1, "P"},
       // A reporting table no file builds yet: not handled.
       {"1C 2H X P", kClubs4, 0, ""},
   };
