@@ -3,7 +3,8 @@
 // by vulnerability and part score, the order of the cue bid, the double and
 // 1NT, the decided raise over a double; and the twins built from one
 // template printed as the tables write them out in full. (Every row at its
-// thresholds is in the corpus files after_1c_1d_overcall*.jsonl.)
+// thresholds is in the corpus files after_1c_overcall.jsonl and
+// after_1d_overcall.jsonl.)
 #include <gtest/gtest.h>
 
 #include "tests/bridge/ai/RuleCases.h"
@@ -38,8 +39,8 @@ const RuleCase kCases[] = {
     {"RuleOneClubAnswerOverOneDiamond", "SAQ2.HK2.DK32.CKQ432", "3NT", "5"},
     {"RuleOneClubAnswerOverOneDiamond", "SAQ2.HK2.DK32.CKQ432", "2NT", "4", 0, 30},
     // 1C, theirs 1H: 8 with four spades doubles, with five bids 1S.
-    {"RuleOneClubAnswerOverOneHeart", "SK432.HQ32.DQ32.CJ2", "X", "12"},
-    {"RuleOneClubAnswerOverOneHeart", "SK5432.HQ32.DQ2.CJ2", "1S", "14"},
+    {"RuleOneClubAnswerOverOneHeart", "SK432.HQ32.DQ32.CJ32", "X", "12"},
+    {"RuleOneClubAnswerOverOneHeart", "SK5432.HQ32.DQ32.CJ2", "1S", "14"},
     // 1C, theirs 1S: 14 with five clubs bids 2NT with spades stopped, else 2C.
     {"RuleOneClubAnswerOverOneSpade", "SK32.HA32.DK2.CKJ432", "2NT", "6"},
     {"RuleOneClubAnswerOverOneSpade", "SQ32.HKJ2.DA2.CKJ432", "2C", "8"},
@@ -53,8 +54,8 @@ const RuleCase kCases[] = {
     // 11 with three diamonds redoubles, with four bids 2NT; 5 with four
     // diamonds raises to 3D, decided.
     {"RuleOneDiamondAnswerOverDouble", "SK32.HA32.DJ32.CQJ32", "XX", "11"},
-    {"RuleOneDiamondAnswerOverDouble", "SK32.HA32.DQJ32.CJ2", "2NT", "12"},
-    {"RuleOneDiamondAnswerOverDouble", "S432.H432.DK432.CQ2", "3D", "13", 0, 0, 1},
+    {"RuleOneDiamondAnswerOverDouble", "SK32.HA32.DQJ32.CJ32", "2NT", "12"},
+    {"RuleOneDiamondAnswerOverDouble", "S432.H432.DK432.CQ32", "3D", "13", 0, 0, 1},
     // 1D, theirs 1H: six diamonds jump at 3 points, not vulnerable only.
     {"RuleOneDiamondAnswerOverOneHeart", kDiamondJump, "5D", "1"},
     {"RuleOneDiamondAnswerOverOneHeart", kDiamondJump, "P", "16", kVul},
@@ -65,13 +66,13 @@ const RuleCase kCases[] = {
     {"RuleOneDiamondAnswerOverOneHeart", "S432.HK32.DQ32.CKJ32", "P", "16"},
     // 1D, theirs 2C: 12 with four diamonds raises to 3D; 13 without clubs
     // stopped cue-bids.
-    {"RuleOneDiamondAnswerOverTwoClubs", "SK32.HK32.DAJ32.CJ2", "3D", "9"},
-    {"RuleOneDiamondAnswerOverTwoClubs", "SK32.HK32.DAQ32.CJ2", "3C", "10"},
+    {"RuleOneDiamondAnswerOverTwoClubs", "SK432.HK32.DAJ32.CJ2", "3D", "9"},
+    {"RuleOneDiamondAnswerOverTwoClubs", "SK432.HK32.DAQ32.CJ2", "3C", "10"},
     // 1D, theirs 2D: 15 with four diamonds cue-bids 2S; 12 raises; 12
     // with three diamonds doubles.
-    {"RuleOneDiamondAnswerOverTwoDiamonds", "SK32.HA32.DKQ32.CK2", "2S", "1"},
-    {"RuleOneDiamondAnswerOverTwoDiamonds", "SK32.HK32.DAJ32.CJ2", "3D", "4"},
-    {"RuleOneDiamondAnswerOverTwoDiamonds", "SK32.HK32.DAJ2.CJ32", "X", "5"},
+    {"RuleOneDiamondAnswerOverTwoDiamonds", "SK432.HA32.DKQ32.CK2", "2S", "1"},
+    {"RuleOneDiamondAnswerOverTwoDiamonds", "SK432.HK32.DAJ32.CJ2", "3D", "4"},
+    {"RuleOneDiamondAnswerOverTwoDiamonds", "SK432.HK32.DAJ2.CJ32", "X", "5"},
 };
 
 TEST(MinorOpeningInCompetition, TheEdgeCasesEndOnTheirRows) {

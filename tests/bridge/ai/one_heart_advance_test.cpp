@@ -15,7 +15,7 @@ using bidtest::RatingOf;
 
 constexpr int kVul = 1;
 
-constexpr const char* kWeakRaise8 = "S2.HKQ432.D5432.CK2";
+constexpr const char* kWeakRaise8 = "S2.HKQ432.D5432.CK32";
 constexpr const char* kWeakRaise5 = "S.HKQ432.D5432.C5432";
 constexpr const char* kBalanced16 = "SAK32.HQ2.DKQ32.CQ32";
 // 11 with three hearts.
@@ -37,7 +37,7 @@ const RuleCase kCases[] = {
     {"RuleAdvanceOneHeartAfterOneDiamondPass", kInvite, "3H", "10", 0, 0, 1},
     {"RuleAdvanceOneHeartAfterOneDiamondPass", kInvite, "3H", "10", 0, 40, 1},
     {"RuleAdvanceOneHeartAfterOneClubTwoHearts", kInvite, "3H", "8"},
-    {"RuleAdvanceOneHeartAfterOneDiamondJumpRaise", "SK32.HQ32.DA32.CK32", "3H", "5", 0, 0, 1},
+    {"RuleAdvanceOneHeartAfterOneDiamondJumpRaise", "SK32.HQ32.DA432.CK32", "3H", "5", 0, 0, 1},
     {"RuleAdvanceOneHeartAfterOneDiamondJumpRaise", kBalanced16, "3NT", "4"},
 };
 

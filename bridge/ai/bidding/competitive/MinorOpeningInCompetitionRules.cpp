@@ -21,6 +21,7 @@
 // called three times, which no entry but the last lists.
 #include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidRuleTable.h"
+#include "bridge/ai/bidding/competitive/OpeningInCompetitionTables.h"
 
 namespace bid {
 
@@ -373,5 +374,8 @@ const BidDispatchTable kOneDiamondTable("DispatchAfterOurOneDiamond", kAfterOneD
 
 constinit const BidRuleFile kMinorOpeningInCompetitionRules{
     "Answers to partner's 1C or 1D opening over their call", kRules, kFamilies};
+
+const BidDispatchTable& OneClubInCompetitionTable() { return kOneClubTable; }
+const BidDispatchTable& OneDiamondInCompetitionTable() { return kOneDiamondTable; }
 
 }  // namespace bid

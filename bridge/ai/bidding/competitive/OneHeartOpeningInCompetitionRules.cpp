@@ -12,6 +12,7 @@
 // Pass (after our pass and a later 1H they have called three times).
 #include "bridge/ai/BidDispatch.h"
 #include "bridge/ai/BidRuleTable.h"
+#include "bridge/ai/bidding/competitive/OpeningInCompetitionTables.h"
 
 namespace bid {
 
@@ -220,5 +221,7 @@ const BidDispatchTable kOneHeartTable("DispatchAfterOurOneHeart", kAfterOneHeart
 
 constinit const BidRuleFile kOneHeartOpeningInCompetitionRules{
     "Answers to partner's 1H opening over their call", kRules};
+
+const BidDispatchTable& OneHeartInCompetitionTable() { return kOneHeartTable; }
 
 }  // namespace bid
