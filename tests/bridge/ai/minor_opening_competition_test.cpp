@@ -2,10 +2,14 @@
 // call, run directly on measured hands: the weak jumps in partner's minor
 // by vulnerability and part score, the order of the cue bid, the double and
 // 1NT, the decided raise over a double; and the twins built from one
-// template printed as the tables write them out in full. (Every row at its
-// thresholds is in the corpus files after_1c_overcall.jsonl and
-// after_1d_overcall.jsonl.)
+// template printed as golden/minor_opening_twins.txt writes them out.
+// (Every row at its thresholds is in the corpus files
+// after_1c_overcall.jsonl and after_1d_overcall.jsonl.)
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
 
 #include "tests/bridge/ai/RuleCases.h"
 
@@ -80,59 +84,28 @@ TEST(MinorOpeningInCompetition, TheEdgeCasesEndOnTheirRows) {
   EXPECT_EQ(bidtest::RulesOfFile("Answers to partner's 1C or 1D opening over their call").size(), 25u);
 }
 
-// A row one member has and the other lacks: the template leaves it out and
-// the rows after it keep the numbers the tables give them.
+// Every rule built from a template, printed, is the rule as the golden file
+// writes it out in full; where a row one member has and the other lacks is
+// left out, the rows after it keep the numbers the tables give them.
 TEST(MinorOpeningInCompetition, TheTwinsPrintAsWrittenOut) {
-  const char* kDiamondJumpRows =
-      "  1 | hcp <= 6 and len(D) >= 6 and shortest <= 1 and not (weVulnerable and hcp < 5) and "
-      "ourPartScore < 20 | -> 5D\n"
-      "  2 | hcp <= 6 and len(D) >= 6 and shortest <= 1 and not (weVulnerable and hcp < 5) and "
-      "ourPartScore < 40 | -> 4D\n"
-      "  3 | hcp <= 6 and len(D) >= 6 and shortest <= 1 and not (weVulnerable and hcp < 5) | -> 3D\n";
-  EXPECT_EQ(bid::FindRule("RuleOneDiamondAnswerOverTwoClubs")->Print(),
-            std::string("RuleOneDiamondAnswerOverTwoClubs\n") + kDiamondJumpRows +
-                "  4 | len(D) >= 4 and hcp >= 16 and pts(C) >= 3 and ourPartScore < 30 | -> 3NT\n"
-                "  5 | len(D) >= 4 and hcp >= 16 and pts(C) >= 3 | -> 2NT\n"
-                "  6 | len(H) >= 5 and pts(H) >= 5 and (len(H) > len(S) or pts(H) > pts(S)) and "
-                "hcp >= 17 | -> 3H\n"
-                "  7 | len(S) >= 5 and pts(S) >= 5 and hcp >= 17 | -> 3S\n"
-                "  8 | len(D) >= 4 and hcp >= 13 and pts(C) >= 3 | -> 2NT\n"
-                "  9 | len(D) >= 4 and hcp 10-12 | -> 3D\n"
-                "  10 | len(D) >= 4 and hcp >= 13 | -> 3C\n"
-                "  11 | len(H) >= 5 and hcp >= 11 | -> 2H\n"
-                "  12 | len(S) >= 5 and hcp >= 11 | -> 2S\n"
-                "  13 | len(S) >= 4 and len(H) >= 4 and hcp >= 11 | -> X\n"
-                "  14 | len(D) >= 4 and hcp >= 6 | -> 2D\n"
-                "  15 | otherwise | -> Pass\n");
-  EXPECT_EQ(bid::FindRule("RuleOneDiamondAnswerOverThreeClubs")->Print(),
-            std::string("RuleOneDiamondAnswerOverThreeClubs\n") + kDiamondJumpRows +
-                "  4 | len(D) >= 4 and hcp >= 16 and pts(C) >= 3 and ourPartScore < 30 | -> 3NT\n"
-                "  5 | len(D) >= 4 and hcp >= 16 and pts(C) >= 3 | -> 2NT\n"
-                "  6 | len(H) >= 5 and pts(H) >= 5 and hcp >= 11 | -> 3H\n"
-                "  7 | len(S) >= 5 and pts(S) >= 5 and hcp >= 11 | -> 3S\n"
-                "  8 | len(D) >= 4 and hcp >= 10 | -> 3D\n"
-                "  9 | otherwise | -> Pass\n");
-  EXPECT_EQ(bid::FindRule("RuleOneClubAnswerOverThreeHearts")->Print(),
-            "RuleOneClubAnswerOverThreeHearts\n"
-            "  1 | hcp <= 6 and len(C) >= 7 and shortest <= 1 and not (weVulnerable and hcp < 5) and "
-            "ourPartScore < 20 | -> 5C\n"
-            "  2 | hcp <= 6 and len(C) >= 7 and shortest <= 1 and not (weVulnerable and hcp < 5) and "
-            "ourPartScore < 40 | -> 4C\n"
-            "  3 | hcp <= 6 and len(C) >= 7 and shortest <= 1 and not (weVulnerable and hcp < 5) | -> 3C\n"
-            "  4 | len(C) >= 5 and hcp >= 16 and pts(H) >= 3 and ourPartScore < 30 | -> 3NT\n"
-            "  5 | len(C) >= 5 and hcp >= 16 and pts(H) >= 3 | -> 2NT\n"
-            "  6 | len(S) >= 5 and pts(S) >= 5 and hcp >= 11 | -> 3S\n"
-            "  7 | otherwise | -> Pass\n");
-  EXPECT_EQ(bid::FindRule("RuleOneClubAnswerOverTwoClubs")->Print(),
-            "RuleOneClubAnswerOverTwoClubs\n"
-            "  1 | len(C) >= 5 and hcp >= 15 | -> 2S\n"
-            "  2 | len(C) >= 5 and hcp >= 13 and pts(H) >= 3 and pts(S) >= 3 | -> 2S\n"
-            "  3 | len(D) >= 4 and hcp >= 11 | -> 2D\n"
-            "  4 | len(C) >= 5 and hcp >= 10 | -> 3C\n"
-            "  5 | hcp >= 11 | -> X\n"
-            "  6 | otherwise | -> Pass\n");
-  EXPECT_EQ(bid::FindRule("RuleOneClubAnswerOverOneSpade")->PrintRow(11),
-            "12 | len(H) >= 5 and hcp >= 5 or len(H) >= 4 and hcp >= 6 | -> X");
+  std::ifstream in(std::string(VARDEK_SOURCE_DIR) + "/tests/bridge/ai/golden/minor_opening_twins.txt");
+  ASSERT_TRUE(in) << "the golden file is missing";
+  std::map<std::string, std::string> written;
+  std::string line, name;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line[0] != ' ') name = line;
+    written[name] += line + "\n";
+  }
+  size_t members = 0;
+  for (const bid::BidFamilySource& f : bid::kMinorOpeningInCompetitionRules.families)
+    members += f.members.size();
+  EXPECT_EQ(written.size(), members);
+  for (const auto& [rule, text] : written) {
+    const bid::BidRule* built = bid::FindRule(rule);
+    ASSERT_NE(built, nullptr) << rule;
+    EXPECT_EQ(built->Print(), text);
+  }
 }
 
 }  // namespace

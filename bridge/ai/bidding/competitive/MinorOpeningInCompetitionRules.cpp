@@ -1,10 +1,11 @@
 // Partner opened 1C or 1D and the right-hand opponent called: the
 // responder's answers over a double, an overcall, 1NT, a cue bid of our
 // minor, a two-level bid and a three-level jump. A weak hand with a long
-// minor and a singleton or void jumps preemptively in partner's minor (five
-// of it, four with a part score of 20, three from 40); a five-card club or
-// four-card diamond fit with 13 and their suit stopped bids no trump; the
-// cue bid of their suit is the strong raise.
+// minor and a singleton or void jumps preemptively in partner's minor (to
+// the five level below a part score of 20, the four level below 40, else
+// the three level); a five-card club or four-card diamond fit with 13 and
+// their suit stopped bids no trump; the cue bid of their suit is the strong
+// raise.
 //
 // Most answers after 1D are those after 1C with diamonds in place of clubs:
 // those twins are one template each below, with a member for each minor.
@@ -26,6 +27,11 @@
 namespace bid {
 
 namespace {
+
+// The weak jump in partner's minor, rows 1-3 of every answer over a bid but
+// 1NT and the cue bid: seven clubs, or six diamonds.
+#define CLUB_PREEMPT "hcp <= 6 and len(C) >= 7 and shortest <= 1 and not (weVulnerable and hcp < 5)"
+#define DIAMOND_PREEMPT "hcp <= 6 and len(D) >= 6 and shortest <= 1 and not (weVulnerable and hcp < 5)"
 
 // ---- Over a takeout double -------------------------------------------------
 
@@ -72,10 +78,6 @@ constexpr BidRowSource kOneDiamondOverDouble[] = {
 
 // ---- Ours: 1C | theirs: 1D --------------------------------------------------
 
-// The weak jump in clubs by the part score, rows 1-3 of every answer to 1C
-// over a bid.
-#define CLUB_PREEMPT "hcp <= 6 and len(C) >= 7 and shortest <= 1 and not (weVulnerable and hcp < 5)"
-
 constexpr BidRowSource kOneClubOverOneDiamond[] = {
     {"1", CLUB_PREEMPT " and ourPartScore < 20", "-> 5C"},
     {"2", CLUB_PREEMPT " and ourPartScore < 40", "-> 4C"},
@@ -95,8 +97,6 @@ constexpr BidRowSource kOneClubOverOneDiamond[] = {
     {"16", "hcp 8-10 and pts(D) >= 3 and len(C) <= 3", "-> 1NT"},
     {"17", "otherwise", "-> Pass"},
 };
-
-#undef CLUB_PREEMPT
 
 // ---- The twins: one template each, a member for each minor -----------------
 
@@ -234,9 +234,8 @@ constexpr BidRowSource kOverThreeLevelRows[] = {
 #undef PREEMPT_ROWS
 
 constexpr BidVariantSource kVariants[] = {
-    // The weak jump in partner's minor: seven clubs, or six diamonds.
-    {"C preempt", "hcp <= 6 and len(C) >= 7 and shortest <= 1 and not (weVulnerable and hcp < 5)"},
-    {"D preempt", "hcp <= 6 and len(D) >= 6 and shortest <= 1 and not (weVulnerable and hcp < 5)"},
+    {"C preempt", CLUB_PREEMPT},
+    {"D preempt", DIAMOND_PREEMPT},
     {"yes", ""},
     // The double over 1S: five hearts from 5 points after 1C, exactly four
     // after 1D.
@@ -249,6 +248,9 @@ constexpr BidVariantSource kVariants[] = {
     {"D new suit", "len(C) >= 5 and pts(C) >= 5 and hcp >= 17"},
     {"D new suit call", "-> 3C"},
 };
+
+#undef CLUB_PREEMPT
+#undef DIAMOND_PREEMPT
 
 // Columns: m pre n cue o nt double.
 constexpr BidMemberSource kOverOneHeartMembers[] = {
