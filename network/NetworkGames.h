@@ -30,7 +30,7 @@ struct NetworkGameName {
 inline constexpr NetworkGameName kNetGameSpades{"Spades", kRoomSpades};
 inline constexpr NetworkGameName kNetGameHearts{"Hearts", kRoomHearts};
 inline constexpr NetworkGameName kNetGameGinRummy{"Gin Rummy", kRoomGinRummy, 2};
-inline constexpr NetworkGameName kNetGameBridge{"Bridge", kRoomBridge};
+inline constexpr NetworkGameName kNetGameBridge{"Bridge", kRoomBridge, 4};
 inline constexpr NetworkGameName kNetGamePinochle{"Pinochle", kRoomPinochle};
 inline constexpr NetworkGameName kNetGameCribbage{"Cribbage", kRoomCribbage, 2};
 inline constexpr NetworkGameName kNetGameEuchre{"Euchre", kRoomEuchre};

@@ -1,5 +1,6 @@
 #include "app/parts/InstallGame.h"
 
+#include "bridge/table/BridgeZARN.h"
 #include "bridge/table/RoomBridge.h"
 #include "dialogs/DialogHooks.h"
 #include "games/family/gofish/FishRoom.h"
@@ -50,6 +51,7 @@ void InstallGame() {
   AddNetworkGame(kNetGameGinRummy, MakeGinZARN);
   InstallMemoryRoom();
   InstallBridgeRoom();
+  AddNetworkGame(kNetGameBridge, MakeBridgeZARN);
   // Last: the menus grey what is still to come.
   MarkUnbuiltRoomCommands();
 }

@@ -121,3 +121,9 @@ bool BridgeMove::FromBytes(const uint8_t* data, size_t size) {
   firstDealer = data[20];
   return true;
 }
+
+BridgeMove BridgeMove::FromBytes(const uint8_t* data) {
+  BridgeMove move;
+  move.FromBytes(data, kSize);
+  return move;
+}

@@ -31,6 +31,8 @@ struct BridgeMove {
   void ToBytes(uint8_t out[kSize]) const;
   // Exactly kSize bytes; false (unchanged) otherwise.
   bool FromBytes(const uint8_t* data, size_t size);
+  // The move in the kSize bytes at `data`.
+  static BridgeMove FromBytes(const uint8_t* data);
 
   friend bool operator==(const BridgeMove&, const BridgeMove&) = default;
 

@@ -11,20 +11,17 @@ BridgeSeat SeatToAct(const BridgeMatchRecord& match) {
   return BridgeSeat();
 }
 
-MoveResult ApplyMove(BridgeMatchRecord& match, const BridgeMove& move) {
+MoveResult CheckMove(const BridgeMatchRecord& match, const BridgeMove& move) {
   const BridgeMatchState state = match.GetState();
   switch (move.kind) {
     case BridgeMove::kDeal:
-      if (state != BridgeMatchState::AwaitDeal) return MoveResult::kNotAwaited;
-      match.NewDeal(move.seed);
-      return MoveResult::kApplied;
+      return state == BridgeMatchState::AwaitDeal ? MoveResult::kApplied : MoveResult::kNotAwaited;
     case BridgeMove::kBid: {
       if (state != BridgeMatchState::AwaitCall) return MoveResult::kNotAwaited;
       const BridgeCall call = move.GetCall();
       if (call.IsNone() || !match.GetCurrentAuction().IsLegalCall(call)) {
         return MoveResult::kIllegalCall;
       }
-      match.AddCall(call);
       return MoveResult::kApplied;
     }
     case BridgeMove::kPlay: {
@@ -37,12 +34,23 @@ MoveResult ApplyMove(BridgeMatchRecord& match, const BridgeMove& move) {
           !play.IsLegalCard(card)) {
         return MoveResult::kIllegalCard;
       }
-      match.PlayCard(card);
       return MoveResult::kApplied;
     }
     default:
       return MoveResult::kNotAwaited;
   }
+}
+
+MoveResult ApplyMove(BridgeMatchRecord& match, const BridgeMove& move) {
+  const MoveResult result = CheckMove(match, move);
+  if (result != MoveResult::kApplied) return result;
+  if (move.kind == BridgeMove::kDeal)
+    match.NewDeal(move.seed);
+  else if (move.kind == BridgeMove::kBid)
+    match.AddCall(move.GetCall());
+  else
+    match.PlayCard(move.GetCard());
+  return MoveResult::kApplied;
 }
 
 BridgeMatchState StepBackTo(BridgeMatchRecord& match, BridgeMatchState target) {

@@ -17,6 +17,9 @@ enum class MoveResult : uint8_t {
   kIllegalCard,  // not held by the seat on turn, or it must follow suit
 };
 
+// Whether a DEAL, BID or PLAY move is one the match waits for and the laws
+// allow (kApplied), without applying it.
+MoveResult CheckMove(const BridgeMatchRecord& match, const BridgeMove& move);
 // Applies a DEAL, BID or PLAY move to the match when it waits for one.
 MoveResult ApplyMove(BridgeMatchRecord& match, const BridgeMove& move);
 // The seat whose call or card the match waits for; none in other states.

@@ -119,6 +119,8 @@ void BridgeGame::ScoreSheetClosed() {
 // --- Menu actions ------------------------------------------------------------------
 
 void BridgeGame::HandleCommand(int32_t command) {
+  // Over the network the deal belongs to every machine alike.
+  if (IsNetworkGame() && command != 40100 && command != 40104) return;
   switch (command) {
     case 40100:
       return DoShowAuction();
@@ -138,6 +140,7 @@ void BridgeGame::HandleCommand(int32_t command) {
 }
 
 void BridgeGame::NewGame() {
+  if (IsNetworkGame()) return;
   if (!Ask("Are you sure you want to start\na new game?")) return;
   ResetTable();
   Arm(kNewMatch, 0);

@@ -61,6 +61,7 @@ bool KindDiffers(const BridgeMatchRecord& match, int32_t gameOption) {
 
 void BridgeGame::SetCurrent(int32_t position) {
   current = position & 3;
+  hasCurrent = true;
   room.SetTurnCharacter(Character(current));
 }
 
@@ -75,10 +76,12 @@ void BridgeGame::Step(kivScript& script, int32_t state) {
       script.SetTicks(10);
       return;
     case kDispatch:
+      if (IsNetworkGame()) CloseSetupDialog();
       return Dispatch(script);
     case kNewMatch:
       if (room.boardSave) room.boardSave->ForgetCurrentFile();
       match.Reset();
+      if (IsNetworkGame()) return NetworkNewMatch();
       return Arm(kDispatch, 0);
     case kAdvance:
       match.Advance();
@@ -94,6 +97,9 @@ void BridgeGame::Step(kivScript& script, int32_t state) {
       return NextDeal();
     case kDeal:
       return Deal(script);
+    case kNetDealReceived:
+      script.SetNextState(kDealSound);
+      return PlayTableSound(kDealtSound, &script);
     case kDealSound:
       if (TrickDeck* d = GetDeck()) d->HideAll();
       script.SetChild(new TrickDealScript(*this));
@@ -110,7 +116,8 @@ void BridgeGame::Step(kivScript& script, int32_t state) {
     case kUserCalls:
     case kUserLeads:
     case kUserPlays:
-      return;  // the call box or a card goes on
+      SetReady(1);  // a peer's move may come meanwhile: the call box or a card goes on
+      return;
     case kComputerCalls:
       return ComputerCall();
     case kCallReceived:
@@ -188,7 +195,8 @@ void BridgeGame::Step(kivScript& script, int32_t state) {
 
 void BridgeGame::Dispatch(kivScript&) {
   const BridgeMatchState s = match.GetState();
-  if (s.GetValue() >= S::DealDue.GetValue() && IsPreGame() && KindDiffers(match, GameOption())) {
+  if (!IsNetworkGame() && s.GetValue() >= S::DealDue.GetValue() && IsPreGame() &&
+      KindDiffers(match, GameOption())) {
     ResetTable();
     return Arm(kNewMatch, 0);
   }
@@ -196,10 +204,11 @@ void BridgeGame::Dispatch(kivScript&) {
 }
 
 void BridgeGame::NewRubber() {
-  const int32_t d = GetRandom(4);
+  const bool net = IsNetworkGame();
+  const int32_t d = net ? netFirstDealer : GetRandom(4);
   static const BridgeSeat kDealers[4] = {BridgeSeat::North, BridgeSeat::East, BridgeSeat::South,
                                          BridgeSeat::West};
-  if (GameOption() == 1)
+  if ((net ? netGameOption : GameOption()) == 1)
     match.StartFourDealRubber(kDealers[d & 3]);
   else
     match.StartRubber(kDealers[d & 3]);
@@ -215,7 +224,7 @@ void BridgeGame::NextDeal() {
     ResetNextSpot(p);
   }
   if (const BridgeRubber* rubber = match.GetCurrentRubber())
-    room.PlaceTurnMarker(Character(PositionOfSeat(rubber->GetDealer())));
+    room.PlaceTurnMarker(Character(PlayerOfSeat(rubber->GetDealer())));
   match.Advance();
   ShowAuction(false);
   Arm(kDispatch, 0);
@@ -223,6 +232,7 @@ void BridgeGame::NextDeal() {
 
 void BridgeGame::Deal(kivScript& script) {
   script.SetNextState(kDealSound);
+  if (IsNetworkGame()) return NetworkDeal(script);
   if (restorePending) {
     restorePending = 0;
     match.NewDeal(dealSeed);
@@ -246,24 +256,28 @@ void BridgeGame::Dealt() {
 
 void BridgeGame::AwaitCall() {
   const BridgeSeat caller = match.GetCurrentAuction().GetNextCaller();
-  SetCurrent(PositionOfSeat(caller));
-  const bool doubleDummy = DummyOption() == kDoubleDummy;
-  if (IsLocalPerson(current) || doubleDummy) {
-    ShowCallBox(true, doubleDummy && (current == 1 || current == 2));
+  SetCurrent(PlayerOfSeat(caller));
+  const bool doubleDummy = !IsNetworkGame() && DummyOption() == kDoubleDummy;
+  if ((IsLocalPerson(current) && !AutoPlays()) || doubleDummy) {
+    const int32_t side = SideOf(current);
+    ShowCallBox(true, doubleDummy && (side == 1 || side == 2));
     room.IdleChatter(1);
     return Arm(kUserCalls, 0);
   }
-  Arm(kComputerCalls, ShortDelay());
+  if (IsLocalTurn()) return Arm(kComputerCalls, WatchedPause(ShortDelay()));
+  Wait(kAwaitCall);
+  SetReady(1);
 }
 
 void BridgeGame::ComputerCall() {
-  const BridgeMove move = ComputerMove(match, StrengthOf(PositionOfSeat(DecidingSeat(match))));
+  const BridgeMove move = ComputerMove(match, StrengthOf(PlayerOfSeat(DecidingSeat(match))));
   SendMove(move);
 }
 
 void BridgeGame::CallReceived() {
-  if (!IsLocalPerson(current) && DummyOption() != kDoubleDummy)
-    return Arm(kSayLevel, PauseDelay());
+  const bool announced = IsNetworkGame() ? KindOf(current) == kComputerKind
+                                         : !IsLocalPerson(current) && DummyOption() != kDoubleDummy;
+  if (announced) return Arm(kSayLevel, PauseDelay());
   Arm(kAddCall, 0);
 }
 
@@ -298,36 +312,52 @@ void BridgeGame::PlayStarted() {
 }
 
 bool BridgeGame::HumanPlaysFor(BridgeSeat seat) const {
-  const int32_t option = DummyOption();
-  if (option == kDoubleDummy) return true;
   const BridgeSeat declarer = match.GetCurrentAuction().GetDeclarer();
   const BridgeSeat dummySeat = declarer.GetPartner();
-  const bool declarerPerson = IsLocalPerson(PositionOfSeat(declarer));
-  const bool dummyPerson = IsLocalPerson(PositionOfSeat(dummySeat));
+  if (IsNetworkGame()) {
+    // This machine acts: its person plays a defender's own cards, and both
+    // hands of a side where a person sits.
+    if (AutoPlays()) return false;
+    if (seat != dummySeat && seat != declarer) return KindOf(PlayerOfSeat(seat)) == kPersonKind;
+    return KindOf(PlayerOfSeat(declarer)) == kPersonKind ||
+           KindOf(PlayerOfSeat(dummySeat)) == kPersonKind;
+  }
+  const int32_t option = DummyOption();
+  if (option == kDoubleDummy) return true;
+  const bool declarerPerson = IsLocalPerson(PlayerOfSeat(declarer));
+  const bool dummyPerson = IsLocalPerson(PlayerOfSeat(dummySeat));
   if (seat == dummySeat || seat == declarer)
     return declarerPerson || (option == kNeverDummy && dummyPerson);
-  return IsLocalPerson(PositionOfSeat(seat));
+  return IsLocalPerson(PlayerOfSeat(seat));
 }
 
 void BridgeGame::AwaitCard(bool lead) {
   const BridgeSeat seat = match.GetCurrentPlay().GetNextPlayer();
-  SetCurrent(PositionOfSeat(seat));
-  if (lead ? (IsLocalPerson(current) || DummyOption() == kDoubleDummy) : HumanPlaysFor(seat)) {
+  SetCurrent(PlayerOfSeat(seat));
+  if (IsNetworkGame() && !IsLocalTurn()) {
+    Wait(lead ? kAwaitLead : kAwaitCard);
+    SetReady(1);
+    return;
+  }
+  const bool doubleDummy = !IsNetworkGame() && DummyOption() == kDoubleDummy;
+  const bool human = lead ? (IsLocalPerson(current) && !AutoPlays()) || doubleDummy
+                          : HumanPlaysFor(seat);
+  if (human) {
     humanMayPlay = 1;
     return Arm(lead ? kUserLeads : kUserPlays, 0);
   }
   if (!lead && gGame) gGame->BeginWait();
-  Arm(lead ? kComputerLeads : kComputerPlays, lead ? ShortDelay() : 0);
+  Arm(lead ? kComputerLeads : kComputerPlays, lead ? WatchedPause(ShortDelay()) : 0);
 }
 
 void BridgeGame::ComputerPlay() {
-  const BridgeMove move = ComputerMove(match, StrengthOf(PositionOfSeat(DecidingSeat(match))));
+  const BridgeMove move = ComputerMove(match, StrengthOf(PlayerOfSeat(DecidingSeat(match))));
   SendMove(move);
 }
 
 void BridgeGame::CardReceived(bool) {
   const BridgeSeat seat = match.GetCurrentPlay().GetNextPlayer();
-  const int32_t position = PositionOfSeat(seat);
+  const int32_t position = PlayerOfSeat(seat);
   if (ApplyMove(match, BridgeMove::Play(lastCard)) != MoveResult::kApplied) {
     DebugPrint("BRIDGE: a card the laws refuse was not played\n");
     return Arm(kDispatch, 0);
@@ -343,7 +373,7 @@ void BridgeGame::CardReceived(bool) {
 
 void BridgeGame::DummyDown() {
   const BridgeSeat declarer = match.GetCurrentAuction().GetDeclarer();
-  const int32_t dummyAt = PositionOfSeat(declarer.GetPartner());
+  const int32_t dummyAt = PlayerOfSeat(declarer.GetPartner());
   SetDummy(dummyAt, true);
   RefreshHandFaces();
   match.Advance();
@@ -359,7 +389,7 @@ void BridgeGame::TrickComplete() {
 void BridgeGame::GatherTrick(kivScript& script) {
   const BridgePlayState& play = match.GetCurrentPlay();
   const int32_t trick = play.IsFinished() ? 13 : play.GetTrickNumber() - 1;
-  const int32_t winner = PositionOfSeat(play.GetTrickWinner(trick));
+  const int32_t winner = PlayerOfSeat(play.GetTrickWinner(trick));
   CardList cards;
   int32_t seatOf[trick::kSeatCount] = {};
   for (int32_t p = 0; p < trick::kSeatCount; ++p) {
@@ -390,13 +420,13 @@ void BridgeGame::CommentOnHand(kivScript& script) {
   const BridgeSeat declarer = auc.GetDeclarer();
   switch (comment.speaker) {
     case CommentSpeaker::kPartner:
-      speaker = 2;
+      speaker = PlayerOfSeat(GetSeatForRole(2));
       break;
     case CommentSpeaker::kDummy:
-      speaker = declarer.IsNone() ? -1 : PositionOfSeat(declarer.GetPartner());
+      speaker = declarer.IsNone() ? -1 : PlayerOfSeat(declarer.GetPartner());
       break;
     case CommentSpeaker::kDeclarer:
-      speaker = declarer.IsNone() ? -1 : PositionOfSeat(declarer);
+      speaker = declarer.IsNone() ? -1 : PlayerOfSeat(declarer);
       break;
     case CommentSpeaker::kNone:
       break;
@@ -409,11 +439,11 @@ void BridgeGame::CommentOnHand(kivScript& script) {
 void BridgeGame::PlayWinAnimation(kivScript& script) {
   const BridgeRubber* rubber = match.GetCurrentRubber();
   const BridgeSide we = GetSeatForRole(0).GetSide();
-  const bool won = rubber && DummyOption() != kDoubleDummy && rubber->IsOver() &&
+  const bool won = rubber && !IsNetworkGame() && DummyOption() != kDoubleDummy && rubber->IsOver() &&
                    rubber->GetTotalScore(we) > rubber->GetTotalScore(we.GetOther()) &&
                    rubber->GetGamesWon(we) == 2;
   if (!won) return script.SetTicks(0);
-  BoardCharacter* me = Character(0);
+  BoardCharacter* me = Character(LocalPlayer());
   room.StartWinAnimation(&script, me ? me->GetName() : "");
 }
 
@@ -425,12 +455,14 @@ void BridgeGame::ShowScoreSheet() {
   const BridgeRubber* rubber = match.GetCurrentRubber();
   if (rubber && !rubber->IsComplete()) room.EnableSaveMenu(1);
   Wait(kScoreSheetClosed);
+  // Under automatic play nobody reads the sheet: it answers itself.
+  if (AutoPlays()) ShowRubberScore(false);
 }
 
 void BridgeGame::UpdateStatistics(bool undo) {
   const BridgeRubber* rubber = match.GetCurrentRubber();
-  if (!rubber || DummyOption() == kDoubleDummy) return;
-  BoardCharacter* me = Character(0);
+  if (!rubber || IsNetworkGame() || DummyOption() == kDoubleDummy) return;
+  BoardCharacter* me = Character(LocalPlayer());
   uint8_t* block = me ? me->GetGameBlock() : nullptr;
   if (!block) return;
   BridgeStats stats = ReadStats(block);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/game/BridgeMoves.h"
+#include "bridge/game/BridgeSeating.h"
 #include "bridge/table/BridgeCardActor.h"
 #include "bridge/table/BridgeDialogs.h"
 #include "engine/DebugLog.h"
@@ -110,7 +111,7 @@ void BridgeGame::Wait(int32_t state) const {
 
 int32_t BridgeGame::ShortDelay() const { return Speed(1); }
 
-int32_t BridgeGame::PauseDelay() const { return Speed(2); }
+int32_t BridgeGame::PauseDelay() const { return WatchedPause(Speed(2)); }
 
 // --- Options -----------------------------------------------------------------------
 
@@ -133,55 +134,74 @@ void BridgeGame::SetUpTable() {
   MakeDeck([] { return new BridgeCardActor(); });
   humanMayPlay = 0;
   if (!seated) {
-    for (int32_t p = 0; p < trick::kSeatCount; ++p) {
-      if (p == 0) {
-        Game* shell = Shell();
-        const std::string name = shell ? shell->GetUserName() : "";
-        MakeSeat(p, kPersonCharacter, name.c_str(), "", kSeatLabelPriority);
-      } else {
-        MakeSeat(p, kRandomCharacter, nullptr, "", kSeatLabelPriority);
+    if (IsNetworkGame()) {
+      SeatNetworkPlayers();
+    } else {
+      for (int32_t p = 0; p < trick::kSeatCount; ++p) {
+        if (p == 0) {
+          Game* shell = Shell();
+          const std::string name = shell ? shell->GetUserName() : "";
+          MakeSeat(p, kPersonCharacter, name.c_str(), "", kSeatLabelPriority);
+        } else {
+          MakeSeat(p, kRandomCharacter, nullptr, "", kSeatLabelPriority);
+        }
       }
-      PlaceSeat(p, p);
+    }
+    for (int32_t p = 0; p < trick::kSeatCount; ++p) {
       kivView*& marker = dummyMarkers[static_cast<size_t>(p)];
       MakeOwned(marker);
       marker->SetView(kDummyMarkerView);
       marker->SetCel(0);
-      marker->SetPosition(kDummyMarkerAt[p][0], kDummyMarkerAt[p][1]);
       marker->Init();
       marker->SetPriority(75);
       marker->Hide();
       kivView*& badge = seatBadges[static_cast<size_t>(p)];
       MakeOwned(badge);
       badge->SetView(kSeatBadgeView);
-      badge->SetCel(BadgeCel(SeatOfPosition(p)));
       badge->Init();
       badge->SetPriority(200);
     }
+    MakeWaitNotice(25);
     seated = true;
   }
-  for (int32_t p = 0; p < trick::kSeatCount; ++p) {
-    kivView* badge = seatBadges[static_cast<size_t>(p)];
-    const BoardCharacter* c = Character(p);
-    Plaque* plate = c ? c->GetPlaque() : nullptr;
-    if (!badge || !plate) continue;
-    const bool mirrored = kGeometry[p].mirrored;
-    const int32_t x = mirrored ? plate->GetX() + 2 : plate->GetX() + plate->GetWidth() - badge->GetWidth();
-    badge->SetPosition(x, plate->GetY() + 1 - badge->GetHeight());
-    badge->Show();
-  }
+  LayOutSeats();
   SyncSeatsFromCharacters();
   inProgress = scoreSheetWait = restorePending = dealing = 0;
 }
 
+void BridgeGame::LayOutSeats() {
+  for (int32_t p = 0; p < trick::kSeatCount; ++p) {
+    const int32_t side = SideOf(p);
+    PlaceSeat(p, side);
+    if (kivView* marker = dummyMarkers[static_cast<size_t>(p)])
+      marker->SetPosition(kDummyMarkerAt[side][0], kDummyMarkerAt[side][1]);
+    kivView* badge = seatBadges[static_cast<size_t>(p)];
+    const BoardCharacter* c = Character(p);
+    Plaque* plate = c ? c->GetPlaque() : nullptr;
+    if (!badge || !plate) continue;
+    badge->SetCel(BadgeCel(SeatOfPlayer(p)));
+    const bool mirrored = kGeometry[side].mirrored;
+    const int32_t x = mirrored ? plate->GetX() + 2 : plate->GetX() + plate->GetWidth() - badge->GetWidth();
+    badge->SetPosition(x, plate->GetY() + 1 - badge->GetHeight());
+    badge->Show();
+  }
+}
+
 int32_t BridgeGame::KindOf(int32_t position) const {
+  if (IsNetworkGame()) return playerKinds[static_cast<size_t>(position & 3)];
   const BoardCharacter* c = Character(position);
   return c && c->IsPerson() ? kPersonKind : kComputerKind;
+}
+
+bool BridgeGame::IsLocalPerson(int32_t position) const {
+  if (IsNetworkGame()) return position == LocalPlayer() && KindOf(position) == kPersonKind;
+  return KindOf(position) == kPersonKind;
 }
 
 int32_t BridgeGame::StrengthOf(int32_t position) const {
   const BoardCharacter* c = Character(position);
   const int32_t skill = c ? c->GetSkill() : 2;
-  return skill >= 2 ? 3 : skill == 1 ? 2 : 1;
+  return ComputerStrength(skill, IsNetworkGame());
 }
 
 void BridgeGame::SyncSeatsFromCharacters() {
@@ -205,16 +225,7 @@ const CardList& BridgeGame::HandOf(int32_t position) const {
   CardList& list = handCache[static_cast<size_t>(position & 3)];
   list.Clear();
   if (match.GetDealCount() == 0) return list;
-  const BridgeSeat seat = SeatOfPosition(position);
-  const uint8_t s = match.GetState().GetValue();
-  // From the play's set-up to its last trick the hands are the play's.
-  const bool playing = match.GetPlayCount() > 0 &&
-                       ((s >= BridgeMatchState::PlayStarted.GetValue() &&
-                         s <= BridgeMatchState::TrickComplete.GetValue()) ||
-                        s == BridgeMatchState::AwaitLead.GetValue() ||
-                        s == BridgeMatchState::AwaitCard.GetValue());
-  const BridgeHand hand = playing ? match.GetCurrentPlay().GetHand(seat)
-                                  : match.GetCurrentDeal().GetHand(seat);
+  const BridgeHand hand = CurrentHand(match, SeatOfPlayer(position));
   // Diamonds, clubs, hearts, spades (the colours alternate), each from the
   // two up to the ace.
   for (int32_t suit = trick::kDiamonds; suit <= trick::kSpades; ++suit)
@@ -233,9 +244,12 @@ const CardList& BridgeGame::HandOf(int32_t position) const {
 }
 
 bool BridgeGame::ShowsFaces(int32_t position) const {
+  const int32_t partner = PlayerOfSeat(SeatOfPlayer(position).GetPartner());
+  if (IsNetworkGame())
+    return position == LocalPlayer() || IsDummy(position) ||
+           (partner == LocalPlayer() && IsDummy(partner));
   const int32_t option = DummyOption();
   if (IsLocalPerson(position) || option == kDoubleDummy || IsDummy(position)) return true;
-  const int32_t partner = (position + 2) & 3;
   return option == kNeverDummy && IsLocalPerson(partner) && IsDummy(partner);
 }
 
@@ -256,7 +270,7 @@ void BridgeGame::LayHandsFromDeck(bool allFaceUp) {
         if (TrickCard* a = ActorOf(c)) a->ShowFace();
   }
   if (match.GetCurrentRubber())
-    room.PlaceTurnMarker(Character(PositionOfSeat(match.GetCurrentRubber()->GetDealer())));
+    room.PlaceTurnMarker(Character(PlayerOfSeat(match.GetCurrentRubber()->GetDealer())));
 }
 
 void BridgeGame::ReturnAllCards() {
@@ -291,7 +305,7 @@ int32_t BridgeGame::DealStarts() {
   dealing = 1;
   dealtCount = 0;
   const BridgeRubber* rubber = match.GetCurrentRubber();
-  dealer = rubber ? PositionOfSeat(rubber->GetDealer()) : 0;
+  dealer = rubber ? PlayerOfSeat(rubber->GetDealer()) : 0;
   room.PlaceTurnMarker(Character(dealer));
   if (TrickDeck* deck = GetDeck())
     for (int32_t j = 0; j < deck->Size(); ++j) {
@@ -307,11 +321,11 @@ int32_t BridgeGame::DealStarts() {
 
 void BridgeGame::DealOneCard(int32_t receiver, kivScript& script) {
   // The receiver's k-th card of its sorted hand, k its cards so far.
-  const BridgeHand hand = match.GetCurrentDeal().GetSortedHand(SeatOfPosition(receiver));
+  const BridgeHand hand = match.GetCurrentDeal().GetSortedHand(SeatOfPlayer(receiver));
   const int32_t k = dealtCount / 4;
   ++dealtCount;
   const Card card = TrickCardOf(hand.GetCard(k + 1));
-  const bool animate = Shell() && Shell()->GetGameSpeed() > 4;
+  const bool animate = !IsNetworkGame() && Shell() && Shell()->GetGameSpeed() > 4;
   DealCardTo(card, dealer, receiver, &script, animate);
 }
 
@@ -352,21 +366,39 @@ void BridgeGame::HumanPlays(Card card) {
 
 // --- Moves -------------------------------------------------------------------------
 
-void BridgeGame::SendMove(const BridgeMove& move) { HandleMessage(move); }
+void BridgeGame::SendMove(const BridgeMove& move) {
+  if (TableNetwork* net = TableNetworkSession()) {
+    uint8_t record[kStateRecordSize] = {};
+    FillStateRecord(record);
+    uint8_t bytes[BridgeMove::kSize] = {};
+    move.ToBytes(bytes);
+    SendMoveInRecord(*net, record, sizeof record, bytes, sizeof bytes, kMoveOffset);
+  }
+  HandleMessage(move);
+}
 
 void BridgeGame::HandleMessage(const BridgeMove& move) {
-  DebugPrint("BRIDGE: %s\n", DescribeMove(move, current).c_str());
-  const BridgeMatchState s = match.GetState();
-  if (move.kind == BridgeMove::kBid && s == BridgeMatchState::AwaitCall) {
-    lastCall = move.GetCall();
-    Arm(kCallReceived, 0);
-  } else if (move.kind == BridgeMove::kPlay &&
-             (s == BridgeMatchState::AwaitLead || s == BridgeMatchState::AwaitCard)) {
+  HideWaitNotice();
+  SetReady(0);
+  DebugPrint("BRIDGE: %s\n", DescribeMove(move, hasCurrent ? SideOf(current) : -1).c_str());
+  if (move.kind == BridgeMove::kSeedAI) {
+    if (IsNetworkGame() && !seatingDone && IsSeatingMove(move)) return ApplySeating(move);
+  } else if (CheckMove(match, move) == MoveResult::kApplied) {
+    const BridgeMatchState s = match.GetState();
+    if (move.kind == BridgeMove::kDeal) {
+      if (!IsNetworkGame()) return;  // offline the table deals for itself
+      dealSeed = move.seed;
+      match.NewDeal(dealSeed);
+      return Arm(kNetDealReceived, 0);
+    }
+    if (move.kind == BridgeMove::kBid) {
+      lastCall = move.GetCall();
+      return Arm(kCallReceived, 0);
+    }
     lastCard = move.GetCard();
-    Arm(s == BridgeMatchState::AwaitLead ? kLeadReceived : kCardReceived, 0);
-  } else {
-    DebugPrint("BRIDGE: a move the table does not wait for was refused\n");
+    return Arm(s == BridgeMatchState::AwaitLead ? kLeadReceived : kCardReceived, 0);
   }
+  DebugPrint("BRIDGE: a move the table does not wait for was refused\n");
 }
 
 void BridgeGame::HumanCalls(int32_t callIndex, bool toggleSeed) {
@@ -390,6 +422,7 @@ bool BridgeGame::IsWaitingForUser() const {
 
 void BridgeGame::SettingsChanged() {
   if (!dealing) RefreshHandFaces();
+  if (IsNetworkGame()) return;
   bool restart = false;
   if (humanMayPlay) {
     humanMayPlay = 0;

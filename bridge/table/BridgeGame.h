@@ -19,7 +19,10 @@
 
 #include "bridge/game/BridgeMatchRecord.h"
 #include "bridge/game/BridgeMove.h"
+#include "bridge/game/BridgeNetRecord.h"
 #include "bridge/game/BridgeScoreRecord.h"
+#include "bridge/game/BridgeSeating.h"
+#include "games/table/TableNetworkGame.h"
 #include "games/tricks/TrickDealScript.h"
 #include "games/tricks/TrickTable.h"
 
@@ -36,7 +39,6 @@ namespace bridge {
 // The Bridge options of the signed-in player's game block 10.
 constexpr int32_t kGameBlock = 10;
 constexpr size_t kRankOrderOffset = 0, kDummyOptionOffset = 4, kGameOptionOffset = 20;
-enum DummyOption : int32_t { kNeverDummy = 0, kCanBeDummy = 1, kDoubleDummy = 2 };
 
 // A table position (0 bottom South, 1 left West, 2 top North, 3 right East)
 // and its compass seat.
@@ -48,7 +50,11 @@ BridgeCard BridgeCardOf(Card card);
 
 }  // namespace bridge
 
-class BridgeGame : public TrickTable, public TrickDealer {
+// In a network game (BridgeNetwork.cpp) the table players 0-3 are the
+// network players 0-3, each sitting at the compass seat the creator's
+// set-up gave him, this machine's player at the bottom of the screen;
+// offline player p sits at screen position p (South, West, North, East).
+class BridgeGame : public TrickTable, public TrickDealer, public TableNetworkGame {
  public:
   // The room script's states (the dispatcher and its handlers).
   enum State : int32_t {
@@ -93,6 +99,7 @@ class BridgeGame : public TrickTable, public TrickDealer {
     kScoreSheet = 43,
     kScoreSheetClosed = 44,
     kDealSound = 46,
+    kNetDealReceived = 45,
     kGatherTrick = 47,
     kHideTrick = 48,
   };
@@ -127,14 +134,32 @@ class BridgeGame : public TrickTable, public TrickDealer {
   kivScript* Script() const;
   int32_t ScriptState() const;
 
+  // --- TableNetworkGame ---
+  const char* TraceName() const override { return "BRIDGE"; }
+
   // --- Seats ---
   // The deck, the four seats (once) and their markers; the flags cleared.
+  // In a network game the chat opens, the session's people take their
+  // seats and this user's picture goes to the others.
   void SetUpTable();
-  BridgeSeat GetSeatForRole(int32_t position) const { return bridge::SeatOfPosition(position); }
-  int32_t SeatToPosition(BridgeSeat seat) const { return bridge::PositionOfSeat(seat); }
+  // The compass seat at a screen position (0 the bottom) and back.
+  BridgeSeat GetSeatForRole(int32_t position) const;
+  int32_t SeatToPosition(BridgeSeat seat) const;
+  // Table player p's compass seat, and the player at a compass seat.
+  BridgeSeat SeatOfPlayer(int32_t player) const;
+  int32_t PlayerOfSeat(BridgeSeat seat) const;
+  // The screen position player p is drawn at.
+  int32_t SideOf(int32_t player) const;
+  // This machine's table player (0 offline).
+  int32_t LocalPlayer() const;
+  // Which compass seat is at the bottom: 0 North, 1 West, 2 South, 3 East.
+  int16_t Rotation() const;
   // Person (0) or computer (1) by the seat's character.
   int32_t KindOf(int32_t position) const;
-  bool IsLocalPerson(int32_t position) const { return KindOf(position) == kPersonKind; }
+  // The person at this machine: in a network game its own player (whose
+  // seat the computer player plays under automatic play), offline any
+  // person's seat.
+  bool IsLocalPerson(int32_t position) const;
   // The computer player's strength for the seat's character (1-3).
   int32_t StrengthOf(int32_t position) const;
   // The seats follow their characters after the Players dialog.
@@ -196,6 +221,35 @@ class BridgeGame : public TrickTable, public TrickDealer {
   void DoRestoreHand(bool fromMenu, uint32_t seed = 0);
   void HandleCommand(int32_t command);
 
+  // --- Network play (BridgeNetwork.cpp) ---
+  // The network player whose machine acts now: the player to move (the
+  // declarer for a dummy when the declarer is a person, the dummy for a
+  // computer declarer whose dummy is a person), else the first still
+  // playing; -1 none; 0 offline.
+  int32_t GetPlayerToMove() const;
+  // This machine acts now (always offline).
+  bool IsLocalTurn() const;
+  void SetReadyForMessages(int32_t ready) { SetReady(ready); }
+  // Bytes 12-159 of the table's state record.
+  void FillStateRecord(uint8_t* record) const;
+  // A record from another machine: its move one this table waits for and
+  // the laws allow (a seating before the table is seated, of seats and
+  // characters in range; a deal when one is due; a legal call of the
+  // caller; a card the player to play holds and may play). `player`
+  // receives the network player whose move it carries (-1 none).
+  bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& player) const;
+  // A table cannot take another machine's state over: the game ends.
+  void FailResynchronisation();
+  // The other machines' notice while the creator sets the table up.
+  void ShowWaitingForMaster();
+  // The creator's "Network Game Setup" dialog; Start sends the seating.
+  void OpenSetupDialog();
+  // The steps the network adapter takes for a seat.
+  int32_t MarkSeatReady(int32_t player);
+  void ReplaceWithComputer(int32_t player, int32_t character);
+  void SetUpWithoutCreator(int32_t leaver);
+  void ResumeTurn();
+
   // --- Saved game ---
   void SaveScoreRecord();
   void RestoreScoreRecord();
@@ -219,8 +273,10 @@ class BridgeGame : public TrickTable, public TrickDealer {
   int32_t dealing = 0;
   int32_t restorePending = 0;
   int32_t humanMayPlay = 0;
-  // The current player: the position that must call or play now.
+  // The current player: the table player who must call or play now, and
+  // whether one has been named since the room began.
   int32_t current = 0;
+  bool hasCurrent = false;
   BridgePlaySummaryDialog* contract = nullptr;
   BridgeCallDialog* callBoxLeft = nullptr;
   BridgeCallDialog* callBoxRight = nullptr;
@@ -230,6 +286,15 @@ class BridgeGame : public TrickTable, public TrickDealer {
   BridgeAuctionDialog* auctionModal = nullptr;
 
  private:
+  // The seating move: the computer seats' characters, every player's
+  // compass seat, the match's option and first dealer.
+  void ApplySeating(const BridgeMove& move);
+  // Every seat drawn where its player sits: character, hand, marker, badge.
+  void LayOutSeats();
+  void SeatNetworkPlayers();
+  // The network side of the room script's states.
+  void NetworkNewMatch();
+  void NetworkDeal(kivScript& script);
   void Arm(int32_t state, int32_t ticks) const;
   // The script enters `state` when something wakes it.
   void Wait(int32_t state) const;
@@ -266,6 +331,17 @@ class BridgeGame : public TrickTable, public TrickDealer {
   void ClearPlayedCards();
 
   bool seated = false;
+  // Network play: each table player's network seat (0 South, 1 West, 2
+  // North, 3 East), whether the seating move came, and its match option
+  // and first dealer (0 North, 1 East, 2 South, 3 West).
+  std::array<uint8_t, 4> seatCodes{0, 1, 2, 3};
+  bool seatingDone = false;
+  // Network play: each player a person (0) or a computer (1), and his
+  // ready mark.
+  std::array<uint8_t, 4> playerKinds{0, 1, 1, 1};
+  std::array<int32_t, 4> playerReady{};
+  uint8_t netGameOption = 0;
+  uint8_t netFirstDealer = 0;
   std::array<bool, 4> dummy{};
   std::array<Card, 4> played{};
   std::array<kivView*, 4> dummyMarkers{};  // owned

@@ -42,6 +42,9 @@ void RoomBridge::Init() {
   TrickRoom::Init();
   if (!game) game = std::make_unique<BridgeGame>(*this);
   if (gGame && gGame->GetSound()) gGame->GetSound()->Stop();
+  // Over the network only the auction can be shown and a hand saved.
+  if (TableNetworkGame::IsNetworkGame())
+    for (int32_t command : {40101, 40102, 40103, 40105}) EnableCommand(command, false);
 }
 
 BoardCharacter* RoomBridge::SeatCharacter(int32_t seat) const {
@@ -66,6 +69,7 @@ void RoomBridge::ScriptStep(kivScript& script, int32_t state) {
 int32_t RoomBridge::IsWaitingForUser() { return game && game->IsWaitingForUser() ? 1 : 0; }
 
 int32_t RoomBridge::IsChatterBlocked(BoardCharacter* character) {
+  if (TableNetworkGame::IsNetworkGame()) return 0;
   return game && character && character == game->PlayerCharacter(2) ? 1 : 0;
 }
 
@@ -108,4 +112,7 @@ void RoomBridge::ApplySeats() {
   if (game) game->SyncSeatsFromCharacters();
 }
 
-int32_t RoomBridge::IsPreGame() { return game && !game->IsPreGame() ? 0 : 1; }
+int32_t RoomBridge::IsPreGame() {
+  if (TableNetworkGame::IsNetworkGame()) return 0;
+  return game && !game->IsPreGame() ? 0 : 1;
+}

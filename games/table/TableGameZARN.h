@@ -90,6 +90,12 @@ class TableGameZARN : public TableZARN {
   void ResumeAfterLeaver() override {
     if (auto* g = Traits::Game()) g->ResumeTurn();
   }
+  bool ReplacesLeavingCreator() const override {
+    if constexpr (requires { Traits::kReplacesCreator; })
+      return Traits::kReplacesCreator;
+    else
+      return false;
+  }
 
  private:
   static typename Traits::Move MoveOf(const GameStateRecord& record) {

@@ -180,14 +180,16 @@ int32_t TableZARN::PlayerLeft(int32_t p) {
   }
   // A second notice for a seat a computer took over already.
   if (session->IsPlayerLeft(p) && !seat->IsPerson()) return 1;
-  const int32_t next = session->GetNextComputerIndex();
+  int32_t next = session->GetNextComputerIndex();
   const int32_t acting = GetPlayerToMove();
   const bool shared = InSharedTurn() != 0;
+  const bool creatorBeforeSetUp = p == acting && next == -1;
   session->SetPlayerLeft(p, 1);
-  if (p == acting && next == -1) {
+  if (creatorBeforeSetUp) {
     Notify("The game creator has left the game before setting it up.");
     SetUpWithoutCreator(p);
-    return 1;
+    if (!ReplacesLeavingCreator()) return 1;
+    next = session->GetNextComputerIndex();
   }
   const int32_t character = next >= 0 && next < kComputerCharacters ? next : 0;
   const std::string leaver = session->GetPlayerName(p);
@@ -202,7 +204,7 @@ int32_t TableZARN::PlayerLeft(int32_t p) {
   Notify(text);
   if (PlayerReady(p, nullptr)) return 1;
   seat->Speak(kLeaverSituation, nullptr);
-  if (!shared && p == acting && IsMyMove()) ResumeAfterLeaver();
+  if (!shared && !creatorBeforeSetUp && p == acting && IsMyMove()) ResumeAfterLeaver();
   return 1;
 }
 

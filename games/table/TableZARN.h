@@ -97,6 +97,10 @@ class TableZARN : public GameZARN, public TableNetwork {
   virtual void SetUpWithoutCreator(int32_t leaver) = 0;
   // The machine that now acts makes the move the leaver owed.
   virtual void ResumeAfterLeaver() = 0;
+  // A creator who leaves before the set-up is replaced by a computer
+  // character too, once the table is set up without him (else the set-up
+  // seats computers wherever nobody plays).
+  virtual bool ReplacesLeavingCreator() const { return false; }
   // The notice of a replaced player (the leaver's and the computer's name).
   virtual const char* LeftText() const {
     return "%s has left the game, but has been replaced by the computer player %s.";

@@ -39,16 +39,21 @@ bool Overlap(const plat::Rect& a, const plat::Rect& b) {
 
 namespace trick {
 
-SetUpData MakeSetUpData(const std::array<bool, 4>& people,
-                        const std::array<int16_t, 4>& seatOrder, int32_t skill, Random& random) {
-  int32_t drawn[4] = {};
-  for (int32_t k = 0; k < 4; ++k) {
-    int32_t c = static_cast<int32_t>(random.Next(kComputerCharacters));
-    for (int32_t tries = 0; tries < kComputerCharacters && std::count(drawn, drawn + k, c) > 0;
-         ++tries)
-      c = (c + 1) % kComputerCharacters;
+std::array<uint8_t, 4> DrawDifferentCharacters(Random& random) {
+  std::array<uint8_t, 4> drawn{};
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    auto c = static_cast<uint8_t>(random.Next(kComputerCharacters));
+    for (int32_t tries = 0;
+         tries < kComputerCharacters && std::count(drawn.begin(), drawn.begin() + k, c) > 0; ++tries)
+      c = static_cast<uint8_t>((c + 1) % kComputerCharacters);
     drawn[k] = c;
   }
+  return drawn;
+}
+
+SetUpData MakeSetUpData(const std::array<bool, 4>& people,
+                        const std::array<int16_t, 4>& seatOrder, int32_t skill, Random& random) {
+  const std::array<uint8_t, 4> drawn = DrawDifferentCharacters(random);
   SetUpData data{};
   int32_t next = 0;
   for (int32_t j = 0; j < 4; ++j) {
@@ -134,33 +139,21 @@ void TrickSetupButton::DoClick(int32_t) {
 // --- The dialog --------------------------------------------------------------------
 
 TrickSetupDialog::TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t skill, Random& random,
-                                   StartHandler start)
+                                   StartHandler start, const Look& look)
     : kivDialogBox(0, 1),
       seats(seats),
       skill(skill),
+      look(look),
       random(random),
       start(std::move(start)) {}
 
 void TrickSetupDialog::Build() {
-  SetPicture(kPicture);
+  SetPicture(look.picture);
   SetTitle("Network Game Setup", 2);
   kivText* hint = dialogs::MakeText(this, "Drag players to change positions.", 2, 100, 40, 300, 15,
                                     kTextPriority);
   hint->SetJustify(kCentred);
-  dialogs::MakeText(this, "Computer Skill Level", 2, 20, 260, 150, 15, kNamePriority)
-      ->SetJustify(17);
-  skills = new kivButtonGroup();
-  skills->SetPlane(this);
-  skills->Init();
-  skills->SetPriority(kNamePriority);
-  const char* levels[] = {"Beginner", "Intermediate", "Advanced"};
-  for (int32_t i = 0; i < 3; ++i) {
-    auto* radio = new kivRadioButton(i + 1, 0);
-    dialogs::PlaceCheck(radio, this, kRadioView, levels[i], 4, -1, 20, 20, 280 + 20 * i,
-                        kNamePriority);
-    skills->AddButton(radio);
-  }
-  if (skill >= 1 && skill <= 3) skills->SelectId(skill);
+  if (look.offersSkill) BuildSkillChoice();
   startButton = new TrickSetupButton();
   dialogs::PlaceButton(startButton, this, kStartView, "Start", 2, 3, -1, 410, 320, kTextPriority);
   startButton->SetHotKey(kEnter);
@@ -183,7 +176,27 @@ void TrickSetupDialog::Build() {
     name->Init();
     name->SetPriority(kNamePriority);
   }
-  Center();
+  if (look.centred)
+    Center();
+  else
+    MoveTo(look.x, look.y);
+}
+
+void TrickSetupDialog::BuildSkillChoice() {
+  dialogs::MakeText(this, "Computer Skill Level", 2, 20, 260, 150, 15, kNamePriority)
+      ->SetJustify(17);
+  skills = new kivButtonGroup();
+  skills->SetPlane(this);
+  skills->Init();
+  skills->SetPriority(kNamePriority);
+  const char* levels[] = {"Beginner", "Intermediate", "Advanced"};
+  for (int32_t i = 0; i < 3; ++i) {
+    auto* radio = new kivRadioButton(i + 1, 0);
+    dialogs::PlaceCheck(radio, this, kRadioView, levels[i], 4, -1, 20, 20, 280 + 20 * i,
+                        kNamePriority);
+    skills->AddButton(radio);
+  }
+  if (skill >= 1 && skill <= 3) skills->SelectId(skill);
 }
 
 void TrickSetupDialog::ShowAll() {

@@ -41,6 +41,8 @@ constexpr int32_t kNoSkill = -1;
 // which still counts as a computer).
 SetUpData MakeSetUpData(const std::array<bool, 4>& people,
                         const std::array<int16_t, 4>& seatOrder, int32_t skill, Random& random);
+// Four different computer characters 0-9, drawn as a set-up draws them.
+std::array<uint8_t, 4> DrawDifferentCharacters(Random& random);
 
 // The set-up data a move carries (its data bytes 1-13).
 template <size_t N>
@@ -80,6 +82,16 @@ class TrickSetupText : public kivText {
   int32_t seat;
 };
 
+// How a table shows the set-up dialog: its picture (the titled dialog
+// backdrop), whether the computer players' skill is offered, and where it
+// stands (centred, or at x, y).
+struct TrickSetupLook {
+  int32_t picture = 25051;
+  bool offersSkill = true;
+  bool centred = true;
+  int32_t x = 0, y = 0;
+};
+
 class TrickSetupButton : public kivButton {
  public:
   void DoClick(int32_t argument) override;
@@ -97,11 +109,12 @@ class TrickSetupDialog : public kivDialogBox {
     bool computer = false;
   };
   using StartHandler = std::function<void(const trick::SetUpData&)>;
+  using Look = TrickSetupLook;
 
   // `seats`: the session's people and the computer seats; `skill` the
   // skill selected at first (-1: none); `start` receives the data.
   TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t skill, Random& random,
-                   StartHandler start);
+                   StartHandler start, const Look& look = Look());
 
   // Title, instruction, skill choice, Start, and per seat its label, box
   // and name; then centred and shown.
@@ -124,9 +137,12 @@ class TrickSetupDialog : public kivDialogBox {
 
  private:
   void MoveSeat(int32_t seat, int32_t x, int32_t y);
+  // The "Computer Skill Level" choice of three radio buttons.
+  void BuildSkillChoice();
 
   std::array<Seat, 4> seats;
   int32_t skill;
+  Look look;
   Random& random;
   StartHandler start;
   std::array<int16_t, 4> seatOrder{0, 1, 2, 3};

@@ -177,9 +177,10 @@ void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
 
 void TrickTable::OpenSetupDialog(const std::array<TrickSetupDialog::Seat, trick::kSeatCount>& seats,
                                  int32_t skill, Random& random,
-                                 TrickSetupDialog::StartHandler start) {
+                                 TrickSetupDialog::StartHandler start,
+                                 const TrickSetupDialog::Look& look) {
   if (setupDialog) return;
-  auto* dialog = new TrickSetupDialog(seats, skill, random, std::move(start));
+  auto* dialog = new TrickSetupDialog(seats, skill, random, std::move(start), look);
   if (!dialog) return;
   setupDialog = dialog;
   dialog->Build();

@@ -172,7 +172,8 @@ class TrickTable : public kivObject {
   // Opens the "Network Game Setup" dialog once (a plane of the room, which
   // it goes with); Start hands `start` the set-up data.
   void OpenSetupDialog(const std::array<TrickSetupDialog::Seat, trick::kSeatCount>& seats,
-                       int32_t skill, Random& random, TrickSetupDialog::StartHandler start);
+                       int32_t skill, Random& random, TrickSetupDialog::StartHandler start,
+                       const TrickSetupDialog::Look& look = TrickSetupDialog::Look());
   void CloseSetupDialog();
   TrickSetupDialog* GetSetupDialog() const { return setupDialog; }
   // The notice the other machines of a network game show while one sets

@@ -1,0 +1,150 @@
+#include "bridge/game/BridgeNetRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "bridge/game/BridgeSeating.h"
+
+namespace bridge {
+namespace {
+
+constexpr size_t kNextComputerAt = 12, kDealerAt = 40, kAuctionOverAt = 41, kDoublingAt = 42,
+                 kLevelAt = 43, kStrainAt = 44, kDeclarerAt = 45, kTrickAt = 46, kPlayersAt = 47;
+constexpr size_t kPlayerSize = 28, kCardsAt = 2, kSuitsAt = 15, kHandSize = 13;
+constexpr uint8_t kNoDeclarer = 4;
+
+uint8_t DoublingNumber(BridgeDoubling d) {
+  if (d == BridgeDoubling::Undoubled) return 1;
+  if (d == BridgeDoubling::Doubled) return 2;
+  if (d == BridgeDoubling::Redoubled) return 3;
+  return 0;
+}
+
+// Strains as the record numbers them: diamonds 1, clubs 2, hearts 3,
+// spades 4, no trump 5.
+uint8_t StrainNumber(BridgeStrain s) {
+  if (s == BridgeStrain::NoTrump) return 5;
+  return static_cast<uint8_t>(s.GetSuit().GetSortOrder());
+}
+
+bool InPlay(const BridgeMatchRecord& match) {
+  if (match.GetPlayCount() == 0) return false;
+  const uint8_t s = match.GetState().GetValue();
+  return (s >= BridgeMatchState::PlayStarted.GetValue() &&
+          s <= BridgeMatchState::TrickComplete.GetValue()) ||
+         s == BridgeMatchState::AwaitLead.GetValue() || s == BridgeMatchState::AwaitCard.GetValue();
+}
+
+void WriteContract(const BridgeMatchRecord& match, uint8_t* record) {
+  const BridgeAuction& auction = match.GetCurrentAuction();
+  record[kDealerAt] = static_cast<uint8_t>(NetworkCodeOfSeat(auction.GetDealer()));
+  record[kAuctionOverAt] = auction.IsOver() ? 1 : 0;
+  record[kDeclarerAt] = kNoDeclarer;
+  const BridgeContract contract = auction.GetContract();
+  if (contract.IsEmpty()) return;
+  record[kDoublingAt] = DoublingNumber(contract.GetDoubling());
+  record[kLevelAt] = static_cast<uint8_t>(contract.GetBid().GetLevel().GetNumber());
+  record[kStrainAt] = StrainNumber(contract.GetBid().GetStrain());
+  const BridgeSeat declarer = auction.GetDeclarer();
+  if (!declarer.IsNone()) record[kDeclarerAt] = static_cast<uint8_t>(NetworkCodeOfSeat(declarer));
+}
+
+void WriteTrick(const BridgeMatchRecord& match, uint8_t* record) {
+  if (CardPlayRuns(match))
+    record[kTrickAt] = static_cast<uint8_t>(match.GetCurrentPlay().GetTrickNumber());
+}
+
+void WritePlayer(const BridgeMatchRecord& match, const RecordPlayer& player, uint8_t* at) {
+  at[0] = player.networkSeat;
+  at[1] = player.kind;
+  if (match.GetDealCount() == 0) return;
+  const BridgeHand hand = CurrentHand(match, SeatOfNetworkCode(player.networkSeat));
+  const int32_t held = std::min<int32_t>(hand.GetHeldCount(), kHandSize);
+  for (int32_t n = 0; n < held; ++n) {
+    const BridgeCard card = hand.GetHeldCard(n + 1);
+    at[kCardsAt + static_cast<size_t>(n)] = static_cast<uint8_t>(RankNumber(card));
+    at[kSuitsAt + static_cast<size_t>(n)] = static_cast<uint8_t>(SuitNumber(card));
+  }
+}
+
+// Every (rank, suit) pair of player record `a` is among the thirteen of `b`.
+bool CardsWithin(const uint8_t* a, const uint8_t* b) {
+  for (size_t i = 0; i < kHandSize; ++i) {
+    bool found = false;
+    for (size_t j = 0; j < kHandSize && !found; ++j)
+      found = a[kCardsAt + i] == b[kCardsAt + j] && a[kSuitsAt + i] == b[kSuitsAt + j];
+    if (!found) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CardPlayRuns(const BridgeMatchRecord& match) {
+  if (match.GetAuctionCount() == 0 || !match.GetCurrentAuction().IsOver() || !InPlay(match))
+    return false;
+  const BridgePlayState& play = match.GetCurrentPlay();
+  return play.HasStarted() && !play.IsFinished();
+}
+
+BridgeHand CurrentHand(const BridgeMatchRecord& match, BridgeSeat seat) {
+  if (match.GetDealCount() == 0) return BridgeHand();
+  return InPlay(match) ? match.GetCurrentPlay().GetHand(seat)
+                       : match.GetCurrentDeal().GetHand(seat);
+}
+
+void FillStateRecord(const BridgeMatchRecord& match, const std::array<RecordPlayer, 4>& players,
+                     uint8_t nextComputer, uint8_t* record) {
+  std::memset(record + kNextComputerAt, 0, kStateRecordSize - kNextComputerAt);
+  record[kNextComputerAt] = nextComputer;
+  if (match.GetAuctionCount() == 0) {
+    record[kDealerAt] = kNoAuction;
+    return;
+  }
+  WriteContract(match, record);
+  WriteTrick(match, record);
+  for (size_t i = 0; i < players.size(); ++i)
+    WritePlayer(match, players[i], record + kPlayersAt + kPlayerSize * i);
+}
+
+BridgeMove RecordMove(const uint8_t* record) { return BridgeMove::FromBytes(record + kMoveOffset); }
+
+void PutMove(const BridgeMove& move, uint8_t* record) { move.ToBytes(record + kMoveOffset); }
+
+int32_t EqualStates(const uint8_t* a, const uint8_t* b) {
+  if (a[kDealerAt] == kNoAuction && b[kDealerAt] == kNoAuction) return 1;
+  if (a[kNextComputerAt] != b[kNextComputerAt]) return 0;
+  for (size_t i = kDealerAt; i <= kTrickAt; ++i)
+    if (a[i] != b[i]) return 0;
+  for (size_t p = 0; p < 4; ++p) {
+    const uint8_t* pa = a + kPlayersAt + kPlayerSize * p;
+    const uint8_t* pb = b + kPlayersAt + kPlayerSize * p;
+    if (pa[0] != pb[0] || pa[1] != pb[1] || !CardsWithin(pa, pb) || !CardsWithin(pb, pa)) return 0;
+  }
+  return 1;
+}
+
+bool IsSeatingMove(const BridgeMove& move) {
+  constexpr uint8_t kCharacters = 10;
+  for (uint8_t c : move.characters)
+    if (c >= kCharacters) return false;
+  bool taken[4] = {};
+  for (uint8_t code : move.seatCodes) {
+    if (code >= 4 || taken[code]) return false;
+    taken[code] = true;
+  }
+  return move.nextComputer < kCharacters && move.gameOption <= 1 && move.firstDealer <= 3;
+}
+
+BridgeMove DefaultSeating() {
+  BridgeMove move;
+  move.kind = BridgeMove::kSeedAI;
+  move.characters[0] = 0;
+  move.characters[1] = 1;
+  move.characters[2] = 2;
+  move.nextComputer = 3;
+  for (uint8_t i = 0; i < 4; ++i) move.seatCodes[i] = i;
+  return move;
+}
+
+}  // namespace bridge
