@@ -183,6 +183,8 @@ class TrickTable : public kivObject {
   void MakeWaitNotice(int32_t textHeight);
   void ShowWaitNotice(const std::string& acting);
   void HideWaitNotice();
+  // The notice's text (null until made).
+  const kivText* WaitText() const { return waitText; }
   // Applies a set-up to the seats: refused (false, nothing changed) unless
   // every table position is given once; else each seat takes its kind and
   // position, and a computer character (0-9) is seated and shown. The game

@@ -180,9 +180,6 @@ class EuchreGame : public TrickGame<EuchreTable>, public TrickDealer {
   void ResumeTurn();
   // Once a frame: a resumed turn that has come due.
   void FrameTick();
-  // The "Waiting for %s to start game..." text (network; null before the
-  // first hand).
-  const kivText* WaitText() const { return waitText; }
   // Tests stack the deals: the hook rearranges each shuffled deck.
   using DeckHook = void (*)(CardList& order);
   static void SetDeckHook(DeckHook hook);

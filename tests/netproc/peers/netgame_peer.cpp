@@ -11,7 +11,8 @@
 //   SOUND <seat> <number>        a seat's sound channel plays
 //   PLAYERS <me>|<name>|...      the counter game's table when it starts
 //   LEFT <seat> <name>           a computer took the seat
-// and at a card table (Spades, Hearts, Euchre, Cribbage, Gin Rummy):
+// and at a card table (Spades, Hearts, Euchre, Cribbage, Gin Rummy, Bridge;
+// a Bridge "game" is a rubber and its hands are the rubber's deals):
 //   TABLE <me>|<name>|...        the table's seats once the game is set up
 //   STATE <number> <digest>      this machine reached a game state (it sent
 //                                or applied the record of that number): a
@@ -58,6 +59,8 @@
 #include <vector>
 
 #include "app/parts/InstallGame.h"
+#include "bridge/game/BridgeNetRecord.h"
+#include "bridge/table/BridgeGame.h"
 #include "engine/Application.h"
 #include "engine/DebugLog.h"
 #include "engine/controls/MBDialog.h"
@@ -332,6 +335,7 @@ std::string StateDigest(const uint8_t* bytes, size_t size) {
       if (cribbage::IsComparedByte(i)) fields.push_back(bytes[i]);
     return Digest(fields);
   }
+  if (TheBridgeGame()) return Digest(bytes, size, bridge::kMoveOffset, BridgeMove::kSize);
   const size_t moveSize = TheEuchreGame() ? EuchreMove::kSize : SpadesMove::kSize;
   return Digest(bytes, size, spades::kMoveOffset, moveSize);
 }
@@ -432,6 +436,37 @@ std::string FinalScores(const GinGame& game) {
          std::to_string(game.table.seats[1].scores.gameTotal);
 }
 
+// Bridge: the deals are counted here as they come, from 1 again after each
+// rubber; the rubber's totals by side (North-South, East-West).
+int32_t gBridgeHand = 0;
+uint16_t gBridgeDeals = 0;
+bool gBridgeOverSeen = false;
+int32_t HandNumber(const BridgeGame& game) {
+  const uint16_t deals = game.match.GetDealCount();
+  if (deals != gBridgeDeals) {
+    gBridgeDeals = deals;
+    gBridgeHand = gBridgeOverSeen ? 1 : gBridgeHand + 1;
+    gBridgeOverSeen = false;
+  }
+  return gBridgeHand;
+}
+bool InPlay(const BridgeGame& game) { return game.match.GetDealCount() > 0; }
+bool BridgeRubberOver(const BridgeGame& game) {
+  const BridgeRubber* rubber = game.match.GetCurrentRubber();
+  const bool over = rubber && rubber->IsOver();
+  if (over) gBridgeOverSeen = true;
+  return over;
+}
+std::string FinalScores(const BridgeGame& game) {
+  const BridgeRubber* rubber = game.match.GetCurrentRubber();
+  if (!rubber) return "";
+  const BridgeSide ns = BridgeSeat::North.GetSide();
+  return std::to_string(rubber->GetTotalScore(ns)) + " " +
+         std::to_string(rubber->GetTotalScore(ns.GetOther()));
+}
+uint32_t gBridgeSeed = 1000;
+uint32_t NextBridgeSeed() { return ++gBridgeSeed; }
+
 template <typename CardGame>
 void ObserveTrickTable(CardGame* game, bool over, int32_t seats = 4) {
   if (!game || !gZARN) {
@@ -509,6 +544,8 @@ class PeerGame : public Game {
       ObserveTrickTable(cribbage, cribbage->table.gameOver != 0, 2);
     else if (GinGame* gin = TheGinGame())
       ObserveTrickTable(gin, GinGameOver(*gin), 2);
+    else if (BridgeGame* bridge = TheBridgeGame())
+      ObserveTrickTable(bridge, BridgeRubberOver(*bridge));
     else
       gTrick = TrickSeen();
     return true;
@@ -581,6 +618,8 @@ int main(int argc, char** argv) {
   TableZARN::SetRecordObserver(&OnRecord);
   TableZARN::SetSendHook(&DamageRecord);
   if (autoPlay) SpadesGame::SetShuffleHook(&StackDeal);
+  // Each deal of a Bridge table this machine deals has a seed of its own.
+  if (autoPlay) BridgeGame::SetSeedSource(&NextBridgeSeed);
   std::string line;
   for (int i = first; i < argc; ++i) line += std::string(i > first ? " " : "") + argv[i];
   const int result = WinMain(line.c_str());
