@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bridge/game/BridgeMoves.h"
 #include "bridge/game/BridgeSeating.h"
 
 namespace bridge {
@@ -134,6 +135,24 @@ bool IsSeatingMove(const BridgeMove& move) {
     taken[code] = true;
   }
   return move.nextComputer < kCharacters && move.gameOption <= 1 && move.firstDealer <= 3;
+}
+
+bool IsAcceptableRecord(const BridgeMatchRecord& match, bool seated, const uint8_t* record,
+                        size_t size) {
+  if (!record || size != kStateRecordSize) return false;
+  const BridgeMove move = RecordMove(record);
+  switch (move.kind) {
+    case BridgeMove::kNone:
+      return true;
+    case BridgeMove::kSeedAI:
+      return !seated && IsSeatingMove(move);
+    case BridgeMove::kDeal:
+    case BridgeMove::kBid:
+    case BridgeMove::kPlay:
+      return CheckMove(match, move) == MoveResult::kApplied;
+    default:
+      return false;
+  }
 }
 
 BridgeMove DefaultSeating() {

@@ -65,6 +65,14 @@ int32_t EqualStates(const uint8_t* a, const uint8_t* b);
 // 0 or 1, the first dealer 0-3.
 bool IsSeatingMove(const BridgeMove& move);
 
+// A record from another machine: exactly kStateRecordSize bytes, and the
+// move it carries none, a seating in range while the table is not yet
+// seated (`seated` false), or a deal, call or card the match waits for and
+// the laws allow (bridge::CheckMove). Only the move is ever used; the rest
+// of the record is compared with this machine's own.
+bool IsAcceptableRecord(const BridgeMatchRecord& match, bool seated, const uint8_t* record,
+                        size_t size);
+
 // The seating of a table whose creator left before setting it up:
 // computer characters 0, 1, 2, the next one 3, the players South, West,
 // North, East in number order, rubber bridge, North deals first.

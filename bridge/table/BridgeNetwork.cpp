@@ -118,22 +118,8 @@ void BridgeGame::FillStateRecord(uint8_t* record) const {
 
 bool BridgeGame::CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& player) const {
   player = -1;
-  if (!record || size != kStateRecordSize) return false;
-  const BridgeMove move = RecordMove(record);
-  switch (move.kind) {
-    case BridgeMove::kNone:
-      return true;
-    case BridgeMove::kSeedAI:
-      if (seatingDone || !IsSeatingMove(move)) return false;
-      break;
-    case BridgeMove::kDeal:
-    case BridgeMove::kBid:
-    case BridgeMove::kPlay:
-      if (CheckMove(match, move) != MoveResult::kApplied) return false;
-      break;
-    default:
-      return false;
-  }
+  if (!IsAcceptableRecord(match, seatingDone, record, size)) return false;
+  if (RecordMove(record).kind == BridgeMove::kNone) return true;
   // The move must come from the machine that acts now (-2: the first
   // still playing, when nobody is to move).
   const int32_t acting = GetPlayerToMove();
