@@ -60,7 +60,7 @@ BridgeCall CallOfIndex(int32_t index);
 int32_t RankNumber(BridgeCard card);
 int32_t SuitNumber(BridgeCard card);
 BridgeCard CardOfNumbers(int32_t rankNumber, int32_t suitNumber);
-// The trace text of a move; `position` names the current player (0 SOUTH,
+// The trace text of a move; `position` names the current player's seat (0 SOUTH,
 // 1 WEST, 2 NORTH, 3 EAST; "Error" for anything else).
 std::string DescribeMove(const BridgeMove& move, int32_t position);
 

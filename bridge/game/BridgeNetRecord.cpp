@@ -79,6 +79,28 @@ bool CardsWithin(const uint8_t* a, const uint8_t* b) {
   return true;
 }
 
+// Every field of a record in its range: the next computer index, the
+// deal's fields, and each table player's seat (the four different), kind
+// and cards (a rank and a suit, or neither beyond the cards held).
+bool IsInRange(const uint8_t* r) {
+  if (r[kNextComputerAt] > 9 && r[kNextComputerAt] != kNoComputerIndex) return false;
+  if (r[kDealerAt] == kNoAuction) return true;
+  if (r[kDealerAt] > 3 || r[kAuctionOverAt] > 1 || r[kDoublingAt] > 3 || r[kLevelAt] > 7 ||
+      r[kStrainAt] > 5 || r[kDeclarerAt] > kNoDeclarer || r[kTrickAt] > 13)
+    return false;
+  bool seatTaken[4] = {};
+  for (size_t p = 0; p < 4; ++p) {
+    const uint8_t* at = r + kPlayersAt + kPlayerSize * p;
+    if (at[0] > 3 || seatTaken[at[0]] || at[1] > 1) return false;
+    seatTaken[at[0]] = true;
+    for (size_t k = 0; k < kHandSize; ++k) {
+      const uint8_t rank = at[kCardsAt + k], suit = at[kSuitsAt + k];
+      if (rank > 13 || suit > 4 || (rank == 0) != (suit == 0)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CardPlayRuns(const BridgeMatchRecord& match) {
@@ -139,7 +161,7 @@ bool IsSeatingMove(const BridgeMove& move) {
 
 bool IsAcceptableRecord(const BridgeMatchRecord& match, bool seated, const uint8_t* record,
                         size_t size) {
-  if (!record || size != kStateRecordSize) return false;
+  if (!record || size != kStateRecordSize || !IsInRange(record)) return false;
   const BridgeMove move = RecordMove(record);
   switch (move.kind) {
     case BridgeMove::kNone:

@@ -65,11 +65,12 @@ int32_t EqualStates(const uint8_t* a, const uint8_t* b);
 // 0 or 1, the first dealer 0-3.
 bool IsSeatingMove(const BridgeMove& move);
 
-// A record from another machine: exactly kStateRecordSize bytes, and the
-// move it carries none, a seating in range while the table is not yet
+// A record from another machine: exactly kStateRecordSize bytes, every
+// field in its range (a record of this game, though perhaps not of this
+// table: the session compares it with this machine's own), and the move
+// it carries none, a seating in range while the table is not yet
 // seated (`seated` false), or a deal, call or card the match waits for and
-// the laws allow (bridge::CheckMove). Only the move is ever used; the rest
-// of the record is compared with this machine's own.
+// the laws allow (bridge::CheckMove). Only the move is ever used.
 bool IsAcceptableRecord(const BridgeMatchRecord& match, bool seated, const uint8_t* record,
                         size_t size);
 

@@ -80,7 +80,10 @@ int32_t ReadBlockWord(size_t offset, size_t width) {
 
 BridgeGame* TheBridgeGame() { return gBridgeGame; }
 
-BridgeGame::BridgeGame(BoardRoom& owner) : room(owner) { gBridgeGame = this; }
+BridgeGame::BridgeGame(BoardRoom& owner) : room(owner) {
+  gBridgeGame = this;
+  SetReady(0);
+}
 
 BridgeGame::~BridgeGame() {
   // The dialogs are the room's planes: deleting one takes it off the room.
@@ -116,6 +119,9 @@ int32_t BridgeGame::PauseDelay() const { return WatchedPause(Speed(2)); }
 // --- Options -----------------------------------------------------------------------
 
 int32_t BridgeGame::DummyOption() const {
+  // A network table has no dummy option: each person plays his side's two
+  // hands when they are his to play.
+  if (IsNetworkGame()) return kNeverDummy;
   const int32_t v = ReadBlockWord(kDummyOptionOffset, 2);
   return v >= kNeverDummy && v <= kDoubleDummy ? v : kNeverDummy;
 }
@@ -380,7 +386,7 @@ void BridgeGame::SendMove(const BridgeMove& move) {
 void BridgeGame::HandleMessage(const BridgeMove& move) {
   HideWaitNotice();
   SetReady(0);
-  DebugPrint("BRIDGE: %s\n", DescribeMove(move, hasCurrent ? SideOf(current) : -1).c_str());
+  DebugPrint("BRIDGE: %s\n", DescribeMove(move, CurrentSeatCode()).c_str());
   if (move.kind == BridgeMove::kSeedAI) {
     if (IsNetworkGame() && !seatingDone && IsSeatingMove(move)) return ApplySeating(move);
   } else if (CheckMove(match, move) == MoveResult::kApplied) {

@@ -229,6 +229,9 @@ class BridgeGame : public TrickTable, public TrickDealer, public TableNetworkGam
   int32_t GetPlayerToMove() const;
   // This machine acts now (always offline).
   bool IsLocalTurn() const;
+  // The current player's network seat (0 South, 1 West, 2 North, 3 East),
+  // as the trace names him; -1 before anyone is current.
+  int32_t CurrentSeatCode() const;
   void SetReadyForMessages(int32_t ready) { SetReady(ready); }
   // Bytes 12-159 of the table's state record.
   void FillStateRecord(uint8_t* record) const;

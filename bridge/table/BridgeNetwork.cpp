@@ -102,6 +102,10 @@ int32_t BridgeGame::GetPlayerToMove() const {
   return net->IsPresent(player) ? player : net->FirstPlayingPlayer();
 }
 
+int32_t BridgeGame::CurrentSeatCode() const {
+  return hasCurrent ? seatCodes[static_cast<size_t>(current & 3)] : -1;
+}
+
 bool BridgeGame::IsLocalTurn() const {
   TableNetwork* net = TableNetworkSession();
   return !net || GetPlayerToMove() == net->LocalPlayer();

@@ -19,7 +19,7 @@ int32_t BridgeNetwork::Apply(BridgeGame& g, const BridgeMove& move) {
   return 0;
 }
 std::string BridgeNetwork::Describe(const BridgeGame& g, const BridgeMove& move) {
-  return bridge::DescribeMove(move, g.hasCurrent ? g.SideOf(g.current) : -1);
+  return bridge::DescribeMove(move, g.CurrentSeatCode());
 }
 bool BridgeNetwork::Check(const uint8_t* record, size_t size, int32_t& seat) {
   const BridgeGame* g = TheBridgeGame();

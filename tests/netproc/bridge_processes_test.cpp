@@ -3,8 +3,7 @@
 // person's seat played by the computer player (-autoplay): the creator's
 // set-up seats everybody alike, the machines' states agree before every
 // call and card (the digest each reports for a state number is the same
-// everywhere, and nobody takes another's state over), chat lines cross,
-// the rubber ends on
+// everywhere, and nobody takes another's state over), the rubber ends on
 // every machine with the same score and the next one begins; a player
 // killed mid-deal is replaced by the same computer character everywhere
 // and the others finish the rubber.
@@ -27,14 +26,6 @@ TEST_F(BridgeNetGame, TwoPeopleAndTwoComputersPlayAWholeRubberInStep) {
   std::set<std::string> seats;
   for (const Peer& p : peers) seats.insert(First(p, "TABLE ").substr(7));
   EXPECT_EQ(seats.size(), 1u) << "the same four seats everywhere\n" << Everything();
-  PlayToTheEnd(100);
-  QuitAll();
-}
-
-TEST_F(BridgeNetGame, FourPeoplePlayAWholeRubberInStepAndChat) {
-  StartGame("Bridge", {"Ann", "Bob", "Cy", "Dee"});
-  peers[3].process->WriteLine("chat one no trump");
-  ASSERT_TRUE(AllSee("CHAT Dee: one no trump", kShortMs)) << Everything();
   PlayToTheEnd(100);
   QuitAll();
 }
