@@ -36,9 +36,9 @@ bool InPlay(const BridgeMatchRecord& match) {
          s == BridgeMatchState::AwaitLead.GetValue() || s == BridgeMatchState::AwaitCard.GetValue();
 }
 
-void WriteContract(const BridgeMatchRecord& match, uint8_t* record) {
-  const BridgeAuction& auction = match.GetCurrentAuction();
-  record[kDealerAt] = static_cast<uint8_t>(NetworkCodeOfSeat(auction.GetDealer()));
+void WriteContract(const SettledDeal& settled, uint8_t* record) {
+  const BridgeAuction& auction = settled.auction;
+  record[kDealerAt] = static_cast<uint8_t>(NetworkCodeOfSeat(settled.dealer));
   record[kAuctionOverAt] = auction.IsOver() ? 1 : 0;
   record[kDeclarerAt] = kNoDeclarer;
   const BridgeContract contract = auction.GetContract();
@@ -50,22 +50,34 @@ void WriteContract(const BridgeMatchRecord& match, uint8_t* record) {
   if (!declarer.IsNone()) record[kDeclarerAt] = static_cast<uint8_t>(NetworkCodeOfSeat(declarer));
 }
 
-void WriteTrick(const BridgeMatchRecord& match, uint8_t* record) {
-  if (CardPlayRuns(match))
-    record[kTrickAt] = static_cast<uint8_t>(match.GetCurrentPlay().GetTrickNumber());
+void WriteTrick(const SettledDeal& settled, uint8_t* record) {
+  if (settled.hasContract && settled.play.HasStarted() && !settled.play.IsFinished())
+    record[kTrickAt] = static_cast<uint8_t>(settled.play.GetTrickNumber());
 }
 
-void WritePlayer(const BridgeMatchRecord& match, const RecordPlayer& player, uint8_t* at) {
+void WritePlayer(const SettledDeal& settled, const RecordPlayer& player, uint8_t* at) {
   at[0] = player.networkSeat;
   at[1] = player.kind;
-  if (match.GetDealCount() == 0) return;
-  const BridgeHand hand = CurrentHand(match, SeatOfNetworkCode(player.networkSeat));
+  const BridgeSeat seat = SeatOfNetworkCode(player.networkSeat);
+  const BridgeHand hand = settled.hasContract ? settled.play.GetHand(seat) : settled.deal.GetHand(seat);
   const int32_t held = std::min<int32_t>(hand.GetHeldCount(), kHandSize);
   for (int32_t n = 0; n < held; ++n) {
     const BridgeCard card = hand.GetHeldCard(n + 1);
     at[kCardsAt + static_cast<size_t>(n)] = static_cast<uint8_t>(RankNumber(card));
     at[kSuitsAt + static_cast<size_t>(n)] = static_cast<uint8_t>(SuitNumber(card));
   }
+}
+
+// The match's card play is the current deal's: its hands, their played
+// cards returned, are the deal's.
+bool PlayOfCurrentDeal(const BridgeMatchRecord& match) {
+  if (match.GetPlayCount() == 0) return false;
+  for (uint32_t code = 0; code < 4; ++code) {
+    const BridgeSeat seat = BridgeSeat::FromSeatCode(code);
+    BridgeHand hand = match.GetCurrentPlay().GetHand(seat);
+    if (hand.ReturnPlayedCards().IsDifferent(match.GetCurrentDeal().GetHand(seat))) return false;
+  }
+  return true;
 }
 
 // Every (rank, suit) pair of player record `a` is among the thirteen of `b`.
@@ -116,18 +128,59 @@ BridgeHand CurrentHand(const BridgeMatchRecord& match, BridgeSeat seat) {
                        : match.GetCurrentDeal().GetHand(seat);
 }
 
+SettledDeal Settle(const BridgeMatchRecord& match, const PendingMoves& pending) {
+  SettledDeal settled;
+  const BridgeRubber* rubber = match.GetCurrentRubber();
+  if (match.GetDealCount() == 0 || !rubber) return settled;
+  settled.dealt = true;
+  settled.deal = match.GetCurrentDeal();
+  // The auction of the current deal begins once it is laid out: until
+  // then it is the rubber's dealer's, with no call.
+  if (match.GetAuctionCount() == match.GetDealCount()) {
+    settled.auction.Assign(match.GetCurrentAuction());
+  } else {
+    settled.auction.Start(rubber->GetDealer());
+  }
+  settled.dealer = settled.auction.GetDealer();
+  if (!pending.call.IsNone() && !settled.auction.IsOver() &&
+      settled.auction.IsLegalCall(pending.call))
+    settled.auction.AddCall(pending.call);
+  settled.hasContract = settled.auction.IsOver() && !settled.auction.GetContract().IsEmpty();
+  if (!settled.hasContract) return settled;
+  const bool ours = pending.playOfThisDeal >= 0 ? pending.playOfThisDeal != 0
+                                                : PlayOfCurrentDeal(match);
+  if (ours && match.GetPlayCount() > 0) {
+    settled.play = match.GetCurrentPlay();
+  } else {
+    // Set up as the match sets it up after the auction.
+    settled.play.ClearHands();
+    for (uint32_t code = 0; code < 4; ++code) {
+      const BridgeSeat seat = BridgeSeat::FromSeatCode(code);
+      settled.play.SetHand(seat, settled.deal.GetHand(seat));
+    }
+    const BridgeSeat declarer = settled.auction.GetDeclarer();
+    settled.play.Start(declarer.GetNext(), settled.auction.GetContract().GetBid().GetStrain());
+  }
+  if (pending.card.IsValid() && !settled.play.IsFinished() &&
+      settled.play.GetHand(settled.play.GetNextPlayer()).HoldsCard(pending.card) &&
+      settled.play.IsLegalCard(pending.card))
+    settled.play.PlayCard(pending.card);
+  return settled;
+}
+
 void FillStateRecord(const BridgeMatchRecord& match, const std::array<RecordPlayer, 4>& players,
-                     uint8_t nextComputer, uint8_t* record) {
+                     uint8_t nextComputer, uint8_t* record, const PendingMoves& pending) {
   std::memset(record + kNextComputerAt, 0, kStateRecordSize - kNextComputerAt);
   record[kNextComputerAt] = nextComputer;
-  if (match.GetAuctionCount() == 0) {
+  const SettledDeal settled = Settle(match, pending);
+  if (!settled.dealt) {
     record[kDealerAt] = kNoAuction;
     return;
   }
-  WriteContract(match, record);
-  WriteTrick(match, record);
+  WriteContract(settled, record);
+  WriteTrick(settled, record);
   for (size_t i = 0; i < players.size(); ++i)
-    WritePlayer(match, players[i], record + kPlayersAt + kPlayerSize * i);
+    WritePlayer(settled, players[i], record + kPlayersAt + kPlayerSize * i);
 }
 
 BridgeMove RecordMove(const uint8_t* record) { return BridgeMove::FromBytes(record + kMoveOffset); }

@@ -6,7 +6,7 @@
 //
 //   0 header (state number, sender, link)   12 next computer index (255 none)
 //   16 the carried move (24 bytes)          40 dealer's network seat (255: no
-//   auction yet; bytes 41-158 then stay 0)  41 the auction is over
+//   deal yet; bytes 41-158 then stay 0)  41 the auction is over
 //   42 doubling (0 no contract, 1 undoubled, 2 doubled, 3 redoubled)
 //   43 contract level (0 none)  44 strain (1 D, 2 C, 3 H, 4 S, 5 NT; 0 none)
 //   45 declarer's network seat (4 none)  46 trick number while the card
@@ -42,6 +42,32 @@ struct RecordPlayer {
 // deal).
 BridgeHand CurrentHand(const BridgeMatchRecord& match, BridgeSeat seat);
 
+// What a table has taken in but not yet shown in its match: a call or a
+// card received (none once added), and whether the match's card play is
+// the current deal's (-1: judged by its hands).
+struct PendingMoves {
+  BridgeCall call;
+  BridgeCard card;
+  int32_t playOfThisDeal = -1;
+};
+
+// The current deal as every machine holds it once the moves applied so
+// far have been carried through, however far its own table has got in
+// showing them (a machine still gathering a trick, another already
+// waiting for the next deal): the dealer, the auction with a pending call,
+// and with a contract the card play with a pending card, begun at the
+// opening lead even before the table has laid it out. The state record is
+// written from it, so machines at the same state number write the same.
+struct SettledDeal {
+  bool dealt = false;
+  BridgeSeat dealer;
+  BridgeAuction auction;
+  bool hasContract = false;
+  BridgePlayState play;
+  BridgeDeal deal;
+};
+SettledDeal Settle(const BridgeMatchRecord& match, const PendingMoves& pending = PendingMoves());
+
 // The card play of the current deal has begun (the opening lead is due
 // or made) and is not finished.
 bool CardPlayRuns(const BridgeMatchRecord& match);
@@ -49,7 +75,8 @@ bool CardPlayRuns(const BridgeMatchRecord& match);
 // Writes bytes 12-159 (the header is the caller's): every byte zeroed
 // first, no move carried.
 void FillStateRecord(const BridgeMatchRecord& match, const std::array<RecordPlayer, 4>& players,
-                     uint8_t nextComputer, uint8_t* record);
+                     uint8_t nextComputer, uint8_t* record,
+                     const PendingMoves& pending = PendingMoves());
 // The move a record carries, and a move put into one.
 BridgeMove RecordMove(const uint8_t* record);
 void PutMove(const BridgeMove& move, uint8_t* record);

@@ -232,6 +232,7 @@ void BridgeGame::NextDeal() {
 
 void BridgeGame::Deal(kivScript& script) {
   script.SetNextState(kDealSound);
+  playsBeforeDeal = match.GetPlayCount();
   if (IsNetworkGame()) return NetworkDeal(script);
   if (restorePending) {
     restorePending = 0;
@@ -297,6 +298,7 @@ void BridgeGame::SayStrain(kivScript& script) {
 }
 
 void BridgeGame::AddCall() {
+  pendingCall = BridgeCall();
   const MoveResult r = ApplyMove(match, BridgeMove::Bid(lastCall));
   if (r != MoveResult::kApplied) DebugPrint("BRIDGE: a call the laws refuse was not made\n");
   room.SetTurnCharacter(nullptr);
@@ -356,6 +358,7 @@ void BridgeGame::ComputerPlay() {
 }
 
 void BridgeGame::CardReceived(bool) {
+  pendingCard = BridgeCard();
   const BridgeSeat seat = match.GetCurrentPlay().GetNextPlayer();
   const int32_t position = PlayerOfSeat(seat);
   if (ApplyMove(match, BridgeMove::Play(lastCard)) != MoveResult::kApplied) {

@@ -394,14 +394,15 @@ void BridgeGame::HandleMessage(const BridgeMove& move) {
     if (move.kind == BridgeMove::kDeal) {
       if (!IsNetworkGame()) return;  // offline the table deals for itself
       dealSeed = move.seed;
+      playsBeforeDeal = match.GetPlayCount();
       match.NewDeal(dealSeed);
       return Arm(kNetDealReceived, 0);
     }
     if (move.kind == BridgeMove::kBid) {
-      lastCall = move.GetCall();
+      lastCall = pendingCall = move.GetCall();
       return Arm(kCallReceived, 0);
     }
-    lastCard = move.GetCard();
+    lastCard = pendingCard = move.GetCard();
     return Arm(s == BridgeMatchState::AwaitLead ? kLeadReceived : kCardReceived, 0);
   }
   DebugPrint("BRIDGE: a move the table does not wait for was refused\n");

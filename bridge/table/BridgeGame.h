@@ -345,6 +345,13 @@ class BridgeGame : public TrickTable, public TrickDealer, public TableNetworkGam
   std::array<int32_t, 4> playerReady{};
   uint8_t netGameOption = 0;
   uint8_t netFirstDealer = 0;
+  // A call or card received and not yet in the match, and the match's
+  // play count when the current deal came: the state record is written as
+  // the moves stand, however far the script has shown them.
+  BridgeCall pendingCall;
+  BridgeCard pendingCard;
+  uint16_t playsBeforeDeal = 0;
+  bridge::PendingMoves Pending() const;
   std::array<bool, 4> dummy{};
   std::array<Card, 4> played{};
   std::array<kivView*, 4> dummyMarkers{};  // owned

@@ -86,13 +86,29 @@ void BridgeGame::SeatNetworkPlayers() {
 
 // --- Who acts ------------------------------------------------------------------------
 
+bridge::PendingMoves BridgeGame::Pending() const {
+  bridge::PendingMoves pending;
+  pending.call = pendingCall;
+  pending.card = pendingCard;
+  pending.playOfThisDeal = match.GetPlayCount() > playsBeforeDeal ? 1 : 0;
+  return pending;
+}
+
 int32_t BridgeGame::GetPlayerToMove() const {
   TableNetwork* net = TableNetworkSession();
   if (!net) return 0;
+  // The seat to act as the moves stand (not as far as this table has shown
+  // them); between deals the last player who acted.
+  const SettledDeal settled = Settle(match, Pending());
+  const bool playing = settled.hasContract && settled.play.HasStarted() && !settled.play.IsFinished();
   int32_t player = hasCurrent ? current : 0;
-  if (CardPlayRuns(match)) {
+  if (settled.dealt && !settled.auction.IsOver())
+    player = PlayerOfSeat(settled.auction.GetNextCaller());
+  else if (playing)
+    player = PlayerOfSeat(settled.play.GetNextPlayer());
+  if (playing) {
     // A person plays both hands of his side.
-    const BridgeSeat declarer = match.GetCurrentAuction().GetDeclarer();
+    const BridgeSeat declarer = settled.auction.GetDeclarer();
     const int32_t d = PlayerOfSeat(declarer), m = PlayerOfSeat(declarer.GetPartner());
     if (player == m && KindOf(d) == kPersonKind)
       player = d;
@@ -117,7 +133,8 @@ void BridgeGame::FillStateRecord(uint8_t* record) const {
   std::array<RecordPlayer, kSeats> players{};
   for (size_t i = 0; i < kSeats; ++i)
     players[i] = {seatCodes[i], static_cast<uint8_t>(KindOf(static_cast<int32_t>(i)))};
-  bridge::FillStateRecord(match, players, RecordedComputerIndex<uint8_t>(kNoComputerIndex), record);
+  bridge::FillStateRecord(match, players, RecordedComputerIndex<uint8_t>(kNoComputerIndex), record,
+                          Pending());
 }
 
 bool BridgeGame::CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& player) const {

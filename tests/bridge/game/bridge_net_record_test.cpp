@@ -197,3 +197,49 @@ TEST(BridgeMoves, CheckingAMoveChangesNothingAndAgreesWithApplying) {
   EXPECT_EQ(bridge::CheckMove(m.match, BridgeMove::Bid(BridgeCall::Pass)),
             bridge::MoveResult::kApplied);
 }
+
+TEST(BridgeNetRecord, MachinesAtTheSameMovesWriteTheSameRecordHoweverFarTheyHaveShownThem) {
+  // `ahead` carries every move through to the next wait; `behind` has just
+  // taken the same moves in (a call received but not added, a contract
+  // reached but no play laid out, a last card played but not scored).
+  Match ahead, behind;
+  const auto same = [&](const bridge::PendingMoves& pending, const char* when) {
+    std::array<uint8_t, bridge::kStateRecordSize> a{}, b{};
+    bridge::FillStateRecord(ahead.match, kPlayers, 3, a.data());
+    bridge::FillStateRecord(behind.match, kPlayers, 3, b.data(), pending);
+    EXPECT_TRUE(std::equal(a.begin() + 12, a.end(), b.begin() + 12)) << when;
+  };
+  ahead.Apply(BridgeMove::Deal(31));
+  ASSERT_EQ(bridge::ApplyMove(behind.match, BridgeMove::Deal(31)), bridge::MoveResult::kApplied);
+  same({}, "dealt, the auction not yet laid out");
+  bridge::RunToWait(behind.match);
+  const BridgeCall oneClub(BridgeLevel::One, BridgeStrain::Clubs);
+  ahead.Apply(BridgeMove::Bid(oneClub));
+  bridge::PendingMoves pending;
+  pending.call = oneClub;
+  same(pending, "a call received");
+  behind.Apply(BridgeMove::Bid(oneClub));
+  for (int i = 0; i < 2; ++i) {
+    ahead.Apply(BridgeMove::Bid(BridgeCall::Pass));
+    behind.Apply(BridgeMove::Bid(BridgeCall::Pass));
+  }
+  ahead.Apply(BridgeMove::Bid(BridgeCall::Pass));
+  behind.match.AddCall(BridgeCall::Pass);
+  same({}, "the contract reached, no play yet");
+  bridge::RunToWait(behind.match);
+  while (ahead.match.GetState() == S::AwaitLead || ahead.match.GetState() == S::AwaitCard) {
+    const BridgePlayState& play = ahead.match.GetCurrentPlay();
+    const BridgeHand& hand = play.GetHand(play.GetNextPlayer());
+    BridgeCard card;
+    for (int32_t n = 1; n <= hand.GetHeldCount() && !card.IsValid(); ++n)
+      if (play.IsLegalCard(hand.GetHeldCard(n))) card = hand.GetHeldCard(n);
+    ahead.Apply(BridgeMove::Play(card));
+    pending = {};
+    pending.card = card;
+    same(pending, "a card received");
+    behind.match.PlayCard(card);
+    same({}, "a card played, its trick not yet gathered");
+    bridge::RunToWait(behind.match);
+  }
+  same({}, "the deal scored");
+}
