@@ -317,9 +317,15 @@ TEST_P(PinochleWholeGame, IsPlayedWithTheMouseToTheEndAndCounted) {
   EXPECT_EQ(gametest::StoredGameWord(bytes, kRoomPinochle, PinochleGame::kGamesPlayedOffset), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PinochleWholeGame, ::testing::Values(int16_t{kTeamAuction}, int16_t{kTwoHand}),
-                         [](const ::testing::TestParamInfo<int16_t>& info) {
-                           return info.param == kTeamAuction ? std::string("TeamAuction") : std::string("TwoHand");
-                         });
+std::string TypeName(const ::testing::TestParamInfo<int16_t>& info) {
+  static const char* const kNames[] = {"",         "TeamAuction", "DoublePack", "TeamPinochle",
+                                       "FourHand", "TwoHand"};
+  return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PinochleWholeGame,
+                         ::testing::Values(int16_t{kTeamAuction}, int16_t{kTeamPinochle},
+                                           int16_t{kFourHand}, int16_t{kTwoHand}),
+                         TypeName);
 
 }  // namespace
