@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Idle power of the real game, run by hand: the share of one processor and
-# the wake-ups per second (context switches of all its threads, then of
-# each thread that woke at all, by its name) over a window of time, with
+# the wake-ups per second (voluntary context switches of all its threads,
+# then of each thread that woke at all, by its name; preemptions by the
+# scheduler are counted apart, as they are no wake-ups) over a window of time, with
 # the desktop backend under Xvfb, in the states a new player meets first:
 #   1. the sign-in dialog, its caret blinking;
 #   2. the main lobby;
@@ -87,12 +88,16 @@ locate
 
 hz="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
-# One line per thread: its id, its name and its context switches so far.
+# One line per thread: its id, its name, its voluntary context switches
+# so far (each one a wake-up: the thread slept and something woke it) and
+# its preemptions (the scheduler gave its processor to another thread
+# while it ran; more of them on a busy machine, none of them a wake-up).
 thread_switches() {
   local t
   for t in /proc/"$game_pid"/task/*; do
-    awk -v tid="${t##*/}" '/^Name:/ {name = $2} /voluntary_ctxt_switches/ {n += $2}
-      END {print tid, name, n}' "$t/status" 2>/dev/null || true
+    awk -v tid="${t##*/}" '/^Name:/ {name = $2} /^voluntary_ctxt_switches/ {n = $2}
+      /^nonvoluntary_ctxt_switches/ {p = $2}
+      END {print tid, name, n, p}' "$t/status" 2>/dev/null || true
   done
 }
 shot() {
@@ -136,11 +141,13 @@ measure() {
   # that began in it counts all its switches; one that ended in it, such as
   # the sound device's, counts none).
   awk -v c="$((c1 - c0))" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v name="$1" \
-    'NR == FNR {before[$1] = $3; next}
+    'NR == FNR {before[$1] = $3; preempted[$1] = $4; next}
     {n = $3 - ($1 in before ? before[$1] : 0); total += n
+     preemptions += $4 - ($1 in preempted ? preempted[$1] : 0)
      if (n > 0) lines = lines sprintf("    %-16s %7.1f wake-ups/s\n", $2, n / (t1 - t0))}
     END {s = t1 - t0
-         printf "%-34s %6.2f%% of a processor  %7.1f wake-ups/s\n%s", name, 100 * c / hz / s, total / s, lines}' \
+         printf "%-34s %6.2f%% of a processor  %7.1f wake-ups/s  (%.1f preemptions/s)\n%s",
+           name, 100 * c / hz / s, total / s, preemptions / s, lines}' \
     "$work/threads0" "$work/threads1"
 }
 

@@ -149,9 +149,13 @@ void BoardRoom::DoFrame() {
 }
 
 void BoardRoom::NoteDue(kivDue& due) {
+  // Both compare the live clock, read during the pass, with their time: the
+  // first pass that starts at or after it acts. The pass of the tick that
+  // holds the time may start before it, change nothing and cost a second
+  // wake-up the tick after.
   if (IsWaitingForUser())
-    due.AtClock(gLastActivityTime + kIdleChatterMs + 1);
-  if (turnCharacter) due.AtClock(lastBlinkTime + kBlinkMs + 1);
+    due.AtPassStart(gLastActivityTime + kIdleChatterMs + 1);
+  if (turnCharacter) due.AtPassStart(lastBlinkTime + kBlinkMs + 1);
   kivRoom::NoteDue(due);
 }
 
