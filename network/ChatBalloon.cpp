@@ -24,6 +24,15 @@ ChatSettings CurrentChatSettings() {
 
 }  // namespace
 
+plat::Rect BalloonBodyArea(int32_t x, int32_t y, int32_t style) {
+  // The pictures draw the body this far around the text box.
+  constexpr int32_t kMargin = 12;
+  const BalloonStyle& s = kBalloonStyleTable[std::clamp(style, 0, kBalloonStyles - 1)];
+  const int32_t left = x + s.textX, top = y + s.textY - 10;
+  return {left - kMargin, top - kMargin, left + ChatBalloon::kTextWidth + kMargin,
+          top + ChatBalloon::kTextHeight + kMargin};
+}
+
 ChatBalloon::ChatBalloon(int32_t x, int32_t y, int32_t balloonStyle, int32_t balloonSeat)
     : style(std::clamp(balloonStyle, 0, kBalloonStyles - 1)), seat(balloonSeat) {
   const BalloonStyle& s = kBalloonStyleTable[style];

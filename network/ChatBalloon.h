@@ -11,6 +11,7 @@
 
 #include "engine/kiv/kivProp.h"
 #include "engine/kiv/kivScript.h"
+#include "platform/Types.h"
 
 class kivText;
 
@@ -24,6 +25,10 @@ inline constexpr BalloonStyle kBalloonStyleTable[kBalloonStyles] = {
     {25042, 0, 54, 60}, {25042, 1, 42, 54}, {25042, 2, 55, 48}, {25042, 3, 67, 47},
     {25042, 4, 76, 55}, {25042, 5, 67, 60}, {25159, 0, 54, 47},
 };
+
+// Where the drawn body of a balloon of `style` placed at (x, y) lies: its
+// text box and the margin around it (the tail reaches out beyond it).
+plat::Rect BalloonBodyArea(int32_t x, int32_t y, int32_t style);
 
 class ChatBalloon : public kivProp {
  public:

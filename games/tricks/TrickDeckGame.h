@@ -150,10 +150,7 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   // Where the local player's whole hand lies (the bottom side's fan of
   // thirteen cards): the chat window keeps clear of it.
   static plat::Rect OwnHandArea() {
-    const trick::SeatGeometry& g = trick::GeometryOfSide(trick::kBottom);
-    constexpr int32_t kCardWidth = 54, kCardHeight = 76;
-    return {g.handX, g.handY, g.handX + (trick::kRanksPerSuit - 1) * Hand::kFanStepRight + kCardWidth,
-            g.handY + kCardHeight};
+    return trick::HandArea(trick::GeometryOfSide(trick::kBottom), trick::kRanksPerSuit);
   }
   // Seats the four players, each with a label of `labelText`: seat 0 this
   // machine's player (outside network games named after the signed-in user

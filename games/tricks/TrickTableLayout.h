@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/Types.h"
+
 class kivFeature;
 
 namespace trick {
@@ -40,5 +42,9 @@ int32_t ScreenSide(int32_t position, int32_t localPosition);
 // the whole card (its current cel) lies inside x > 144, x + width <= 482,
 // y >= 109, y + height <= 296.
 int32_t IsInTrickArea(kivFeature& card);
+
+// Where a fan of `cards` cards laid out from the side's hand origin lies
+// (the chat window of a network game keeps clear of the local hand's).
+plat::Rect HandArea(const SeatGeometry& side, int32_t cards);
 
 }  // namespace trick

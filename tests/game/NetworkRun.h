@@ -218,4 +218,17 @@ class NetworkRun : public gametest::GameRun {
   NetRunHooks hooks;
 };
 
+// The chat window's rectangle on the table, from its title strip to its
+// typing line.
+inline plat::Rect LogArea(ChatLog& log) {
+  kivView* top = log.GetBackground();
+  kivView* bottom = log.GetTypingLine();
+  return {top->GetX(), top->GetY(), top->GetX() + top->GetWidth(),
+          bottom->GetY() + bottom->GetHeight()};
+}
+
+inline bool Overlap(const plat::Rect& a, const plat::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 }  // namespace nettestgame

@@ -4,7 +4,8 @@
 // it waits for Bob's bid every record that is not a state of this game or
 // a move Bob may make is refused whole (the game, its record and its state
 // number stay as they were, and the others are asked for their state),
-// while Bob's own legal bid is applied. New Game is greyed.
+// while Bob's own legal bid is applied. New Game is greyed, and the chat
+// window covers none of the player's cards.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,7 +87,7 @@ class EuchreNetwork : public NetworkRun {
 TEST_F(EuchreNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
   std::vector<std::string> changed;
   SweepCounts sweep;
-  int asked = 0;
+  int asked = 0, cardsUnderChat = 0;
   bool bobBid = false, greyed = false, done = false;
   run.everyFrame = [&] {
     if (!done && !WaitingForBob()) PlayForBob();
@@ -94,6 +95,14 @@ TEST_F(EuchreNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
     done = true;
     if (const char* folder = std::getenv("VARDEK_SHOTS"))
       Backend().WritePng(std::string(folder) + "/euchre_network_table.png");
+    // The chat window opened clear of this player's hand.
+    if (ChatLog* log = gZARN->GetChatLog()) {
+      const plat::Rect chat = LogArea(*log);
+      EuchreGame& table = *TheEuchreGame();
+      for (int32_t k = 0; k < table.HandOf(table.LocalPlayer()).Size(); ++k)
+        if (TrickCard* card = table.ActorOf(table.HandOf(table.LocalPlayer()).At(k)))
+          if (Overlap(chat, card->GetRect())) ++cardsUnderChat;
+    }
     const plat::MenuItem* newGame = Backend().MenuItemFor(kCmdNewGame);
     greyed = newGame && newGame->grayed;
     EuchreGame& g = *TheEuchreGame();
@@ -159,6 +168,7 @@ TEST_F(EuchreNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
   for (const std::string& b : run.boxes) seen += "[" + b + "] ";
   ASSERT_TRUE(done) << "Bob's turn to bid never came; rooms and boxes: " << seen;
   EXPECT_TRUE(greyed) << "New Game is greyed";
+  EXPECT_EQ(cardsUnderChat, 0) << "the chat window covers none of the player's cards";
   EXPECT_TRUE(changed.empty()) << changed.front();
   EXPECT_GE(asked, 1) << "the others are asked for their state";
   EXPECT_LE(asked, 2) << "once a second at most";

@@ -19,7 +19,9 @@
 
 namespace {
 
+using nettestgame::LogArea;
 using nettestgame::NetworkRun;
+using nettestgame::Overlap;
 
 // By then the program hosts, the other player has joined and both are in
 // the counter game's room.
@@ -404,19 +406,6 @@ TEST_F(NetworkChat, TheWindowsPlaceAndSizeAreKeptForTheRoom) {
             ProfileCheck::kAccepted);
   EXPECT_EQ(saved.chatSettings.positions[kCounterRoom].x, 140);
   EXPECT_EQ(saved.chatSettings.positions[kCounterRoom].y, 270);
-}
-
-// The window's rectangle on the table, from its title strip to its typing
-// line.
-plat::Rect LogArea(ChatLog& log) {
-  kivView* top = log.GetBackground();
-  kivView* bottom = log.GetTypingLine();
-  return {top->GetX(), top->GetY(), top->GetX() + top->GetWidth(),
-          bottom->GetY() + bottom->GetHeight()};
-}
-
-bool Overlap(const plat::Rect& a, const plat::Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 TEST_F(NetworkChat, TheLogNeverCoversThePartOfTheTableKeptClearOfIt) {

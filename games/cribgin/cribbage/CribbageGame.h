@@ -146,6 +146,12 @@ class CribbageGame : public kivObject, public TableNetworkGame {
   // Where the bottom seat's whole hand lies (the chat window keeps clear
   // of it).
   static plat::Rect OwnHandArea();
+  // Where the seats' chat balloons stand in a network game: the bottom
+  // seat's, then the top seat's.
+  struct BalloonPlace {
+    int32_t x, y, style;
+  };
+  static constexpr BalloonPlace kBalloonPlaces[2] = {{270, 286, 4}, {132, -11, 4}};
 
   // --- Dialogs ---
   void ScoreDialogClosed();

@@ -35,8 +35,10 @@ void CribbageGame::MakeNetworkSeats() {
                                  name.c_str());
     characters[static_cast<size_t>(seat)] = c;
     c->Show();
-    // The seat's chat lines show in a balloon beside its character.
-    net->PlaceChatBalloon(seat, 132, seat == 0 ? 277 : -11, 4);
+    // The seat's chat lines show in a balloon beside its character; the
+    // bottom seat's lies right of its hand, clear of the cards.
+    const BalloonPlace& place = kBalloonPlaces[seat == 0 ? 0 : 1];
+    net->PlaceChatBalloon(seat, place.x, place.y, place.style);
   }
   if (Game* shell = TheGame()) net->SendPicture(shell->GetUserPicture());
 }

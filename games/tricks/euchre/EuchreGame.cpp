@@ -189,7 +189,12 @@ void EuchreGame::SetUpTable() {
 
 void EuchreGame::SeatPlayers() {
   TableNetwork* net = TableNetworkSession();
-  if (net) net->OpenChat(100, 300, 5);
+  if (net) {
+    // The chat window keeps clear of this player's hand, which can hold
+    // six cards while the dealer takes up the turned card.
+    net->KeepChatClearOf(trick::HandArea(SideGeometry(trick::kBottom), kHandSize + 1));
+    net->OpenChat(100, 300, 5);
+  }
   // Outside network games the user sits South, then West, North, East
   // (the seats of player 0's row).
   const int32_t local = net ? std::clamp<int32_t>(net->LocalPlayer(), 0, 3) : 0;
