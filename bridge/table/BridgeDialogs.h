@@ -73,6 +73,8 @@ class BridgeAuctionDialog : public kivDialogBox {
   void Refresh(const BridgeGame& game);
   // The cell's text (row, column West .. South).
   const kivText* Cell(int32_t row, int32_t column) const;
+  // The seed line ("Debug: [seed]"), shown while the table's flag is set.
+  const kivText* SeedText() const { return debugLine; }
 
  private:
   int32_t rows, follow, hasOkay;

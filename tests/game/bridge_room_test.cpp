@@ -2,8 +2,9 @@
 // on the virtual clock: the call box greyed by the laws and its call made as
 // the person's move, a saved score restored as the rubber it was whatever
 // the player's option (and a damaged one refused), the saved-hands dialog
-// writing a named hand and dealing it again, and the menu's New Auction
-// bringing the same cards back.
+// writing a named hand and dealing it again, the menu's New Auction
+// bringing the same cards back, the menu's own commands with their
+// questions, and the seed line a call with Ctrl and Shift held turns on.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -182,6 +183,125 @@ TEST_F(BridgeRoomTest, ReplayCardsDuringTheAuctionIsRefusedAndNewAuctionKeepsThe
   EXPECT_EQ(G().match.GetDealCount(), deals);
   for (int32_t p = 0; p < 4; ++p) EXPECT_EQ(G().HandOf(p).Size(), 13);
   EXPECT_EQ(G().match.GetCurrentDeal(), deal);
+}
+
+// The menu's own commands as the player chooses them, each question
+// answered with Return (Yes) or Escape (No): what the deal is afterwards.
+// A Return no box takes would reach the call box's PASS button, so every
+// call count left unchanged shows the box was there.
+TEST_F(BridgeRoomTest, TheMenuCommandsAskFirstAndTakeTheDealBackAsFarAsTheyPromise) {
+  const BridgeDeal first = G().match.GetCurrentDeal();
+  const uint32_t firstSeed = G().dealSeed;
+  const auto answered = [this](int32_t command, uint32_t key, uint32_t ch) {
+    plat::Message m;
+    m.kind = plat::MsgKind::Command;
+    m.param1 = static_cast<uint32_t>(command);
+    const uint64_t t = Now() + 20;
+    Backend().QueueAt(t, m);
+    Backend().QueueKey(t + 300, key, ch);
+    while (Now() <= t + 340) Frame();
+  };
+  const auto southCalls = [this] {
+    return G().match.GetCurrentAuction().CountCallsBy(BridgeSeat::South);
+  };
+
+  // Show Auction: the modal auction, nothing asked.
+  Command(40100);
+  ASSERT_NE(G().auctionModal, nullptr);
+  EXPECT_TRUE(G().auctionModal->IsShown());
+  G().auctionModal->Hide();
+
+  // Replay Cards before a card is played: refused with its notice.
+  const int16_t calls = G().match.GetCurrentAuction().GetCallCount();
+  answered(40103, plat::VK_RETURN, 13);
+  EXPECT_EQ(G().match.GetCurrentAuction().GetCallCount(), calls);
+  EXPECT_TRUE(G().callBoxLeft->IsShown());
+
+  // New Auction and New Deal answered No change nothing.
+  for (int32_t command : {40102, 40101}) {
+    answered(command, plat::VK_ESCAPE, 27);
+    EXPECT_EQ(G().match.GetCurrentAuction().GetCallCount(), calls) << command;
+    EXPECT_EQ(G().match.GetCurrentDeal(), first) << command;
+    EXPECT_TRUE(G().callBoxLeft->IsShown()) << command;
+  }
+
+  // She bids (so the deal cannot be passed out); New Auction answered Yes
+  // takes every call back and deals the same cards to the same hands.
+  int32_t bid = 3;
+  while (bid < bridge::kCallCount && !G().callBoxLeft->Button(bid)->IsEnabled()) ++bid;
+  ASSERT_LT(bid, bridge::kCallCount);
+  G().callBoxLeft->Button(bid)->DoClick(0);
+  ASSERT_TRUE(RunUntil([&] { return southCalls() == 1; }, 500));
+  answered(40102, plat::VK_RETURN, 13);
+  ASSERT_TRUE(UntilUserCalls());
+  EXPECT_EQ(southCalls(), 0);
+  EXPECT_EQ(G().match.GetCurrentDeal(), first);
+  EXPECT_EQ(G().dealSeed, firstSeed);
+  for (int32_t p = 0; p < 4; ++p) EXPECT_EQ(G().HandOf(p).Size(), 13);
+
+  // New Deal answered Yes: a fresh deal from the next seed.
+  answered(40101, plat::VK_RETURN, 13);
+  ASSERT_TRUE(UntilUserCalls());
+  EXPECT_EQ(southCalls(), 0);
+  EXPECT_NE(G().dealSeed, firstSeed);
+  EXPECT_NE(G().match.GetCurrentDeal(), first);
+  for (int32_t p = 0; p < 4; ++p) EXPECT_EQ(G().HandOf(p).Size(), 13);
+
+  // Save Hand opens the saved hands to save (a hand is saved); Restore
+  // Hand, once she has called in this match, asks first and opens them to
+  // restore.
+  Command(40104);
+  ASSERT_NE(TheBridgeSaveDialog(), nullptr);
+  EXPECT_TRUE(TheBridgeSaveDialog()->IsShown());
+  EXPECT_TRUE(TheBridgeSaveDialog()->IsSaveMode());
+  TheBridgeSaveDialog()->NameBox()->SetText("Menu");
+  TheBridgeSaveDialog()->Button(BridgeSaveButton::kOkay)->DoClick(0);
+  answered(40105, plat::VK_ESCAPE, 27);
+  EXPECT_TRUE(TheBridgeSaveDialog() == nullptr || !TheBridgeSaveDialog()->IsShown());
+  answered(40105, plat::VK_RETURN, 13);
+  EXPECT_EQ(southCalls(), 0);
+  ASSERT_NE(TheBridgeSaveDialog(), nullptr);
+  EXPECT_TRUE(TheBridgeSaveDialog()->IsShown());
+  EXPECT_FALSE(TheBridgeSaveDialog()->IsSaveMode());
+}
+
+// A call clicked with Ctrl and Shift held is made and turns the deal's seed
+// line on in the auction dialogs; the same again turns it off.
+TEST_F(BridgeRoomTest, ACallClickedWithCtrlAndShiftHeldTogglesTheSeedLine) {
+  const auto clickPass = [this](uint32_t mods) {
+    kivButton* pass = G().callBoxLeft->Button(0);
+    const plat::Rect r = G().callBoxLeft->GetRect();
+    const int16_t before = G().match.GetCurrentAuction().CountCallsBy(BridgeSeat::South);
+    Backend().QueueClick(Now() + 20, r.left + pass->GetX() + pass->GetWidth() / 2,
+                         r.top + pass->GetY() + pass->GetHeight() / 2, false, mods);
+    return RunUntil(
+        [&] {
+          return G().match.GetAuctionCount() == 0 ||
+                 G().match.GetCurrentAuction().CountCallsBy(BridgeSeat::South) != before;
+        },
+        200);
+  };
+  const std::string line = "Debug: [" + std::to_string(G().dealSeed) + "]";
+  ASSERT_TRUE(clickPass(plat::kModControl | plat::kModShift));
+  EXPECT_EQ(G().showSeed, 1);
+  ASSERT_NE(G().auction, nullptr);
+  G().auction->Refresh(G());
+  ASSERT_NE(G().auction->SeedText(), nullptr);
+  EXPECT_EQ(G().auction->SeedText()->GetText(), line);
+  EXPECT_TRUE(G().auction->SeedText()->IsShown());
+  Command(40100);
+  EXPECT_TRUE(G().auctionModal->SeedText()->IsShown());
+  G().auctionModal->Hide();
+
+  // Ctrl alone makes the call and leaves the flag; both again clear it.
+  ASSERT_TRUE(UntilUserCalls());
+  ASSERT_TRUE(clickPass(plat::kModControl));
+  EXPECT_EQ(G().showSeed, 1);
+  ASSERT_TRUE(UntilUserCalls());
+  ASSERT_TRUE(clickPass(plat::kModControl | plat::kModShift));
+  EXPECT_EQ(G().showSeed, 0);
+  G().auction->Refresh(G());
+  EXPECT_FALSE(G().auction->SeedText()->IsShown());
 }
 
 }  // namespace
