@@ -243,7 +243,13 @@ void BridgeRubberScoreDialog::Fill(const BridgeGame& game) {
   finalFlag = view.winner != 0 ? 1 : 0;
   if (finalFlag && mark) {
     kivText* at = (view.winner == 1 ? we : they)[static_cast<size_t>(view.totalRow)];
-    if (at) mark->SetPosition(at->GetX() + 48, at->GetY() - 10);
+    // Clear of the total's digits, which reach across most of a column
+    // from four on: in the spare right end of the "They" column beside
+    // its total, under the "We" total (left of the OK button).
+    if (at && view.winner == 2)
+      mark->SetPosition(at->GetX() + at->GetWidth() + 3, at->GetY() - 5);
+    else if (at)
+      mark->SetPosition(at->GetX() + at->GetWidth() - 30, at->GetY() + at->GetHeight() + 1);
   }
 }
 

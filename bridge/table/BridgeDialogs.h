@@ -108,6 +108,8 @@ class BridgeRubberScoreDialog : public kivDialogBox {
   const kivText* We(int32_t row) const { return we[static_cast<size_t>(row)]; }
   const kivText* They(int32_t row) const { return they[static_cast<size_t>(row)]; }
   BridgeRubberScoreOkayButton* Okay() const { return okay; }
+  // The winner's mark (shown on a finished rubber's sheet only).
+  const kivView* Mark() const { return mark; }
 
  private:
   BridgeRubberScoreOkayButton* okay = nullptr;

@@ -42,7 +42,7 @@ struct Watch : gametest::TableWatch {
   bool finalTitle = false;
   int32_t calls = 0, bids = 0, sheets = 0, dummyCards = 0, computerCards = 0;
   int32_t lastDragDeal = -1;
-  bool shotTable = false, shotCallBox = false, shotSheet = false;
+  bool shotTable = false, shotCallBox = false, shotSheet = false, markClear = true;
   std::vector<std::string> missing;
 };
 Watch gWatch;
@@ -95,6 +95,7 @@ class BridgePlayingGame : public gametest::CardTableScript<BridgeGame, &TheBridg
     }
     if (title.find("Final Rubber Score") != std::string::npos) {
       gWatch.finalTitle = true;
+      CheckMark(*sheet);
       gWatch.gameOver = true;
       Shot("bridge_final_score");
       gWatch.quitAt = now + 3000;
@@ -105,6 +106,24 @@ class BridgePlayingGame : public gametest::CardTableScript<BridgeGame, &TheBridg
     ClickButton(b, now, sheet->Okay());
     gWatch.nextAction = now + 1000;
     return true;
+  }
+
+  // The winner's mark, when shown, covers neither total (a four-digit
+  // one fills most of its column) nor the OK button, and lies on the
+  // sheet.
+  static void CheckMark(const BridgeRubberScoreDialog& sheet) {
+    const kivView* mark = sheet.Mark();
+    if (!mark || !mark->IsShown()) return;
+    const plat::Rect m = mark->GetRect();
+    const auto overlap = [&m](const kivFeature* f) {
+      const plat::Rect r = f->GetRect();
+      return f->IsShown() && m.left < r.right && r.left < m.right && m.top < r.bottom &&
+             r.top < m.bottom;
+    };
+    for (int32_t row = 0; row < BridgeRubberScoreDialog::kRows; ++row)
+      gWatch.markClear = gWatch.markClear && !overlap(sheet.We(row)) && !overlap(sheet.They(row));
+    gWatch.markClear = gWatch.markClear && !overlap(sheet.Okay()) && m.left >= 0 &&
+                       m.right <= sheet.GetRect().Width() && m.bottom <= sheet.GetRect().Height();
   }
 
   // Her first call of a deal bids the cheapest bid while the contract is
@@ -156,6 +175,7 @@ TEST_F(BridgeWholeRubber, ARubberIsPlayedWithTheMouseToItsFinalScoreAndCounted) 
   EXPECT_FALSE(gWatch.timedOut);
   EXPECT_TRUE(gWatch.entered);
   EXPECT_TRUE(gWatch.finalTitle);
+  EXPECT_TRUE(gWatch.markClear);
   EXPECT_GT(gWatch.sheets, 0);
   EXPECT_GT(gWatch.calls, gWatch.bids);
   EXPECT_GT(gWatch.bids, 0);
