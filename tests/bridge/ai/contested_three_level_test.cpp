@@ -125,6 +125,18 @@ TEST(ContestedThreeLevel, TemplateBuiltRulesPrintAsTheTablesWriteThem) {
             "  1 | hcp >= 18 and len(C) >= 3 and shortest = 0 | -> 5C\n"
             "  2 | hcp >= 18 and pts(D) >= 3 and pts(H) >= 3 and pts(S) >= 3 | -> 3NT\n"
             "  9 | otherwise | -> Pass\n");
+  // The member that keeps every row prints the list the table writes out.
+  EXPECT_EQ(bid::FindRule("RuleAfterThreeClubsDoubled")->Print(),
+            "RuleAfterThreeClubsDoubled\n"
+            "  1 | hcp >= 18 and len(C) >= 3 and shortest = 0 | -> 5C\n"
+            "  2 | hcp >= 18 and pts(D) >= 3 and pts(H) >= 3 and pts(S) >= 3 | -> 3NT\n"
+            "  3 | hcp >= 15 and len(D) >= 6 | -> 3D\n"
+            "  4 | hcp >= 15 and len(D) >= 5 and pts(D) >= 9 | -> 3D\n"
+            "  5 | hcp >= 15 and len(H) >= 6 | -> 3H\n"
+            "  6 | hcp >= 15 and len(H) >= 5 and pts(H) >= 9 | -> 3H\n"
+            "  7 | hcp >= 15 and len(S) >= 6 | -> 3S\n"
+            "  8 | hcp >= 15 and len(S) >= 5 and pts(S) >= 9 | -> 3S\n"
+            "  9 | otherwise | -> Pass\n");
   EXPECT_EQ(bid::FindRule("RuleAfterThreeSpadesDoubled")->Print(),
             "RuleAfterThreeSpadesDoubled\n"
             "  1 | hcp >= 16 and len(S) >= 2 and shortest = 0 | -> 4S\n"

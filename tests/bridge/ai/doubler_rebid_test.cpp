@@ -530,6 +530,31 @@ TEST(DoublerRebid, TemplateBuiltRulesPrintAsTheTablesWriteThem) {
             "  9 | len(D) >= 3 and (len(D) > len(C) or pts(D) > pts(C)) | -> 2D\n"
             "  10 | len(C) >= 3 | -> 2C\n"
             "  11 | otherwise | -> 2H\n");
+  // Written out in full: the first redouble rule, and the 2C cue bid (3NT,
+  // then the two-majors pattern at the three level).
+  EXPECT_EQ(bid::FindRule("RuleDoublerAfterRedoubleOverOneClub")->Print(),
+            "RuleDoublerAfterRedoubleOverOneClub\n"
+            "  1 | len(H) >= 6 and (len(H) > len(S) or pts(H) > pts(S)) | -> 1H\n"
+            "  2 | len(S) >= 6 | -> 1S\n"
+            "  3 | len(D) >= 6 | -> 1D\n"
+            "  4 | len(H) >= 5 and (len(H) > len(S) or pts(H) > pts(S)) | -> 1H\n"
+            "  5 | len(S) >= 5 | -> 1S\n"
+            "  6 | len(D) >= 5 | -> 1D\n"
+            "  7 | len(H) >= 4 and (len(H) > len(S) or pts(H) > pts(S)) | -> 1H\n"
+            "  8 | len(S) >= 4 | -> 1S\n"
+            "  9 | otherwise | -> 1D\n");
+  EXPECT_EQ(bid::FindRule("RuleDoublerAfterTwoClubCueBid")->Print(),
+            "RuleDoublerAfterTwoClubCueBid\n"
+            "  0 | balanced and pts(S) >= 2 and pts(H) >= 2 and pts(D) >= 2 and pts(C) >= 3 | -> 3NT\n"
+            "  1 | len(H) >= 6 and (len(H) > len(S) or pts(H) > pts(S)) | -> 3H\n"
+            "  2 | len(S) >= 6 | -> 3S\n"
+            "  3 | len(D) >= 6 | -> 3D\n"
+            "  4 | len(H) >= 5 and (len(H) > len(S) or pts(H) > pts(S)) | -> 3H\n"
+            "  5 | len(S) >= 5 | -> 3S\n"
+            "  6 | len(D) >= 5 | -> 3D\n"
+            "  7 | len(H) >= 4 and (len(H) > len(S) or pts(H) > pts(S)) | -> 3H\n"
+            "  8 | len(S) >= 4 | -> 3S\n"
+            "  9 | otherwise | -> 3D\n");
   EXPECT_EQ(bid::FindRule("RuleDoublerAfterRedoubleOverOneSpade")->Print(),
             "RuleDoublerAfterRedoubleOverOneSpade\n"
             "  1 | len(H) >= 6 | -> 2H\n"
