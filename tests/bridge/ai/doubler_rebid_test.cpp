@@ -258,8 +258,8 @@ TEST(DoublerRebid, MajorAdvanceMembersKeepTheirRows) {
         {"1", hand("KQ32", "A32", "A32", "K32"), game.c_str()},
         {"2", hand("Q5432", "432", "432", "32"), game.c_str()},
         {"3", hand("K32", "K32", "KJ2", "AJ32"), "3NT"},
-        {"4", hand("J432", "Q32", "432", "432"), "P"},
-        {"8", hand("32", "5432", "5432", "432"), "P"},
+        {"4a", hand("J432", "Q32", "432", "432"), "P"},
+        {"5", hand("32", "5432", "5432", "432"), "P"},
     };
     // The extra rows' hands: six of s1 (or s2) with two of the major; five
     // of s1 with two of the major.
@@ -276,23 +276,23 @@ TEST(DoublerRebid, MajorAdvanceMembersKeepTheirRows) {
     };
     if (m.s1 != '-') {
       six1 = sixOf(m.s1);
-      probes.push_back({"5", six1, bid1.c_str()});
+      probes.push_back({"4b", six1, bid1.c_str()});
     }
     if (m.s2 != '-') {
       six2 = sixOf(m.s2);
-      probes.push_back({"6", six2, bid2.c_str()});
+      probes.push_back({"4c", six2, bid2.c_str()});
     }
     if (m.d) {
       std::map<char, std::string> suits = {{'S', "432"}, {'H', "432"}, {'D', "432"}, {'C', "432"}};
       suits[m.m] = "32";
       suits[m.s1] = "AK432";
       five1 = HandOf(suits);
-      probes.push_back({"7", five1, bid1.c_str()});
+      probes.push_back({"4d", five1, bid1.c_str()});
     }
     SCOPED_TRACE(m.rule);
     // Without the pass with four, four weak cards of the major fall through.
     if (!m.four) {
-      EXPECT_EQ(bidtest::RunRuleOn(m.rule, probes[3].hand).row, "8");
+      EXPECT_EQ(bidtest::RunRuleOn(m.rule, probes[3].hand).row, "5");
     }
     ProbeRule(m.rule, probes);
   }
@@ -322,13 +322,13 @@ TEST(DoublerRebid, TwoSuitCueMembersKeepTheirRows) {
       return HandOf({{m.a, a}, {m.b, b}, {rest[0], x}, {rest[1], y}});
     };
     const std::string aBid = Bid("3", m.a), bBid = Bid("3", m.b);
-    ProbeRule(m.rule, {{"0", m.threeNT, "3NT"},
-                       {"1", hand("AK5432", "32", "432", "32"), aBid.c_str()},
-                       {"2", hand("32", "AK5432", "432", "32"), bBid.c_str()},
-                       {"3", hand("AK432", "32", "432", "432"), aBid.c_str()},
-                       {"4", hand("32", "AK432", "432", "432"), bBid.c_str()},
-                       {"5", hand("AK32", "32", "5432", "432"), aBid.c_str()},
-                       {"6", hand("32", "32", "AK5432", "432"), bBid.c_str()}});
+    ProbeRule(m.rule, {{"1", m.threeNT, "3NT"},
+                       {"2", hand("AK5432", "32", "432", "32"), aBid.c_str()},
+                       {"3", hand("32", "AK5432", "432", "32"), bBid.c_str()},
+                       {"4", hand("AK432", "32", "432", "432"), aBid.c_str()},
+                       {"5", hand("32", "AK432", "432", "432"), bBid.c_str()},
+                       {"6", hand("AK32", "32", "5432", "432"), aBid.c_str()},
+                       {"7", hand("32", "32", "AK5432", "432"), bBid.c_str()}});
   }
 }
 
@@ -452,16 +452,16 @@ const RuleCase kCases[] = {
     {"RuleDoublerAfterTwoDiamondAdvanceOverSpadesAndClubs", "SA532.HK432.D32.C432", "2H", "4"},
     // X 2H over 1C passed back: four hearts bid game at 15, pass at 14.
     {"RuleDoublerAfterTwoHeartAdvanceOverOneClub", "SA32.HKQ32.DA32.CQ32", "4H", "1"},
-    {"RuleDoublerAfterTwoHeartAdvanceOverOneClub", "SA32.HKQ32.DA32.CJ32", "P", "4"},
+    {"RuleDoublerAfterTwoHeartAdvanceOverOneClub", "SA32.HKQ32.DA32.CJ32", "P", "4a"},
     // X 2H over 1C 1S 2S: 15, three hearts, the other suits covered.
     {"RuleDoublerAfterTwoHeartAdvanceOverClubsAndSpades", "SK2.HKQ2.DQJ32.CAJ32", "3NT", "3"},
-    {"RuleDoublerAfterTwoHeartAdvanceOverClubsAndSpades", "SQ2.HKQ2.DQJ32.CAK32", "P", "8"},
+    {"RuleDoublerAfterTwoHeartAdvanceOverClubsAndSpades", "SQ2.HKQ2.DQJ32.CAK32", "P", "5"},
     // The heart cue bid: five diamonds before four spades and four clubs.
     {"RuleDoublerAfterTwoHeartCueBid", "SAK32.H.DAK432.CK432", "3D", "6"},
     // The 2D cue of 1C 1D with 2 points in clubs: a major at three.
-    {"RuleDoublerAfterDiamondCueBidOverOneClub", "SAK2.HAK32.DAK2.CQ32", "3H", "5"},
+    {"RuleDoublerAfterDiamondCueBidOverOneClub", "SAK2.HAK32.DAK2.CQ32", "3H", "6"},
     // X 2S passed back after 1C: 14 and four spades pass; five bid game; 15 and four game.
-    {"RuleDoublerAfterTwoSpadeAdvanceOverOneClub", "SKQ32.HAJ2.DA32.C432", "P", "4"},
+    {"RuleDoublerAfterTwoSpadeAdvanceOverOneClub", "SKQ32.HAJ2.DA32.C432", "P", "4a"},
     {"RuleDoublerAfterTwoSpadeAdvanceOverOneClub", "SKQ432.HAJ2.DA32.C32", "4S", "2"},
     {"RuleDoublerAfterTwoSpadeAdvanceOverOneClub", "SKQ32.HAQ2.DA32.C432", "4S", "1"},
     // Their weak 2D doubled and their 2H.

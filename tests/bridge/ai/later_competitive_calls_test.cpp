@@ -100,9 +100,9 @@ TEST(LaterCompetitiveCalls, DoublerAfterTheClubJumpKeepsItsRows) {
     ProbeRule(rule, {{"1", "SA32.HA32.DK32.CAK32", "5C"},
                      {"2", "SA32.HK2.DK32.CAQ432", "5C"},
                      {"3", "SK32.HK32.DKJ32.CAQ2", "3NT"},
-                     {"5", six(x, y), xBid.c_str()},
-                     {"6", six(y, x), yBid.c_str()},
-                     {"7", "S5432.H5432.D32.C432", "P"}});
+                     {"4", six(x, y), xBid.c_str()},
+                     {"5", six(y, x), yBid.c_str()},
+                     {"6", "S5432.H5432.D32.C432", "P"}});
   }
 }
 
@@ -121,9 +121,9 @@ const RuleCase kCases[] = {
     {"RuleAdvancerAfterClubCueAndThreeDiamonds", "S32.HKJ5432.D2.C5432", "P", "5"},
     // 16 and four clubs: no 5C from row 1.
     {"RuleDoublerAfterThreeClubAdvanceOverOneDiamond", "SA32.HK32.DK32.CAQ32", "3NT", "3"},
-    {"RuleDoublerAfterThreeClubAdvanceOverOneDiamond", "SA32.HK32.DQ32.CKQ32", "P", "7"},
-    {"RuleDoublerAfterThreeClubAdvanceOverOneDiamond", "SA32.HK2.DQ32.CQJ432", "P", "7"},
-    {"RuleDoublerAfterThreeClubAdvanceOverOneDiamond", "S2.HAK5432.D432.C432", "P", "7"},
+    {"RuleDoublerAfterThreeClubAdvanceOverOneDiamond", "SA32.HK32.DQ32.CKQ32", "P", "6"},
+    {"RuleDoublerAfterThreeClubAdvanceOverOneDiamond", "SA32.HK2.DQ32.CQJ432", "P", "6"},
+    {"RuleDoublerAfterThreeClubAdvanceOverOneDiamond", "S2.HAK5432.D432.C432", "P", "6"},
     // The 3H jump over 1S: 14 and four hearts bid game, 14 and three pass.
     {"RuleDoublerAfterThreeHeartAdvanceOverOneSpade", "SA32.HK432.DK32.CQJ2", "4H", "2"},
     {"RuleDoublerAfterThreeHeartAdvanceOverOneSpade", "SA32.HK32.DK32.CQJ32", "P", "4"},
@@ -302,9 +302,9 @@ TEST(LaterCompetitiveCalls, TemplateBuiltRulesPrintAsTheTablesWriteThem) {
             "  2 | hcp >= 15 and len(C) >= 5 | -> 5C\n"
             "  3 | hcp >= 15 and pts(H) >= 2 and pts(D) >= 2 and pts(S) >= 3 and len(H) >= 2 and "
             "len(D) >= 2 and len(S) >= 2 | -> 3NT\n"
-            "  5 | len(C) <= 2 and len(D) >= 6 | -> 3D\n"
-            "  6 | len(C) <= 2 and len(H) >= 6 | -> 3H\n"
-            "  7 | otherwise | -> Pass\n");
+            "  4 | len(C) <= 2 and len(D) >= 6 | -> 3D\n"
+            "  5 | len(C) <= 2 and len(H) >= 6 | -> 3H\n"
+            "  6 | otherwise | -> Pass\n");
 }
 
 }  // namespace

@@ -60,10 +60,9 @@ inline constexpr BidRowSource kFreeMinorAdvanceRows[] = {
 
 // A natural major advance {M} (2H, 2S): game with four and 15 or with five,
 // 3NT with the other major {O}, the diamonds and the clubs covered (points
-// {a} {b} {c}), then
-// the member's rows: {four} a pass with four of the major; {s1} at six
-// cards bid {b1}; {s2} at six cards bid {b2}; {d} with two of the major
-// and five of {s1}, {b1}.
+// {a} {b} {c}), then the member's rows 4a-4d: {four} a pass with four of
+// the major; {s1} at six cards bid {b1}; {s2} at six cards bid {b2}; {d}
+// with two of the major and five of {s1}, {b1}.
 // Columns: M O a b c four s1 b1 s2 b2 d.
 inline constexpr BidRowSource kMajorAdvanceRows[] = {
     {"1", "hcp >= 15 and len({M}) >= 4", "-> 4{M}"},
@@ -72,11 +71,11 @@ inline constexpr BidRowSource kMajorAdvanceRows[] = {
      "hcp >= 15 and pts({O}) >= {a} and pts(D) >= {b} and pts(C) >= {c} and len({O}) >= 2 "
      "and len(D) >= 2 and len(C) >= 2",
      "-> 3NT"},
-    {"4", "{four}len({M}) >= 4", "-> Pass"},
-    {"5", "len({s1}) >= 6", "-> {b1}"},
-    {"6", "len({s2}) >= 6", "-> {b2}"},
-    {"7", "{d}len({M}) <= 2 and len({s1}) >= 5", "-> {b1}"},
-    {"8", "otherwise", "-> Pass"},
+    {"4a", "{four}len({M}) >= 4", "-> Pass"},
+    {"4b", "len({s1}) >= 6", "-> {b1}"},
+    {"4c", "len({s2}) >= 6", "-> {b2}"},
+    {"4d", "{d}len({M}) <= 2 and len({s1}) >= 5", "-> {b1}"},
+    {"5", "otherwise", "-> Pass"},
 };
 
 // After partner's cue bid: 3NT with a balanced hand and the points
@@ -85,21 +84,21 @@ inline constexpr BidRowSource kMajorAdvanceRows[] = {
 // down, {A} at four, {B} the default.
 // Columns: ps ph pd pc A B ap.
 inline constexpr BidRowSource kTwoSuitCueRows[] = {
-    {"0", "balanced and pts(S) >= {ps} and pts(H) >= {ph} and pts(D) >= {pd} and pts(C) >= {pc}",
+    {"1", "balanced and pts(S) >= {ps} and pts(H) >= {ph} and pts(D) >= {pd} and pts(C) >= {pc}",
      "-> 3NT"},
-    {"1", "len({A}) >= 6{ap}", "-> 3{A}"},
-    {"2", "len({B}) >= 6", "-> 3{B}"},
-    {"3", "len({A}) >= 5{ap}", "-> 3{A}"},
-    {"4", "len({B}) >= 5", "-> 3{B}"},
-    {"5", "len({A}) >= 4{ap}", "-> 3{A}"},
-    {"6", "otherwise", "-> 3{B}"},
+    {"2", "len({A}) >= 6{ap}", "-> 3{A}"},
+    {"3", "len({B}) >= 6", "-> 3{B}"},
+    {"4", "len({A}) >= 5{ap}", "-> 3{A}"},
+    {"5", "len({B}) >= 5", "-> 3{B}"},
+    {"6", "len({A}) >= 4{ap}", "-> 3{A}"},
+    {"7", "otherwise", "-> 3{B}"},
 };
 
 // A jump advance in the minor {M} passed back: the minor game, 3NT with
-// hearts, clubs or diamonds and spades covered (points {a} {b} {c} in
-// {x} {y} {z}), then the member's rows: {pass3} a pass with three of the
-// minor; a six-card suit {X}, then {Y}, each after {short} (the minor
-// short, variant "short").
+// the other suits {x} {y} {z} covered (points {a} {b} {c}), then the
+// member's rows: {pass3} a pass with three of the minor (row 3a); a
+// six-card suit {X}, then {Y}, each after {short} (the minor short,
+// variant "short").
 // Columns: M x a y b z c pass3 short X Y.
 inline constexpr BidRowSource kJumpMinorAdvanceRows[] = {
     {"1", "hcp >= 17 and len({M}) >= 4", "-> 5{M}"},
@@ -108,10 +107,10 @@ inline constexpr BidRowSource kJumpMinorAdvanceRows[] = {
      "hcp >= 15 and pts({x}) >= {a} and pts({y}) >= {b} and pts({z}) >= {c} and len({x}) >= 2 "
      "and len({y}) >= 2 and len({z}) >= 2",
      "-> 3NT"},
-    {"4", "{pass3}len({M}) >= 3", "-> Pass"},
-    {"5", "{short}len({X}) >= 6", "-> 3{X}"},
-    {"6", "{short}len({Y}) >= 6", "-> 3{Y}"},
-    {"7", "otherwise", "-> Pass"},
+    {"3a", "{pass3}len({M}) >= 3", "-> Pass"},
+    {"4", "{short}len({X}) >= 6", "-> 3{X}"},
+    {"5", "{short}len({Y}) >= 6", "-> 3{Y}"},
+    {"6", "otherwise", "-> Pass"},
 };
 
 }  // namespace bid
