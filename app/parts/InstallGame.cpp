@@ -18,6 +18,7 @@
 #include "games/tricks/spades/SpadesZARN.h"
 #include "games/tricks/euchre/EuchreZARN.h"
 #include "games/tricks/euchre/RoomEuchre.h"
+#include "games/tricks/pinochle/PinochleZARN.h"
 #include "games/tricks/pinochle/RoomPinochle.h"
 #include "games/family/crazyeights/RoomCrazy.h"
 #include "mahjong/MahjongRooms.h"
@@ -39,6 +40,7 @@ void InstallGame() {
   AddNetworkGame(kNetGameHearts, MakeHeartsZARN);
   InstallEuchreRoom();
   InstallPinochleRoom();
+  AddNetworkGame(kNetGamePinochle, MakePinochleZARN);
   InstallCrazyRoom();
   AddNetworkGame(kNetGameEuchre, MakeEuchreZARN);
   InstallFishRoom();

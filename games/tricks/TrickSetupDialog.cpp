@@ -138,14 +138,16 @@ void TrickSetupButton::DoClick(int32_t) {
 
 // --- The dialog --------------------------------------------------------------------
 
-TrickSetupDialog::TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t skill, Random& random,
-                                   StartHandler start, const Look& look)
+TrickSetupDialog::TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t selected,
+                                   Random& random, StartHandler start, const Look& look,
+                                   Choice choice)
     : kivDialogBox(0, 1),
       seats(seats),
-      skill(skill),
+      skill(selected),
       look(look),
       random(random),
-      start(std::move(start)) {}
+      start(std::move(start)),
+      choice(std::move(choice)) {}
 
 void TrickSetupDialog::Build() {
   SetPicture(look.picture);
@@ -183,20 +185,20 @@ void TrickSetupDialog::Build() {
 }
 
 void TrickSetupDialog::BuildSkillChoice() {
-  dialogs::MakeText(this, "Computer Skill Level", 2, 20, 260, 150, 15, kNamePriority)
+  dialogs::MakeText(this, choice.caption.c_str(), 2, 20, 260, 150, 15, kNamePriority)
       ->SetJustify(17);
   skills = new kivButtonGroup();
   skills->SetPlane(this);
   skills->Init();
   skills->SetPriority(kNamePriority);
-  const char* levels[] = {"Beginner", "Intermediate", "Advanced"};
-  for (int32_t i = 0; i < 3; ++i) {
+  const auto options = static_cast<int32_t>(choice.labels.size());
+  for (int32_t i = 0; i < options; ++i) {
     auto* radio = new kivRadioButton(i + 1, 0);
-    dialogs::PlaceCheck(radio, this, kRadioView, levels[i], 4, -1, 20, 20, 280 + 20 * i,
-                        kNamePriority);
+    dialogs::PlaceCheck(radio, this, kRadioView, choice.labels[static_cast<size_t>(i)].c_str(), 4,
+                        -1, 20, 20, 280 + 20 * i, kNamePriority);
     skills->AddButton(radio);
   }
-  if (skill >= 1 && skill <= 3) skills->SelectId(skill);
+  if (skill >= 1 && skill <= options) skills->SelectId(skill);
 }
 
 void TrickSetupDialog::ShowAll() {
@@ -209,11 +211,12 @@ void TrickSetupDialog::ShowAll() {
 
 void TrickSetupDialog::Start() {
   if (startButton) startButton->SetState(kivButton::kNormal);
-  const int32_t chosen = skills ? skills->GetSelectedId() : trick::kNoSkill;
+  chosen = skills ? skills->GetSelectedId() : trick::kNoSkill;
   Hide();
   std::array<bool, 4> people{};
   for (size_t j = 0; j < people.size(); ++j) people[j] = !seats[j].computer;
-  const trick::SetUpData data = trick::MakeSetUpData(people, seatOrder, chosen, random);
+  const int32_t kind = choice.computerKind == trick::kChosenKind ? chosen : choice.computerKind;
+  const trick::SetUpData data = trick::MakeSetUpData(people, seatOrder, kind, random);
   if (start) start(data);
 }
 

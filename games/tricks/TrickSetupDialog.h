@@ -5,6 +5,10 @@
 // set-up move's data. The move itself (its kind byte, sending and applying
 // it) is the game's; the dialog and the data are shared by the tables.
 //
+// Below the seats a group of radio buttons offers one choice: the computer
+// players' skill by default, or another of the game's (Pinochle: the game
+// type), whose chosen id the game reads after Start (ChosenId).
+//
 // The set-up data (13 bytes, data bytes 1-13 of the move): the character
 // of seats 0-3 (a computer character 0-9, or 100 for a person), the kind
 // of seats 0-3 (0 a person, else the chosen skill), the table position of
@@ -17,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/controls/kivButton.h"
 #include "engine/controls/kivText.h"
@@ -51,6 +56,16 @@ SetUpData SetUpDataOf(const TrickMove<N>& move) {
   for (size_t i = 0; i < data.size(); ++i) data[i] = move.Data(1 + i);
   return data;
 }
+
+// The choice offered under the seats: its caption, the radio buttons'
+// labels (ids 1, 2, ...), and the kind the computer seats get (the chosen
+// id, or a fixed kind when the choice is not a skill).
+constexpr int32_t kChosenKind = -2;
+struct SetUpChoice {
+  std::string caption = "Computer Skill Level";
+  std::vector<std::string> labels{"Beginner", "Intermediate", "Advanced"};
+  int32_t computerKind = kChosenKind;
+};
 
 // Every table position 0-3 is given to exactly one seat.
 bool SetUpPositionsValid(const SetUpData& data);
@@ -110,18 +125,22 @@ class TrickSetupDialog : public kivDialogBox {
   };
   using StartHandler = std::function<void(const trick::SetUpData&)>;
   using Look = TrickSetupLook;
+  using Choice = trick::SetUpChoice;
 
-  // `seats`: the session's people and the computer seats; `skill` the
-  // skill selected at first (-1: none); `start` receives the data.
-  TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t skill, Random& random,
-                   StartHandler start, const Look& look = Look());
+  // `seats`: the session's people and the computer seats; `selected` the
+  // id selected at first (-1: none); `start` receives the data; `choice`
+  // the radio buttons offered (when the look offers a choice).
+  TrickSetupDialog(const std::array<Seat, 4>& seats, int32_t selected, Random& random,
+                   StartHandler start, const Look& look = Look(), Choice choice = Choice());
 
   // Title, instruction, skill choice, Start, and per seat its label, box
   // and name; then centred and shown.
   void Build();
   void ShowAll();
-  // Start: the skill read, the dialog hidden, the data handed on.
+  // Start: the choice read, the dialog hidden, the data handed on.
   void Start();
+  // The id chosen when Start was pressed (-1 none).
+  int32_t ChosenId() const { return chosen; }
 
   const std::array<int16_t, 4>& SeatOrder() const { return seatOrder; }
   TrickSetupText* Name(int32_t seat) const { return names[seat & 3]; }
@@ -145,6 +164,8 @@ class TrickSetupDialog : public kivDialogBox {
   Look look;
   Random& random;
   StartHandler start;
+  Choice choice;
+  int32_t chosen = -1;
   std::array<int16_t, 4> seatOrder{0, 1, 2, 3};
   TrickSetupText* names[4] = {};
   kivView* boxes[4] = {};

@@ -178,9 +178,11 @@ void TrickTable::PlaceSeat(int32_t seat, int32_t side) {
 void TrickTable::OpenSetupDialog(const std::array<TrickSetupDialog::Seat, trick::kSeatCount>& seats,
                                  int32_t skill, Random& random,
                                  TrickSetupDialog::StartHandler start,
-                                 const TrickSetupDialog::Look& look) {
+                                 const TrickSetupDialog::Look& look,
+                                 TrickSetupDialog::Choice choice) {
   if (setupDialog) return;
-  auto* dialog = new TrickSetupDialog(seats, skill, random, std::move(start), look);
+  auto* dialog =
+      new TrickSetupDialog(seats, skill, random, std::move(start), look, std::move(choice));
   if (!dialog) return;
   setupDialog = dialog;
   dialog->Build();

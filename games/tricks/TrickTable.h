@@ -173,7 +173,8 @@ class TrickTable : public kivObject {
   // it goes with); Start hands `start` the set-up data.
   void OpenSetupDialog(const std::array<TrickSetupDialog::Seat, trick::kSeatCount>& seats,
                        int32_t skill, Random& random, TrickSetupDialog::StartHandler start,
-                       const TrickSetupDialog::Look& look = TrickSetupDialog::Look());
+                       const TrickSetupDialog::Look& look = TrickSetupDialog::Look(),
+                       TrickSetupDialog::Choice choice = TrickSetupDialog::Choice());
   void CloseSetupDialog();
   TrickSetupDialog* GetSetupDialog() const { return setupDialog; }
   // The notice the other machines of a network game show while one sets

@@ -70,7 +70,7 @@ void PinochleGame::Step(kivScript& script, int32_t state) {
     case kTwoHandMeld: TwoHandMeldTurn(); break;
     case kDraw: Draw(); break;
     case kHandOver: HandOver(); break;
-    case kStandings: ShowStandings(); break;
+    case kStandings: ShowHandStandings(); break;
     case kWinAnimation: {
       script.SetNextState(kStandings);
       room.StartWinAnimation(&script, NameOf(0));
@@ -114,8 +114,11 @@ void PinochleGame::StartGame() {
     const int16_t stored = static_cast<int16_t>(block[kTypeOffset] | block[kTypeOffset + 1] << 8);
     if (IsGameType(stored)) type = stored;
   }
+  if (IsNetworkGame()) type = table.gameType;
   const bool seatsChange = !seated || PlayerCount(type) != table.Players();
+  const PinochleTable before = table;
   pinochle::NewGame(table, type);
+  KeepNetworkSeating(before);
   DebugPrint("game type is: %d\n", type);
   if (seatsChange) SeatPlayers();
   PlaceSeats();
@@ -124,6 +127,8 @@ void PinochleGame::StartGame() {
 }
 
 void PinochleGame::NewGame() {
+  // A network game goes on until its players leave it.
+  if (IsNetworkGame()) return;
   if (!IsPreGame() && !TargetReached(table)) {
     const int32_t answer = ShowMessageBox("Are you sure you want to start\na new game?", "Pinochle",
                                           plat::MB_TASKMODAL | plat::MB_YESNO);
@@ -148,9 +153,13 @@ void PinochleGame::StartHand() {
   SyncSeatsFromCharacters();
   CloseControls();
   for (PinochleCard* c : cards) c->Reset();
+  if (WaitsForNetworkDeal()) return;
   CardList order = trick::ShuffledOrder(FreshPinochleOrder(table.gameType), Rng());
   if (gDeckHook) gDeckHook(order);
   SendMove(DealMove(order));
+}
+
+void PinochleGame::DealShown() {
   for (int32_t p = 0; p < Players(); ++p) SetStatus(p, "");
   ShowScoreTexts();
   Reconcile();
@@ -220,6 +229,7 @@ void PinochleGame::SendMove(const PinochleMove& move) {
   DebugPrint("SendMove128(%s):\n", MoveName(move.Kind()));
   waitingForPerson = false;
   room.EnableSaveMenu(0);
+  SendToNetwork(move);
   HandleMessage(move);
 }
 
@@ -228,13 +238,18 @@ bool PinochleGame::HandleMessage(const PinochleMove& move) {
   int32_t playedIndex = -1;
   if (move.Kind() == kMovePlay) playedIndex = move.Data(2);
   const std::string who = NameOf(player);
+  if (IsNetworkGame()) {
+    HideWaitNotice();
+    SetReady(0);
+  }
   if (!ApplyMove(table, move)) {
     DebugPrint("PINOCHLE: the move %s was refused\n", DescribeMove(table, move, who.c_str()).c_str());
     return false;
   }
   DebugPrint("%s\n", DescribeMove(table, move, who.c_str()).c_str());
   switch (move.Kind()) {
-    case kMoveDeal: return true;
+    case kMoveSetNextAi: ApplyNetworkSetUp(move); return true;
+    case kMoveDeal: DealShown(); return true;
     case kMoveBid:
       SetStatus(player, table.Seat(player).hasPassed ? "Pass" : "Bid " + std::to_string(MoveWord(move, 0)));
       Say(kSayBid, kAdvance, ThinkTicks());
@@ -251,9 +266,11 @@ bool PinochleGame::HandleMessage(const PinochleMove& move) {
       LayOutHand(player, 1);
       if (IsTeamType(table.gameType)) SetStatus(player, "");
       else ShowScoreTexts();
+      // Everybody's meld is reviewed by the person (automatic play goes on).
       const bool all = NextStage(table) != Stage::kMeld;
-      Say(kSayMeld, all && LocalPlayer() >= 0 ? kMeldReview : kAdvance, Speed(all ? 2 : 1));
-      if (all && LocalPlayer() >= 0 && meldPanel) meldPanel->OpenReview(player);
+      const bool review = all && LocalPlayer() >= 0 && !AutoPlays();
+      Say(kSayMeld, review ? kMeldReview : kAdvance, Speed(all ? 2 : 1));
+      if (review && meldPanel) meldPanel->OpenReview(player);
       return true;
     }
     case kMovePlay: {
@@ -311,6 +328,7 @@ bool PinochleGame::AuctionEnded() {
     case AuctionEnd::kDump:
       DumpBid(table);
       SetStatus(table.current, "Bid " + std::to_string(table.highBid + 10));
+      if (WaitsForOtherMachine(table.current)) return true;
       SendMove(BidMove(static_cast<int16_t>(table.highBid + 10)));
       return true;
     default: return false;
@@ -319,6 +337,7 @@ bool PinochleGame::AuctionEnded() {
 
 void PinochleGame::BidTurn() {
   SetStatus(table.current, "Bidding");
+  if (WaitsForOtherMachine(table.current)) return;
   if (ComputerDecides(table.current)) {
     int16_t bid = PinochleAI::ChooseBid(table, table.current, Rng());
     if (!IsLegalBid(table, bid)) bid = 0;
@@ -337,6 +356,7 @@ void PinochleGame::PersonBids(int16_t bid) {
 
 void PinochleGame::TrumpTurn() {
   SetStatus(table.current, "Choosing trump");
+  if (WaitsForOtherMachine(table.current)) return;
   if (ComputerDecides(table.current)) {
     int16_t suit = PinochleAI::ChooseTrump(table, table.current);
     if (suit < 1 || suit > 4) suit = trick::kSpades;
@@ -448,6 +468,7 @@ void PinochleGame::AfterExchange() {
 void PinochleGame::MeldTurn() {
   const int32_t p = table.current;
   SetStatus(p, "Melding");
+  if (WaitsForOtherMachine(p)) return;
   if (ComputerDecides(p)) {
     SendMove(PinochleAI::MeldFor(table, p));
     return;
@@ -566,7 +587,7 @@ void PinochleGame::ReviewClosed() {
 
 void PinochleGame::PlayTurn() {
   const int32_t p = table.current;
-  if (table.Seat(p).played) return;
+  if (table.Seat(p).played || WaitsForOtherMachine(p)) return;
   if (ComputerDecides(p)) {
     const PinochleSeat& s = table.Seat(p);
     int32_t index = PinochleAI::ChoosePlay(table, p);
@@ -775,7 +796,7 @@ void PinochleGame::HandOver() {
   if (BoardCharacter* south = Character(0)) south->SaveGameBlock();
   if (!over) {
     Say(kSayHandOver, -1, 0);
-    ShowStandings();
+    ShowHandStandings();
     return;
   }
   RecordGameOver();
@@ -791,11 +812,19 @@ void PinochleGame::StandingsClosed() {
   if (!IsHandOver(table)) return;
   if (TargetReached(table)) {
     table.inProgress = 0;
-    StartGame();
+    StartNextGame();
     return;
   }
   StartNextHand(table);
   Arm(kStartHand, Speed(1));
+}
+
+void PinochleGame::ShowHandStandings() {
+  if (AutoPlays()) {
+    StandingsClosed();
+    return;
+  }
+  ShowStandings();
 }
 
 int32_t PinochleGame::ShowStandings() {

@@ -84,13 +84,14 @@ int32_t PinochleGame::ScriptState() const {
 }
 
 int32_t PinochleGame::LocalPlayer() const {
+  if (TableNetwork* net = TableNetworkSession()) return net->LocalPlayer();
   for (int32_t p = 0; p < Players(); ++p)
     if (table.Seat(p).IsPerson()) return p;
   return -1;
 }
 
 bool PinochleGame::ComputerDecides(int32_t player) const {
-  return !table.Seat(player).IsPerson() || AutoPlays();
+  return !table.Seat(player).IsPerson() || (AutoPlays() && IsLocalPlayer(player));
 }
 
 int32_t PinochleGame::ThinkTicks() const { return Speed(1); }
@@ -100,7 +101,7 @@ BoardCharacter* PinochleGame::PlayerCharacter(int32_t player) const {
 }
 
 bool PinochleGame::IsPersonTurn() const {
-  return table.IsPlayer(table.current) && !ComputerDecides(table.current);
+  return table.IsPlayer(table.current) && IsLocalPlayer(table.current) && !ComputerDecides(table.current);
 }
 
 bool PinochleGame::IsWaitingForUser() const {
@@ -116,7 +117,7 @@ bool PinochleGame::IsChatterBlocked(const BoardCharacter* character) const {
 
 const CardList& PinochleGame::HandOf(int32_t player) const { return table.Seat(player).hand; }
 
-bool PinochleGame::ShowsFaces(int32_t player) const { return table.Seat(player).IsPerson(); }
+bool PinochleGame::ShowsFaces(int32_t player) const { return IsLocalPlayer(player); }
 
 PinochleCard* PinochleGame::TakePicture(std::vector<PinochleCard*>& from, Card card) {
   for (auto it = from.begin(); it != from.end(); ++it) {
@@ -320,9 +321,14 @@ void PinochleGame::SetUpTable() {
   }
   if (!meldPanel) meldPanel = PinMeldPanel::Make(*this);
   if (!dixPanel) dixPanel = PinDixPanel::Make(*this);
+  if (!waitText) MakeWaitNotice(15);
 }
 
 void PinochleGame::SeatPlayers() {
+  if (IsNetworkGame()) {
+    SeatNetworkPlayers();
+    return;
+  }
   for (int32_t p = 0; p < 4; ++p) {
     if (p < Players()) {
       MakeSeat(p, kNextPlayerSeat, nullptr, "", kLabelPriority);
@@ -337,7 +343,7 @@ void PinochleGame::SeatPlayers() {
 
 void PinochleGame::PlaceSeats() {
   for (int32_t p = 0; p < Players(); ++p) {
-    PlaceSeat(p, table.Seat(p).position);
+    PlaceSeat(p, ScreenSideOf(p));
     if (BoardCharacter* c = Character(p)) c->Show();
   }
   for (int32_t p = Players(); p < 4; ++p) {
@@ -483,6 +489,8 @@ void PinochleGame::RestoreGameState() {
 // --- Statistics ----------------------------------------------------------------------
 
 void PinochleGame::RecordGameOver() {
+  // The statistics are the signed-in player's games against the computer.
+  if (IsNetworkGame()) return;
   BoardCharacter* c = Character(0);
   uint8_t* block = c ? c->GetGameBlock() : nullptr;
   if (!block) return;

@@ -110,9 +110,9 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   // --- TrickGame ---
   kivScript* Script() const override;
   void StartGame() override;
-  // Pinochle is not played over the network yet: a set-up move changes
-  // nothing.
-  void ApplySetUpMove(const trick::SetUpData&) override {}
+  // The creator left before the set-up: the default table (Team Auction),
+  // applied here alone.
+  void ApplySetUpMove(const trick::SetUpData& data) override;
   int32_t DealState() const override { return kShuffle; }
   int32_t TurnState() const override { return kAdvance; }
   const char* TraceName() const override { return "PINOCHLE"; }
@@ -173,7 +173,7 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   int32_t ShowStandings();
   void NewGame();
   void SettingsChanged();
-  bool IsPreGame() const { return table.inProgress == 0; }
+  bool IsPreGame() const { return !IsNetworkGame() && table.inProgress == 0; }
   bool IsWaitingForUser() const;
   bool IsChatterBlocked(const BoardCharacter* character) const;
   // The seats follow their characters (person or computer, skill).
@@ -191,6 +191,18 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
 
   // The caption of a player's meld ("Sam's Meld:  40 Points").
   std::string MeldCaption(int32_t player) const;
+  // --- The network game (PinochleNetwork.cpp) ---
+  // The network player whose machine makes the next move: the first
+  // still playing for the deal, else the acting player's (0 outside
+  // network games).
+  int32_t NetworkActor() const;
+  // The state record of the table (no move in it), and the table replaced
+  // by a checked record (its move then made).
+  void GetCurrentState(uint8_t* record) const;
+  void SetCurrentState(const uint8_t* record);
+  // The creator's "Network Game Setup" dialog (seats and game type).
+  void OpenSetupDialog();
+
   // Tests stack the deals: the hook rearranges each shuffled pack.
   using DeckHook = void (*)(CardList& order);
   static void SetDeckHook(DeckHook hook);
@@ -264,6 +276,24 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   void ArrangeHands();
   void RecordGameOver();
   bool AuctionEnded();
+  // The shuffled pack dealt is shown (every machine, after the deal move).
+  void DealShown();
+  // The standings after a hand; under automatic play they close at once.
+  void ShowHandStandings();
+
+  // --- The network game (PinochleNetwork.cpp) ---
+  // Another machine makes `player`'s move: this one waits for it, ready
+  // for messages (false outside network games).
+  bool WaitsForOtherMachine(int32_t player);
+  // The hand's deal comes from another machine, or the set-up is still to
+  // be done: this one waits (false outside network games).
+  bool WaitsForNetworkDeal();
+  void SeatNetworkPlayers();
+  void ApplyNetworkSetUp(const PinochleMove& move);
+  void ShowWaitingForSetUp();
+  void SendToNetwork(const PinochleMove& move);
+  // A new network game keeps the seats' places of the set-up.
+  void KeepNetworkSeating(const PinochleTable& before);
 
   RoomPinochle& room;
   std::vector<PinochleCard*> cards;  // owned through `deck` of the base

@@ -134,9 +134,20 @@ bool ReadPlayer(const uint8_t* p, int16_t type, PinochleSeat& s) {
 }
 
 // The players sit where the type seats them.
+// Two-Hand seats its players South and North; four players sit in the
+// four places, one each, in the order a network game's set-up gave them.
 bool SeatsMatchType(const PinochleTable& t) {
   PinochleTable seated;
   SetUpSeats(seated, t.gameType);
+  if (t.Players() == trick::kSeatCount) {
+    bool taken[trick::kSeatCount] = {};
+    for (int32_t p = 0; p < t.Players(); ++p) {
+      const int32_t position = t.Seat(p).position;
+      if (position < 0 || position >= trick::kSeatCount || taken[position]) return false;
+      taken[position] = true;
+    }
+    return true;
+  }
   for (int32_t p = 0; p < t.Players(); ++p)
     if (t.Seat(p).position != seated.Seat(p).position) return false;
   return true;
@@ -206,16 +217,20 @@ bool UnmeldedAgrees(const PinochleTable& t) {
 // the high bidder; trump is chosen only after the auction; the types
 // without an auction have none.
 bool AuctionAgrees(const PinochleTable& t) {
+  // Until the next deal the seats keep the last hand's auction.
+  if (NextStage(t) == Stage::kDeal) return true;
+  // A player holds a bid from his first bid until he passes: several do
+  // while the auction goes on, and only after somebody has bid.
   int32_t holders = 0;
   for (int32_t p = 0; p < t.Players(); ++p) {
     const PinochleSeat& s = t.Seat(p);
     if (s.holdsBid && s.hasPassed) return false;
-    if (s.holdsBid && p != t.highBidder) return false;
     holders += s.holdsBid ? 1 : 0;
   }
   if (!IsAuctionType(t.gameType))
     return holders == 0 && t.highBidder == kNoPlayer && !t.trumpChosen;
-  if (holders > 1 || (t.IsPlayer(t.highBidder) && t.highBid <= OpeningHighBid(t.gameType))) return false;
+  if (holders > 0 && !t.IsPlayer(t.highBidder)) return false;
+  if (t.IsPlayer(t.highBidder) && t.highBid <= OpeningHighBid(t.gameType)) return false;
   return !t.trumpChosen || (CheckAuctionEnd(t) == AuctionEnd::kOver && t.trumpSuit != 0);
 }
 
@@ -293,6 +308,9 @@ bool ReadTable(const uint8_t* r, PinochleTable& t) {
   t.bidDumped = 0;
   t.previousLeader = kNoPlayer;
   if (!PlaceCards(t) || !UnmeldedAgrees(t) || !AuctionAgrees(t) || !TurnAgrees(t)) return false;
+  // Everybody passed without a bid: the dealer must take the minimum (the
+  // record does not keep it; the table says so).
+  t.bidDumped = NextStage(t) == Stage::kBid && CheckAuctionEnd(t) == AuctionEnd::kDump ? 1 : 0;
   t.current = static_cast<int16_t>(FindNextActor(t));
   return true;
 }

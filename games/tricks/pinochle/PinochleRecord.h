@@ -23,7 +23,7 @@
 // the indices, the flags, the meld lists (at most 12 entries of known
 // kinds), the deck (a whole pack of the type) and the cards held (each no
 // more often than the pack holds it, hands of the sizes the trick number
-// allows), the auction's flags (one holder of the bid, the high bidder)
+// allows), the auction's flags (no holder of a bid who has passed, a high bidder once somebody bid)
 // and the turn (the trick's cards in play order from the leader, a player
 // able to act in the stage the table is in).
 #pragma once

@@ -20,6 +20,7 @@ int32_t HandTrickTotal(const PinochleTable& t) {
 }  // namespace pinochle
 
 void PinochleSimulation::Apply(PinochleTable& t, const PinochleMove& move, PinochleSimResult& r) {
+  if (onMove) onMove(t, move);
   if (!ApplyMove(t, move)) ++r.refused;
 }
 

@@ -41,6 +41,9 @@ class PinochleSimulation {
 
   // Called before every card decision with the table as it stands.
   std::function<void(const PinochleTable&)> onPlay;
+  // Called before every move is applied, with the table it is made on
+  // (the network tests check each as another machine would receive it).
+  std::function<void(const PinochleTable&, const PinochleMove&)> onMove;
 
   PinochleSimResult PlayGame(int16_t type, const std::array<PinochleSimSeat, 4>& seats, int32_t maxHands = 400);
   // One hand from the deal to its scoring, on a table set up for the game.

@@ -11,8 +11,8 @@
 //   SOUND <seat> <number>        a seat's sound channel plays
 //   PLAYERS <me>|<name>|...      the counter game's table when it starts
 //   LEFT <seat> <name>           a computer took the seat
-// and at a card table (Spades, Hearts, Euchre, Cribbage, Gin Rummy, Bridge;
-// a Bridge "game" is a rubber and its hands are the rubber's deals):
+// and at a card table (Spades, Hearts, Euchre, Pinochle, Cribbage, Gin Rummy,
+// Bridge; a Bridge "game" is a rubber and its hands are the rubber's deals):
 //   TABLE <me>|<name>|...        the table's seats once the game is set up
 //   STATE <number> <digest>      this machine reached a game state (it sent
 //                                or applied the record of that number): a
@@ -76,6 +76,8 @@
 #include "games/tricks/euchre/EuchreRecord.h"
 #include "games/tricks/hearts/HeartsGame.h"
 #include "games/tricks/hearts/HeartsRules.h"
+#include "games/tricks/pinochle/PinochleGame.h"
+#include "games/tricks/pinochle/PinochleRules.h"
 #include "games/tricks/spades/SpadesGame.h"
 #include "games/tricks/spades/SpadesRecord.h"
 #include "games/tricks/spades/SpadesRules.h"
@@ -336,7 +338,9 @@ std::string StateDigest(const uint8_t* bytes, size_t size) {
     return Digest(fields);
   }
   if (TheBridgeGame()) return Digest(bytes, size, bridge::kMoveOffset, BridgeMove::kSize);
-  const size_t moveSize = TheEuchreGame() ? EuchreMove::kSize : SpadesMove::kSize;
+  const size_t moveSize = TheEuchreGame()     ? EuchreMove::kSize
+                          : ThePinochleGame() ? PinochleMove::kSize
+                                              : SpadesMove::kSize;
   return Digest(bytes, size, spades::kMoveOffset, moveSize);
 }
 
@@ -407,6 +411,16 @@ int32_t HandNumber(const EuchreGame& game) {
   return gEuchreHand;
 }
 bool InPlay(const EuchreGame& game) { return game.table.dealDone != 0; }
+
+// Pinochle: the hands of a game, and the totals (one per player).
+int32_t HandNumber(const PinochleGame& game) { return game.table.handNumber; }
+bool InPlay(const PinochleGame& game) { return game.table.trickNumber >= 1; }
+std::string FinalScores(const PinochleGame& game) {
+  std::string scores;
+  for (int32_t p = 0; p < game.Players(); ++p)
+    scores += (scores.empty() ? "" : " ") + std::to_string(game.table.Seat(p).totalScore);
+  return scores;
+}
 
 // Cribbage: the hands of a game and its scores.
 int32_t HandNumber(const CribbageGame& game) { return game.table.handsDealt; }
@@ -509,6 +523,17 @@ void ObserveTrickTable(CardGame* game, bool over, int32_t seats = 4) {
   }
 }
 
+// The Pinochle table, and its game type once it is set up:
+//   PINOCHLE <type>
+bool gPinochleTypeShown = false;
+void ObservePinochle(PinochleGame& game) {
+  ObserveTrickTable(&game, pinochle::TargetReached(game.table));
+  if (!gPinochleTypeShown && gTrick.tableShown) {
+    gPinochleTypeShown = true;
+    Report("PINOCHLE " + std::to_string(game.table.gameType));
+  }
+}
+
 // The library's trace lines since the last frame, reported; the rest of
 // the trace is dropped (it is captured only to be read here).
 void ReportLibraryTrace() {
@@ -540,6 +565,8 @@ class PeerGame : public Game {
       ObserveTrickTable(hearts, hearts::IsGameOver(hearts->table));
     else if (EuchreGame* euchre = TheEuchreGame())
       ObserveTrickTable(euchre, euchre->table.gameOver != 0);
+    else if (PinochleGame* pinochle = ThePinochleGame())
+      ObservePinochle(*pinochle);
     else if (CribbageGame* cribbage = TheCribbageGame())
       ObserveTrickTable(cribbage, cribbage->table.gameOver != 0, 2);
     else if (GinGame* gin = TheGinGame())
@@ -589,6 +616,11 @@ bool PrepareUserFolder(const std::string& name, bool autoPlay) {
     player.soundEffects = 0;
     player.characterSpeech = 0;
   }
+  // NETGAME_PEER_PINOCHLE_TYPE=n: the Pinochle game type on the settings
+  // page (the set-up dialog offers it first).
+  if (const char* type = std::getenv("NETGAME_PEER_PINOCHLE_TYPE"))
+    if (uint8_t* block = player.GameBlock(PinochleGame::kGameBlock))
+      block[PinochleGame::kTypeOffset] = static_cast<uint8_t>(std::atoi(type));
   player.SetFileName("user0.log");
   return WriteFile(std::filesystem::path(home) / "VARDEK.INI",
                    std::vector<uint8_t>(ini.begin(), ini.end())) &&

@@ -1,0 +1,97 @@
+// Whole network games of Pinochle in several processes on the loopback,
+// each the real program with its own user folder and player, every seat
+// of a person played by the computer player (-autoplay): two people with
+// computers in the other two seats play Team Auction and Double Pack hand
+// after hand with the machines' states agreeing before every move and
+// nobody taking another's state over; a killed player is replaced by the
+// same computer character everywhere and the others play on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/netproc/NetGamePeers.h"
+
+namespace {
+
+using nettest::kGameMs;
+using nettest::kShortMs;
+using nettest::Peer;
+
+class PinochleNetGame : public nettest::NetGamePeers {
+ protected:
+  // Every copy started from now on offers `type` first in its set-up.
+  static void OfferType(int type) {
+    setenv("NETGAME_PEER_PINOCHLE_TYPE", std::to_string(type).c_str(), 1);
+  }
+  void TearDown() override { unsetenv("NETGAME_PEER_PINOCHLE_TYPE"); }
+  // Until every live copy has begun hand `hand` (of its first game).
+  bool AllReachHand(int hand) { return AllSee("HAND " + std::to_string(hand), kGameMs); }
+};
+
+class PinochleNetTypes : public PinochleNetGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PinochleNetTypes, TwoPeopleAndTwoComputersPlayHandsInStep) {
+  OfferType(GetParam());
+  StartGame("Pinochle", {"Ann", "Bob"});
+  // Both machines seat the same table, the two people and two computers,
+  // at the type the creator chose.
+  std::set<std::string> seats;
+  for (const Peer& p : peers) {
+    seats.insert(First(p, "TABLE ").substr(7));
+    EXPECT_EQ(First(p, "PINOCHLE "), "PINOCHLE " + std::to_string(GetParam())) << p.name;
+  }
+  EXPECT_EQ(seats.size(), 1u) << Everything();
+  // Twenty Team Auction hands; the Double Pack's are twice as long, twelve
+  // of them keep the test within its minute.
+  const int kHands = GetParam() == 1 ? 20 : 12;
+  ASSERT_TRUE(Until(
+      [&] {
+        for (const Peer& p : peers)
+          if (Count(p, "HAND ") < kHands) return false;
+        return true;
+      },
+      kGameMs))
+      << Everything();
+  // The games that ended ended alike everywhere.
+  std::set<std::vector<std::string>> ends;
+  for (const Peer& p : peers) {
+    std::vector<std::string> over;
+    for (const std::string& s : p.process->seen)
+      if (s.rfind("GAMEOVER ", 0) == 0) over.push_back(s);
+    ends.insert(over);
+  }
+  EXPECT_EQ(ends.size(), 1u) << Everything();
+  EXPECT_GT(ExpectStatesAgree(), static_cast<size_t>(kHands * 40));
+  QuitAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PinochleNetTypes, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 1 ? std::string("TeamAuction")
+                                                  : std::string("DoublePack");
+                         });
+
+TEST_F(PinochleNetGame, AKilledPlayerIsReplacedByTheSameComputerAndPlayGoesOn) {
+  StartGame("Pinochle", {"Ann", "Bob", "Cy"});
+  ASSERT_TRUE(AllSee("HAND 1", kShortMs)) << Everything();
+  ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 30; }, kShortMs)) << Everything();
+  Peer& victim = peers[2];
+  victim.process->Kill();
+  victim.dead = true;
+  ASSERT_TRUE(AllSee("LEFT ", kShortMs)) << Everything();
+  std::set<std::string> replacements;
+  for (const Peer& p : peers)
+    if (!p.dead) replacements.insert(First(p, "LEFT "));
+  EXPECT_EQ(replacements.size(), 1u) << "the same computer character everywhere";
+  EXPECT_TRUE(AllSee("BOX Pinochle|Cy has left the game, but has been replaced by the computer player ",
+                     kShortMs))
+      << Everything();
+  ASSERT_TRUE(AllReachHand(3)) << Everything();
+  ExpectStatesAgree();
+  QuitAll();
+}
+
+}  // namespace
