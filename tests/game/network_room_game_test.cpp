@@ -62,8 +62,8 @@ TEST_F(NetworkRoom, TheDialogOffersTheGamesAndCancelLeavesForTheLobby) {
   });
   EXPECT_EQ(Play(5000, "-startNetGame"), 0);
   EXPECT_TRUE(dialogShown);
-  EXPECT_EQ(games, 7u) << "only the games with adapters: Spades, Hearts, Euchre, Cribbage, Gin "
-                          "Rummy, Bridge, the counter game";
+  EXPECT_EQ(games, 8u) << "only the games with adapters: Spades, Hearts, Euchre, Pinochle, "
+                          "Cribbage, Gin Rummy, Bridge, the counter game";
   EXPECT_EQ(status, "Waiting for network game...");
   ASSERT_GE(run.rooms.size(), 2u);
   EXPECT_EQ(std::vector<int32_t>(run.rooms.end() - 2, run.rooms.end()),

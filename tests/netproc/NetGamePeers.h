@@ -143,6 +143,21 @@ class NetGamePeers : public ::testing::Test {
     EXPECT_TRUE(AllSee("NEWGAME", kShortMs)) << Everything();
     EXPECT_GT(ExpectStatesAgree(), fewestStates);
   }
+  // Kills `victim`'s copy: every other copy sees his seat taken by the
+  // same computer character and is told so in a box captioned `game`.
+  void KillAndExpectReplaced(Peer& victim, const std::string& game) {
+    victim.process->Kill();
+    victim.dead = true;
+    ASSERT_TRUE(AllSee("LEFT ", kShortMs)) << Everything();
+    std::set<std::string> replacements;
+    for (const Peer& p : peers)
+      if (!p.dead) replacements.insert(First(p, "LEFT "));
+    EXPECT_EQ(replacements.size(), 1u) << "the same computer character everywhere";
+    EXPECT_TRUE(AllSee("BOX " + game + "|" + victim.name +
+                           " has left the game, but has been replaced by the computer player ",
+                       kShortMs))
+        << Everything();
+  }
   void QuitAll() {
     for (Peer& p : peers)
       if (!p.dead) p.process->WriteLine("quit");

@@ -4,7 +4,8 @@
 // computers in the other two seats play Team Auction and Double Pack hand
 // after hand with the machines' states agreeing before every move and
 // nobody taking another's state over; a killed player is replaced by the
-// same computer character everywhere and the others play on.
+// same computer character everywhere and the others play on; and a
+// damaged record is refused and the sender's state taken over once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,19 +79,22 @@ TEST_F(PinochleNetGame, AKilledPlayerIsReplacedByTheSameComputerAndPlayGoesOn) {
   StartGame("Pinochle", {"Ann", "Bob", "Cy"});
   ASSERT_TRUE(AllSee("HAND 1", kShortMs)) << Everything();
   ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 30; }, kShortMs)) << Everything();
-  Peer& victim = peers[2];
-  victim.process->Kill();
-  victim.dead = true;
-  ASSERT_TRUE(AllSee("LEFT ", kShortMs)) << Everything();
-  std::set<std::string> replacements;
-  for (const Peer& p : peers)
-    if (!p.dead) replacements.insert(First(p, "LEFT "));
-  EXPECT_EQ(replacements.size(), 1u) << "the same computer character everywhere";
-  EXPECT_TRUE(AllSee("BOX Pinochle|Cy has left the game, but has been replaced by the computer player ",
-                     kShortMs))
-      << Everything();
+  KillAndExpectReplaced(peers[2], "Pinochle");
   ASSERT_TRUE(AllReachHand(3)) << Everything();
   ExpectStatesAgree();
+  QuitAll();
+}
+
+TEST_F(PinochleNetGame, ADamagedRecordIsRefusedAndTheStateTakenOverOnce) {
+  StartGame("Pinochle", {"Ann", "Bob"});
+  ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 12; }, kShortMs)) << Everything();
+  peers[0].process->WriteLine("corrupt");
+  ASSERT_TRUE(Until([&] { return Has(peers[0], "CORRUPTED"); }, kShortMs)) << Everything();
+  // Bob refuses it, changes nothing, asks and takes Ann's state over; the
+  // game goes on in step.
+  ASSERT_TRUE(AllReachHand(3)) << Everything();
+  EXPECT_EQ(Count(peers[1], "RESYNC "), 1) << Everything();
+  EXPECT_EQ(Count(peers[0], "RESYNC "), 0) << Everything();
   QuitAll();
 }
 

@@ -50,18 +50,7 @@ TEST_P(TrickNetGame, AKilledPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
   // Mid-hand: the cards are dealt and some are played.
   ASSERT_TRUE(AllSee("HAND 1", kShortMs)) << Everything();
   ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 30; }, kShortMs)) << Everything();
-  Peer& victim = peers[3];
-  victim.process->Kill();
-  victim.dead = true;
-  ASSERT_TRUE(AllSee("LEFT ", kShortMs)) << Everything();
-  std::set<std::string> replacements;
-  for (const Peer& p : peers)
-    if (!p.dead) replacements.insert(First(p, "LEFT "));
-  EXPECT_EQ(replacements.size(), 1u) << "the same computer character everywhere";
-  EXPECT_TRUE(AllSee("BOX " + GetParam() + "|" + victim.name +
-                         " has left the game, but has been replaced by the computer player ",
-                     kShortMs))
-      << Everything();
+  KillAndExpectReplaced(peers[3], GetParam());
   PlayToTheEnd(FewestStates(GetParam()));
   QuitAll();
 }

@@ -244,6 +244,8 @@ bool PinochleGame::HandleMessage(const PinochleMove& move) {
   }
   if (!ApplyMove(table, move)) {
     DebugPrint("PINOCHLE: the move %s was refused\n", DescribeMove(table, move, who.c_str()).c_str());
+    // Nothing changed: a network game waits on for the move it expects.
+    if (IsNetworkGame()) SetReady(1);
     return false;
   }
   DebugPrint("%s\n", DescribeMove(table, move, who.c_str()).c_str());

@@ -116,6 +116,9 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   int32_t DealState() const override { return kShuffle; }
   int32_t TurnState() const override { return kAdvance; }
   const char* TraceName() const override { return "PINOCHLE"; }
+  // A computer character took a departed player's seat: the score board
+  // names it.
+  void SeatReplaced(int32_t seat) override;
 
   // --- TrickDealer ---
   int32_t DealStarts() override;
@@ -196,8 +199,8 @@ class PinochleGame : public TrickGame<PinochleTable>, public TrickDealer {
   // still playing for the deal, else the acting player's (0 outside
   // network games).
   int32_t NetworkActor() const;
-  // The state record of the table (no move in it), and the table replaced
-  // by a checked record (its move then made).
+  // The state record of the table after its header (no move in it), and
+  // the table replaced by a checked record (its move then made).
   void GetCurrentState(uint8_t* record) const;
   void SetCurrentState(const uint8_t* record);
   // The creator's "Network Game Setup" dialog (seats and game type).

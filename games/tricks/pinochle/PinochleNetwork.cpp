@@ -11,6 +11,7 @@
 #include "engine/kiv/kivScript.h"
 #include "games/tricks/pinochle/PinochleControls.h"
 #include "games/tricks/pinochle/PinochleGame.h"
+#include "games/tricks/pinochle/PinochleMeld.h"
 #include "games/tricks/pinochle/PinochleNetRecord.h"
 #include "games/tricks/pinochle/PinochleRules.h"
 #include "games/tricks/pinochle/RoomPinochle.h"
@@ -34,6 +35,21 @@ plat::Rect OwnHandArea() {
   constexpr int32_t kCardWidth = 54, kCardHeight = 76, kRowCards = 12, kSecondRow = 20;
   return {g.handX, g.handY, g.handX + (kRowCards - 1) * Hand::kFanStepRight + kCardWidth,
           g.handY + kSecondRow + kCardHeight};
+}
+
+// The table as every machine holds it: a person laying his meld down has
+// it to himself until he sends it (before his meld a player of a network
+// type has laid nothing down).
+PinochleTable SharedTable(const PinochleTable& t) {
+  PinochleTable shared = t;
+  for (PinochleSeat& s : shared.seats) {
+    if (s.hasMelded) continue;
+    ClearMeldList(s);
+    for (MeldMark& m : s.marks) m = MeldMark{};
+    s.meldGroupCounter = 0;
+    s.meldPoints = 0;
+  }
+  return shared;
 }
 
 }  // namespace
@@ -158,14 +174,20 @@ void PinochleGame::ApplyNetworkSetUp(const PinochleMove& move) {
 void PinochleGame::SendToNetwork(const PinochleMove& move) {
   TableNetwork* net = TableNetworkSession();
   if (!net) return;
-  Record record = FillRecord(table, RecordedComputerIndex<uint8_t>(kNotSetUp));
+  Record record = FillRecord(SharedTable(table), RecordedComputerIndex<uint8_t>(kNotSetUp));
   SendMoveInRecord(*net, record.data(), record.size(), move.bytes.data(), move.bytes.size(),
                    kMoveOffset);
 }
 
 void PinochleGame::GetCurrentState(uint8_t* record) const {
-  const Record r = FillRecord(table, RecordedComputerIndex<uint8_t>(kNotSetUp));
-  std::copy(r.begin(), r.end(), record);
+  // The header (state number, sender) is the session's.
+  const Record r = FillRecord(SharedTable(table), RecordedComputerIndex<uint8_t>(kNotSetUp));
+  std::copy(r.begin() + kHeaderSize, r.end(), record + kHeaderSize);
+}
+
+void PinochleGame::SeatReplaced(int32_t) {
+  SyncSeatsFromCharacters();
+  ShowScoreTexts();
 }
 
 void PinochleGame::SetCurrentState(const uint8_t* record) {
