@@ -5,7 +5,8 @@
 // the seats, the next computer character, the type) that seats the table,
 // and this machine deals. On Bob's machine the table waits for Ann; when
 // she leaves before setting it up the default table is seated and Bob's
-// machine deals. Every record sent is one the other machines take.
+// machine deals. Every record sent is one the other machines take, also
+// while a person lays his meld down.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,8 +17,10 @@
 #include "games/tricks/TrickSetupDialog.h"
 #include "games/tricks/TrickTableLayout.h"
 #include "games/tricks/pinochle/PinochleGame.h"
+#include "games/tricks/pinochle/PinochleMeld.h"
 #include "games/tricks/pinochle/PinochleNetRecord.h"
 #include "games/tricks/pinochle/PinochleRecord.h"
+#include "games/tricks/pinochle/PinochleRules.h"
 #include "shell/RoomNumbers.h"
 #include "shell/players/BoardCharacter.h"
 #include "tests/game/TrickNetworkWorld.h"
@@ -106,6 +109,35 @@ TEST_F(PinochleNetworkTest, TheCreatorLeavingBeforeTheSetUpSeatsTheDefaultTable)
   ASSERT_FALSE(session.sent.empty()) << "Bob's machine deals now";
   EXPECT_EQ(session.sent[0][kMoveOffset], kMoveDeal);
   ExpectTaken(session.sent[0], -2);
+}
+
+TEST_F(PinochleNetworkTest, APersonsMeldInProgressStaysHisUntilHeSendsIt) {
+  // Ann alone with three computers: her machine moves for all of them.
+  session.playing = 0b01;
+  EnterNetworkTable(kRoomPinochle, [] { return ThePinochleGame() && ThePinochleGame()->GetSetupDialog(); });
+  ASSERT_NE(G().GetSetupDialog(), nullptr);
+  G().GetSetupDialog()->GetStart()->DoClick(0);
+  // Ann passes in the auction; the computers bid, name trump and meld.
+  RunUntil([&] {
+    if (G().IsPersonTurn() && NextStage(G().table) == Stage::kBid) G().PersonBids(0);
+    return G().PersonMelds();
+  });
+  ASSERT_TRUE(G().PersonMelds());
+  // A marriage laid down but not sent: the state this machine answers with
+  // is the one every machine holds, and the others take it.
+  PinochleSeat& ann = G().table.Seat(0);
+  ann.meld.count = 1;
+  ann.meld.entries[0] = MeldEntry{0, 1, static_cast<int8_t>(trick::kHearts), kMarriage};
+  ann.meldPoints = static_cast<int16_t>(GetMeldTotal(ann.meld));
+  std::vector<uint8_t> own(kRecordSize);
+  G().GetCurrentState(own.data());
+  ExpectTaken(own, -1);
+  const size_t sent = session.sent.size();
+  G().PersonMeldDone();
+  ASSERT_EQ(session.sent.size(), sent + 1);
+  EXPECT_EQ(session.sent.back()[kMoveOffset], kMoveMeld);
+  ExpectTaken(session.sent.back(), 0);
+  EXPECT_EQ(G().table.Seat(0).meldPoints, GetMeldTotal(ann.meld));
 }
 
 }  // namespace
