@@ -134,7 +134,7 @@ void PinochleGame::OpenSetupDialog() {
         const int32_t type = dialog ? dialog->ChosenId() : kTeamAuction;
         SendMove(SetUpMove(data, static_cast<int16_t>(IsNetworkType(type) ? type : kTeamAuction)));
       },
-      std::move(choice));
+      TrickSetupDialog::Look(), std::move(choice));
   if (AutoPlays() && GetSetupDialog()) GetSetupDialog()->Start();
 }
 
