@@ -53,7 +53,9 @@ TEST_F(EveryGameOutlineTest, AnEmptyPileSaysWhatItTakes) {
     SCOPED_TRACE(info->name);
     RoomSol::SetGameNumber(entry.number);
     CurrentRoomSol()->SwitchGame();
-    ASSERT_TRUE(RunUntilIdle(3000));
+    // Some deals start a run of automatic moves to the foundations, each
+    // card flying in turn: give them time to end.
+    ASSERT_TRUE(RunUntilIdle(20000));
     Solitaire_Game* g = CurrentSolGame();
     ASSERT_NE(g, nullptr);
     ++games;
