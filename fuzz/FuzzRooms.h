@@ -80,6 +80,22 @@ struct World {
   void Frames(int32_t count) const {
     for (int32_t i = 0; i < count && !TheGame()->GetQuit(); ++i) fuzz.Frame();
   }
+  // One pass of the current room's own work (or of the dialog over it),
+  // as a frame runs it, without painting: what it dirtied is dropped. The
+  // picture of a full frame costs many times the room's work.
+  void Think() const {
+    kivRoom* room = gGame != nullptr ? gGame->GetRoom() : nullptr;
+    if (room == nullptr) return;
+    if (kivPlane* modal = room->GetModalPlane())
+      modal->DoFrame();
+    else
+      room->DoFrame();
+    DropPicture();
+  }
+  // The window's dirty rectangles forgotten, unpainted.
+  void DropPicture() const {
+    if (fuzz.app != nullptr && fuzz.app->window != nullptr) fuzz.app->window->ClearDirtyRects();
+  }
   // Room `number` entered and dealt, unless it is the current room
   // already; Davivud Aveze's question for a layout is answered with the
   // layout it offers. Null when the room could not be entered.

@@ -1,0 +1,13 @@
+// The Euchre block of a player's profile (winning score, hand order, stick
+// the dealer and statistics),
+// as its room and its Settings and Statistics dialogs read it: see
+// FuzzProfileBlock.h for what each input must keep.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/FuzzProfileBlock.h"
+#include "shell/RoomNumbers.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return fuzzblock::Run(kRoomEuchre, data, size);
+}
