@@ -3,9 +3,9 @@
 // its dialogs read it. The room is entered once per process (FuzzRooms);
 // each input becomes the block (cut or padded to its size) and is saved,
 // then:
-//   - the room reads it again as after the Settings dialog's OK, and does
-//     one frame's work with it (unpainted: the picture would cost many
-//     times the rest);
+//   - the room reads it again as after the Settings dialog's OK, and plays
+//     a few frames with it, unpainted (as in a minimised window: the
+//     picture would cost many times the rest);
 //   - the Settings dialog opened and cancelled leaves the block as it was;
 //   - the Settings dialog's OK stores what its page shows, and a second
 //     OK over that stores the very same block (the page shows what is
@@ -34,6 +34,7 @@
 namespace fuzzblock {
 
 using Block = std::array<uint8_t, UserProfile::kGameBlockSize>;
+inline constexpr int32_t kPlayFrames = 2;
 
 inline int32_t QuietMessage(const char*, const char*, uint32_t) { return plat::IDOK; }
 
@@ -60,6 +61,7 @@ inline void WriteSeed(int32_t number, const char* folder) {
 inline int Run(int32_t number, const uint8_t* data, size_t size) {
   if (const char* seeds = std::getenv("VARDEK_FUZZ_SEEDS")) WriteSeed(number, seeds);
   static fuzzrooms::World world(&QuietMessage);
+  world.SetPainting(false);
   Game* game = TheGame();
   if (game == nullptr) return 0;
   BoardRoom* room = world.Enter(number);
@@ -70,7 +72,7 @@ inline int Run(int32_t number, const uint8_t* data, size_t size) {
   SetProfileGameBlock(number, game->profile, block.data(), static_cast<int32_t>(block.size()));
   game->SaveUserProfile();
   room->SettingsChanged();
-  world.Think();
+  world.Frames(kPlayFrames);
   if (CurrentBoardRoom() != room) return 0;
 
   const Block before = Current(number);

@@ -52,6 +52,7 @@ struct World {
                },
                FuzzApp::Data::kBuilt};
   AnsweringHooks hooks;
+  mutable bool painting = true;
 
   // `message` receives the saved-game controller's messages.
   explicit World(BoardSave::MessageFunction message) {
@@ -77,24 +78,27 @@ struct World {
     first.index = 0;
     RoomSol::SetGameNumber(kSolitaireKlondike);
   }
+  // Frames paint their picture (at the start) or, after SetPainting(false),
+  // do all their work and paint nothing, as in a minimised window: the
+  // picture costs many times the rest of a frame. A plane shown shows the
+  // window again; each frame hides it anew.
   void Frames(int32_t count) const {
-    for (int32_t i = 0; i < count && !TheGame()->GetQuit(); ++i) fuzz.Frame();
+    for (int32_t i = 0; i < count && !TheGame()->GetQuit(); ++i) {
+      if (!painting) Unpaint();
+      fuzz.Frame();
+    }
   }
-  // One pass of the current room's own work (or of the dialog over it),
-  // as a frame runs it, without painting: what it dirtied is dropped. The
-  // picture of a full frame costs many times the room's work.
-  void Think() const {
-    kivRoom* room = gGame != nullptr ? gGame->GetRoom() : nullptr;
-    if (room == nullptr) return;
-    if (kivPlane* modal = room->GetModalPlane())
-      modal->DoFrame();
-    else
-      room->DoFrame();
-    DropPicture();
+  void SetPainting(bool paint) const {
+    painting = paint;
+    if (paint && fuzz.app != nullptr && fuzz.app->window != nullptr) fuzz.app->window->Show();
   }
-  // The window's dirty rectangles forgotten, unpainted.
-  void DropPicture() const {
-    if (fuzz.app != nullptr && fuzz.app->window != nullptr) fuzz.app->window->ClearDirtyRects();
+  // The window's painting stopped (the system's window stays as it is: no
+  // message comes back) and what waited to be painted dropped.
+  void Unpaint() const {
+    Window* window = fuzz.app != nullptr ? fuzz.app->window : nullptr;
+    if (window == nullptr) return;
+    window->VWindow::Hide();
+    window->ClearDirtyRects();
   }
   // Room `number` entered and dealt, unless it is the current room
   // already; Davivud Aveze's question for a layout is answered with the
@@ -103,6 +107,9 @@ struct World {
     Game* game = TheGame();
     if (game == nullptr) return nullptr;
     if (game->GetRoomNumber() != number || CurrentBoardRoom() == nullptr) {
+      // The way in is not what the targets look at: it is not painted.
+      const bool paint = painting;
+      SetPainting(false);
       game->RequestRoom(number);
       Frames(kSettleFrames);
       if (TilematchTable* table = CurrentTilematchTable())
@@ -110,6 +117,7 @@ struct World {
           d->Accept();
           Frames(kSettleFrames);
         }
+      SetPainting(paint);
     }
     return game->GetRoomNumber() == number ? CurrentBoardRoom() : nullptr;
   }
@@ -117,8 +125,11 @@ struct World {
   void Leave() const {
     Game* game = TheGame();
     if (game == nullptr || game->GetRoomNumber() == kRoomMainLobby) return;
+    const bool paint = painting;
+    SetPainting(false);
     game->RequestRoom(kRoomMainLobby);
     Frames(kSettleFrames);
+    SetPainting(paint);
   }
   static BoardSave* Controller(BoardRoom* room) {
     return room != nullptr ? dynamic_cast<BoardSave*>(room->boardSave.get()) : nullptr;
