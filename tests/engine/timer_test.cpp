@@ -24,6 +24,30 @@ TEST(Timer, TicksFromMilliseconds) {
   for (const auto& [ms, ticks] : cases) EXPECT_EQ(TicksFromMilliseconds(ms), ticks) << ms;
 }
 
+TEST(Timer, TheWaitForTheNextTickIsAtMostOneTickAlsoAtTheWrap) {
+  struct Case {
+    uint32_t tick, now, wait;
+  };
+  const Case cases[] = {
+      {60, 1000, 17},                 // tick 61 begins at 1017
+      {60, 1016, 1},
+      {60, 1017, 0},                  // already there
+      {61, 1000, 0},                  // more than a tick away
+      {59, 1000, 0},                  // passed
+      {85899344u, 1431655750u, 0},    // tick 85899345 began at 1431655750
+      // The last tick before the wrap is never passed: no wait, at once
+      // (the loop waiting for the next tick sleeps a millisecond and finds
+      // the count wrapped).
+      {85899345u, 1431655750u, 0},
+      {85899345u, 1431655765u, 0},
+      {0, 1431655766u, 16},           // after the wrap, tick 1 at 1431655782
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MillisecondsUntilTickAfter(c.tick, c.now), c.wait) << c.tick << " at " << c.now;
+    EXPECT_EQ(MillisecondsToNextTick(c.tick, c.now), c.wait == 0 ? 1u : c.wait);
+  }
+}
+
 TEST(Timer, WithoutABackendTheClockStandsAtZero) {
   ASSERT_FALSE(plat::HasBackend());
   EXPECT_EQ(EngineTicks(), 0u);

@@ -19,7 +19,8 @@
 //                                digest of its own state before the move
 //   RESYNC <number>              it took another machine's state over
 //   HAND <number>                a hand began
-//   GAMEOVER <scores>            the game ended with these scores
+//   GAMEOVER <scores>            the game ended with these scores (Bridge:
+//                                the rubber's totals and score sheet)
 //   NEWGAME                      every player was ready: the next game began
 // and the network library's own trace lines (seats taken, connections
 // replaced or dropped), as they come:
@@ -60,6 +61,7 @@
 
 #include "app/parts/InstallGame.h"
 #include "bridge/game/BridgeNetRecord.h"
+#include "bridge/game/BridgeScoreSheet.h"
 #include "bridge/table/BridgeGame.h"
 #include "engine/Application.h"
 #include "engine/DebugLog.h"
@@ -109,11 +111,24 @@ class RealTimeBackend : public plat::HeadlessBackend {
  public:
   void SetClockRate(uint32_t rate) { clockRate = std::max<uint32_t>(rate, 1); }
   void Sleep(uint32_t ms) override {
-    std::this_thread::sleep_for(std::chrono::microseconds(uint64_t{ms} * 1000 / clockRate));
+    Pass(ms);
     HeadlessBackend::Sleep(ms);
+  }
+  // An idle wait takes its time as well: without it the program's clock
+  // would race ahead of the network's while nothing happens (in the lobby
+  // after a game, say), as fast as the machine can pass.
+  bool WaitMessage(uint32_t ms) override {
+    const uint64_t before = Clock();
+    const bool message = HeadlessBackend::WaitMessage(ms);
+    Pass(Clock() - before);
+    return message;
   }
 
  private:
+  void Pass(uint64_t ms) const {
+    std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000 / clockRate));
+  }
+
   uint32_t clockRate = 1;
 };
 
@@ -471,12 +486,18 @@ bool BridgeRubberOver(const BridgeGame& game) {
   if (over) gBridgeOverSeen = true;
   return over;
 }
+// The totals, then every row of the rubber's score sheet as North-South
+// see it (label, North-South's entry, East-West's).
 std::string FinalScores(const BridgeGame& game) {
   const BridgeRubber* rubber = game.match.GetCurrentRubber();
   if (!rubber) return "";
   const BridgeSide ns = BridgeSeat::North.GetSide();
-  return std::to_string(rubber->GetTotalScore(ns)) + " " +
-         std::to_string(rubber->GetTotalScore(ns.GetOther()));
+  std::string scores = std::to_string(rubber->GetTotalScore(ns)) + " " +
+                       std::to_string(rubber->GetTotalScore(ns.GetOther())) + " |";
+  const BridgeScoreSheetView sheet = MakeScoreSheetView(rubber, ns);
+  for (int32_t row = 0; row < BridgeScoreSheetView::kRows; ++row)
+    scores += " " + sheet.labels[row] + ":" + sheet.we[row] + "/" + sheet.they[row];
+  return scores;
 }
 uint32_t gBridgeSeed = 1000;
 uint32_t NextBridgeSeed() { return ++gBridgeSeed; }
