@@ -4,7 +4,8 @@
 // the check refuses leaves the match exactly as it was (its state and its
 // own state record unchanged); a record it takes carries no move, a
 // seating in range, or a deal, call or card the match then applies. The
-// comparison of two records never reads outside them and is symmetric.
+// comparison of two records never reads outside them and is symmetric,
+// and a record taken now passes the check of a record held for later.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (recordSize != bridge::kStateRecordSize) __builtin_trap();
+  // A record taken now would have been held as a later one too.
+  if (!bridge::IsWellFormedRecord(record, recordSize)) __builtin_trap();
   // The comparison of the records (a copy, so it reads only its own bytes).
   const std::vector<uint8_t> copy(record, record + recordSize);
   if (bridge::EqualStates(copy.data(), snapshot.data()) !=

@@ -230,6 +230,24 @@ bool IsAcceptableRecord(const BridgeMatchRecord& match, bool seated, const uint8
   }
 }
 
+bool IsWellFormedRecord(const uint8_t* record, size_t size) {
+  if (!record || size != kStateRecordSize || !IsInRange(record)) return false;
+  const BridgeMove move = RecordMove(record);
+  switch (move.kind) {
+    case BridgeMove::kNone:
+    case BridgeMove::kDeal:
+      return true;
+    case BridgeMove::kSeedAI:
+      return IsSeatingMove(move);
+    case BridgeMove::kBid:
+      return !move.GetCall().IsNone();
+    case BridgeMove::kPlay:
+      return move.GetCard().IsValid();
+    default:
+      return false;
+  }
+}
+
 BridgeMove DefaultSeating() {
   BridgeMove move;
   move.kind = BridgeMove::kSeedAI;

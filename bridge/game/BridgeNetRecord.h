@@ -101,6 +101,13 @@ bool IsSeatingMove(const BridgeMove& move);
 bool IsAcceptableRecord(const BridgeMatchRecord& match, bool seated, const uint8_t* record,
                         size_t size);
 
+// A record held for later (numbered beyond the next state): exactly
+// kStateRecordSize bytes, every field in its range, and the move it carries
+// none, a seating in range, a deal, or a call or card of some index (the
+// table it is for is not reached yet, so whether the match waits for it and
+// the laws allow it is judged by IsAcceptableRecord when its turn comes).
+bool IsWellFormedRecord(const uint8_t* record, size_t size);
+
 // The seating of a table whose creator left before setting it up:
 // computer characters 0, 1, 2, the next one 3, the players South, West,
 // North, East in number order, rubber bridge, North deals first.

@@ -239,7 +239,10 @@ class BridgeGame : public TrickTable, public TrickDealer, public TableNetworkGam
   // the laws allow (a seating before the table is seated, of seats and
   // characters in range; a deal when one is due; a legal call of the
   // caller; a card the player to play holds and may play). `player`
-  // receives the network player whose move it carries (-1 none).
+  // receives the network player whose move it carries (-1 none). A
+  // record numbered beyond the next state is held until its turn and
+  // checked whole again then: now only its form is judged, and not who
+  // sent it (`player` -1).
   bool CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& player) const;
   // A table cannot take another machine's state over: the game ends.
   void FailResynchronisation();
@@ -343,6 +346,13 @@ class BridgeGame : public TrickTable, public TrickDealer, public TableNetworkGam
   // ready mark.
   std::array<uint8_t, 4> playerKinds{0, 1, 1, 1};
   std::array<int32_t, 4> playerReady{};
+  // What the state record says of the players' kinds and the next computer
+  // character: as the seating move left them (none before it). A player who
+  // leaves later is noticed by each machine at its own moment, so his
+  // replacement shows in no record: machines that noticed it at different
+  // states still write the same bytes.
+  std::array<uint8_t, 4> recordedKinds{0, 1, 1, 1};
+  uint8_t recordedNextComputer = bridge::kNoComputerIndex;
   uint8_t netGameOption = 0;
   uint8_t netFirstDealer = 0;
   // A call or card received and not yet in the match, and the match's

@@ -13,6 +13,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Random.h"
 #include "engine/kiv/kivGame.h"
+#include "network/GameStateRecord.h"
 #include "platform/Types.h"
 #include "shell/Game.h"
 #include "shell/RoomNumbers.h"
@@ -131,14 +132,16 @@ bool BridgeGame::IsLocalTurn() const {
 
 void BridgeGame::FillStateRecord(uint8_t* record) const {
   std::array<RecordPlayer, kSeats> players{};
-  for (size_t i = 0; i < kSeats; ++i)
-    players[i] = {seatCodes[i], static_cast<uint8_t>(KindOf(static_cast<int32_t>(i)))};
-  bridge::FillStateRecord(match, players, RecordedComputerIndex<uint8_t>(kNoComputerIndex), record,
-                          Pending());
+  for (size_t i = 0; i < kSeats; ++i) players[i] = {seatCodes[i], recordedKinds[i]};
+  bridge::FillStateRecord(match, players, recordedNextComputer, record, Pending());
 }
 
 bool BridgeGame::CheckReceivedRecord(const uint8_t* record, size_t size, int32_t& player) const {
   player = -1;
+  TableNetwork* net = TableNetworkSession();
+  if (net && record && size >= GameStateRecord::kHeaderSize &&
+      RecordI32(record) > net->StateNumber() + 1)
+    return IsWellFormedRecord(record, size);
   if (!IsAcceptableRecord(match, seatingDone, record, size)) return false;
   if (RecordMove(record).kind == BridgeMove::kNone) return true;
   // The move must come from the machine that acts now (-2: the first
@@ -195,6 +198,8 @@ void BridgeGame::ApplySeating(const BridgeMove& move) {
   for (int32_t i = 0; i < trick::kSeatCount; ++i)
     if (KindOf(i) == kComputerKind) SeatComputer(i, move.characters[std::min<size_t>(next++, 2)]);
   if (TableNetwork* net = TableNetworkSession()) net->SetNextComputerIndex(move.nextComputer);
+  recordedKinds = playerKinds;
+  recordedNextComputer = move.nextComputer;
   std::copy(std::begin(move.seatCodes), std::end(move.seatCodes), seatCodes.begin());
   netGameOption = move.gameOption;
   netFirstDealer = move.firstDealer;
