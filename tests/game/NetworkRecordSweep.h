@@ -2,8 +2,11 @@
 // machine had sent them, to see that whatever the game refuses changes
 // nothing: this machine's own record, a record from another player with a
 // move, a table of named hostile changes, and a sweep of randomly mutated
-// records.
+// records; and the ready and attribute messages that count only from a
+// playing seat.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,7 +17,10 @@
 #include "engine/Random.h"
 #include "network/GameStateRecord.h"
 #include "network/GameZARN.h"
+#include "network/Message.h"
+#include "network/WireFormat.h"
 #include "network/ZARN.h"
+#include "shell/players/BoardCharacter.h"
 
 namespace nettestgame {
 
@@ -101,6 +107,46 @@ inline SweepCounts MutationSweep(int count, uint32_t seed,
     if (!ChangesNothing(*r)) changed.push_back("mutation " + std::to_string(i));
   }
   return counts;
+}
+
+// What a table made of the messages that count only from a playing seat,
+// sent while Bob (player 1) plays: attributes ("GENDER" 7) from player 5
+// and from computer seat 2, a ready message from player 5, then Bob's own
+// attributes.
+struct SeatMessages {
+  int32_t pictureBefore = -1;
+  int32_t pictureAfterOthers = -1;  // Bob's picture after the others' attributes
+  int32_t readyAnswer = -1;         // the adapter's answer to player 5's ready message
+  int32_t bobsPicture = -1;         // after his own attributes
+};
+
+// Sends them to `adapter`; `bob` is Bob's character, `between` runs before
+// Bob's own attributes.
+inline SeatMessages SendSeatMessages(GameZARN& adapter, const BoardCharacter& bob,
+                                     const std::function<void()>& between = nullptr) {
+  SeatMessages seen;
+  const std::string list = "GENDER\x01" "7";
+  std::vector<uint8_t> gender(list.begin(), list.end());
+  gender.push_back(0);
+  Message fromOutside(5, kNetPlayerAttributes, gender);
+  seen.pictureBefore = bob.GetPicture();
+  adapter.SetPlayerAttributes(5, fromOutside);
+  adapter.SetPlayerAttributes(2, fromOutside);  // a computer's seat
+  seen.pictureAfterOthers = bob.GetPicture();
+  Message ready(5, kNetPlayerReady, {0});
+  seen.readyAnswer = adapter.PlayerReady(5, &ready);
+  if (between) between();
+  Message own(1, kNetPlayerAttributes, gender);
+  adapter.SetPlayerAttributes(1, own);
+  seen.bobsPicture = bob.GetPicture();
+  return seen;
+}
+
+// Only Bob's own attributes changed anything.
+inline void ExpectOnlyPlayingSeatsCount(const SeatMessages& seen) {
+  EXPECT_EQ(seen.pictureAfterOthers, seen.pictureBefore) << "the others' attributes are dropped";
+  EXPECT_EQ(seen.readyAnswer, 0) << "player 5's ready message ends nothing";
+  EXPECT_EQ(seen.bobsPicture, 7) << "Bob's own picture is taken";
 }
 
 }  // namespace nettestgame

@@ -116,43 +116,83 @@ TEST_F(BridgeNetwork, RecordsThatAreNoMoveOfBobAreRefusedWholeAndHisPassIsTaken)
   EXPECT_EQ(callsAfter, callsBefore + 1) << "Bob's pass is taken";
 }
 
-TEST_F(BridgeNetwork, OnlyPlayingSeatsCountAndALeaverIsReplacedAtOnce) {
+// With four machines a record can come before the one it follows: it is
+// held whatever move it carries (the table it is for is not reached yet)
+// unless it is damaged, and checked whole when its turn comes.
+TEST_F(BridgeNetwork, ALaterRecordIsHeldForItsTurnUnlessDamaged) {
   bool done = false;
-  int32_t pictureBefore = -1, pictureAfter = -1, bobPicture = -1, readyResult = -1;
+  int32_t heldCard = -1, heldAfterDamaged = -1, refusals = -1, heldAtEnd = -1;
+  run.everyFrame = [&] {
+    BridgeGame* g = TheBridgeGame();
+    if (done) {
+      if (g && g->match.GetCurrentAuction().GetCallCount() > 0) heldAtEnd = gZARN->FutureStateCount();
+      return;
+    }
+    if (!WaitingForBob()) return;
+    done = true;
+    const Record state = OwnRecord();
+    const int32_t number = gZARN->GetStateNumber();
+    auto later = [&](const BridgeMove& move) {
+      auto r = FromBob(state, move);
+      r->SetStateNumber(number + 2);
+      return r;
+    };
+    // A card while the auction runs: no move of this table yet, but maybe
+    // of the one two states on.
+    const BridgeCard card = g->match.GetCurrentDeal().GetHand(g->SeatOfPlayer(1)).GetCard(1);
+    gZARN->ReceiveState(*later(BridgeMove::Play(card)));
+    heldCard = gZARN->FutureStateCount();
+    BridgeMove beyond = BridgeMove::Bid(BridgeCall::Pass);
+    beyond.callIndex = 38;
+    gZARN->ReceiveState(*later(beyond));
+    auto rank = later(BridgeMove::Bid(BridgeCall::Pass));
+    rank->Bytes()[47 + 2] = 14;
+    gZARN->ReceiveState(*rank);
+    heldAfterDamaged = gZARN->FutureStateCount();
+    refusals = gZARN->RefusalsOf(1);
+    gZARN->ForgiveRefusals(1);
+    // Bob passes: the held card is the next record now, and refused.
+    gZARN->ReceiveState(*FromBob(state, BridgeMove::Bid(BridgeCall::Pass)));
+  };
+  Play(120000, "-netHost Bridge 2:5000");
+  ASSERT_TRUE(done) << "Bob's turn to call never came";
+  EXPECT_EQ(heldCard, 1) << "held";
+  EXPECT_EQ(heldAfterDamaged, 1) << "a damaged later record is refused at once";
+  EXPECT_EQ(refusals, 2);
+  EXPECT_EQ(heldAtEnd, 0) << "checked in its turn and dropped";
+  for (const std::string& b : run.boxes) EXPECT_EQ(b.rfind("Bridge|Unable to synchronize", 0), std::string::npos) << b;
+}
+
+TEST_F(BridgeNetwork, OnlyPlayingSeatsCountAndALeaverIsReplacedAtOnceInTheSameRecord) {
+  bool done = false;
+  SeatMessages seen;
   bool bobIsComputer = false, machineActs = false;
   std::string left;
+  Record before, after;
   run.everyFrame = [&] {
     if (done || !WaitingForBob()) return;
     done = true;
     GameZARN* adapter = gZARN->GetGameAdapter();
     BridgeGame& g = *TheBridgeGame();
-    const std::string list = "GENDER\x01" "7";
-    std::vector<uint8_t> gender(list.begin(), list.end());
-    gender.push_back(0);
-    Message fromOutside(5, kNetPlayerAttributes, gender);
-    pictureBefore = g.Character(1)->GetPicture();
-    adapter->SetPlayerAttributes(5, fromOutside);
-    adapter->SetPlayerAttributes(2, fromOutside);  // a computer's seat
-    pictureAfter = g.Character(1)->GetPicture();
-    Message ready(5, kNetPlayerReady, {0});
-    readyResult = adapter->PlayerReady(5, &ready);
-    for (int32_t p = 4; p < 8; ++p) adapter->PlayerLeft(p);
-    Message bob(1, kNetPlayerAttributes, gender);
-    adapter->SetPlayerAttributes(1, bob);
-    bobPicture = g.Character(1)->GetPicture();
+    seen = SendSeatMessages(*adapter, *g.Character(1), [adapter] {
+      for (int32_t p = 4; p < 8; ++p) adapter->PlayerLeft(p);
+    });
     // Bob leaves while his call is awaited: a computer calls for him here.
+    // Another machine may notice it only after the next state: this one's
+    // record is the same before and after, so theirs agree with it.
+    before = OwnRecord();
     adapter->PlayerLeft(1);
+    after = OwnRecord();
     bobIsComputer = g.KindOf(1) == BridgeGame::kComputerKind && !g.Character(1)->IsPerson();
     machineActs = g.IsLocalTurn();
     left = gZARN->GetPlayerName(1);
   };
   Play(120000, "-netHost Bridge 2:5000");
   ASSERT_TRUE(done);
-  EXPECT_EQ(pictureAfter, pictureBefore);
-  EXPECT_EQ(readyResult, 0);
-  EXPECT_EQ(bobPicture, 7) << "Bob's own picture is taken";
+  ExpectOnlyPlayingSeatsCount(seen);
   EXPECT_TRUE(bobIsComputer);
   EXPECT_TRUE(machineActs) << "this machine acts for the computer now";
+  EXPECT_EQ(after, before) << "the record does not show when a departure was noticed";
   bool told = false;
   for (const std::string& b : run.boxes)
     told = told || b == "Bridge|Bob has left the game, but has been replaced by the computer player " + left + ".";

@@ -120,32 +120,20 @@ TEST_F(SpadesNetwork, RecordsThatAreNoStateOrMoveOfBobAreRefusedWhole) {
 
 TEST_F(SpadesNetwork, ReadyAndAttributesCountOnlyFromAPlayingSeat) {
   bool done = false;
-  int32_t pictureBefore = -1, pictureAfter = -1, readyResult = -1, bobPicture = -1;
+  SeatMessages seen;
+  int32_t readyMarks = -1;
   run.everyFrame = [&] {
     if (done || !WaitingForBob()) return;
     done = true;
-    GameZARN* adapter = gZARN->GetGameAdapter();
     SpadesGame& g = *TheSpadesGame();
-    const std::string list = "GENDER\x01" "7";
-    std::vector<uint8_t> gender(list.begin(), list.end());
-    gender.push_back(0);
-    Message fromOutside(5, kNetPlayerAttributes, gender);
-    pictureBefore = g.Character(1)->GetPicture();
-    adapter->SetPlayerAttributes(5, fromOutside);
-    adapter->SetPlayerAttributes(2, fromOutside);  // a computer's seat
-    pictureAfter = g.Character(1)->GetPicture();
-    Message ready(5, kNetPlayerReady, {0});
-    readyResult = adapter->PlayerReady(5, &ready);
-    for (const SpadesSeat& s : g.table.seats) readyResult += s.ready;
-    Message bob(1, kNetPlayerAttributes, gender);
-    adapter->SetPlayerAttributes(1, bob);
-    bobPicture = g.Character(1)->GetPicture();
+    seen = SendSeatMessages(*gZARN->GetGameAdapter(), *g.Character(1));
+    readyMarks = 0;
+    for (const SpadesSeat& s : g.table.seats) readyMarks += s.ready;
   };
   Play(120000, "-netHost Spades 2:5000");
   ASSERT_TRUE(done);
-  EXPECT_EQ(pictureAfter, pictureBefore);
-  EXPECT_EQ(readyResult, 0) << "nothing marked ready";
-  EXPECT_EQ(bobPicture, 7) << "Bob's own picture is taken";
+  ExpectOnlyPlayingSeatsCount(seen);
+  EXPECT_EQ(readyMarks, 0) << "no seat marked ready";
 }
 
 }  // namespace

@@ -143,11 +143,15 @@ class NetGamePeers : public ::testing::Test {
     EXPECT_TRUE(AllSee("NEWGAME", kShortMs)) << Everything();
     EXPECT_GT(ExpectStatesAgree(), fewestStates);
   }
+  // Kills `victim`'s copy at once (kill -9): the others are not told.
+  static void Kill(Peer& victim) {
+    victim.process->Kill();
+    victim.dead = true;
+  }
   // Kills `victim`'s copy: every other copy sees his seat taken by the
   // same computer character and is told so in a box captioned `game`.
   void KillAndExpectReplaced(Peer& victim, const std::string& game) {
-    victim.process->Kill();
-    victim.dead = true;
+    Kill(victim);
     ASSERT_TRUE(AllSee("LEFT ", kShortMs)) << Everything();
     std::set<std::string> replacements;
     for (const Peer& p : peers)
@@ -157,6 +161,14 @@ class NetGamePeers : public ::testing::Test {
                            " has left the game, but has been replaced by the computer player ",
                        kShortMs))
         << Everything();
+  }
+  // The same in the middle of the first hand: once every copy has seen it
+  // dealt and the host has reached `states` game states.
+  void KillMidHandAndExpectReplaced(Peer& victim, const std::string& game, int states = 30) {
+    ASSERT_TRUE(AllSee("HAND 1", kShortMs)) << Everything();
+    ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= states; }, kShortMs))
+        << Everything();
+    KillAndExpectReplaced(victim, game);
   }
   void QuitAll() {
     for (Peer& p : peers)

@@ -104,8 +104,7 @@ class TwoHandedLeaver : public TwoHandedNetGame {};
 TEST_F(TwoHandedLeaver, ACribbagePlayerWhoLeavesEndsTheGame) {
   StartGame("Cribbage", {"Ann", "Bob"});
   ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 8; }, kShortMs)) << Everything();
-  peers[1].process->Kill();
-  peers[1].dead = true;
+  Kill(peers[1]);
   ASSERT_TRUE(Until(
       [&] {
         return CountExact(peers[0], "BOX Cribbage|Your Cribbage opponent has left the game.  The "
@@ -120,17 +119,7 @@ TEST_F(TwoHandedLeaver, ACribbagePlayerWhoLeavesEndsTheGame) {
 TEST_F(TwoHandedLeaver, AGinPlayerWhoLeavesIsReplacedByAComputerThatFinishesTheGame) {
   StartGame("Gin Rummy", {"Ann", "Bob"});
   ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 8; }, kShortMs)) << Everything();
-  peers[1].process->Kill();
-  peers[1].dead = true;
-  ASSERT_TRUE(Until([&] { return Has(peers[0], "LEFT 1 "); }, kShortMs)) << Everything();
-  EXPECT_TRUE(Until(
-      [&] {
-        return Has(peers[0],
-                   "BOX Gin Rummy|Bob has left the game, but has been replaced by the computer "
-                   "player ");
-      },
-      kShortMs))
-      << Everything();
+  KillAndExpectReplaced(peers[1], "Gin Rummy");
   PlayGames(1);
   QuitAll();
 }

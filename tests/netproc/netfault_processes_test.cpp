@@ -49,10 +49,6 @@ class NetFaults : public nettest::NetGamePeers {
         kShortMs);
     return at;
   }
-  void Kill(size_t i) {
-    peers[i].process->Kill();
-    peers[i].dead = true;
-  }
   // How many message boxes a copy showed.
   static int Boxes(const Peer& p) { return Count(p, "BOX "); }
 };
@@ -83,7 +79,7 @@ TEST_F(NetFaults, APeerSendingAThousandBadRecordsIsToldOnceAndTheHostsGameEnds) 
 TEST_F(NetFaults, AKilledJoinerIsNoticedWithinFiveSecondsByEveryOtherCopy) {
   StartGame("Counter", {"Ann", "Bob", "Cy"}, "PLAYERS ");
   const auto killed = Clock::now();
-  Kill(2);
+  Kill(peers[2]);
   const std::vector<long> at = TimesUntil("LEFT ", killed);
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_GE(at[i], 0) << peers[i].name << "\n" << Everything();
@@ -96,7 +92,7 @@ TEST_F(NetFaults, AKilledJoinerIsNoticedWithinFiveSecondsByEveryOtherCopy) {
 TEST_F(NetFaults, AKilledHostIsNoticedWithinFiveSecondsByEveryJoiner) {
   StartGame("Counter", {"Ann", "Bob", "Cy"}, "PLAYERS ");
   const auto killed = Clock::now();
-  Kill(0);
+  Kill(peers[0]);
   const std::vector<long> at =
       TimesUntil("BOX Network Error|The connection to the network game's host was lost.", killed);
 
@@ -128,7 +124,7 @@ TEST_F(NetFaults, AJoinerStartedAgainAtOnceAfterACrashTakesHisOwnSeat) {
   Launch("Bob", {"-netJoin", "127.0.0.1:" + port});
   ASSERT_TRUE(Until([&] { return Has(peers[0], "NETLIB: Bob takes seat 1"); }, nettest::kStartMs))
       << Everything();
-  Kill(1);
+  Kill(peers[1]);
   Launch("Bob", {"-netJoin", "127.0.0.1:" + port});
   ASSERT_TRUE(Until([&] { return Has(peers[0], "NETLIB: Bob is back"); }, kShortMs))
       << Everything();

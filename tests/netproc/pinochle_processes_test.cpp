@@ -77,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Types, PinochleNetTypes, ::testing::Values(1, 2),
 
 TEST_F(PinochleNetGame, AKilledPlayerIsReplacedByTheSameComputerAndPlayGoesOn) {
   StartGame("Pinochle", {"Ann", "Bob", "Cy"});
-  ASSERT_TRUE(AllSee("HAND 1", kShortMs)) << Everything();
-  ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 30; }, kShortMs)) << Everything();
-  KillAndExpectReplaced(peers[2], "Pinochle");
+  KillMidHandAndExpectReplaced(peers[2], "Pinochle");
   ASSERT_TRUE(AllReachHand(3)) << Everything();
   ExpectStatesAgree();
   QuitAll();

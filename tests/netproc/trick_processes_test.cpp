@@ -47,10 +47,7 @@ TEST_P(TrickNetGame, FourPeoplePlayAWholeGameInStepAndChat) {
 
 TEST_P(TrickNetGame, AKilledPlayerIsReplacedByTheSameComputerAndTheGameEnds) {
   StartGame(GetParam(), {"Ann", "Bob", "Cy", "Dee"});
-  // Mid-hand: the cards are dealt and some are played.
-  ASSERT_TRUE(AllSee("HAND 1", kShortMs)) << Everything();
-  ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 30; }, kShortMs)) << Everything();
-  KillAndExpectReplaced(peers[3], GetParam());
+  KillMidHandAndExpectReplaced(peers[3], GetParam());
   PlayToTheEnd(FewestStates(GetParam()));
   QuitAll();
 }
