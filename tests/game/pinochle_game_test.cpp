@@ -34,7 +34,14 @@ using gametest::Shot;
 using namespace pinochle;
 
 constexpr int32_t kGoToPinochle = 40110;
-constexpr uint64_t kDeadline = 30'000'000;
+// A whole game takes about 300,000-520,000 ms of the virtual clock; a game
+// that stalls is reported (with where it stands) well before the test's time.
+constexpr uint64_t kDeadline = 3'000'000;
+// The program's own random numbers (the computer players' choices, their
+// chatter) start from this seed instead of the time of day, so every run
+// plays the same game. Under it the two-hand game lays an open meld group
+// of stacked cards whose covered card the player must pick by its strip.
+constexpr uint32_t kProgramSeed = 1767000119;
 constexpr uint64_t kActionGap = 120;
 
 struct Watch {
@@ -53,6 +60,28 @@ void ShotOnce(const std::string& name) {
     if (s == name) return;
   gWatch.shots.push_back(name);
   Shot(name);
+}
+
+// A point of the card's picture that no card drawn above it covers, as a
+// person aims: an open meld group of the two-hand game stacks its cards so
+// that each but the last shows only a strip. False where none shows.
+bool VisiblePoint(PinochleGame& g, PinochleCard& card, int32_t& x, int32_t& y) {
+  for (const int32_t dy : {40, 30, 20, 12, 6, 2})
+    for (const int32_t dx : {6, 20, 40}) {
+      const int32_t px = card.GetX() + dx, py = card.GetY() + dy;
+      if (!card.HitTest(px, py)) continue;
+      bool covered = false;
+      for (int32_t k = 0; k < 80 && !covered; ++k) {
+        auto* c = static_cast<PinochleCard*>(g.GetDeck()->CardAt(k));
+        covered = c && c != &card && c->GetPriority() > card.GetPriority() && c->HitTest(px, py);
+      }
+      if (!covered) {
+        x = px;
+        y = py;
+        return true;
+      }
+    }
+  return false;
 }
 
 class PinochlePlayingGame : public Game {
@@ -199,8 +228,8 @@ class PinochlePlayingGame : public Game {
     // Now and then an illegal card first: it is refused and stays.
     PinochleCard* card = nullptr;
     for (PinochleCard* c : Pictures(g, p, legal)) card = c;
-    if (!card) return;
-    const int32_t x = card->GetX() + 6, y = card->GetY() + 30;
+    int32_t x = 0, y = 0;
+    if (!card || !VisiblePoint(g, *card, x, y)) return;
     if (kind == 0) {
       gametest::QueueDrag(b, now, x, y, 300 - card->GetX() + x, 170 - card->GetY() + y);
       ++gWatch.drags;
@@ -248,8 +277,10 @@ class PinochlePlayingGame : public Game {
       if (!seat.Mark(k).selected) wanted = k;
     const bool twoHand = t.gameType == kTwoHand;
     if (wanted >= 0 && gWatch.melds < 400) {
+      int32_t x = 0, y = 0;
       for (PinochleCard* c : Pictures(g, p, wanted)) {
-        gametest::RunBackend()->QueueClick(now + 20, c->GetX() + 4, c->GetY() + 40);
+        if (!VisiblePoint(g, *c, x, y)) continue;
+        gametest::RunBackend()->QueueClick(now + 20, x, y);
         gWatch.nextAction = now + kActionGap;
         ShotOnce("pinochle_meld_select_" + std::to_string(t.gameType));
         return;
@@ -272,6 +303,7 @@ class PinochleWholeGame : public gametest::ScriptedRun, public ::testing::WithPa
  protected:
   void SetUp() override {
     const int16_t type = GetParam();
+    SetFixedClockSeed(kProgramSeed);
     StartForCardTable(hooks, kRoomPinochle, [type](UserProfile& ann) {
       ann.animations = 1;
       uint8_t block[UserProfile::kGameBlockSize] = {};
@@ -286,6 +318,7 @@ class PinochleWholeGame : public gametest::ScriptedRun, public ::testing::WithPa
   void TearDown() override {
     PinochleGame::SetDeckHook(nullptr);
     gametest::ScriptedRun::TearDown();
+    SetFixedClockSeed(0);
   }
   // Every hand of the run dealt from one seeded generator.
   static void SeededDeal(CardList& order) {
