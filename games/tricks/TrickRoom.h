@@ -1,4 +1,5 @@
-// The base of the trick games' rooms (Hearts, Spades, Euchre): a board room
+// The base of the trick tables' rooms (Hearts, Spades, Euchre, Pinochle
+// through TrickGameRoom; Bridge and Gin Rummy directly): a board room
 // with the game's window title, its menu bar, the saved-game controller and
 // a room script whose every state is one step of the game. It answers the
 // board-room questions every four-seat table answers the same way: the

@@ -1,62 +1,29 @@
 #include "games/tricks/hearts/RoomHearts.h"
 
-#include "games/tricks/hearts/HeartsGame.h"
 #include "shell/Game.h"
 #include "shell/MenuCommands.h"
 #include "shell/RoomFactory.h"
 #include "shell/RoomNumbers.h"
 
-namespace {
-
-RoomHearts* gRoomHearts = nullptr;
-
-kivRoom* MakeRoomHearts(int32_t, int32_t) { return new RoomHearts(); }
-
-void ForwardCommand(int32_t command) {
-  if (RoomHearts* room = TheRoomHearts()) room->DoGameCommand(command);
-}
-
-}  // namespace
-
-RoomHearts* TheRoomHearts() { return gRoomHearts; }
+RoomHearts* TheRoomHearts() { return RoomHearts::Current(); }
 
 void InstallHeartsRoom() {
-  SetRoomMaker(kRoomHearts, &MakeRoomHearts);
-  SetCommandReceiver(CommandReceiver::kHeartsRoom, &ForwardCommand);
+  SetRoomMaker(kRoomHearts, &RoomHearts::Make);
+  SetCommandReceiver(CommandReceiver::kHeartsRoom, &RoomHearts::ForwardCommand);
 }
 
-RoomHearts::RoomHearts() : TrickRoom("Hearts", kMenuBar) { gRoomHearts = this; }
-
-RoomHearts::~RoomHearts() {
-  game.reset();
-  if (gRoomHearts == this) gRoomHearts = nullptr;
-}
+RoomHearts::RoomHearts() : TrickGameRoom("Hearts", kMenuBar, {hearts::kRecordSize, &hearts::CheckRecord}) {}
 
 void RoomHearts::DoFrame() {
-  BoardRoom::DoFrame();
+  TrickRoom::DoFrame();
   if (game) game->UpdateTurnCharacter();
 }
 
-BoardCharacter* RoomHearts::SeatCharacter(int32_t seat) const {
-  return game ? game->Character(seat) : nullptr;
-}
-
-SavedGameBlock RoomHearts::SaveBlock() {
-  SavedGameBlock block;
-  if (!game) return block;
-  block.data = game->SaveBlock();
-  block.size = hearts::kRecordSize;
-  block.check = &hearts::CheckRecord;
-  return block;
-}
-
-TrickTable* RoomHearts::Table() const { return game.get(); }
-
 void RoomHearts::ScriptStep(kivScript& script, int32_t state) {
   if (state == 0) {
-    if (!game) game = std::make_unique<HeartsGame>(*this);
-    game->SetUp();
-    game->StartGame();
+    HeartsGame& made = MakeGame();
+    made.SetUp();
+    made.StartGame();
     if (Game* shell = TheGame()) shell->ShowGettingStarted(kRoomHearts);
     return;
   }
@@ -110,24 +77,8 @@ void RoomHearts::ScriptStep(kivScript& script, int32_t state) {
   }
 }
 
-int32_t RoomHearts::IsWaitingForUser() { return game && game->IsWaitingForUser() ? 1 : 0; }
-
-void RoomHearts::SaveGameState() {
-  if (game) game->SaveGameState();
-}
-
-void RoomHearts::RestoreGameState() {
-  if (!game) return;
-  game->RestoreGameState();
-  SyncSignedInPlayers();
-}
-
 void RoomHearts::ShowStandings() {
   if (game) game->ShowStandings();
-}
-
-void RoomHearts::SettingsChanged() {
-  if (game) game->SettingsChanged();
 }
 
 void RoomHearts::NewGame() {
@@ -137,13 +88,4 @@ void RoomHearts::NewGame() {
 void RoomHearts::ApplySeats() {
   TrickRoom::ApplySeats();
   if (game) game->SyncSeatsFromCharacters();
-}
-
-int32_t RoomHearts::IsPreGame() {
-  if (!game) return 1;
-  return game->IsPreGame() ? 1 : 0;
-}
-
-int32_t RoomHearts::DoGameCommand(int32_t command) {
-  return game ? game->DoGameCommand(command) : 0;
 }

@@ -15,46 +15,31 @@
 // Main thread only.
 #pragma once
 #include <cstdint>
-#include <memory>
 
-#include "games/tricks/TrickRoom.h"
+#include "games/tricks/TrickGameRoom.h"
+#include "games/tricks/hearts/HeartsGame.h"
 
-class HeartsGame;
-
-class RoomHearts : public TrickRoom {
+class RoomHearts : public TrickGameRoom<RoomHearts, HeartsGame> {
  public:
   static constexpr int32_t kMenuBar = 109;
 
   // Window title "Hearts"; no game until the script's first state.
   RoomHearts();
-  // The game deleted first, then the room.
-  ~RoomHearts() override;
 
+  // The board room's frame, then the turn's name plate follows the player
+  // to move.
   void DoFrame() override;
 
   // --- TrickRoom ---
-  BoardCharacter* SeatCharacter(int32_t seat) const override;
-  SavedGameBlock SaveBlock() override;
-  TrickTable* Table() const override;
   void ScriptStep(kivScript& script, int32_t state) override;
 
   // --- Board-room operations ---
-  int32_t IsWaitingForUser() override;
-  void SaveGameState() override;
-  void RestoreGameState() override;
   void ShowStandings() override;
-  void SettingsChanged() override;
   void NewGame() override;
   void ApplySeats() override;
-  int32_t IsPreGame() override;
 
-  // The menu's Hearts commands (40058 replay the hand, 40059 take back the
-  // last trick, 40060 nothing); 0 without a game.
-  int32_t DoGameCommand(int32_t command);
-  HeartsGame* GetGame() const { return game.get(); }
-
- private:
-  std::unique_ptr<HeartsGame> game;
+  // The menu's Hearts commands (DoGameCommand: 40058 replay the hand,
+  // 40059 take back the last trick, 40060 nothing) come from the base.
 };
 
 // The Hearts room while it exists, else null.

@@ -7,45 +7,23 @@
 // Main thread only.
 #pragma once
 #include <cstdint>
-#include <memory>
 
-#include "games/tricks/TrickRoom.h"
+#include "games/tricks/TrickGameRoom.h"
+#include "games/tricks/pinochle/PinochleGame.h"
 
-class PinochleGame;
-
-class RoomPinochle : public TrickRoom {
+class RoomPinochle : public TrickStepRoom<RoomPinochle, PinochleGame> {
  public:
   static constexpr int32_t kMenuBar = 124;
 
   RoomPinochle();
   ~RoomPinochle() override;
 
-  void Init() override;
   // The board room's frame, then the turn marker follows the player to move.
   void DoFrame() override;
-
-  // --- TrickRoom ---
+  // The character of a player of the game (none for the seats a two-handed
+  // game leaves empty).
   BoardCharacter* SeatCharacter(int32_t seat) const override;
-  SavedGameBlock SaveBlock() override;
-  TrickTable* Table() const override;
-  void ScriptStep(kivScript& script, int32_t state) override;
-
-  // --- Board-room operations ---
-  int32_t IsWaitingForUser() override;
-  int32_t IsChatterBlocked(BoardCharacter* character) override;
-  void SaveGameState() override;
-  void RestoreGameState() override;
   void ShowStandings() override;
-  void SettingsChanged() override;
-  void NewGame() override;
-  void LoadSeats() override;
-  void ApplySeats() override;
-  int32_t IsPreGame() override;
-
-  PinochleGame* GetGame() const { return game.get(); }
-
- private:
-  std::unique_ptr<PinochleGame> game;
 };
 
 // The Pinochle room while it exists, else null.

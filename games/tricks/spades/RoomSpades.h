@@ -15,46 +15,33 @@
 // Main thread only.
 #pragma once
 #include <cstdint>
-#include <memory>
 
-#include "games/tricks/TrickRoom.h"
+#include "games/tricks/TrickGameRoom.h"
+#include "games/tricks/spades/SpadesGame.h"
 
-class SpadesGame;
-
-class RoomSpades : public TrickRoom {
+class RoomSpades : public TrickGameRoom<RoomSpades, SpadesGame> {
  public:
   static constexpr int32_t kMenuBar = 111;
 
   // Window title "Spades"; no game until the script's first state.
   RoomSpades();
-  // The game deleted first, then the room.
-  ~RoomSpades() override;
 
+  // The board room's frame, then the turn's name plate follows the player
+  // to move.
   void DoFrame() override;
 
   // --- TrickRoom ---
-  BoardCharacter* SeatCharacter(int32_t seat) const override;
-  SavedGameBlock SaveBlock() override;
-  TrickTable* Table() const override;
   void ScriptStep(kivScript& script, int32_t state) override;
 
   // --- Board-room operations ---
-  int32_t IsWaitingForUser() override;
   int32_t IsChatterBlocked(BoardCharacter* character) override;
-  void SaveGameState() override;
-  void RestoreGameState() override;
-  void SettingsChanged() override;
+  // A new game asked for, once the player confirms it.
   void NewGame() override;
+  // The seats stored, then the game told that they changed.
   void ApplySeats() override;
-  int32_t IsPreGame() override;
 
-  // The table commands (40048 deal the same cards again, 40050 take back
-  // the last trick, 40049 nothing); 0 without a game.
-  int32_t DoGameCommand(int32_t command);
-  SpadesGame* GetGame() const { return game.get(); }
-
- private:
-  std::unique_ptr<SpadesGame> game;
+  // The table commands (DoGameCommand: 40048 deal the same cards again,
+  // 40050 take back the last trick, 40049 nothing) come from the base.
 };
 
 // The Spades room while it exists, else null.
