@@ -61,8 +61,11 @@ class GameZARN : public kivObject {
   // True when the two game parts describe the same state (the move a
   // record carries is not part of it).
   virtual int32_t EqualStates(const GameStateRecord& a, const GameStateRecord& b) = 0;
-  // Plays the record's move through the game's move dispatcher; -1
-  // without a game.
+  // Plays the record's move through the game's move dispatcher: 0 when
+  // the game played it, -1 when it refused it (nothing changed: a record
+  // with no move, a move of no kind the game knows, or one it cannot play
+  // now) or there is no game. The session takes a refused move's record
+  // over rather than count it played.
   virtual int16_t ApplyMove(const GameStateRecord& record) = 0;
   // A trace text of the record's move.
   virtual void DescribeMove(const GameStateRecord& record, char* text, size_t size) = 0;

@@ -135,14 +135,23 @@ void ZARN::ApplyOrResynchronise(const GameStateRecord& record) {
   GameStateRecord* predicted = game->NewState();
   if (!predicted) return;
   game->PredictNextState(record, *predicted);
-  if (game->EqualStates(*predicted, record)) {
+  const bool equal = game->EqualStates(*predicted, record) != 0;
+  game->DeleteState(predicted);
+  if (equal) {
+    // The number goes up first: a move the game answers at once is sent
+    // numbered after this one.
+    const int32_t before = stateNumber;
     stateNumber = record.StateNumber();
-    game->DeleteState(predicted);
-    game->ApplyMove(record);
-  } else {
-    game->DeleteState(predicted);
-    Resynchronise(record);
+    if (game->ApplyMove(record) >= 0) return;
+    // The game refused the move and changed nothing: the states differ
+    // where the comparison does not look (or the record carries no move).
+    // Staying at the new number would leave both machines waiting on each
+    // other, so the record's state is taken over.
+    stateNumber = before;
+    LogAndForward("ZARN: the game refused the move of state %ld\n",
+                  static_cast<long>(record.StateNumber()));
   }
+  Resynchronise(record);
 }
 
 void ZARN::ReceiveState(const GameStateRecord& record) {

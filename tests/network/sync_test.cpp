@@ -5,6 +5,7 @@
 // records, and what arrives while a state is being applied.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,36 @@ TEST_F(Sync, OfTwoRecordsInOnePollTheSecondWaitsAtLeastASecond) {
   EXPECT_EQ(adapter->resynchronised, 0);
   EXPECT_TRUE(env->notices.empty());
 }
+
+// A record that agrees with this machine's game but carries a move the
+// game cannot play: counting the state reached would leave both machines
+// at one number with different games, so the record is taken over.
+class RefusedMove : public Sync, public ::testing::WithParamInterface<std::array<uint8_t, 3>> {};
+
+TEST_P(RefusedMove, TakesTheRecordOverRatherThanCountingItPlayed) {
+  const auto [kind, seat, amount] = GetParam();
+  std::vector<uint8_t> r = MoveRecord(2, 0, seat, amount);
+  r[GameStateRecord::kHeaderSize + CounterZARN::kMoveOffset] = kind;
+  library->Deliver(0, kNetNewState, r);
+  Pass();
+  EXPECT_EQ(adapter->resynchronised, 1);
+  EXPECT_EQ(session->GetStateNumber(), 2);
+  EXPECT_EQ(env->notices, (std::vector<std::string>{Resync()}));
+  // The sender's next move then goes the usual way.
+  const auto next = Chain(3, 0, {{0, 4}});
+  clock += ZARN::kStateSpacingMs;
+  library->Deliver(0, kNetNewState, next[0]);
+  Pass();
+  EXPECT_EQ(session->GetStateNumber(), 3);
+  EXPECT_EQ(game->counter, 4);
+  EXPECT_EQ(adapter->resynchronised, 1);
+}
+
+// No move at all (an answer with the sender's current state), and a move
+// of a seat that is not to move.
+INSTANTIATE_TEST_SUITE_P(Moves, RefusedMove,
+                         ::testing::Values(std::array<uint8_t, 3>{0, 0, 0},
+                                           std::array<uint8_t, 3>{CounterGame::kAdd, 1, 3}));
 
 TEST_F(Sync, ALoneRecordFarAheadIsTakenOverAfterTenSeconds) {
   const auto records = Chain(2, 0, {{0, 3}, {1, 4}, {2, 5}});
