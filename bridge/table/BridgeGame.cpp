@@ -383,29 +383,36 @@ void BridgeGame::SendMove(const BridgeMove& move) {
   HandleMessage(move);
 }
 
-void BridgeGame::HandleMessage(const BridgeMove& move) {
+bool BridgeGame::HandleMessage(const BridgeMove& move) {
   HideWaitNotice();
   SetReady(0);
   DebugPrint("BRIDGE: %s\n", DescribeMove(move, CurrentSeatCode()).c_str());
   if (move.kind == BridgeMove::kSeedAI) {
-    if (IsNetworkGame() && !seatingDone && IsSeatingMove(move)) return ApplySeating(move);
+    if (IsNetworkGame() && !seatingDone && IsSeatingMove(move)) {
+      ApplySeating(move);
+      return true;
+    }
   } else if (CheckMove(match, move) == MoveResult::kApplied) {
     const BridgeMatchState s = match.GetState();
     if (move.kind == BridgeMove::kDeal) {
-      if (!IsNetworkGame()) return;  // offline the table deals for itself
+      if (!IsNetworkGame()) return true;  // offline the table deals for itself
       dealSeed = move.seed;
       playsBeforeDeal = match.GetPlayCount();
       match.NewDeal(dealSeed);
-      return Arm(kNetDealReceived, 0);
+      Arm(kNetDealReceived, 0);
+      return true;
     }
     if (move.kind == BridgeMove::kBid) {
       lastCall = pendingCall = move.GetCall();
-      return Arm(kCallReceived, 0);
+      Arm(kCallReceived, 0);
+      return true;
     }
     lastCard = pendingCard = move.GetCard();
-    return Arm(s == BridgeMatchState::AwaitLead ? kLeadReceived : kCardReceived, 0);
+    Arm(s == BridgeMatchState::AwaitLead ? kLeadReceived : kCardReceived, 0);
+    return true;
   }
   DebugPrint("BRIDGE: a move the table does not wait for was refused\n");
+  return false;
 }
 
 void BridgeGame::HumanCalls(int32_t callIndex, bool toggleSeed) {

@@ -192,7 +192,8 @@ class BridgeGame : public TrickTable, public TrickDealer, public TableNetworkGam
   // Applies a move the way every move comes: a call or card is noted and
   // the room script takes it at its next step.
   void SendMove(const BridgeMove& move);
-  void HandleMessage(const BridgeMove& move);
+  // False for a move the table does not wait for (nothing changed).
+  bool HandleMessage(const BridgeMove& move);
   // The call box's button: the person's call (Ctrl and Shift toggle the
   // seed line).
   void HumanCalls(int32_t callIndex, bool toggleSeed);

@@ -15,8 +15,7 @@ int32_t BridgeNetwork::Equal(const uint8_t* a, const uint8_t* b) {
   return TheBridgeGame() ? bridge::EqualStates(a, b) : 0;
 }
 int32_t BridgeNetwork::Apply(BridgeGame& g, const BridgeMove& move) {
-  g.HandleMessage(move);
-  return 0;
+  return g.HandleMessage(move) ? 0 : -1;
 }
 std::string BridgeNetwork::Describe(const BridgeGame& g, const BridgeMove& move) {
   return bridge::DescribeMove(move, g.CurrentSeatCode());

@@ -5,7 +5,8 @@
 //
 // The traits give: Game() (the game object or null), kName, kSeats, kRecordSize,
 // kMoveOffset, Move (the move block), and static Ready, Acting, IsMine,
-// Fill, Restore, Equal, Apply, Describe and Check functions. The game
+// Fill, Restore, Equal, Apply, Describe and Check functions (Apply: 0 when
+// the game played the move, negative when it refused it). The game
 // object itself answers sharedTurn, Character, MarkSeatReady, ReplaceWithComputer,
 // SetUpWithoutCreator and ResumeTurn (the network steps every table takes).
 //
@@ -52,7 +53,7 @@ class TableGameZARN : public TableZARN {
     auto* g = Traits::Game();
     if (!g || record.Size() != Traits::kRecordSize) return -1;
     Observe(RecordEvent::kApplied, record);
-    return static_cast<int16_t>(Traits::Apply(*g, MoveOf(record)));
+    return Traits::Apply(*g, MoveOf(record)) < 0 ? int16_t{-1} : int16_t{0};
   }
   void DescribeMove(const GameStateRecord& record, char* text, size_t size) override {
     auto* g = Traits::Game();

@@ -95,8 +95,9 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   // The current seat plays `card`, which it holds, having no card on the
   // table yet.
   virtual void PlayHeldCard(int32_t seat, Card card) = 0;
-  // A move of the game's own kinds.
-  virtual void ApplyOwnMove(const Move& /*move*/) {}
+  // A move of the game's own kinds: false when it is of none of them or
+  // the game refused it (nothing changed).
+  virtual bool ApplyOwnMove(const Move& /*move*/) { return false; }
   // A move of this kind hides the waiting notice.
   virtual bool HidesWaitNotice(uint8_t /*kind*/) const { return true; }
   // The set-up dialog of a network table (before its first deal), and the
@@ -365,21 +366,22 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   // The one dispatcher of every change: the set-up seats the table, a
   // deal of the whole pack is dealt, a card the current seat holds is
   // played (anything else of those kinds refused and traced); the game
-  // applies its own kinds.
+  // applies its own kinds. 0, or -1 for a move that was refused.
   int32_t ApplyMove(const Move& move) {
     const uint8_t kind = move.Kind();
     if (HidesWaitNotice(kind)) this->HideWaitNotice();
     this->SetReady(0);
     DebugPrint("%s: %s\n", this->TraceName(), parts.describeMove(move, table).c_str());
+    bool applied = true;
     if (kind == parts.moves.setUp)
       this->SeatSetUp(trick::SetUpDataOf(move));
     else if (kind == parts.moves.deal)
-      ApplyDealMove(move);
+      applied = ApplyDealMove(move);
     else if (kind == parts.moves.play)
-      ApplyPlayMove(move);
+      applied = ApplyPlayMove(move);
     else
-      ApplyOwnMove(move);
-    return 0;
+      applied = ApplyOwnMove(move);
+    return applied ? 0 : -1;
   }
   // In a network game the move goes to the other machines inside the state
   // record before it; then it is applied here. The user may not act until
@@ -450,10 +452,10 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
   BoardRoom& boardRoom;
 
  private:
-  void ApplyDealMove(const Move& move) {
+  bool ApplyDealMove(const Move& move) {
     if (!trick::IsWholeDeckDeal(move)) {
       DebugPrint("%s: a deal without the 52 cards was refused\n", this->TraceName());
-      return;
+      return false;
     }
     CardList order;
     for (size_t i = 1; i <= static_cast<size_t>(trick::kDeckSize); ++i)
@@ -461,13 +463,15 @@ class TrickDeckGame : public TrickGame<State>, public TrickDealer {
     TakeDeal(order);
     if (TrickDeck* deck = this->GetDeck()) deck->Recode(order);
     TrickTable::Arm(this->Script(), parts.shuffleState, 0);
+    return true;
   }
-  void ApplyPlayMove(const Move& move) {
+  bool ApplyPlayMove(const Move& move) {
     const int32_t seat = table.current;
     const Card card(move.Data(1));
     const auto& s = table.seats[State::Clamp(seat)];
-    if (seat != State::Clamp(seat) || !s.hand.Contains(card) || !s.played.IsNull()) return;
+    if (seat != State::Clamp(seat) || !s.hand.Contains(card) || !s.played.IsNull()) return false;
     PlayHeldCard(seat, card);
+    return true;
   }
 
   uint8_t saveBlock[RecordSize] = {};

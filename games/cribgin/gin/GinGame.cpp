@@ -563,15 +563,14 @@ int32_t GinGame::HandleMessage(const GinMove& move) {
       if (IsNetworkGame()) Arm(gin::kStateNewHand, 0);
       return 0;
     case gin::kMoveDeal:
-      ApplyDeal(move);
-      return 0;
+      return ApplyDeal(move) ? 0 : -1;
     default:
       break;
   }
   const gin::Refusal why = gin::CheckMove(table, move);
   if (why != gin::Refusal::kNone) {
     DebugPrint("GIN: the move was refused (%d)\n", static_cast<int>(why));
-    return 0;
+    return -1;
   }
   personTurn = false;
   switch (move.Kind()) {
@@ -591,14 +590,15 @@ int32_t GinGame::HandleMessage(const GinMove& move) {
   return 0;
 }
 
-void GinGame::ApplyDeal(const GinMove& move) {
+bool GinGame::ApplyDeal(const GinMove& move) {
   if (!gin::Deal(table, gin::DealOrder(move))) {
     DebugPrint("GIN: a deal that is not a deck was refused\n");
-    return;
+    return false;
   }
   if (deck) deck->Recode(table.deck);
   Arm(gin::kStateDeal, -1);
   PlaySound(gin::kDealSound, Script());
+  return true;
 }
 
 void GinGame::ApplyPass() {

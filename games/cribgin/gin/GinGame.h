@@ -114,8 +114,8 @@ class GinGame : public TrickDealer, public TableNetworkGame {
   void Step(int32_t state);
 
   // --- Moves ---
-  // Applies a move (the dispatcher of every move); a move the rules refuse
-  // is traced and changes nothing.
+  // Applies a move (the dispatcher of every move): 0, or -1 for a move the
+  // rules refuse, which is traced and changes nothing.
   int32_t HandleMessage(const GinMove& move);
   // The moves made here (the person's, the computer player's, the
   // dealer's): sent to the other machines in a network game, then applied;
@@ -253,7 +253,7 @@ class GinGame : public TrickDealer, public TableNetworkGame {
   void NextHand();
   void DrawHand();
   // Moves into pictures.
-  void ApplyDeal(const GinMove& move);
+  bool ApplyDeal(const GinMove& move);
   void ApplyPass();
   void ApplyGetCard(const GinMove& move);
   void ApplyDiscard(const GinMove& move);

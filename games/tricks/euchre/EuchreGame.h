@@ -233,7 +233,7 @@ class EuchreGame : public TrickGame<EuchreTable>, public TrickDealer {
   int32_t NextDealer();
   void ShowWaitingForSetUp();
   void SendSetUp(const trick::SetUpData& data, int32_t dealer);
-  void ApplySetUp(const EuchreMove& move);
+  bool ApplySetUp(const EuchreMove& move);
   // A move a taken-over record carried is made when the step that awaits
   // its kind comes; true when it was.
   bool TakePendingMove(uint8_t kind);
@@ -241,10 +241,10 @@ class EuchreGame : public TrickGame<EuchreTable>, public TrickDealer {
   // machine acts and this one waits for the move (ready for messages).
   bool TakenOrAwaited(uint8_t kind);
 
-  void ApplyDeal(const EuchreMove& move);
-  void ApplyBidMove(const EuchreMove& move);
-  void ApplyDiscard(const EuchreMove& move);
-  void ApplyPlay(const EuchreMove& move);
+  bool ApplyDeal(const EuchreMove& move);
+  bool ApplyBidMove(const EuchreMove& move);
+  bool ApplyDiscard(const EuchreMove& move);
+  bool ApplyPlay(const EuchreMove& move);
   void RecordGameOver();
   void ShowTable();
   void Resume(euchre::Phase phase);

@@ -210,9 +210,9 @@ void EuchreGame::SendSetUp(const trick::SetUpData& data, int32_t dealer) {
   SendMove(SetUpMove(data, dealer));
 }
 
-void EuchreGame::ApplySetUp(const EuchreMove& move) {
+bool EuchreGame::ApplySetUp(const EuchreMove& move) {
   TableNetwork* net = TableNetworkSession();
-  if (!net) return;
+  if (!net) return false;
   trick::SetUpData data{};
   for (size_t p = 0; p < 4; ++p) {
     const uint8_t character = move.Data(1 + p);
@@ -225,7 +225,7 @@ void EuchreGame::ApplySetUp(const EuchreMove& move) {
   const int32_t dealer = move.Data(14);
   if (!trick::IsSetUpData(data.data()) || !table.IsPlayer(dealer) || !SeatFromSetUp(table, data)) {
     DebugPrint("Euchre: a set-up with a bad seat, character or dealer was refused\n");
-    return;
+    return false;
   }
   CloseSetupDialog();
   HideWaitNotice();
@@ -237,6 +237,7 @@ void EuchreGame::ApplySetUp(const EuchreMove& move) {
   table.dealer = table.current = static_cast<int16_t>(dealer);
   room.PlaceTurnMarker(Character(table.dealer));
   Arm(kShuffle, 0);
+  return true;
 }
 
 void EuchreGame::SendDeal() {

@@ -65,73 +65,77 @@ int16_t EuchreGame::HandleMessage(const EuchreMove& move) {
   readyForMessages = 0;
   if (IsNetworkGame()) DebugPrint("Euchre: NOT ready for messages\n");
   DebugPrint("Euchre: %s\n", DescribeMove(move).c_str());
+  bool applied = false;
   switch (move.Kind()) {
     case kMoveSetUp:
       // A new hand's dealer, or the set-up; in a network game only.
       if (!IsNetworkGame()) break;
       if (move.Data(1) != kNewHandMark) {
-        ApplySetUp(move);
+        applied = ApplySetUp(move);
       } else if (move.Data(2) < trick::kSeatCount) {
         table.dealer = table.current = move.Data(2);
         room.PlaceTurnMarker(Character(table.dealer));
         Arm(kShuffle, 0);
+        applied = true;
       }
       break;
     case kMoveDeal:
-      ApplyDeal(move);
+      applied = ApplyDeal(move);
       break;
     case kMoveBid:
-      ApplyBidMove(move);
+      applied = ApplyBidMove(move);
       break;
     case kMoveDiscard:
-      ApplyDiscard(move);
+      applied = ApplyDiscard(move);
       break;
     case kMovePlay:
-      ApplyPlay(move);
+      applied = ApplyPlay(move);
       break;
     default:
       break;
   }
-  return 0;
+  return applied ? 0 : -1;
 }
 
-void EuchreGame::ApplyDeal(const EuchreMove& move) {
+bool EuchreGame::ApplyDeal(const EuchreMove& move) {
   CardList order;
   for (size_t i = 1; i <= static_cast<size_t>(kDeckSize); ++i) {
     const uint8_t code = move.Data(i);
     if (!IsEuchreCardCode(code) || order.Contains(Card(code))) {
       DebugPrint("Euchre: a deal with a bad card code %d was refused\n", code);
-      return;
+      return false;
     }
     order.Append(Card(code));
   }
   table.deck = order;
   if (GetDeck()) GetDeck()->Recode(order);
   kivScript* s = Script();
-  if (!s) return;
+  if (!s) return true;
   s->SetNextState(kDeal);
   PlayOn(room.sound.get(), kShuffleSound, s);
+  return true;
 }
 
-void EuchreGame::ApplyBidMove(const EuchreMove& move) {
+bool EuchreGame::ApplyBidMove(const EuchreMove& move) {
   const int32_t bid = static_cast<int8_t>(move.Data(1));
   if (ScriptState() != kNextBidder || !IsLegalBid(table, bid)) {
     DebugPrint("Euchre: a bid of %d out of turn or against the rules was refused\n", bid);
-    return;
+    return false;
   }
   CloseBidDialogs();
   table.bid = static_cast<int16_t>(bid);
   table.alone = move.Data(2) ? 1 : 0;
   Arm(kApplyBid, table.Seat(table.current).IsPerson() ? 0 : Speed(1));
+  return true;
 }
 
-void EuchreGame::ApplyDiscard(const EuchreMove& move) {
+bool EuchreGame::ApplyDiscard(const EuchreMove& move) {
   const Card card(move.Data(1));
   kivScript* s = Script();
   kivScript* child = s ? s->GetChild() : nullptr;
   if (!child || ScriptState() != kPickUp || !HandOf(table.dealer).Contains(card)) {
     DebugPrint("Euchre: a discard not of the dealer's cards was refused\n");
-    return;
+    return false;
   }
   table.discardMark = card;
   euchre::ApplyDiscard(table, card);
@@ -144,15 +148,16 @@ void EuchreGame::ApplyDiscard(const EuchreMove& move) {
   if (discardTray) discardTray->HideTray();
   LayOutHand(table.dealer, 1);
   child->SetTicks(0);
+  return true;
 }
 
-void EuchreGame::ApplyPlay(const EuchreMove& move) {
+bool EuchreGame::ApplyPlay(const EuchreMove& move) {
   const Card card(move.Data(1));
   const int32_t player = table.current;
   if (ScriptState() != kNextPlay || !table.IsPlayer(player) || !HandOf(player).Contains(card) ||
       !euchre::PlayCard(table, card)) {
     DebugPrint("Euchre: a card not of the current hand or against the rules was refused\n");
-    return;
+    return false;
   }
   table.awaitingUser = 0;
   table.cardInFlight = 1;
@@ -166,6 +171,7 @@ void EuchreGame::ApplyPlay(const EuchreMove& move) {
     PlayOn(room.sound.get(), kCardSound);
   if (TrickCard* actor = ActorOf(card)) actor->seat = player;
   SendToTrickPlace(card, player, s, Speed(3));
+  return true;
 }
 
 // --- The user's side ---------------------------------------------------------------

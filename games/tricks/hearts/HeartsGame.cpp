@@ -440,10 +440,10 @@ void HeartsGame::UserPassesTray() {
   SendMove(kMovePass, codes, sizeof codes);
 }
 
-void HeartsGame::ApplyPass(const HeartsMove& move) {
+bool HeartsGame::ApplyPass(const HeartsMove& move) {
   const int32_t seat = table.current;
   HeartsSeat& s = table.seats[seat];
-  if (s.passed) return;
+  if (s.passed) return false;
   const Card cards[kTraySlots] = {Card(move.Data(1)), Card(move.Data(2)), Card(move.Data(3))};
   // A pass names three different cards of the passer's hand or tray.
   for (int32_t i = 0; i < kTraySlots; ++i) {
@@ -453,7 +453,7 @@ void HeartsGame::ApplyPass(const HeartsMove& move) {
         (i > 1 && cards[i] == cards[1])) {
       DebugPrint("HEARTS: a pass of %s without three of its cards was refused\n",
                  PositionName(s.position));
-      return;
+      return false;
     }
   }
   MarkPassed(table, seat, cards);
@@ -461,10 +461,11 @@ void HeartsGame::ApplyPass(const HeartsMove& move) {
   LayOutHand(seat, 1);
   if (AllPassed(table)) {
     ExchangePassedCards();
-    return;
+    return true;
   }
   ShowTrayForLocalPasser();
   Arm(Script(), kNextTurn, 0);
+  return true;
 }
 
 void HeartsGame::ExchangePassedCards() {
@@ -632,9 +633,12 @@ void HeartsGame::Speak(int32_t kind, kivScript* caller, int32_t value, int32_t i
 
 // --- Moves -------------------------------------------------------------------------
 
-void HeartsGame::ApplyOwnMove(const HeartsMove& move) {
-  if (move.Kind() == kMoveSettings) ApplySettings(move);
-  if (move.Kind() == kMovePass) ApplyPass(move);
+bool HeartsGame::ApplyOwnMove(const HeartsMove& move) {
+  if (move.Kind() == kMoveSettings) {
+    ApplySettings(move);
+    return true;
+  }
+  return move.Kind() == kMovePass && ApplyPass(move);
 }
 
 void HeartsGame::OpenSetupDialog() { OpenSeatsSetupDialog(kSetUpSkill, kMoveSeedAI); }

@@ -83,7 +83,7 @@ class HeartsGame
   // --- Moves (TrickDeckGame) ---
   void PlayHeldCard(int32_t seat, Card card) override;
   // The options and the passes.
-  void ApplyOwnMove(const HeartsMove& move) override;
+  bool ApplyOwnMove(const HeartsMove& move) override;
   // The options come before the deal, while the notice still says whose
   // machine sets the table up.
   bool HidesWaitNotice(uint8_t kind) const override { return kind != hearts::kMoveSettings; }
@@ -136,7 +136,7 @@ class HeartsGame
   void ReadOptions();
   void RefreshScores();
   void ApplySettings(const HeartsMove& move);
-  void ApplyPass(const HeartsMove& move);
+  bool ApplyPass(const HeartsMove& move);
   void ExchangePassedCards();
   void ComputerPlay();
   void GameOver();

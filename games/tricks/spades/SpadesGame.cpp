@@ -501,8 +501,10 @@ void SpadesGame::ReactToEvent(int32_t event, kivScript* script, int32_t nextStat
 
 // --- Moves -------------------------------------------------------------------------
 
-void SpadesGame::ApplyOwnMove(const SpadesMove& move) {
-  if (move.Kind() == kMoveBid) ApplyBid(move);
+bool SpadesGame::ApplyOwnMove(const SpadesMove& move) {
+  if (move.Kind() != kMoveBid) return false;
+  ApplyBid(move);
+  return true;
 }
 
 void SpadesGame::TakeDeal(const CardList& order) {

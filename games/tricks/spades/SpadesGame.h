@@ -62,7 +62,7 @@ class SpadesGame
   void TakeDeal(const CardList& order) override;
   void PlayHeldCard(int32_t seat, Card card) override;
   // The bids.
-  void ApplyOwnMove(const SpadesMove& move) override;
+  bool ApplyOwnMove(const SpadesMove& move) override;
   // The scoreboard follows the restored scores.
   void AfterRestore() override { UpdateScoreboard(); }
 
