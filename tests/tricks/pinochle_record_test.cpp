@@ -102,16 +102,43 @@ TEST(PinochleRecord, TheTakerHasItsOwnNone) {
   EXPECT_EQ(back.trickTaker, 2);
 }
 
-TEST(PinochleRecord, EqualStatesLeavesTheDeckTrumpAndMeldAside) {
+TEST(PinochleRecord, EqualStatesSeesAllButTheHeaderAndTheMove) {
   const PinochleTable t = MidHand();
   const Record a = FillRecord(t);
   Record b = a;
-  b[kDeckOffset] ^= 0x01;
-  b[kTableOffset] = static_cast<uint8_t>(b[kTableOffset] % 4 + 1);
-  b[Player(1, 90)] = 0;
+  // The header and the move a record carries are not the game.
+  b[0] ^= 0x05;
+  b[kHeaderSize - 1] ^= 0x30;
+  b[kMoveOffset] = 0x59;
+  b[kMoveOffset + PinochleMove::kSize - 1] = 0x7F;
   EXPECT_TRUE(EqualStates(a.data(), b.data()));
-  b[Player(2, 4)] ^= 0x10;
-  EXPECT_FALSE(EqualStates(a.data(), b.data())) << "a total differs";
+  // Whatever a move changes is seen (a meld, trump and the auction
+  // included).
+  const struct {
+    const char* what;
+    size_t at;
+  } fields[] = {
+      {"the next computer index", kNextComputerOffset},
+      {"the dealer", kMoveOffset + PinochleMove::kSize},
+      {"a meld count", Player(1, 90)},
+      {"a meld entry", Player(1, 91 + 3)},
+      {"meld points", Player(2, 30)},
+      {"the melded flag", Player(3, 86)},
+      {"a card's meld group", Player(0, 140)},
+      {"a hand before anybody passed", Player(0, 10)},
+      {"trick points", Player(2, 32)},
+      {"a total", Player(2, 4)},
+      {"trump", kTableOffset},
+      {"the high bid", kTableOffset + 4},
+      {"the trick taker", kTakerOffset},
+      {"the deck", kDeckOffset},
+      {"the deck's last byte", kRecordSize - 1},
+  };
+  for (const auto& f : fields) {
+    Record c = a;
+    c[f.at] ^= 0x01;
+    EXPECT_FALSE(EqualStates(a.data(), c.data())) << f.what;
+  }
 }
 
 TEST(PinochleRecord, TwoHandLeavesTheEmptySeatsAsTheyAre) {

@@ -365,24 +365,12 @@ bool CheckSavedBlock(const uint8_t* bytes, size_t size) {
 }
 
 bool EqualStates(const uint8_t* a, const uint8_t* b) {
-  for (size_t at : {size_t{12}, size_t{142}, size_t{143}, size_t{148}, size_t{149}, kGameTypeOffset})
-    if (a[at] != b[at]) return false;
-  for (size_t at : {size_t{144}, size_t{146}})
-    if (Get16(a + at) != Get16(b + at)) return false;
-  const size_t handBytes = a[kGameTypeOffset] == kDoublePack ? 20 : 12;
-  for (size_t p = 0; p < 4; ++p) {
-    const uint8_t* x = a + kPlayerOffset + kPlayerBlock * p;
-    const uint8_t* y = b + kPlayerOffset + kPlayerBlock * p;
-    for (size_t at : {kPosition, kComputer, kTrickCard, kPassed})
-      if (x[at] != y[at]) return false;
-    for (size_t at : {kHandScore, kTotal, kReserved})
-      if (Get16(x + at) != Get16(y + at)) return false;
-    if (x[kPassed] != 0 && std::memcmp(x + kHandCodes, y + kHandCodes, handBytes) != 0) return false;
-    if (std::memcmp(x + kMaxOrder, y + kMaxOrder, 8) != 0 || std::memcmp(x + kDuplicated, y + kDuplicated, 16) != 0 ||
-        std::memcmp(x + kVoid, y + kVoid, 16) != 0)
-      return false;
-  }
-  return true;
+  // Everything a move can change: the table, the auction, trump, the deck,
+  // and every player's cards, scores and meld. Only the header and the move
+  // a record carries are left aside.
+  constexpr size_t kMoveEnd = kMoveOffset + PinochleMove::kSize;
+  return a[kNextComputerOffset] == b[kNextComputerOffset] &&
+         std::memcmp(a + kMoveEnd, b + kMoveEnd, kRecordSize - kMoveEnd) == 0;
 }
 
 }  // namespace pinochle

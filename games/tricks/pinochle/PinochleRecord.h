@@ -68,9 +68,9 @@ PinochleMove RecordMove(const uint8_t* bytes);
 // A saved game's block: a whole record carrying no move.
 bool CheckSavedBlock(const uint8_t* bytes, size_t size);
 
-// The fields two machines must hold alike (the table's indices and
-// numbers, and per player the seat, the scores, the trick card, the
-// shown-out suits and orders; the hands once a player has passed).
+// Two machines hold the same game: every byte but the header and the move
+// a record carries (a move that changes anything, meld or trump included,
+// makes the records differ).
 bool EqualStates(const uint8_t* a, const uint8_t* b);
 
 }  // namespace pinochle
