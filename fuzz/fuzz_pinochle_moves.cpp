@@ -4,10 +4,13 @@
 // (a set-up of valid seats and type, a deal of the whole pack, the bid,
 // trump, meld or card of the player who acts). A refused record changes
 // nothing: the table it would have been read into is left as it was, and
-// a move the rules refuse leaves the table alike.
+// a move the rules refuse leaves the table alike. An accepted move changes
+// the state as two machines compare it (else a machine that missed it
+// could not tell), and an accepted meld is one the player holds.
 #include <cstddef>
 #include <cstdint>
 
+#include "games/tricks/pinochle/PinochleMeld.h"
 #include "games/tricks/pinochle/PinochleNetRecord.h"
 #include "games/tricks/pinochle/PinochleRecord.h"
 #include "games/tricks/pinochle/PinochleRules.h"
@@ -52,6 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (seat != FindNextActor(t)) __builtin_trap();
       break;
   }
+  const Record beforeMove = FillRecord(t);
+  const int32_t actor = FindNextActor(t);
   if (!ApplyMove(t, move)) __builtin_trap();
+  if (EqualStates(beforeMove.data(), FillRecord(t).data())) __builtin_trap();
+  if (move.Kind() == kMoveMeld) {
+    const PinochleSeat& s = t.Seat(actor);
+    if (!MeldHeldInHand(t, s, s.meld, s.marks)) __builtin_trap();
+  }
   return 0;
 }

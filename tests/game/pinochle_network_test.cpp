@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/Random.h"
 #include "engine/controls/kivButtonGroup.h"
 #include "engine/controls/kivText.h"
 #include "games/tricks/TrickSetupDialog.h"
@@ -31,6 +32,17 @@ using namespace pinochle;
 
 class PinochleNetworkTest : public tricktest::NetworkTableWorld {
  protected:
+  // The deal, the computer characters and their choices come from the
+  // program's random numbers, seeded from the clock: fixed here, so every
+  // run plays the same hand.
+  void SetUp() override {
+    SetFixedClockSeed(3);
+    NetworkTableWorld::SetUp();
+  }
+  void TearDown() override {
+    SetFixedClockSeed(0);
+    NetworkTableWorld::TearDown();
+  }
   PinochleGame& G() const { return *ThePinochleGame(); }
   // Runs frames until `done` (at most 300).
   template <typename Done>
@@ -123,11 +135,12 @@ TEST_F(PinochleNetworkTest, APersonsMeldInProgressStaysHisUntilHeSendsIt) {
     return G().PersonMelds();
   });
   ASSERT_TRUE(G().PersonMelds());
-  // A marriage laid down but not sent: the state this machine answers with
+  // A meld laid down but not sent: the state this machine answers with
   // is the one every machine holds, and the others take it.
   PinochleSeat& ann = G().table.Seat(0);
-  ann.meld.count = 1;
-  ann.meld.entries[0] = MeldEntry{0, 1, static_cast<int8_t>(trick::kHearts), kMarriage};
+  SetAllSelected(ann, true);
+  ASSERT_GT(FindMeld(MeldSearch{G().table, ann, false}), 0) << "the deal gives Ann a meld";
+  SetAllSelected(ann, false);
   ann.meldPoints = static_cast<int16_t>(GetMeldTotal(ann.meld));
   std::vector<uint8_t> own(kRecordSize);
   G().GetCurrentState(own.data());

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "engine/Random.h"
 #include "games/tricks/pinochle/PinochleMeld.h"
+#include "games/tricks/pinochle/PinochleMoves.h"
+#include "games/tricks/pinochle/PinochleRules.h"
 #include "tests/tricks/PinochleFixtures.h"
 
 namespace {
@@ -68,6 +72,7 @@ TEST(PinochleMeld, CountMeldEqualsTheRefereeOnRandomHands) {
     ASSERT_EQ(CountMeld(t, seat), expected) << "hand " << h << " type " << type << " trump " << trump;
     ASSERT_EQ(GetMeldTotal(seat.meld), expected);
     for (const MeldMark& m : seat.marks) ASSERT_FALSE(m.selected);
+    ASSERT_TRUE(MeldHeldInHand(t, seat, seat.meld, seat.marks)) << "hand " << h << " type " << type;
   }
 }
 
@@ -106,6 +111,7 @@ TEST(PinochleMeld, EdgeCasesOfTheRules) {
     PinochleTable t = Table(c.type, c.trump);
     Give(t.Seat(0), c.hand);
     EXPECT_EQ(CountMeld(t, t.Seat(0)), c.points) << c.what;
+    EXPECT_TRUE(MeldHeldInHand(t, t.Seat(0), t.Seat(0).meld, t.Seat(0).marks)) << c.what;
   }
 }
 
@@ -136,6 +142,7 @@ TEST(PinochleMeld, APersonMeldsWhatHeSelected) {
         }
     EXPECT_EQ(FindMeld(MeldSearch{t, seat, true}), s.found) << s.what;
     EXPECT_EQ(GetMeldTotal(seat.meld), s.found) << s.what;
+    EXPECT_TRUE(MeldHeldInHand(t, seat, seat.meld, seat.marks)) << s.what;
   }
 }
 
@@ -154,6 +161,89 @@ TEST(PinochleMeld, APersonCompletesARunFromHisRoyalMarriage) {
   EXPECT_EQ(seat.meld.count, 1);
   EXPECT_EQ(seat.meld.entries[0].kind, kRun);
   EXPECT_EQ(GetMeldTotal(seat.meld), 150);
+  EXPECT_TRUE(MeldHeldInHand(t, seat, seat.meld, seat.marks));
+}
+
+// A meld another machine claims is checked against the cards: each meld's
+// cards held and marked for it, nothing else marked, the suit its kind
+// takes.
+TEST(PinochleMeld, AClaimedMeldMustBeHeld) {
+  PinochleTable t = Table(kTeamAuction, trick::kHearts);
+  PinochleSeat& seat = t.Seat(0);
+  Give(seat, {"AH", "10H", "KH", "QH", "JH", "QS", "JD", "AD", "AC", "AS", "9C", "9D"});
+  // A run, aces around and a pinochle; the two nines are free.
+  ASSERT_EQ(CountMeld(t, seat), 150 + 100 + 40);
+  ASSERT_TRUE(MeldHeldInHand(t, seat, seat.meld, seat.marks));
+  const auto entry = [](MeldList& l, int8_t kind) -> MeldEntry& {
+    for (int32_t i = 0; i < l.count; ++i)
+      if (l.entries[static_cast<size_t>(i)].kind == kind) return l.entries[static_cast<size_t>(i)];
+    ADD_FAILURE() << "no meld " << static_cast<int>(kind);
+    return l.entries[0];
+  };
+  const auto index = [&](const char* name) { return static_cast<size_t>(FindCard(seat, C(name).Rank(), C(name).Suit())); };
+  struct Claim {
+    const char* what;
+    std::function<void(MeldList&, std::vector<MeldMark>&)> change;
+  };
+  const auto append = [](MeldList& l, int8_t kind, int8_t suit, int8_t count) {
+    l.entries[static_cast<size_t>(l.count++)] = MeldEntry{0, count, suit, kind};
+  };
+  const Claim claims[] = {
+      {"kings around without a king", [&](MeldList& l, std::vector<MeldMark>&) { append(l, kKingsAround, 0, 1); }},
+      {"a second run", [&](MeldList& l, std::vector<MeldMark>&) { entry(l, kRun).count = 2; }},
+      {"the run in another suit", [&](MeldList& l, std::vector<MeldMark>&) { entry(l, kRun).suit = trick::kSpades; }},
+      {"a marriage of trump", [&](MeldList& l, std::vector<MeldMark>&) { append(l, kMarriage, trick::kHearts, 1); }},
+      {"a dix of no nine of trump", [&](MeldList& l, std::vector<MeldMark>&) { append(l, kDix, trick::kHearts, 1); }},
+      {"a traded dix in an auction game",
+       [&](MeldList& l, std::vector<MeldMark>&) { append(l, kTradedDix, trick::kHearts, 1); }},
+      {"a reduced run outside Two-Hand",
+       [&](MeldList& l, std::vector<MeldMark>&) { append(l, kReducedRun, trick::kHearts, 1); }},
+      {"a free card marked", [&](MeldList&, std::vector<MeldMark>& m) { m[index("9C")].classes = kGroup; }},
+      {"a run card unmarked", [&](MeldList&, std::vector<MeldMark>& m) { m[index("JH")].classes = 0; }},
+      {"a mark moved to another card",
+       [&](MeldList&, std::vector<MeldMark>& m) { std::swap(m[index("JD")], m[index("9D")]); }},
+      {"a pinochle marked in the wrong class",
+       [&](MeldList&, std::vector<MeldMark>& m) { m[index("QS")].classes = kSequence; }},
+  };
+  for (const Claim& c : claims) {
+    MeldList list = seat.meld;
+    std::vector<MeldMark> marks = seat.marks;
+    c.change(list, marks);
+    EXPECT_FALSE(MeldHeldInHand(t, seat, list, marks)) << c.what;
+  }
+  // Nothing claimed, nothing marked: a player may meld nothing.
+  EXPECT_TRUE(MeldHeldInHand(t, seat, MeldList{}, std::vector<MeldMark>(seat.marks.size())));
+}
+
+// In the games with a dix round the dealer takes the turned-up card into
+// his hand; a nine of trump comes to him marked, as the dix it was counted
+// as (his own at the deal, or the trader's). Every seat's meld is then one
+// it holds, on deals with each of the two.
+TEST(PinochleMeld, TheDealersTurnedUpNineIsHeldAsGivenMeld) {
+  for (int16_t type : {kTeamPinochle, kFourHand}) {
+    bool dealersNine = false, tradedNine = false;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+      PinochleTable t;
+      for (int32_t p = 0; p < 4; ++p) t.Seat(p).kind = 1;
+      NewGame(t, type);
+      Random random;
+      random.Seed(seed);
+      ASSERT_TRUE(ApplyMove(t, DealMove(trick::ShuffledOrder(FreshPinochleOrder(type), random))));
+      const bool upNine = t.upCard.Rank() == kNine;
+      while (NextStage(t) == Stage::kDix) {
+        t.current = static_cast<int16_t>(FindNextActor(t));
+        DixTurn(t, true);
+      }
+      if (t.upCard.Rank() != kNine) continue;
+      (upNine ? dealersNine : tradedNine) = true;
+      for (int32_t p = 0; p < t.Players(); ++p) {
+        PinochleSeat& seat = t.Seat(p);
+        CountMeld(t, seat);
+        ASSERT_TRUE(MeldHeldInHand(t, seat, seat.meld, seat.marks)) << "type " << type << " seed " << seed << " seat " << p;
+      }
+    }
+    EXPECT_TRUE(dealersNine && tradedNine) << "type " << type;
+  }
 }
 
 // Two-Hand Pinochle melds one meld a turn and keeps separate entries.

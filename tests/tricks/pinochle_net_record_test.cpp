@@ -116,6 +116,16 @@ TEST(PinochleNetRecord, HostileMovesAndRecordsAreRefused) {
        }},
       {"a card index past the hand", kMovePlay, [&](Record& r, const PinochleTable&) { data(r, 2) = 40; }},
       {"thirteen melds", kMoveMeld, [&](Record& r, const PinochleTable&) { data(r, 1) = 13; }},
+      {"meld the player does not hold (its points added up)", kMoveMeld,
+       [&](Record& r, const PinochleTable&) {
+         // One more entry, kings around, and the total raised to match.
+         const uint8_t count = data(r, 1)++;
+         data(r, 2 + 4 * count + 1) = 1;
+         data(r, 2 + 4 * count + 3) = kKingsAround;
+         const int32_t points = (data(r, 1 + kMeldPointsByte) | data(r, 2 + kMeldPointsByte) << 8) + 80;
+         data(r, 1 + kMeldPointsByte) = static_cast<uint8_t>(points & 0xFF);
+         data(r, 2 + kMeldPointsByte) = static_cast<uint8_t>(points >> 8);
+       }},
       {"a trump suit 5", kMoveTrump, [&](Record& r, const PinochleTable&) { data(r, 1) = 5; }},
       {"a deal of one card twice too often", kMoveDeal,
        [&](Record& r, const PinochleTable&) { data(r, 2) = data(r, 1); }},

@@ -449,4 +449,82 @@ int16_t CountMeld(const PinochleTable& t, PinochleSeat& seat) {
   return seat.meldPoints;
 }
 
+// --- Checking a meld against the hand ---
+
+namespace {
+
+// How many copies of each card (by code) a meld list needs, per class.
+struct CardsNeeded {
+  std::array<std::array<int32_t, 256>, 3> count{};
+
+  static size_t Slot(uint8_t cls) { return cls == kSequence ? 0 : cls == kGroup ? 1 : 2; }
+  void Add(uint8_t cls, int32_t rank, int32_t suit, int32_t copies) {
+    count[Slot(cls)][Card::Of(rank, suit).code] += copies;
+  }
+};
+
+// The cards of one entry; false for an entry the seat cannot hold.
+bool NeedsOf(const PinochleTable& t, const PinochleSeat& seat, const MeldEntry& e, CardsNeeded& n) {
+  const int32_t trump = t.trumpSuit, copies = e.count;
+  switch (e.kind) {
+    case kNoMeld: return true;
+    case kDix:
+      if (e.suit != trump) return false;
+      n.Add(kSpecial, kNine, trump, copies);
+      return true;
+    case kTradedDix:
+      // No card: given before the meld for the turned-up nine.
+      return e.suit == trump && FindMeldEntry(seat, kTradedDix, e.suit) >= copies;
+    case kPinochleMeld:
+      if (e.suit != 0) return false;
+      n.Add(kSpecial, kQueen, kSpades, copies);
+      n.Add(kSpecial, kJack, kDiamonds, copies);
+      return true;
+    case kAcesAround:
+    case kKingsAround:
+    case kQueensAround:
+    case kJacksAround: {
+      if (e.suit != 0) return false;
+      static constexpr std::array<int32_t, 4> kRanks{kAce, kKing, kQueen, kJack};
+      for (int32_t suit : kSuits) n.Add(kGroup, kRanks[static_cast<size_t>(e.kind - kAcesAround)], suit, copies);
+      return true;
+    }
+    case kMarriage:
+    case kRoyalMarriage:
+      if ((e.kind == kRoyalMarriage) != (e.suit == trump) || e.suit < kDiamonds || e.suit > kSpades) return false;
+      n.Add(kSequence, kKing, e.suit, copies);
+      n.Add(kSequence, kQueen, e.suit, copies);
+      return true;
+    case kRun:
+      if (e.suit != trump) return false;
+      for (int32_t rank : kRunRanks) n.Add(kSequence, rank, trump, copies);
+      return true;
+    default: return false;  // a reduced run is Two-Hand Pinochle's alone
+  }
+}
+
+}  // namespace
+
+bool MeldHeldInHand(const PinochleTable& t, const PinochleSeat& seat, const MeldList& list,
+                    const std::vector<MeldMark>& marks) {
+  if (t.gameType == kTwoHand) return true;
+  if (marks.size() != static_cast<size_t>(seat.HandSize())) return false;
+  CardsNeeded needed, marked;
+  for (int32_t i = 0; i < list.count && i < kMeldEntries; ++i)
+    if (!NeedsOf(t, seat, list.entries[static_cast<size_t>(i)], needed)) return false;
+  for (int32_t i = 0; i < seat.HandSize(); ++i)
+    for (uint8_t cls : {kSequence, kGroup, kSpecial})
+      if (marks[static_cast<size_t>(i)].Uses(cls)) marked.Add(cls, seat.hand.At(i).Rank(), seat.hand.At(i).Suit(), 1);
+  if (needed.count == marked.count) return true;
+  // The dealer took the turned-up card into his hand at the dix round; a
+  // nine of trump came marked, as the dix it was counted as already (his
+  // own at the deal, or the trader's), and may stay so beside his meld.
+  const Card up = t.upCard;
+  if (!HasDixRound(t.gameType) || &seat != &t.Seat(t.dealer) || !seat.dixDone || up.IsNull() || up.Rank() != kNine ||
+      up.Suit() != t.trumpSuit)
+    return false;
+  needed.Add(kSpecial, kNine, t.trumpSuit, 1);
+  return needed.count == marked.count;
+}
+
 }  // namespace pinochle

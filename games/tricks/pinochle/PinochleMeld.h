@@ -8,6 +8,7 @@
 // most.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "games/tricks/pinochle/PinochleState.h"
 
@@ -65,5 +66,16 @@ int32_t FindMeld(const MeldSearch& m);
 // nothing (the auction types start from an empty list and clean marks);
 // sets and answers `meldPoints`.
 int16_t CountMeld(const PinochleTable& t, PinochleSeat& seat);
+
+// Whether a meld list with these marks on the seat's hand (one per card,
+// in hand order) is one the seat can lay down: every card each meld needs,
+// copies included, is held and marked with that meld's class, no other
+// card is marked, each meld has the suit its kind takes (trump for a run,
+// a royal marriage and the dix), and a traded dix is one the seat was
+// given (the dealer may hold the nine he took up at the dix round marked
+// beside his meld). Two-Hand Pinochle, whose melds build up over the hand,
+// is not checked.
+bool MeldHeldInHand(const PinochleTable& t, const PinochleSeat& seat, const MeldList& list,
+                    const std::vector<MeldMark>& marks);
 
 }  // namespace pinochle

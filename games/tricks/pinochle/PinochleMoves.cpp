@@ -62,7 +62,9 @@ bool IsLegalTurnMove(const PinochleTable& t, const PinochleMove& move) {
       MeldList list;
       uint8_t counter = 0;
       std::vector<MeldMark> marks;
-      return ReadMeld(t, move, t.Seat(t.current), list, counter, marks);
+      // The meld must be one the player holds, not only well formed.
+      return ReadMeld(t, move, t.Seat(t.current), list, counter, marks) &&
+             MeldHeldInHand(t, t.Seat(t.current), list, marks);
     }
     case kMovePlay: {
       const PinochleSeat& s = t.Seat(t.current);
