@@ -37,12 +37,15 @@ class StandInSession : public TableNetwork {
   void SendPicture(int32_t) override {}
   void OpenChat(int32_t, int32_t, int32_t) override {}
   void PlaceChatBalloon(int32_t, int32_t, int32_t, int32_t) override {}
+  bool AutoPlay() const override { return autoPlay; }
 
   int32_t local = 0;
   // Bit p: player p is in the session and has not left.
   uint32_t playing = 0b11;
   int32_t next = -1;
   int32_t state = 0;
+  // The computer player plays this machine's seat.
+  bool autoPlay = false;
   std::vector<std::vector<uint8_t>> sent;
 };
 

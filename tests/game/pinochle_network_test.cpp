@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <vector>
 
 #include "engine/Random.h"
@@ -151,6 +152,22 @@ TEST_F(PinochleNetworkTest, APersonsMeldInProgressStaysHisUntilHeSendsIt) {
   EXPECT_EQ(session.sent.back()[kMoveOffset], kMoveMeld);
   ExpectTaken(session.sent.back(), 0);
   EXPECT_EQ(G().table.Seat(0).meldPoints, GetMeldTotal(ann.meld));
+}
+
+TEST_F(PinochleNetworkTest, TheEndOfAHandLeavesThePlayersSavedGameAlone) {
+  // Ann alone with three computers, her seat played for her.
+  session.playing = 0b01;
+  session.autoPlay = true;
+  // (The set-up dialog answers itself under automatic play.)
+  EnterNetworkTable(kRoomPinochle, [] { return ThePinochleGame() && ThePinochleGame()->table.Seat(0).HandSize() > 0; });
+  ASSERT_GT(G().table.Seat(0).HandSize(), 0);
+  // Nothing of the network game may write her profile.
+  const std::filesystem::path file = std::filesystem::path(folders.User()) / "user0.log";
+  std::filesystem::remove(file);
+  const int16_t first = G().table.handNumber;
+  for (int32_t i = 0; i < 20000 && G().table.handNumber == first; ++i) Frame();
+  ASSERT_NE(G().table.handNumber, first) << "a whole hand was played";
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

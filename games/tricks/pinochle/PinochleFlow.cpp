@@ -284,7 +284,7 @@ bool PinochleGame::HandleMessage(const PinochleMove& move) {
       }
       Reconcile();
       LayOutHand(player, 1);
-          if (!IsTeamType(table.gameType) && table.trickNumber == 1) ShowScoreTexts();
+      if (!IsTeamType(table.gameType) && table.trickNumber == 1) ShowScoreTexts();
       PlayTableSound(kPlaySound);
       if (kivScript* s = Script()) s->SetNextState(kCardPlayed);
       PlaceTrickCard(player, Script());
@@ -795,7 +795,9 @@ void PinochleGame::HandOver() {
   if (trumpSign) trumpSign->Hide();
   const bool over = FinishHand(table);
   ShowScoreTexts();
-  if (BoardCharacter* south = Character(0)) south->SaveGameBlock();
+  // The signed-in player's profile keeps his games against the computer:
+  // a network game's seat 0 may be another machine's person.
+  if (BoardCharacter* south = IsNetworkGame() ? nullptr : Character(0)) south->SaveGameBlock();
   if (!over) {
     Say(kSayHandOver, -1, 0);
     ShowHandStandings();
