@@ -84,10 +84,6 @@ TEST_F(PinochleNetGame, AKilledPlayerIsReplacedByTheSameComputerAndPlayGoesOn) {
 }
 
 TEST_F(PinochleNetGame, ADamagedRecordIsRefusedAndTheStateTakenOverOnce) {
-  // Known fault, not mended yet: about one run in two, both machines stop at
-  // the same state after the refusal (the fifteenth, early in the hand), no
-  // state is asked for or taken over, and the game stalls.
-  GTEST_SKIP() << "a refused record can stall both machines";
   StartGame("Pinochle", {"Ann", "Bob"});
   ASSERT_TRUE(Until([&] { return Count(peers[0], "STATE ") >= 12; }, kShortMs)) << Everything();
   peers[0].process->WriteLine("corrupt");
