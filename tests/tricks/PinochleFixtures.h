@@ -1,10 +1,14 @@
 // Small Pinochle tables for the tests: cards by name ("AS", "10H", "9D"),
-// hands given as lists of names, and a table of a type dealt by hand.
+// hands given as lists of names, a table of a type dealt by hand, and one
+// dealt from a shuffled pack.
 #pragma once
 #include <initializer_list>
 #include <string>
 
+#include "engine/Random.h"
+#include "games/tricks/CardList.h"
 #include "games/tricks/pinochle/PinochleHand.h"
+#include "games/tricks/pinochle/PinochleMoves.h"
 #include "games/tricks/pinochle/PinochleRules.h"
 #include "games/tricks/pinochle/PinochleState.h"
 
@@ -51,6 +55,17 @@ inline PinochleTable Table(int16_t type, int16_t trump, int16_t skill = 2) {
     for (int32_t p = 1; p < 4; ++p) t.Seat(p).hasPassed = 1;
   }
   return t;
+}
+
+// A new game of the type, every seat a computer, dealt from a pack
+// shuffled with `seed` (false when the deal was refused).
+inline bool DealShuffled(PinochleTable& t, int16_t type, uint32_t seed) {
+  t = PinochleTable{};
+  for (int32_t p = 0; p < 4; ++p) t.Seat(p).kind = 1;
+  pinochle::NewGame(t, type);
+  Random random;
+  random.Seed(seed);
+  return pinochle::ApplyMove(t, pinochle::DealMove(trick::ShuffledOrder(pinochle::FreshPinochleOrder(type), random)));
 }
 
 }  // namespace pinochle_test

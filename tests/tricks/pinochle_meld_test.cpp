@@ -12,7 +12,6 @@
 
 #include "engine/Random.h"
 #include "games/tricks/pinochle/PinochleMeld.h"
-#include "games/tricks/pinochle/PinochleMoves.h"
 #include "games/tricks/pinochle/PinochleRules.h"
 #include "tests/tricks/PinochleFixtures.h"
 
@@ -224,11 +223,7 @@ TEST(PinochleMeld, TheDealersTurnedUpNineIsHeldAsGivenMeld) {
     bool dealersNine = false, tradedNine = false;
     for (uint32_t seed = 1; seed <= 300; ++seed) {
       PinochleTable t;
-      for (int32_t p = 0; p < 4; ++p) t.Seat(p).kind = 1;
-      NewGame(t, type);
-      Random random;
-      random.Seed(seed);
-      ASSERT_TRUE(ApplyMove(t, DealMove(trick::ShuffledOrder(FreshPinochleOrder(type), random))));
+      ASSERT_TRUE(pinochle_test::DealShuffled(t, type, seed));
       const bool upNine = t.upCard.Rank() == kNine;
       while (NextStage(t) == Stage::kDix) {
         t.current = static_cast<int16_t>(FindNextActor(t));

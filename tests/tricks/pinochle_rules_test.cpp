@@ -3,7 +3,6 @@
 // points and the scoring of a hand, and the end of a game.
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
 #include "games/tricks/pinochle/PinochleMeld.h"
 #include "games/tricks/pinochle/PinochleMoves.h"
 #include "tests/tricks/PinochleFixtures.h"
@@ -17,11 +16,7 @@ using pinochle_test::Table;
 
 PinochleTable Dealt(int16_t type, uint32_t seed) {
   PinochleTable t;
-  for (int32_t p = 0; p < 4; ++p) t.Seat(p).kind = 1;
-  NewGame(t, type);
-  Random random;
-  random.Seed(seed);
-  EXPECT_TRUE(ApplyMove(t, DealMove(trick::ShuffledOrder(FreshPinochleOrder(type), random))));
+  EXPECT_TRUE(pinochle_test::DealShuffled(t, type, seed));
   return t;
 }
 
