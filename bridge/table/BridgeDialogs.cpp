@@ -43,6 +43,20 @@ std::string SeedLine(const BridgeGame& game) {
 
 bool SeedShown(const BridgeGame& game) { return game.showSeed != 0; }
 
+// The title in the title font, or in the plain one when that is too wide
+// for the dialog's title box (a finished rubber's "Final Rubber Score -
+// \"They\" Win" on the score sheet): the whole title is always shown.
+void SetFittedTitle(kivDialogBox& box, const std::string& text) {
+  box.SetTitle(text.c_str(), kTitleFont);
+  kivText* title = box.GetTitle();
+  if (!title) return;
+  for (int32_t font : {kTitleFont, kPlainFont}) {
+    title->SetFont(font);
+    title->SetTextClipped(text.c_str());
+    if (text == title->GetText()) return;
+  }
+}
+
 }  // namespace
 
 using bridge::ShowIf;
@@ -228,7 +242,7 @@ void BridgeRubberScoreDialog::Fill(const BridgeGame& game) {
   const BridgeScoreSheetView view =
       MakeScoreSheetView(live ? rubber : nullptr, game.GetSeatForRole(0).GetSide());
   fourDeal = view.fourDeal ? 1 : 0;
-  SetTitle(view.title.c_str(), kTitleFont);
+  SetFittedTitle(*this, view.title);
   for (int32_t r = 0; r < kRows; ++r) {
     const size_t i = static_cast<size_t>(r);
     SetText(labels[i], view.labels[r]);

@@ -51,9 +51,13 @@ BridgeGame* gBridgeGame = nullptr;
 
 constexpr int32_t kSeatLabelPriority = 9;
 
-// The seats' places by screen side: bottom, left, top, right.
+// The seats' places by screen side: bottom, left, top, right. The bottom
+// seat's chat balloon (what this player types) lies below the right end of
+// his hand, clear of every card he can hold, of his name plate and of the
+// right-hand seat's cards; when he is dummy it may hide part of his own
+// dummy marker while it shows.
 constexpr trick::SeatGeometry kGeometry[4] = {
-    {245, 325, false, 300, 215, 185, 300, Hand::kFanRight, 320, 265, 4},
+    {245, 325, false, 300, 215, 185, 300, Hand::kFanRight, 288, 343, 4},
     {10, 155, false, 230, 165, 110, 125, Hand::kFanDown, 85, 105, 4},
     {165, 10, false, 300, 120, 250, 15, Hand::kFanRight, 240, -25, 4},
     {530, 155, true, 370, 165, 500, 125, Hand::kFanDown, 325, 105, 1},

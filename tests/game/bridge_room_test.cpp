@@ -4,7 +4,8 @@
 // the player's option (and a damaged one refused), the saved-hands dialog
 // writing a named hand and dealing it again, the menu's New Auction
 // bringing the same cards back, the menu's own commands with their
-// questions, and the seed line a call with Ctrl and Shift held turns on.
+// questions, the seed line a call with Ctrl and Shift held turns on, and
+// the chat balloons and call box leaving the player's own hand in view.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +20,9 @@
 #include "bridge/table/RoomBridge.h"
 #include "engine/MenuBar.h"
 #include "engine/controls/kivText.h"
+#include "network/ChatBalloon.h"
+#include "shell/players/BoardCharacter.h"
+#include "shell/players/Plaque.h"
 #include "dialogs/SavedGameFile.h"
 #include "platform/Files.h"
 #include "shell/RoomNumbers.h"
@@ -57,6 +61,41 @@ class BridgeRoomTest : public tricktest::TrickRoomWorld {
     block[bridge::kGameOptionOffset] = static_cast<uint8_t>(option);
   }
 };
+
+bool Overlap(const plat::Rect& a, const plat::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST_F(BridgeRoomTest, NoBalloonNorTheCallBoxCoversThePlayersOwnHand) {
+  // Her 13 cards as dealt: the widest her hand ever is (a shorter hand
+  // is centred within it).
+  std::vector<plat::Rect> cards;
+  for (Card c : G().HandOf(0))
+    if (TrickCard* actor = G().ActorOf(c)) cards.push_back(actor->GetRect());
+  ASSERT_EQ(cards.size(), 13u);
+  BoardCharacter* me = G().PlayerCharacter(0);
+  ASSERT_TRUE(me && me->GetPlaque());
+  const plat::Rect plate = me->GetPlaque()->GetRect();
+  for (int32_t side = 0; side < 4; ++side) {
+    SCOPED_TRACE(side);
+    const trick::SeatGeometry& g = G().SideGeometry(side);
+    const plat::Rect body = BalloonBodyArea(g.balloonX, g.balloonY, g.balloonStyle);
+    for (const plat::Rect& card : cards) EXPECT_FALSE(Overlap(body, card));
+    if (side != 0) continue;
+    // Her own balloon also leaves her name plate, the right-hand seat's
+    // cards (down to a full hand's last) and the table's edge alone.
+    EXPECT_FALSE(Overlap(body, plate));
+    const trick::SeatGeometry& right = G().SideGeometry(3);
+    EXPECT_FALSE(Overlap(body, trick::HandArea(right, 13)));
+    EXPECT_TRUE(body.left >= 0 && body.top >= 0 && body.right <= 640 && body.bottom <= 480);
+  }
+  // The call box she calls from lies clear of her cards and of the
+  // auction's list.
+  const plat::Rect box = G().callBoxLeft->GetRect();
+  for (const plat::Rect& card : cards) EXPECT_FALSE(Overlap(box, card));
+  ASSERT_TRUE(G().auction && G().auction->IsShown());
+  EXPECT_FALSE(Overlap(box, G().auction->GetRect()));
+}
 
 TEST_F(BridgeRoomTest, TheCallBoxGreysWhatTheLawsForbidAndMakesTheCallAsAMove) {
   BridgeCallDialog* box = G().callBoxLeft;
