@@ -138,7 +138,7 @@ TEST(BridgePlayState, RandomPlaysToTheEndAndBack) {
     }
     ASSERT_EQ(tricks, 13);
     for (int32_t t = 1; t < 13; ++t) ASSERT_EQ(play.GetTrickWinner(t), play.GetTrickLeader(t + 1));
-    if (round >= 200) continue;  // the undo walk on a sample is enough
+    // All 52 cards taken back, each undo giving the state byte for byte.
     play.UndoCard();
     ASSERT_EQ(play.GetTrickNumber(), 13);
     ASSERT_EQ(play.GetCardsInTrick(), 3);
