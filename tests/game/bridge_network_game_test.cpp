@@ -5,7 +5,10 @@
 // refused whole (the table, its state number and its record stay as they
 // were) while Bob's own pass is taken; ready and attribute messages count
 // only from a playing seat, players 4-7 never reach the table, and when
-// Bob leaves a computer character takes his seat and calls at once.
+// Bob leaves a computer character takes his seat and calls at once, with
+// the table's record the same before and after; a record numbered beyond
+// the next is held for its turn unless damaged. And Bob's machine, when
+// the creator leaves before setting the table up, seats the default table.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,10 +16,15 @@
 #include <vector>
 
 #include "bridge/game/BridgeNetRecord.h"
+#include "bridge/game/BridgeSeating.h"
 #include "bridge/table/BridgeGame.h"
+#include "engine/controls/kivText.h"
 #include "games/table/TableZARN.h"
+#include "network/WireFormat.h"
 #include "platform/Menu.h"
+#include "shell/Game.h"
 #include "shell/players/BoardCharacter.h"
+#include "tests/countergame/ScriptedNetLibrary.h"
 #include "tests/game/NetworkRecordSweep.h"
 #include "tests/game/NetworkRun.h"
 
@@ -197,6 +205,94 @@ TEST_F(BridgeNetwork, OnlyPlayingSeatsCountAndALeaverIsReplacedAtOnceInTheSameRe
   for (const std::string& b : run.boxes)
     told = told || b == "Bridge|Bob has left the game, but has been replaced by the computer player " + left + ".";
   EXPECT_TRUE(told);
+}
+
+// The creator of a network game is its host, and the network library ends
+// the game for everyone when the host goes: with real machines his leaving
+// never reaches the table as a departure. The session is driven here by a
+// library that says so anyway: Bob's machine (player 1) waits for Ann's
+// set-up, Ann goes, and Bob's table seats the default table, replaces her
+// by the next computer character and deals.
+countergame::ScriptedLibrary* gBobsLibrary = nullptr;
+
+std::unique_ptr<plat::NetLibrary> BobsLibrary(plat::NetEnvironment&) {
+  auto library = std::make_unique<countergame::ScriptedLibrary>();
+  library->me = 1;
+  library->names[0] = "Ann";
+  library->names[1] = "Bob";
+  library->present[2] = false;
+  library->game = "Bridge";
+  library->status = 1;  // the game is under way
+  gBobsLibrary = library.get();
+  return library;
+}
+
+class BridgeCreatorLeaves : public BridgeNetwork {
+ protected:
+  void SetUp() override {
+    BridgeNetwork::SetUp();
+    run.remoteJoined = true;  // no other library on the hub: Ann is scripted
+    SetNetLibraryMaker(BobsLibrary);
+  }
+  void TearDown() override {
+    BridgeNetwork::TearDown();
+    gBobsLibrary = nullptr;
+  }
+  // The moves Bob's machine sent, in order.
+  static std::vector<BridgeMove> SentMoves() {
+    std::vector<BridgeMove> moves;
+    for (const std::vector<uint8_t>& f : gBobsLibrary->sent)
+      if (f.size() == kFrameHeaderSize + bridge::kStateRecordSize && f[4] == kNetNewState)
+        moves.push_back(bridge::RecordMove(f.data() + kFrameHeaderSize));
+    return moves;
+  }
+};
+
+TEST_F(BridgeCreatorLeaves, BeforeTheSetUpTheOthersGetTheDefaultTableAndPlayOn) {
+  bool waited = false, left = false;
+  std::string waitText;
+  std::vector<int32_t> seats, characters;
+  int32_t next = -1;
+  run.everyFrame = [&] {
+    BridgeGame* g = TheBridgeGame();
+    if (!g || !gBobsLibrary) return;
+    if (!waited && g->readyForMessages && g->WaitText() && g->WaitText()->IsShown()) {
+      waited = true;
+      waitText = g->WaitText()->GetText();
+      gBobsLibrary->playerStatus[0] = -1;  // Ann goes
+    }
+    if (waited && !left && gZARN->IsPlayerLeft(0)) {
+      left = true;
+      for (int32_t p = 0; p < 4; ++p) {
+        seats.push_back(bridge::NetworkCodeOfSeat(g->SeatOfPlayer(p)));
+        characters.push_back(p == 1 ? -1 : g->Character(p)->GetCharacterNumber());
+      }
+      next = gZARN->GetNextComputerIndex();
+    }
+  };
+  Play(20000, "-netJoin hub:5000");
+  std::string seen;
+  for (int32_t r : run.rooms) seen += " " + std::to_string(r);
+  for (const std::string& b : run.boxes) seen += "\n" + b;
+  ASSERT_TRUE(waited) << "Bob's machine never waited for Ann; rooms" << seen;
+  EXPECT_EQ(waitText, "Waiting for Ann to start game...");
+  ASSERT_TRUE(left);
+  EXPECT_EQ(seats, (std::vector<int32_t>{0, 1, 2, 3})) << "South, West, North, East";
+  EXPECT_EQ(characters, (std::vector<int32_t>{3, -1, 0, 1})) << "Ann's seat takes the fourth";
+  EXPECT_EQ(next, 4);
+  std::vector<std::string> bridgeBoxes;
+  for (const std::string& b : run.boxes)
+    if (b.rfind("Bridge|", 0) == 0) bridgeBoxes.push_back(b);
+  ASSERT_EQ(bridgeBoxes.size(), 2u);
+  EXPECT_EQ(bridgeBoxes[0], "Bridge|The game creator has left the game before setting it up.");
+  EXPECT_EQ(bridgeBoxes[1], "Bridge|Ann has left the game, but has been replaced by the computer "
+                            "player " + Game::GetComputerName(3) + ".");
+  // Bob's machine now acts for every computer seat: it deals first and
+  // the auction goes on.
+  const std::vector<BridgeMove> moves = SentMoves();
+  ASSERT_GE(moves.size(), 2u);
+  EXPECT_EQ(moves[0].kind, BridgeMove::kDeal) << "the seating is not sent: every machine makes it";
+  EXPECT_EQ(moves[1].kind, BridgeMove::kBid);
 }
 
 }  // namespace
