@@ -496,7 +496,7 @@ std::string FinalScores(const BridgeGame& game) {
                        std::to_string(rubber->GetTotalScore(ns.GetOther())) + " |";
   const BridgeScoreSheetView sheet = MakeScoreSheetView(rubber, ns);
   for (int32_t row = 0; row < BridgeScoreSheetView::kRows; ++row)
-    scores += " " + sheet.labels[row] + ":" + sheet.we[row] + "/" + sheet.they[row];
+    scores += " " + sheet.labels[row] + "=" + sheet.we[row] + "/" + sheet.they[row] + ";";
   return scores;
 }
 uint32_t gBridgeSeed = 1000;
