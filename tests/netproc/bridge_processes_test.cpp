@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(People, BridgeNetTables, ::testing::Values(2, 4),
                          });
 
 TEST_F(BridgeNetGame, AKilledPlayerIsReplacedByTheSameComputerAndTheRubberEnds) {
-  StartGame("Bridge", {"Ann", "Bob", "Cy"});
+  // Three machines stay, each noticing the departure at its own moment.
+  StartGame("Bridge", {"Ann", "Bob", "Cy", "Dee"});
   KillMidHandAndExpectReplaced(peers[2], "Bridge");
   PlayToTheEnd(100);
   QuitAll();
