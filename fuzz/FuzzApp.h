@@ -60,8 +60,18 @@ struct FuzzApp {
   }
   // One working frame pass of the game (the clock moves on a tick first).
   void Frame() const {
+    if (!painting) Unpaint();
     while (gGame != nullptr && !gGame->DoFrame()) Backend().AdvanceClock(1);
   }
+  // Frames paint their picture (at the start) or, after SetPainting(false),
+  // do all their work and paint nothing, as in a minimised window: under
+  // the fuzzer's instrumentation the picture costs many times the rest of a
+  // frame. A plane shown shows the window again; each frame hides it anew.
+  void SetPainting(bool paint) const {
+    painting = paint;
+    if (paint && app != nullptr && app->window != nullptr) app->window->Show();
+  }
+  mutable bool painting = true;
   // A loose resource file of the data layer ("resource/<name>").
   void WriteResource(const std::string& name, const uint8_t* data, size_t size) const {
     std::FILE* f = std::fopen((folder.resourceFolder + "/" + name).c_str(), "wb");
@@ -71,6 +81,14 @@ struct FuzzApp {
   }
 
  private:
+  // The window's painting stopped (the system's window stays as it is: no
+  // message comes back) and what waited to be painted dropped.
+  void Unpaint() const {
+    Window* window = app != nullptr ? app->window : nullptr;
+    if (window == nullptr) return;
+    window->VWindow::Hide();
+    window->ClearDirtyRects();
+  }
   void LinkBuiltData() const {
     namespace fs = std::filesystem;
     const char* named = std::getenv("VARDEK_FUZZ_DATA");

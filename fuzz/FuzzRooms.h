@@ -52,7 +52,6 @@ struct World {
                },
                FuzzApp::Data::kBuilt};
   AnsweringHooks hooks;
-  mutable bool painting = true;
 
   // `message` receives the saved-game controller's messages.
   explicit World(BoardSave::MessageFunction message) {
@@ -78,28 +77,10 @@ struct World {
     first.index = 0;
     RoomSol::SetGameNumber(kSolitaireKlondike);
   }
-  // Frames paint their picture (at the start) or, after SetPainting(false),
-  // do all their work and paint nothing, as in a minimised window: the
-  // picture costs many times the rest of a frame. A plane shown shows the
-  // window again; each frame hides it anew.
   void Frames(int32_t count) const {
-    for (int32_t i = 0; i < count && !TheGame()->GetQuit(); ++i) {
-      if (!painting) Unpaint();
-      fuzz.Frame();
-    }
+    for (int32_t i = 0; i < count && !TheGame()->GetQuit(); ++i) fuzz.Frame();
   }
-  void SetPainting(bool paint) const {
-    painting = paint;
-    if (paint && fuzz.app != nullptr && fuzz.app->window != nullptr) fuzz.app->window->Show();
-  }
-  // The window's painting stopped (the system's window stays as it is: no
-  // message comes back) and what waited to be painted dropped.
-  void Unpaint() const {
-    Window* window = fuzz.app != nullptr ? fuzz.app->window : nullptr;
-    if (window == nullptr) return;
-    window->VWindow::Hide();
-    window->ClearDirtyRects();
-  }
+  void SetPainting(bool paint) const { fuzz.SetPainting(paint); }
   // Room `number` entered and dealt, unless it is the current room
   // already; Davivud Aveze's question for a layout is answered with the
   // layout it offers. Null when the room could not be entered.
@@ -108,7 +89,7 @@ struct World {
     if (game == nullptr) return nullptr;
     if (game->GetRoomNumber() != number || CurrentBoardRoom() == nullptr) {
       // The way in is not what the targets look at: it is not painted.
-      const bool paint = painting;
+      const bool paint = fuzz.painting;
       SetPainting(false);
       game->RequestRoom(number);
       Frames(kSettleFrames);
@@ -125,7 +106,7 @@ struct World {
   void Leave() const {
     Game* game = TheGame();
     if (game == nullptr || game->GetRoomNumber() == kRoomMainLobby) return;
-    const bool paint = painting;
+    const bool paint = fuzz.painting;
     SetPainting(false);
     game->RequestRoom(kRoomMainLobby);
     Frames(kSettleFrames);

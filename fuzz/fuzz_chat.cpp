@@ -6,7 +6,10 @@
 // sender (byte 0), what it sends (byte 1: a chat line, a canned phrase, a
 // version reply, or this player's "&Chat" menu), a length and its bytes,
 // and a wait of up to 12 s on the virtual clock, so balloons fade and go.
-// Every row of the log must keep its text inside the row.
+// The steps' frames run unpainted (as in a minimised window: the picture
+// would cost many times the rest); the log is painted once at the end.
+// Every row of the log must keep its text inside the row, the log must show
+// 1 to 25 lines, and a log on show must lie inside the game's area.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -30,6 +33,7 @@
 namespace {
 
 constexpr int32_t kPlayers = 4;
+constexpr int32_t kGameWidth = 640, kGameHeight = 480;
 constexpr size_t kNameBytes = 40;
 
 // The chat menu's commands a player may pick.
@@ -128,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static World world;
   ChatLog* log = world.Log();
   if (log == nullptr || size < 1) return 0;
+  world.fuzz.SetPainting(false);
   const size_t nameLength = std::min<size_t>({data[0] % (kNameBytes + 1), size - 1});
   world.library->names[1].assign(reinterpret_cast<const char*>(data + 1), nameLength);
   world.session->RefreshPlayers();
@@ -145,6 +150,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   world.library->sent.clear();
   log = world.Log();
   if (log == nullptr || log->GetBackground() == nullptr) return 0;
+  world.fuzz.SetPainting(true);
+  log->GetBackground()->Invalidate();
+  world.Frames(1);
+  log = world.Log();
+  if (log == nullptr || log->GetBackground() == nullptr) return 0;
+  kivView* window = log->GetBackground();
+  if (log->GetShownLines() < 1 || log->GetShownLines() > ChatLog::kRows) __builtin_trap();
+  if (log->IsLogVisible() && (window->GetX() < 0 || window->GetY() < 0 ||
+                              window->GetX() + window->GetWidth() > kGameWidth ||
+                              window->GetY() + window->GetHeight() > kGameHeight))
+    __builtin_trap();
   const int32_t limit = log->GetBackground()->GetWidth() - 2 * ChatLog::kTextMargin;
   for (int32_t row = 0; row < ChatLog::kRows; ++row) {
     world.probe.SetText(log->GetRowText(row));
