@@ -459,6 +459,11 @@ TEST(EuchreReceivedRecord, HostileRecordsAreRefused) {
       {"a rank order of 3", changed(bidding, kRecordRankOrder, 3)},
       {"stick the dealer 2", changed(bidding, kRecordStick, 2)},
       {"a snapshot with a card twice", changed(bidding, kSnapshotOffset + 1, bidding[kSnapshotOffset])},
+      // Taken, their bid would start a play the check refuses (tricks that
+      // do not add up, a winning card not on the trick).
+      {"a trick taken during the bidding", changed(bidding, kSnapshotOffset + 45 + 1, 2)},
+      {"a winning card during the bidding", changed(bidding, kSnapshotOffset + 108, 20)},
+      {"a trick taken before the deal", changed(beforeDeal, kSnapshotOffset + 45 + 2, 1)},
   };
   for (const Row& row : rows) EXPECT_FALSE(Received(row.record)) << row.what;
   int32_t seat = 0;

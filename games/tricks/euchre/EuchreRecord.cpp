@@ -200,6 +200,15 @@ bool ReadPlaces(const uint8_t* s, Places& out) {
   return s[kDiscardedAt] == kNoPlace || take(s[kDiscardedAt]);
 }
 
+// Before the play: no trick played or taken and no card winning, as the
+// hand's start left them (the play that follows needs the seats' tricks to
+// add up and a winning card on the trick).
+bool NothingPlayed(const EuchreTable& t) {
+  for (const EuchreSeat& seat : t.seats)
+    if (seat.tricks != 0) return false;
+  return t.trick.tricksPlayed == 0 && t.trick.ledSuit < 0 && t.trick.winningCard.IsNull();
+}
+
 // The table as a whole: the cards dealt are exactly the deck's top ones,
 // hands match the tricks played, the trick and the marks are consistent.
 bool IsWhole(const EuchreTable& t, const Places& places, const uint8_t* s) {
@@ -214,7 +223,8 @@ bool IsWhole(const EuchreTable& t, const Places& places, const uint8_t* s) {
     // During the deal: the cards from the top of the deck down, nothing
     // played, no trump.
     const int32_t n = static_cast<int32_t>(placed.size());
-    if (n > 4 * kHandSize || !places.pile.empty() || !places.trick.empty()) return false;
+    if (n > 4 * kHandSize || !places.pile.empty() || !places.trick.empty() || !NothingPlayed(t))
+      return false;
     if (trump.IsFixed() || t.IsPlayer(t.maker) || !t.discarded.IsNull()) return false;
     for (int32_t i = kDeckSize - n; i < kDeckSize; ++i)
       if (!placed.count(i)) return false;
@@ -239,8 +249,7 @@ bool IsWhole(const EuchreTable& t, const Places& places, const uint8_t* s) {
     return false;
   if (!trump.IsFixed()) {
     // Bidding: nothing played yet.
-    return places.pile.empty() && places.trick.empty() && trick.tricksPlayed == 0 &&
-           trick.ledSuit < 0;
+    return NothingPlayed(t) && places.pile.empty() && places.trick.empty();
   }
   // Playing.
   const int32_t per = trick.cardsPerTrick;
