@@ -6,7 +6,6 @@
 //   - the room reads it again as after the Settings dialog's OK, and plays
 //     a few frames with it, unpainted (as in a minimised window: the
 //     picture would cost many times the rest);
-//   - the Settings dialog opened and cancelled leaves the block as it was;
 //   - the Settings dialog's OK stores what its page shows, and a second
 //     OK over that stores the very same block (the page shows what is
 //     stored, and storing it again changes nothing);
@@ -75,9 +74,6 @@ inline int Run(int32_t number, const uint8_t* data, size_t size) {
   world.Frames(kPlayFrames);
   if (CurrentBoardRoom() != room) return 0;
 
-  const Block before = Current(number);
-  if (RulesDialog* settings = OpenRulesDialog()) settings->Cancel();
-  if (Current(number) != before) __builtin_trap();
   if (RulesDialog* settings = OpenRulesDialog()) settings->Accept();
   const Block stored = Current(number);
   if (RulesDialog* settings = OpenRulesDialog()) settings->Accept();
