@@ -31,8 +31,12 @@ declare -A max_len=(
 # Targets that play in the real rooms use the test build's resources.
 export VARDEK_FUZZ_DATA="${VARDEK_FUZZ_DATA:-$here/build/test/data}"
 
+# Each target's runs a second (libFuzzer's average over the whole run, the
+# set-up of a target that plays in the rooms included) are listed at the end.
+rates=()
 for target in "${targets[@]}"; do
   corpus="$here/fuzz/corpus/$target"
+  log="$build/$target.log"
   # New inputs the run finds go to a scratch folder; the checked-in corpus
   # stays as it is.
   found="$(mktemp -d)"
@@ -41,11 +45,15 @@ for target in "${targets[@]}"; do
        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
        "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        ${max_len[$target]:+-max_len="${max_len[$target]}"} \
-       -artifact_prefix="$build/$target-" "$found" "$corpus"; then
+       -print_final_stats=1 -artifact_prefix="$build/$target-" "$found" "$corpus" 2>&1 |
+       tee "$log"; then
     rm -rf "$found"
     echo "$target: crash; the input is in $build/$target-*" >&2
     exit 1
   fi
   rm -rf "$found"
+  rates+=("$(printf '%-28s %8s runs/s' "$target" \
+    "$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")")")
 done
+printf '%s\n' "${rates[@]}"
 echo "fuzzing: no crash"
