@@ -164,9 +164,18 @@ void kivRailCycle::NoteDue(kivDue& due) const {
     due.NextPass();
     return;
   }
+  // DoFrame catches up with every pair whose time is up, so a pass is
+  // needed only where the shown cel changes or the entry ends (its rest
+  // cel, the next entry's sound, the caller's wake-up). A prop that is
+  // hidden or has a single cel shows no change before the end.
   int32_t pairs = PairsOf(current);
-  int64_t duration = pairs > 0 ? DurationOf(current, pairIndex) : 1;
-  due.AtTick(int64_t{pairStart} + duration + 1);
+  int64_t end = int64_t{pairStart} + (pairs > 0 ? DurationOf(current, pairIndex) : 1);
+  const bool shown = prop->IsShown() && prop->GetLastCel() > 0;
+  for (int32_t i = pairIndex + 1; i < pairs; ++i) {
+    if (shown && CelOf(current, i) != shownCel) break;
+    end += DurationOf(current, i);
+  }
+  due.AtTick(end + 1);
 }
 
 void kivRailCycle::Stop() {

@@ -51,9 +51,11 @@ class kivRailCycle : public kivCycle {
   // current entry's pairs by the live ticks, and ends the cycle (waking the
   // caller and deleting it) once it is idle.
   void DoFrame() override;
-  // The tick at which the current pair's time is up (the live tick passes
-  // its start plus its duration); the next pass when an entry is to start
-  // or the cycle to end.
+  // The tick at which the shown cel next changes or the current entry ends
+  // (the live tick passes the start of that pair plus its duration; pairs
+  // that show the same cel, or any pair on a hidden prop or one with a
+  // single cel, pass unseen); the next pass when an entry is to start or
+  // the cycle to end.
   void NoteDue(kivDue& due) const override;
 
   // The sound object the entries play through (not owned; null plays none).
