@@ -17,9 +17,21 @@
 #   9. the Gravity Tiles board;
 #  10. the network waiting room, joining a host that does not answer;
 #  11. the Hearts table waiting for the player's pass (after the deal's
-#      sounds, so the sound device has had its quiet second).
+#      sounds, so the sound device has had its quiet second);
+#  12. the Euchre and 13. the Pinochle table, whose four computer players
+#      (the person has no seat in a start from the room) play a hand and
+#      wait at its standings;
+#  14. the Bridge table waiting for the player's call;
+#  15. the Poker table waiting for the player's ante;
+#  16. the Gin table waiting for the player's Knock or Pass;
+#  17. the Cribbage table waiting for the player's cards for the crib.
 #
 #   bench/idle_cpu.sh [build folder] [seconds per state]
+#
+# ONLY, a list of the states' short names (signin lobby cabin
+# getting_started klondike spades_bid spades_card davivud gravity
+# waiting_room hearts_pass euchre pinochle bridge poker gin cribbage),
+# measures only those (the first five are still passed through).
 #
 # Defaults: build/release and 20 seconds. Needs Xvfb and xdotool. Without
 # a sound server under Xvfb SDL opens no device; SDL_AUDIODRIVER=dummy gives
@@ -124,7 +136,24 @@ png += chunk(b'IDAT', zlib.compress(b''.join(rows))) + chunk(b'IEND', b'')
 open(sys.argv[2], 'wb').write(png)
 PY
 }
+# Whether state $1 is measured (see ONLY).
+want() { [ -z "${ONLY:-}" ] || [[ " $ONLY " == *" $1 "* ]]; }
+# Waits until the game has used at most 1% of a processor for five seconds
+# in a row, at most $1 seconds: the computer players have played on to
+# where the table waits for the person.
+wait_quiet() {
+  local limit=$1 waited=0 c0 c1
+  while [ "$waited" -lt "$limit" ]; do
+    c0=$(cpu_ticks)
+    sleep 5
+    c1=$(cpu_ticks)
+    waited=$((waited + 5))
+    [ $((c1 - c0)) -le $((hz / 20)) ] && return 0
+  done
+  echo "(still busy after $limit seconds)"
+}
 measure() {
+  want "$2" || return 0
   shot "$2"
   local c0 t0 c1 t1
   thread_switches > "$work/threads0"
@@ -171,6 +200,7 @@ click 565 409        # Play!
 sleep 4
 measure "Klondike, nothing moving" klondike
 
+if want spades_bid || want spades_card; then
 restart_in 3         # Spades
 click 565 409        # Play! on its Getting Started dialog
 sleep 12             # the deal, and the computer players' bids
@@ -180,20 +210,52 @@ sleep 3
 click 249 220        # bid 3
 sleep 12             # the tricks up to the player's first card
 measure "Spades, the player's card" spades_card
+fi
+if want davivud; then
 restart_in 15        # Davivud Aveze
 click 565 409        # Play!
 sleep 3
 click 432 369        # OK on the layout choice
 sleep 5
 measure "Davivud Aveze board" davivud
+fi
+if want gravity; then
 restart_in 17        # Gravity Tiles
 click 565 409        # Play!
 sleep 5
 measure "Gravity Tiles board" gravity
+fi
+if want waiting_room; then
 restart_in 9000 -netJoin 127.0.0.1:$((40000 + RANDOM % 20000))
 sleep 3
 measure "network waiting room (joining)" waiting_room
+fi
+if want hearts_pass; then
 restart_in 2         # Hearts
 click 565 409        # Play!
 sleep 14             # the deal and its sounds, then the pass tray waits
 measure "Hearts, the player's pass" hearts_pass
+fi
+# A table reached from its room's Getting Started dialog: room $1, state
+# name $2, then the seconds its computer players take to reach the person
+# (a number: that long; "quiet N": until the game is quiet, at most N).
+table() {
+  local room=$1 name=$2 text=$3
+  shift 3
+  want "$name" || return 0
+  restart_in "$room"
+  click 565 409      # Play!
+  if [ "$1" = quiet ]; then
+    sleep 10
+    wait_quiet "$2"
+  else
+    sleep "$1"
+  fi
+  measure "$text" "$name"
+}
+table 6 euchre "Euchre, a hand's standings" quiet 240
+table 11 pinochle "Pinochle, a hand's standings" quiet 400
+table 10 bridge "Bridge, the player's call" 12
+table 9 poker "Poker, the player's ante" 12
+table 5 gin "Gin, the player's Knock or Pass" 12
+table 1 cribbage "Cribbage, the player's crib cards" 12
