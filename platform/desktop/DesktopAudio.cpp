@@ -51,7 +51,10 @@ void DesktopAudio::Fill(void* self, uint8_t* stream, int bytes) {
 void DesktopAudio::Poll(uint32_t nowMs, const std::function<void(const Message&)>& post) {
   MixerNotice notice;
   while (mixer.TakeNotice(notice)) post(ToMessage(notice));
-  bool wanted = mixer.DriverAcquired() || mixer.Busy();
+  // The sound player holds the driver for seconds after its last sound;
+  // the device runs only while something sounds (a sound that starts
+  // while it is closed waits for it from its first sample).
+  bool wanted = mixer.Busy();
   if (wanted) {
     quietSince = nowMs;
     if (!running && Open()) {

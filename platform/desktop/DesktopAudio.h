@@ -29,8 +29,9 @@ class DesktopAudio {
   DesktopAudio& operator=(const DesktopAudio&) = delete;
   ~DesktopAudio() { Close(); }
 
-  // On the program's thread: runs the device while the driver is held or
-  // anything sounds, and posts the mixer's notices as SoundNotify messages.
+  // On the program's thread: runs the device while anything sounds (and
+  // kQuietMs after; holding the driver alone does not keep it), and posts
+  // the mixer's notices as SoundNotify messages.
   void Poll(uint32_t nowMs, const std::function<void(const Message&)>& post);
   void Close();
   // Milliseconds until Poll has work of its own again (UINT32_MAX: none
@@ -39,6 +40,8 @@ class DesktopAudio {
   // sample's end or a buffer done. A device's own notices wake the program
   // through the mixer's notice hook.
   uint32_t MsUntilPoll(uint32_t nowMs) const;
+  // Whether an output device is open now.
+  bool DeviceOpen() const { return device != 0; }
 
  private:
   bool Open();
