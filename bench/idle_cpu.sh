@@ -138,20 +138,6 @@ PY
 }
 # Whether state $1 is measured (see ONLY).
 want() { [ -z "${ONLY:-}" ] || [[ " $ONLY " == *" $1 "* ]]; }
-# Waits until the game has used at most 1% of a processor for five seconds
-# in a row, at most $1 seconds: the computer players have played on to
-# where the table waits for the person.
-wait_quiet() {
-  local limit=$1 waited=0 c0 c1
-  while [ "$waited" -lt "$limit" ]; do
-    c0=$(cpu_ticks)
-    sleep 5
-    c1=$(cpu_ticks)
-    waited=$((waited + 5))
-    [ $((c1 - c0)) -le $((hz / 20)) ] && return 0
-  done
-  echo "(still busy after $limit seconds)"
-}
 measure() {
   want "$2" || return 0
   shot "$2"
@@ -237,24 +223,17 @@ sleep 14             # the deal and its sounds, then the pass tray waits
 measure "Hearts, the player's pass" hearts_pass
 fi
 # A table reached from its room's Getting Started dialog: room $1, state
-# name $2, then the seconds its computer players take to reach the person
-# (a number: that long; "quiet N": until the game is quiet, at most N).
+# name $2, its text $3, then the seconds its computer players take to reach
+# the person ($4; a whole hand in Euchre and Pinochle).
 table() {
-  local room=$1 name=$2 text=$3
-  shift 3
-  want "$name" || return 0
-  restart_in "$room"
+  want "$2" || return 0
+  restart_in "$1"
   click 565 409      # Play!
-  if [ "$1" = quiet ]; then
-    sleep 10
-    wait_quiet "$2"
-  else
-    sleep "$1"
-  fi
-  measure "$text" "$name"
+  sleep "$4"
+  measure "$3" "$2"
 }
-table 6 euchre "Euchre, a hand's standings" quiet 240
-table 11 pinochle "Pinochle, a hand's standings" quiet 400
+table 6 euchre "Euchre, a hand's standings" 80
+table 11 pinochle "Pinochle, a hand's standings" 240
 table 10 bridge "Bridge, the player's call" 12
 table 9 poker "Poker, the player's ante" 12
 table 5 gin "Gin, the player's Knock or Pass" 12
