@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build/fuzz and runs each for about 20
 # seconds on its corpus in fuzz/corpus/<target>/. Fails on any crash.
-# FUZZ_SECONDS changes the time per target.
+# FUZZ_SECONDS changes the time per target, FUZZ_JOBS how many run at once.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/setup.sh"
@@ -31,29 +31,59 @@ declare -A max_len=(
 # Targets that play in the real rooms use the test build's resources.
 export VARDEK_FUZZ_DATA="${VARDEK_FUZZ_DATA:-$here/build/test/data}"
 
-# Each target's runs a second (libFuzzer's average over the whole run, the
-# set-up of a target that plays in the rooms included) are listed at the end.
-rates=()
-for target in "${targets[@]}"; do
-  corpus="$here/fuzz/corpus/$target"
-  log="$build/$target.log"
-  # New inputs the run finds go to a scratch folder; the checked-in corpus
-  # stays as it is.
+# Each target runs on its own scratch folder for new inputs (the checked-in
+# corpus stays as it is) and writes its whole log to build/fuzz/<target>.log.
+run_target() {
+  local target="$1" corpus="$here/fuzz/corpus/$1" log="$build/$1.log" found
   found="$(mktemp -d)"
-  echo "== $target: ${seconds}s on $corpus"
-  if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-       "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       ${max_len[$target]:+-max_len="${max_len[$target]}"} \
-       -print_final_stats=1 -artifact_prefix="$build/$target-" "$found" "$corpus" 2>&1 |
-       tee "$log"; then
-    rm -rf "$found"
-    echo "$target: crash; the input is in $build/$target-*" >&2
-    exit 1
-  fi
+  local rc=0
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    ${max_len[$target]:+-max_len="${max_len[$target]}"} \
+    -print_final_stats=1 -artifact_prefix="$build/$target-" "$found" "$corpus" \
+    >"$log" 2>&1 || rc=$?
   rm -rf "$found"
-  rates+=("$(printf '%-28s %8s runs/s' "$target" \
-    "$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")")")
+  return "$rc"
+}
+
+# The targets run side by side, half as many at once as there are
+# processors (each may start helper threads of its own).
+parallel="${FUZZ_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}"
+declare -A pids=()
+failed=()
+collect() {
+  local target="$1"
+  if ! wait "${pids[$target]}"; then
+    failed+=("$target")
+    tail -n 60 "$build/$target.log" >&2
+    echo "$target: crash; the input is in $build/$target-*" >&2
+  fi
+  unset "pids[$target]"
+}
+running=()
+for target in "${targets[@]}"; do
+  echo "== $target: ${seconds}s on $here/fuzz/corpus/$target"
+  run_target "$target" &
+  pids[$target]=$!
+  running+=("$target")
+  if [ "${#running[@]}" -ge "$parallel" ]; then
+    collect "${running[0]}"
+    running=("${running[@]:1}")
+  fi
 done
-printf '%s\n' "${rates[@]}"
+for target in "${running[@]}"; do
+  collect "$target"
+done
+
+# Each target's runs a second (libFuzzer's average over the whole run, the
+# set-up of a target that plays in the rooms included).
+for target in "${targets[@]}"; do
+  printf '%-28s %8s runs/s\n' "$target" \
+    "$(sed -n 's/^stat::average_exec_per_sec: *//p' "$build/$target.log")"
+done
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "fuzzing: ${#failed[@]} target(s) crashed: ${failed[*]}" >&2
+  exit 1
+fi
 echo "fuzzing: no crash"
