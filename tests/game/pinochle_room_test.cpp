@@ -7,10 +7,12 @@
 // controls' buttons and the cards' mouse handling make.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "shell/UserProfile.h"
 #include "tests/game/TrickRoomSupport.h"
 #include "tests/shell/ShellWorld.h"
+#include "tests/tricks/PinochleFixtures.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ class PinochleRoomTest : public tricktest::TrickRoomWorld {
  protected:
   void SetUp() override { Start(kTeamAuction); }
   // `speed` 0 places every card at once; above it the cards fly.
-  void Start(int16_t type, int32_t speed = 0) {
+  void Start(int16_t type, int32_t speed = 0, PinochleGame::DeckHook hook = &StackedDeal) {
     SetUpRoomWorld([type, speed](UserProfile& ann) {
       ann.gameSpeed = speed;
       uint8_t block[UserProfile::kGameBlockSize] = {};
@@ -60,7 +63,7 @@ class PinochleRoomTest : public tricktest::TrickRoomWorld {
     game->players[0].SetName("Ann");
     game->players[0].picture = 3;
     game->players[0].kind = SignedInPlayer::kPerson;
-    PinochleGame::SetDeckHook(&StackedDeal);
+    PinochleGame::SetDeckHook(hook);
     app->random->Seed(5);
     Enter(kRoomPinochle);
     ASSERT_TRUE(RunUntil([this] { return ThePinochleGame() && T().trickNumber > 0; }, 3000));
@@ -457,5 +460,130 @@ TEST_F(PinochleFlightTest, AfterATwoHandTrickBothDrawnCardsFlyFromTheStock) {
   for (int32_t p = 0; p < 2; ++p)
     EXPECT_EQ(static_cast<int32_t>(ShownPictures(p).size()), T().Seat(p).HandSize()) << p;
 }
+
+}  // namespace
+
+namespace {
+
+// A person of Team or Four-Hand Pinochle with a dix: hearts are trump, he
+// holds K and Q of hearts (a royal marriage, 40) and either trades his 9 of
+// hearts for the turned-up jack or, as the dealer, takes up a turned-up 9.
+struct DixDeal {
+  int16_t type;
+  bool personDeals;
+  const char* name;
+};
+DixDeal gDixDeal{};
+void PrintTo(const DixDeal& d, std::ostream* os) { *os << d.name; }
+
+int32_t PersonSeat(const PinochleTable& t) {
+  for (int32_t p = 0; p < t.Players(); ++p)
+    if (t.Seat(p).IsPerson()) return p;
+  return kNoPlayer;
+}
+
+// Deals the case's hands when the person's seat fits it (a trader must not
+// be the dealer); any other hand is dealt shuffled.
+void DixDealHook(CardList& order) {
+  tricktest::SeededOrder(order, 17);
+  const PinochleGame* g = ThePinochleGame();
+  if (!g) return;
+  const PinochleTable& t = g->table;
+  const int32_t dealer = t.handNumber <= 1 ? FindSeatIndex(t, 0) : t.dealer;
+  const int32_t person = PersonSeat(t);
+  if ((person == dealer) != gDixDeal.personDeals) return;
+  std::vector<Card> rest(order.begin(), order.end());
+  auto take = [&rest](const char* name) {
+    const Card c = pinochle_test::C(name);
+    rest.erase(std::find(rest.begin(), rest.end(), c));
+    return c;
+  };
+  const int32_t perHand = order.Size() / 4;
+  std::array<std::vector<Card>, 4> hands;
+  for (const char* name : {"KH", "QH", "AD", "AD", "10D", "10D", "AC", "10C", "AS", "10S", "JS"})
+    hands[static_cast<size_t>(person)].push_back(take(name));
+  // A trader holds one 9 of trump, the dealer (who cannot trade) the other.
+  if (!gDixDeal.personDeals) {
+    hands[static_cast<size_t>(person)].push_back(take("9H"));
+    hands[static_cast<size_t>(dealer)].push_back(take("9H"));
+  }
+  const Card up = take(gDixDeal.personDeals ? "9H" : "JH");
+  for (int32_t p = 0; p < 4; ++p) {
+    auto& hand = hands[static_cast<size_t>(p)];
+    while (static_cast<int32_t>(hand.size()) < perHand - (p == dealer ? 1 : 0)) {
+      hand.push_back(rest.front());
+      rest.erase(rest.begin());
+    }
+  }
+  hands[static_cast<size_t>(dealer)].push_back(up);
+  // The deal goes one card at a time from the top, starting left of the dealer.
+  std::array<size_t, 4> given{};
+  std::vector<Card> top;
+  for (int32_t i = 0, r = NextPlayer(t, dealer); i < order.Size(); ++i, r = NextPlayer(t, r))
+    top.push_back(hands[static_cast<size_t>(r)][given[static_cast<size_t>(r)]++]);
+  order.Clear();
+  for (auto c = top.rbegin(); c != top.rend(); ++c) order.Append(*c);
+}
+
+class PinochleDixMeldTest : public PinochleRoomTest, public ::testing::WithParamInterface<DixDeal> {
+ protected:
+  void SetUp() override {}
+  void Select(PinochleSeat& s, const std::string& name) {
+    for (int32_t k = 0; k < s.HandSize(); ++k)
+      if (s.hand.At(k) == pinochle_test::C(name)) s.Mark(k).selected = true;
+  }
+};
+
+TEST_P(PinochleDixMeldTest, ThePersonsDixCountsOnceInHisMeld) {
+  const DixDeal& d = GetParam();
+  gDixDeal = d;
+  Start(d.type, 0, &DixDealHook);
+  if (HasFatalFailure()) return;
+  const int32_t person = PersonSeat(T());
+  ASSERT_NE(person, kNoPlayer);
+  for (int32_t hand = 0; hand < 4 && (T().dealer == person) != d.personDeals; ++hand) {
+    ASSERT_TRUE(PlayUntil([this] { return G().standings != nullptr; }));
+    dynamic_cast<PinochleStandingsDialog*>(G().standings)->okButton->DoClick(0);
+    ASSERT_TRUE(RunUntil([this] { return !IsDealing(T()) && NextStage(T()) == Stage::kDix; }, 3000));
+  }
+  ASSERT_EQ(T().dealer == person, d.personDeals);
+  ASSERT_EQ(T().trumpSuit, trick::kHearts);
+  bool traded = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (G().dixPanel && G().dixPanel->IsShown()) {
+          G().dixPanel->yes->DoClick(0);
+          traded = true;
+          return false;
+        }
+        if (G().meldPhase == PinochleGame::kEntering && G().reviewed == person) return true;
+        PersonActs();
+        return false;
+      },
+      60000));
+  EXPECT_EQ(traded, !d.personDeals);
+  PinochleSeat& s = T().Seat(person);
+  EXPECT_EQ(FindMeldEntry(s, kTradedDix, trick::kHearts), 1);
+  EXPECT_EQ(s.meldPoints, 10);
+  // The dealer's taken-up nine was counted already and melds no dix.
+  Select(s, "9H");
+  EXPECT_EQ(G().PersonAddsMeld(), 0);
+  Select(s, "KH");
+  Select(s, "QH");
+  EXPECT_EQ(G().PersonAddsMeld(), 40);
+  EXPECT_EQ(s.meldPoints, 50);
+  G().PersonMeldDone();
+  ASSERT_TRUE(RunUntil([&] { return T().Seat(person).hasMelded != 0; }, 3000));
+  EXPECT_EQ(T().Seat(person).meldPoints, 50);
+  EXPECT_EQ(GetMeldTotal(T().Seat(person).meld), 50);
+  EXPECT_EQ(FindMeldEntry(T().Seat(person), kDix, trick::kHearts), 0);
+  EXPECT_EQ(FindMeldEntry(T().Seat(person), kTradedDix, trick::kHearts), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, PinochleDixMeldTest,
+                         ::testing::Values(DixDeal{kFourHand, false, "FourHandTrade"},
+                                           DixDeal{kTeamPinochle, false, "TeamTrade"},
+                                           DixDeal{kFourHand, true, "FourHandDealerNine"}),
+                         [](const ::testing::TestParamInfo<DixDeal>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -479,9 +479,15 @@ void PinochleGame::MeldTurn() {
   meldPhase = kEntering;
   reviewed = p;
   PinochleSeat& s = table.Seat(p);
-  ClearMeldList(s);
-  for (int32_t k = 0; k < s.HandSize(); ++k) s.Mark(k) = MeldMark{};
-  s.meldPoints = 0;
+  // In the auction types the person starts from an empty meld. In Team and
+  // Four-Hand Pinochle the list already holds his traded dix (or, for the
+  // dealer, the dix of the turned-up nine, which stays marked in his hand
+  // so that it cannot be melded a second time).
+  if (IsAuctionType(table.gameType)) {
+    ClearMeldList(s);
+    for (int32_t k = 0; k < s.HandSize(); ++k) s.Mark(k) = MeldMark{};
+  }
+  s.meldPoints = static_cast<int16_t>(GetMeldTotal(s.meld));
   s.meldGroupCounter = 0;
   LayOutHand(p, 1);
   if (meldPanel) meldPanel->OpenForEntry(p);
