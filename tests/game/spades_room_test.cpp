@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -358,6 +359,35 @@ TEST_F(SpadesRoomTest, TheWindowTitleNamesTheGame) {
   EXPECT_EQ(Backend().Title(), kProductDisplayTitle);
   EXPECT_EQ(TheSpadesGame(), nullptr);
   EXPECT_EQ(TheRoomSpades(), nullptr);
+}
+
+// A bid the rules refuse, as the network adapter hands it over, is
+// answered -1 and changes nothing: the state record stays byte for byte,
+// the turn stays, and the room script is not moved on.
+TEST_F(SpadesRoomTest, ARefusedBidChangesNothingAndTheTurnStays) {
+  auto refuse = [this](std::initializer_list<int32_t> values, const char* when) {
+    for (const int32_t v : values) {
+      const std::array<uint8_t, kRecordSize> before = Record();
+      kivScript* script = CurrentBoardRoom()->GetScript();
+      const int32_t state = script->GetState(), deadline = script->GetDeadline(), current = T().current;
+      EXPECT_EQ(G().ApplyMove(SpadesMove::OneByte(kMoveBid, static_cast<uint8_t>(v))), -1) << when << " " << v;
+      EXPECT_TRUE(Record() == before) << when << " " << v;
+      EXPECT_EQ(T().current, current) << when << " " << v;
+      EXPECT_EQ(script->GetState(), state) << when << " " << v;
+      EXPECT_EQ(script->GetDeadline(), deadline) << when << " " << v;
+    }
+  };
+  ASSERT_TRUE(RunUntil([this] { return UserToBid(); }, 5000));
+  refuse({14, 99, 101, 113, 200, 255}, "before his bid");
+  Frames(30);
+  EXPECT_TRUE(UserToBid()) << "the user is still to bid";
+  EXPECT_EQ(T().seats[0].bid, kNoBid);
+  EXPECT_EQ(T().personBid, 0);
+  ASSERT_TRUE(PlayUntil([this] { return UserToPlay(); }, 4));
+  EXPECT_EQ(T().seats[0].bid, 4);
+  refuse({4, 0, 13, 100}, "after every bid");
+  Frames(30);
+  EXPECT_TRUE(UserToPlay()) << "the user is still to play";
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(SpadesBidding, BidValuesAndDoubleNil) {
     EXPECT_EQ(ApplyBid(t, c.value), c.taken) << c.value;
     EXPECT_EQ(t.seats[1].bid, c.bid) << c.value;
     EXPECT_EQ(t.seats[1].doubleNil, c.doubleNil) << c.value;
-    EXPECT_EQ(t.personBid, 1) << "a person's bid starts the game";
+    EXPECT_EQ(t.personBid, c.taken ? 1 : 0) << c.value << ": only a person's bid taken starts the game";
   }
   SpadesTable t = Table({"", "", "", ""}, 5);
   t.current = 2;

@@ -341,17 +341,19 @@ void SpadesGame::BidButtonClicked(int32_t id) {
   if (id >= 1 && id <= kHighestBid) SendMoveByte(kMoveBid, static_cast<uint8_t>(id));
 }
 
-void SpadesGame::ApplyBid(const SpadesMove& move) {
+bool SpadesGame::ApplyBid(const SpadesMove& move) {
   const int32_t seat = table.current;
-  if (spades::ApplyBid(table, move.Data(1))) {
-    RefreshLabel(seat);
-    // After a Double Nil the player sees his cards.
-    if (IsLocalPlayer(seat)) LayOutHand(seat, 1);
-  } else {
-    DebugPrint("SPADES: a bid of %d by %s changed nothing\n", move.Data(1),
-               trick::PositionName(table.seats[seat].position));
+  if (!spades::ApplyBid(table, move.Data(1))) {
+    // Refused: the turn stays where it is and nothing is recorded.
+    DebugPrint("SPADES: a bid of %d by %s was refused\n", move.Data(1),
+               trick::PositionName(table.seats[Table::Clamp(seat)].position));
+    return false;
   }
+  RefreshLabel(seat);
+  // After a Double Nil the player sees his cards.
+  if (IsLocalPlayer(seat)) LayOutHand(seat, 1);
   ReactToEvent(kTalkBid, Script(), kNextTurn, 0);
+  return true;
 }
 
 // --- Playing -----------------------------------------------------------------------
@@ -502,9 +504,7 @@ void SpadesGame::ReactToEvent(int32_t event, kivScript* script, int32_t nextStat
 // --- Moves -------------------------------------------------------------------------
 
 bool SpadesGame::ApplyOwnMove(const SpadesMove& move) {
-  if (move.Kind() != kMoveBid) return false;
-  ApplyBid(move);
-  return true;
+  return move.Kind() == kMoveBid && ApplyBid(move);
 }
 
 void SpadesGame::TakeDeal(const CardList& order) {

@@ -134,7 +134,8 @@ class SpadesGame
   void RefreshLabels();
   void CloseStandings() override;
   void ShowBidPanel(bool show);
-  void ApplyBid(const SpadesMove& move);
+  // False, changing nothing, for a bid the rules refuse.
+  bool ApplyBid(const SpadesMove& move);
   void ComputerBid(int32_t seat);
   void ComputerPlay(int32_t seat);
   void ScoreHand();

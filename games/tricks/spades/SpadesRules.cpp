@@ -187,8 +187,8 @@ bool IsBidValue(int32_t value) {
 
 bool ApplyBid(SpadesTable& t, int32_t value) {
   SpadesSeat& s = t.seats[Table::Clamp(t.current)];
-  if (s.IsPerson()) t.personBid = 1;
   if (s.HasBid() || !IsBidValue(value)) return false;
+  if (s.IsPerson()) t.personBid = 1;
   if (value >= kDoubleNilMark) {
     s.doubleNil = 1;
     s.bid = static_cast<int16_t>(value - kDoubleNilMark);

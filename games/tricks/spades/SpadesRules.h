@@ -76,10 +76,10 @@ int32_t FindCurrentPlayer(const SpadesTable& t);
 bool AllHaveBid(const SpadesTable& t);
 // A bid move's value: 0-13, or 100 for Double Nil.
 bool IsBidValue(int32_t value);
-// The bid move of the current seat: a person's bid marks the game as
-// started; a seat that has not bid takes the bid (100 or more: Double Nil,
-// bid 0). False when nothing was bid (the seat had bid, or the value is
-// not a bid).
+// The bid move of the current seat: a seat that has not bid takes the bid
+// (100 or more: Double Nil, bid 0), and a person's bid marks the game as
+// started. False, with the table unchanged, when nothing was bid (the seat
+// had bid, or the value is not a bid).
 bool ApplyBid(SpadesTable& t, int32_t value);
 
 // --- Tricks ---
