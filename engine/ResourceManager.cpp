@@ -10,6 +10,7 @@
 #include "engine/SoundC.h"
 #include "engine/Sounder.h"
 #include "engine/Startup.h"
+#include "engine/controls/Font.h"
 #include "engine/TSprite.h"
 #include "engine/kivSong.h"
 #include "platform/Files.h"
@@ -62,6 +63,9 @@ ResourceNode* ResourceManager::FindNode(int32_t type, int32_t number) {
 void ResourceManager::Forget(ResourceNode* node) {
   byKey.erase(Key(node->type, node->number));
   byResource.erase(node->resource);
+  // A font read from a resource goes with it: read again, the resource may
+  // have changed.
+  if (node->type == kResourceFont) fonts.erase(node->number);
   cache.Remove(node);
 }
 
@@ -142,4 +146,18 @@ void ResourceManager::Purge(int64_t budget) {
 int32_t ResourceManager::UseCount(const Resource* resource) {
   const auto found = byResource.find(resource);
   return found == byResource.end() ? -1 : found->second->useCount;
+}
+
+const FontData* ResourceManager::Font(int32_t n) {
+  auto found = fonts.find(n);
+  if (found != fonts.end()) return found->second.get();
+  std::unique_ptr<FontData> font;
+  if (Resource* r = Get(kResourceFont, n)) {
+    const auto* bytes = static_cast<const uint8_t*>(r->GetData());
+    auto read = std::make_unique<FontData>();
+    if (bytes && r->GetSize() > 0 && ReadFont(bytes, static_cast<size_t>(r->GetSize()), *read))
+      font = std::move(read);
+    Release(r);
+  }
+  return fonts.emplace(n, std::move(font)).first->second.get();
 }

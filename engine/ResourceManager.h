@@ -13,11 +13,13 @@
 // Main thread only.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/List.h"
 #include "engine/Object.h"
 
+struct FontData;
 class PRF;
 class Resource;
 class ResourceNode;
@@ -51,6 +53,11 @@ class ResourceManager : public Object {
   // Frees unused resources, oldest first, while the bytes in use exceed
   // `budget`; writes "Purging a resource." for each unless budget is 0.
   void Purge(int64_t budget);
+  // FONT resource n, read once and kept while its resource stays cached
+  // (a purge that frees the resource drops it too): every text that takes
+  // a font shares one reading. Null when it cannot be had, holds no data
+  // or is damaged.
+  const FontData* Font(int32_t n);
 
   // The archives in search order (PRF items).
   List& Archives() { return archives; }
@@ -75,4 +82,6 @@ class ResourceManager : public Object {
   // cache keeps its order for purging).
   std::unordered_map<uint64_t, ResourceNode*> byKey;
   std::unordered_map<const Resource*, ResourceNode*> byResource;
+  // The fonts read so far, by number; null for one that could not be read.
+  std::unordered_map<int32_t, std::unique_ptr<FontData>> fonts;
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "engine/Application.h"
 #include "engine/Bitmap.h"
@@ -125,6 +126,27 @@ bool AskAndRemove(const std::string& path) {
   return plat::RemoveFile(path + ".grd");
 }
 
+// The layout files in the folder, lower-cased ("mjl3.grd"). One look at the
+// folder spares an open tried and failed for each of the 200 numbers a
+// layout may have; a name not listed could not have been opened either.
+class PresentFiles {
+ public:
+  PresentFiles() {
+    for (const std::string& name : plat::ListFolder(kFolder, "mjl*.grd")) names.insert(Lower(name));
+  }
+  // The header of the layout at `path` (a game path without ".grd"); not
+  // read when the folder holds no such file.
+  Header Read(const std::string& path) const {
+    const size_t cut = path.find_last_of('\\');
+    const std::string file = Lower(path.substr(cut == std::string::npos ? 0 : cut + 1)) + ".grd";
+    return names.count(file) ? ReadHeader(path) : Header{};
+  }
+
+ private:
+  static constexpr const char* kFolder = "Mahjong Layouts";
+  std::set<std::string> names;
+};
+
 }  // namespace
 
 std::string ProvidedPath(int32_t n) { return PathOf("Mahjong Layouts\\mjl%d", n); }
@@ -133,16 +155,17 @@ std::string UserPath(int32_t n) { return PathOf("Mahjong Layouts\\mjlu%d", n); }
 bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
 
 std::string FindLayoutFile(const std::string& name) {
+  const PresentFiles present;
   std::string path;
   for (int32_t n = 0; n < kFilesPerKind; ++n) {
-    Header h = ReadHeader(ProvidedPath(n));
+    Header h = present.Read(ProvidedPath(n));
     if (h.read && SameName(h.name, name)) {
       path = ProvidedPath(n);
       break;
     }
   }
   for (int32_t n = 0; n < kFilesPerKind; ++n) {
-    Header h = ReadHeader(UserPath(n));
+    Header h = present.Read(UserPath(n));
     if (h.read && SameName(h.name, name)) return UserPath(n);
   }
   return path;
@@ -156,11 +179,12 @@ int32_t CompareListings(bool userA, const std::string& nameA, bool userB,
 }
 
 std::vector<Listing> ListLayoutFiles() {
+  const PresentFiles present;
   std::vector<Listing> list;
   for (int32_t user = 0; user < 2; ++user) {
     for (int32_t n = 0; n < kFilesPerKind; ++n) {
       std::string path = user ? UserPath(n) : ProvidedPath(n);
-      Header h = ReadHeader(path);
+      Header h = present.Read(path);
       if (!h.read || !h.magic) continue;
       list.push_back({h.name, path, h.userMade, user == 0});
     }
@@ -211,10 +235,11 @@ int32_t WriteLayoutFile(const TileLayout& grid, const std::string& name) {
 }
 
 bool RemoveLayoutNamed(const std::string& name) {
+  const PresentFiles present;
   for (int32_t user = 0; user < 2; ++user) {
     for (int32_t n = 0; n < kFilesPerKind; ++n) {
       std::string path = user ? UserPath(n) : ProvidedPath(n);
-      Header h = ReadHeader(path);
+      Header h = present.Read(path);
       if (!h.read || !SameName(h.name, name)) continue;
       if (!h.userMade) {
         ShowMessageBox("You cannot remove this layout.", kCaption, kNotice);

@@ -25,15 +25,13 @@ PixelBuffer* BackBuffer() {
   return gApplication->window->GetBackBuffer();
 }
 
-// The bytes of FONT resource n read into `out`; false when it cannot be
-// had, holds no data or is damaged.
+// FONT resource n into `out`; false when it cannot be had, holds no data or
+// is damaged.
 bool LoadFont(ResourceManager& manager, int32_t n, FontData& out) {
-  Resource* r = manager.Get(kResourceFont, n);
-  if (!r) return false;
-  const auto* bytes = static_cast<const uint8_t*>(r->GetData());
-  bool ok = bytes && r->GetSize() > 0 && ReadFont(bytes, static_cast<size_t>(r->GetSize()), out);
-  manager.Release(r);
-  return ok;
+  const FontData* font = manager.Font(n);
+  if (!font) return false;
+  out = *font;
+  return true;
 }
 
 }  // namespace
