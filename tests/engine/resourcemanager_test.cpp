@@ -20,6 +20,7 @@
 #include "engine/StartupChecks.h"
 #include "engine/TSprite.h"
 #include "engine/UniHandle.h"
+#include "engine/controls/Font.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/engine/ResourceBytes.h"
@@ -191,6 +192,33 @@ TEST_F(ResourceManagerTest, PurgeFreesUnusedResourcesOldestFirst) {
   m.Release(held);
   m.Purge(Memory().bytesInUse);
   EXPECT_EQ(m.UseCount(held), 0);
+}
+
+// A font without glyphs whose line height is `height`.
+std::string FontBytes(uint8_t height) {
+  std::string bytes(kFontHeaderBytes, '\0');
+  bytes[2 * kFontLineHeight] = static_cast<char>(height);
+  return bytes;
+}
+
+// A font is read once and shared while its resource stays cached; a purge
+// that frees the resource makes the next request read the file again.
+TEST_F(ResourceManagerTest, FontIsReadOnceUntilItsResourceIsPurged) {
+  folders.WriteDataFile("resource/7.FNT", FontBytes(11));
+  folders.WriteDataFile("resource/8.FNT", "short");
+  ResourceManager m;
+  const FontData* font = m.Font(7);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->LineHeight(), 11);
+  EXPECT_EQ(m.Font(7), font);
+  EXPECT_EQ(m.Font(8), nullptr);
+  EXPECT_EQ(m.Font(9), nullptr);
+
+  folders.WriteDataFile("resource/7.FNT", FontBytes(13));
+  EXPECT_EQ(m.Font(7)->LineHeight(), 11);
+  m.Purge(0);
+  ASSERT_NE(m.Font(7), nullptr);
+  EXPECT_EQ(m.Font(7)->LineHeight(), 13);
 }
 
 TEST_F(ResourceManagerTest, DamagedEntryFallsThroughToTheNextArchive) {
