@@ -20,7 +20,10 @@ void kivCycle::Init(kivProp* cycleProp) {
 }
 
 void kivCycle::ReachedEnd() {
-  caller.Wake();
+  if (wakesInPass)
+    caller.WakeInPass();
+  else
+    caller.Wake();
   active = 0;
   // Only the owning prop deletes the cycle; nothing of it is used after.
   if (prop && prop->GetCycle() == this) prop->SetCycle(nullptr);

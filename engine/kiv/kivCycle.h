@@ -41,14 +41,20 @@ class kivCycle : public kivObject {
 
   // Attaches to the prop (called by kivProp::SetCycle) and starts.
   virtual void Init(kivProp* cycleProp);
-  // The base end: wakes the caller, stops, and has the prop delete this
-  // cycle. Kinds that never end override it.
+  // The base end: wakes the caller (in the pass under way when
+  // wakesInPass is set), stops, and has the prop delete this cycle. Kinds
+  // that never end override it.
   virtual void ReachedEnd();
   // One frame; the base cycle does nothing.
   virtual void DoFrame();
   // When DoFrame next acts. A cycle that does not say asks for every pass
   // while it is active; the stepping kinds ask for their next step.
   virtual void NoteDue(kivDue& due) const;
+  // Whether a frame run now, in the pass that attached this cycle, would
+  // act at once (start what was queued, or end); the plane then runs it in
+  // the same pass rather than a pass later. The base and the stepping
+  // kinds wait for their next step.
+  virtual bool IsDueNow() const { return false; }
 
   kivProp* GetProp() const { return prop; }
   kivScript* GetCaller() const { return caller.Get(); }
@@ -65,6 +71,7 @@ class kivCycle : public kivObject {
 
   kivProp* prop = nullptr;
   kivScriptLink caller;
+  bool wakesInPass = false;
   int32_t direction = 0;
   int32_t lastTick = 0;
   int32_t lastCel = 0;

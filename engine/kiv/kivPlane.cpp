@@ -353,13 +353,24 @@ void kivPlane::DoFrame() {
   bool gone = false;
   bool* outer = destroyedWatch;
   destroyedWatch = &gone;
-  for (int32_t i = 0; i < cast.Size(); ++i) {
-    auto* p = static_cast<kivProp*>(cast.At(i));
-    if (!p) continue;
-    p->DoFrame();
-    if (gone) {
-      if (outer) *outer = true;
-      return;
+  bool ran = true;
+  for (int32_t round = 0; ran && round <= kSettleRounds; ++round) {
+    ran = false;
+    for (int32_t i = 0; i < cast.Size(); ++i) {
+      auto* p = static_cast<kivProp*>(cast.At(i));
+      if (!p) continue;
+      if (round == 0) {
+        p->DoFrame();
+      } else if (p->IsDueNow()) {
+        p->DoDueNow();
+      } else {
+        continue;
+      }
+      ran = true;
+      if (gone) {
+        if (outer) *outer = true;
+        return;
+      }
     }
   }
   destroyedWatch = outer;

@@ -32,6 +32,8 @@ class kivView;
 
 class kivPlane : public kivObject {
  public:
+  // Rounds after the first in which a pass runs what became due in it.
+  static constexpr int32_t kSettleRounds = 3;
   // Appends itself to `owner`, or to the game's current room when null.
   // Rectangle (0, 0)-(640, 480), hidden, no picture, drag strip 20 high.
   explicit kivPlane(int32_t isModal = 0, kivRoom* owner = nullptr);
@@ -44,7 +46,11 @@ class kivPlane : public kivObject {
   // the plane by its title strip. Returns 0: the room reads the event's
   // claimed flag.
   virtual int32_t HandleEvent(kivEvent& event);
-  // Runs the frame of every prop of the cast.
+  // Runs the frame of every prop of the cast, then, in a few more rounds,
+  // what became due in this pass (kivProp::DoDueNow): a track queued on a
+  // prop that had already run, a script woken by a track's end. Each
+  // visible change of a seat's idle loop then costs one pass, not one pass
+  // per hand-over.
   virtual void DoFrame();
   // When DoFrame next acts: every cast member's answer. A dialog whose
   // DoFrame does more on its own (a slideshow, a blink) adds when.

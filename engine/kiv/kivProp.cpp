@@ -35,6 +35,23 @@ void kivProp::DoFrame() {
   destroyedWatch = outer;
 }
 
+bool kivProp::IsDueNow() const {
+  return (script && script->IsDueNow()) || (cycle && cycle->IsDueNow());
+}
+
+void kivProp::DoDueNow() {
+  bool gone = false;
+  bool* outer = destroyedWatch;
+  destroyedWatch = &gone;
+  if (script && script->IsDueNow()) script->DoFrame();
+  if (!gone && cycle && cycle->IsDueNow()) cycle->DoFrame();
+  if (gone) {
+    if (outer) *outer = true;
+    return;
+  }
+  destroyedWatch = outer;
+}
+
 void kivProp::NoteDue(kivDue& due) const {
   if (script) script->NoteDue(due);
   if (cycle) cycle->NoteDue(due);

@@ -28,6 +28,13 @@ class kivProp : public kivView {
   // When DoFrame next acts: the script's and the cycle's answers. A
   // subclass whose DoFrame does more on its own adds when (kivDue.h).
   virtual void NoteDue(kivDue& due) const;
+  // Whether the script or the cycle is due in the pass under way (woken by
+  // a track's end, or attached or given work by something that ran after
+  // this prop).
+  bool IsDueNow() const;
+  // Runs only what is due now: the script's step when due, then the cycle's
+  // frame when due (the prop's own DoFrame already ran in this pass).
+  void DoDueNow();
 
   // Deletes the current script, stores the new one and starts it with this
   // prop as its client (its state 0 runs at the next frame).

@@ -52,7 +52,9 @@ bool SyncEntryOffset(const uint8_t* bytes, size_t size, int32_t index, size_t& o
   return true;
 }
 
-kivRailCycle::kivRailCycle(kivScript* cycleCaller) : kivCycle(cycleCaller) {}
+// A track's end wakes its caller in the same pass: the seat's idle loop
+// and the portrait's blink go on without a pass of their own.
+kivRailCycle::kivRailCycle(kivScript* cycleCaller) : kivCycle(cycleCaller) { wakesInPass = true; }
 
 kivRailCycle::~kivRailCycle() {
   while (queued > 0) DropHead();

@@ -57,6 +57,8 @@ class kivRailCycle : public kivCycle {
   // single cel, pass unseen); the next pass when an entry is to start or
   // the cycle to end.
   void NoteDue(kivDue& due) const override;
+  // No entry plays: the next frame starts a queued one or ends the cycle.
+  bool IsDueNow() const override { return prop != nullptr && current == nullptr; }
 
   // The sound object the entries play through (not owned; null plays none).
   void SetSound(kivSound* s) { sound = s; }

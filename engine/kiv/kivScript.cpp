@@ -37,6 +37,10 @@ void kivScriptLink::Wake() const {
   if (script) script->SetTicks(0);
 }
 
+void kivScriptLink::WakeInPass() const {
+  if (script) script->WakeInPass();
+}
+
 // ---------------------------------------------------------------------------
 // kivScript
 
@@ -71,7 +75,13 @@ void kivScript::Init(kivObject* scriptClient) {
 
 void kivScript::ChangeState(int32_t newState) { state = newState; }
 
+void kivScript::WakeInPass() {
+  SetTicks(0);
+  wokenInPass = true;
+}
+
 void kivScript::SetTicks(int32_t ticks) {
+  wokenInPass = false;
   int64_t due = static_cast<int64_t>(kivFrameTick()) + ticks;
   // 0 means "no timer": a wake due at tick 0 would otherwise be lost.
   if (due == 0) due = 1;
@@ -80,7 +90,10 @@ void kivScript::SetTicks(int32_t ticks) {
   deadline = static_cast<int32_t>(due);
 }
 
-void kivScript::ClearTicks() { deadline = 0; }
+void kivScript::ClearTicks() {
+  deadline = 0;
+  wokenInPass = false;
+}
 
 void kivScript::SetNextState(int32_t n) { state = n - 1; }
 
@@ -105,8 +118,15 @@ void kivScript::DoFrame() {
   while (s->child) s = s->child.get();
   if (s->deadline == 0 || kivFrameTick() < s->deadline) return;
   s->deadline = 0;
+  s->wokenInPass = false;
   if (GameQuitting()) return;
   s->ChangeState(s->state + 1);
+}
+
+bool kivScript::IsDueNow() const {
+  const kivScript* s = this;
+  while (s->child) s = s->child.get();
+  return s->wokenInPass && s->deadline != 0 && kivFrameTick() >= s->deadline;
 }
 
 void kivScript::NoteDue(kivDue& due) const {

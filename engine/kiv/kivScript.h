@@ -34,6 +34,9 @@ class kivScriptLink {
   kivScript* Get() const { return script; }
   // Wakes the linked script (SetTicks(0)), when there is one.
   void Wake() const;
+  // As Wake, and the script's next state runs in the pass under way when
+  // its client has run already (kivScript::WakeInPass).
+  void WakeInPass() const;
 
  private:
   friend class kivScript;
@@ -59,6 +62,11 @@ class kivScript : public kivObject {
   // The next state is due `ticks` frame ticks from the current frame tick;
   // SetTicks(0) is the wake-up call (the next state runs at the next step).
   virtual void SetTicks(int32_t ticks);
+  // The wake-up call of a track that ended (kivRailCycle): the next state
+  // runs at the next step, and a prop whose frame has already run in this
+  // pass runs the step in it too (kivPlane::DoFrame), instead of a pass
+  // later.
+  void WakeInPass();
   // Nothing pending.
   virtual void ClearTicks();
   // The next expiry enters state n (it does not arm the timer).
@@ -82,6 +90,9 @@ class kivScript : public kivObject {
   // unless the game is quitting. Nothing of a script deleted inside its own
   // ChangeState is touched afterwards.
   void DoFrame();
+  // Whether a WakeInPass of the deepest child waits for its step (its
+  // timer untouched since).
+  bool IsDueNow() const;
   // When DoFrame next runs a state: the deepest child's NoteDeadline.
   void NoteDue(kivDue& due) const;
 
@@ -100,6 +111,7 @@ class kivScript : public kivObject {
   kivScriptLink caller;
   int32_t state = -1;
   int32_t deadline = 0;            // frame tick at which the next state is due; 0 = none
+  bool wokenInPass = false;        // the deadline is a WakeInPass
   kivScriptLink* links = nullptr;  // every link pointing at this script
 };
 
