@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Application.h"
@@ -30,6 +32,15 @@ namespace ctltest {
 inline void Put16(std::string& out, int32_t v) {
   out.push_back(static_cast<char>(v & 0xFF));
   out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+
+// A lip-sync entry without a sound: rest cel, then (cel, ticks) pairs.
+inline std::string SyncEntry(uint16_t rest, const std::vector<std::pair<uint16_t, uint16_t>>& pairs) {
+  std::vector<uint16_t> words = {65535, rest, static_cast<uint16_t>(pairs.size())};
+  for (auto [cel, ticks] : pairs) words.insert(words.end(), {cel, ticks});
+  std::string bytes;
+  for (uint16_t w : words) bytes.append({static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)});
+  return bytes;
 }
 
 // A FONT record: header words, then (top, left, bottom, right) per glyph.
@@ -119,6 +130,38 @@ class World : public ::testing::Test {
     }
   }
   void RunFor(uint64_t ms) { RunUntil(Now() + ms); }
+
+  // Runs the frame loop to `end` and returns every change of what `looks`
+  // reads, by the tick it shows in. `limit`: how far an idle wait may move
+  // the clock (0: not at all, every tick passes).
+  template <class Looks>
+  auto RunRecording(uint64_t end, uint64_t limit, Looks looks) {
+    Backend().SetWaitLimit(limit);
+    std::map<int32_t, decltype(looks())> changes;
+    decltype(looks()) last{};
+    passes = unseen = 0;
+    while (Backend().Clock() < end) {
+      const uint64_t presented = Backend().PresentCount();
+      if (!game->DoFrame()) {
+        Backend().AdvanceClock(1);
+        continue;
+      }
+      ++passes;
+      if (Backend().PresentCount() == presented) ++unseen;
+      auto now = looks();
+      if (changes.empty() || now != last) changes[game->GetTick()] = now;
+      last = now;
+    }
+    return changes;
+  }
+
+ public:
+  // What the last RunRecording counted: the passes that ran and those that
+  // presented nothing new.
+  int32_t passes = 0;
+  int32_t unseen = 0;
+
+ protected:
 
   // Game-area point to client coordinates.
   int32_t ClientX(int32_t x) const { return x + app->window->GetArea().left; }

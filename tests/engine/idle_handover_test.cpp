@@ -20,18 +20,11 @@
 
 namespace {
 
+using ctltest::SyncEntry;
+
 constexpr int32_t kFaceView = 30011;
 constexpr int32_t kBodyView = 30012;
 constexpr uint64_t kEnd = 12000;
-
-// A lip-sync entry without a sound: rest cel, then (cel, ticks) pairs.
-std::string SyncEntry(uint16_t rest, const std::vector<std::pair<uint16_t, uint16_t>>& pairs) {
-  std::vector<uint16_t> words = {65535, rest, static_cast<uint16_t>(pairs.size())};
-  for (auto [cel, ticks] : pairs) words.insert(words.end(), {cel, ticks});
-  std::string bytes;
-  for (uint16_t w : words) bytes.append({static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)});
-  return bytes;
-}
 
 // Plays `entry` on `target` (state 0), then waits `waitTicks` once the
 // track has ended and woken it (state 1), and again from state 0.
@@ -107,26 +100,9 @@ class Scene : public ctltest::World {
     return {face->GetCel(), bodyScript->GetState(), bodyScript->tracks, hiddenScript->tracks};
   }
 
-  // Runs to kEnd; every change of the look, by tick. `limit`: how far an
-  // idle wait may move the clock (0: every tick passes).
+  // Runs to kEnd; every change of the look, by tick.
   std::map<int32_t, Look> Run(uint64_t limit) {
-    Backend().SetWaitLimit(limit);
-    std::map<int32_t, Look> changes;
-    Look last{};
-    passes = unseen = 0;
-    while (Backend().Clock() < kEnd) {
-      const uint64_t presented = Backend().PresentCount();
-      if (!game->DoFrame()) {
-        Backend().AdvanceClock(1);
-        continue;
-      }
-      ++passes;
-      if (Backend().PresentCount() == presented) ++unseen;
-      Look now = Looks();
-      if (changes.empty() || now != last) changes[game->GetTick()] = now;
-      last = now;
-    }
-    return changes;
+    return RunRecording(kEnd, limit, [this] { return Looks(); });
   }
 
   kivProp* body = nullptr;
@@ -134,8 +110,6 @@ class Scene : public ctltest::World {
   kivProp* hidden = nullptr;
   TrackScript* bodyScript = nullptr;
   TrackScript* hiddenScript = nullptr;
-  int32_t passes = 0;
-  int32_t unseen = 0;  // passes that showed nothing new
 };
 
 TEST(IdleHandoverTest, AQuietSceneWakesOnlyForWhatItShows) {

@@ -25,6 +25,8 @@
 
 namespace {
 
+using ctltest::SyncEntry;
+
 constexpr int32_t kButtonView = 30001;
 constexpr int32_t kPropView = 30002;
 constexpr int32_t kTone = 30003;
@@ -49,15 +51,6 @@ class ClickCounter : public kivButton {
   void DoClick(int32_t) override { ++clicks; }
   int32_t clicks = 0;
 };
-
-// A lip-sync entry without a sound: rest cel, then (cel, ticks) pairs.
-std::string SyncEntry(uint16_t rest, std::vector<std::pair<uint16_t, uint16_t>> pairs) {
-  std::vector<uint16_t> words = {65535, rest, static_cast<uint16_t>(pairs.size())};
-  for (auto [cel, ticks] : pairs) words.insert(words.end(), {cel, ticks});
-  std::string bytes;
-  for (uint16_t w : words) bytes.append({static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)});
-  return bytes;
-}
 
 // What the scene shows; a change is recorded with the tick it shows in.
 using Look = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
@@ -124,24 +117,9 @@ class Scene : public ctltest::World {
             gApplication->sounder->BusyChannels(), mouth->GetCel()};
   }
 
-  // Runs to kEnd; every change of the look, by tick. `limit`: how far an
-  // idle wait may move the clock (0: not at all, every tick passes).
+  // Runs to kEnd; every change of the look, by tick.
   std::map<int32_t, Look> Run(uint64_t limit) {
-    Backend().SetWaitLimit(limit);
-    std::map<int32_t, Look> changes;
-    Look last{};
-    passes = 0;
-    while (Backend().Clock() < kEnd) {
-      if (!game->DoFrame()) {
-        Backend().AdvanceClock(1);
-        continue;
-      }
-      ++passes;
-      Look now = Looks();
-      if (changes.empty() || now != last) changes[game->GetTick()] = now;
-      last = now;
-    }
-    return changes;
+    return RunRecording(kEnd, limit, [this] { return Looks(); });
   }
 
   StepScript* script = nullptr;
@@ -149,7 +127,6 @@ class Scene : public ctltest::World {
   kivProp* prop = nullptr;
   kivProp* mouth = nullptr;
   EditBox* edit = nullptr;
-  int32_t passes = 0;
 };
 
 TEST(IdleWaitTest, EveryChangeComesOnItsTickWithOrWithoutIdleWaits) {
