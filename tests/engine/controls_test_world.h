@@ -35,7 +35,8 @@ inline void Put16(std::string& out, int32_t v) {
 }
 
 // A lip-sync entry without a sound: rest cel, then (cel, ticks) pairs.
-inline std::string SyncEntry(uint16_t rest, const std::vector<std::pair<uint16_t, uint16_t>>& pairs) {
+inline std::string SyncEntry(uint16_t rest,
+                             const std::vector<std::pair<uint16_t, uint16_t>>& pairs) {
   std::vector<uint16_t> words = {65535, rest, static_cast<uint16_t>(pairs.size())};
   for (auto [cel, ticks] : pairs) words.insert(words.end(), {cel, ticks});
   std::string bytes;
@@ -162,7 +163,6 @@ class World : public ::testing::Test {
   int32_t unseen = 0;
 
  protected:
-
   // Game-area point to client coordinates.
   int32_t ClientX(int32_t x) const { return x + app->window->GetArea().left; }
   int32_t ClientY(int32_t y) const { return y + app->window->GetArea().top; }

@@ -86,7 +86,8 @@ class Scene : public ctltest::World {
     face->Show();
     // The body's script plays the face: its first cel at once, a pair that
     // repeats the cel shown, then the rest cel; two seconds between tracks.
-    bodyScript = new TrackScript(face, SyncEntry(0, {{1, 20}, {1, 15}, {2, 10}, {2, 5}, {3, 30}}), 120);
+    bodyScript =
+        new TrackScript(face, SyncEntry(0, {{1, 20}, {1, 15}, {2, 10}, {2, 5}, {3, 30}}), 120);
     body->SetScript(bodyScript);
     // A hidden prop runs a long track of its own, twice.
     std::vector<std::pair<uint16_t, uint16_t>> blinks;

@@ -40,7 +40,8 @@ class StepScript : public kivScript {
     if (newState == 0) SetTicks(90);
     if (newState == 1) {
       int32_t playId = 0;
-      if (gApplication->sounder) gApplication->sounder->PlaySound(kTone, nullptr, 0, playId, -1, -1, 0);
+      if (gApplication->sounder)
+        gApplication->sounder->PlaySound(kTone, nullptr, 0, playId, -1, -1, 0);
       SetTicks(200);
     }
   }
@@ -67,8 +68,9 @@ class Scene : public ctltest::World {
     World::SetUp();
     AddLooseFile("30001.TEX", ctltest::SolidSprite(60, 20, 4));
     AddLooseFile("30002.TEX", ctltest::SolidSprite(10, 10, 5));
-    AddLooseFile("30003.WAV", soundtest::Wave(22050, 16, 1,
-                                              soundtest::Samples16(std::vector<int16_t>(9000, 500))));
+    AddLooseFile(
+        "30003.WAV",
+        soundtest::Wave(22050, 16, 1, soundtest::Samples16(std::vector<int16_t>(9000, 500))));
   }
 
   void BuildScene() {
@@ -98,7 +100,8 @@ class Scene : public ctltest::World {
     mouth->Show();
     auto* rail = new kivRailCycle();
     mouth->SetCycle(rail);
-    for (std::string entry : {SyncEntry(0, {{1, 11}, {2, 4}, {3, 25}}), SyncEntry(4, {{2, 1}, {1, 40}})})
+    for (std::string entry :
+         {SyncEntry(0, {{1, 11}, {2, 4}, {3, 25}}), SyncEntry(4, {{2, 1}, {1, 40}})})
       rail->QueueSync(reinterpret_cast<uint8_t*>(entry.data()), entry.size());
     edit = new EditBox();
     edit->SetPlane(Plane0());
@@ -112,9 +115,12 @@ class Scene : public ctltest::World {
   }
 
   Look Looks() const {
-    return {script->GetState(),   button->clicks,
-            prop->GetCel(),       edit->IsCaretVisible(),
-            gApplication->sounder->BusyChannels(), mouth->GetCel()};
+    return {script->GetState(),
+            button->clicks,
+            prop->GetCel(),
+            edit->IsCaretVisible(),
+            gApplication->sounder->BusyChannels(),
+            mouth->GetCel()};
   }
 
   // Runs to kEnd; every change of the look, by tick.
@@ -155,7 +161,9 @@ TEST(IdleWaitTest, EveryChangeComesOnItsTickWithOrWithoutIdleWaits) {
   // The tone played and ended, the script stepped on its deadlines.
   auto first = [&](int index, int32_t value) {
     for (const auto& [tick, look] : everyTick) {
-      int32_t v = index == 0 ? std::get<0>(look) : index == 1 ? std::get<1>(look) : std::get<4>(look);
+      int32_t v = index == 0   ? std::get<0>(look)
+                  : index == 1 ? std::get<1>(look)
+                               : std::get<4>(look);
       if (v == value) return tick;
     }
     return -1;
