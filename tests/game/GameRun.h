@@ -20,6 +20,7 @@
 #include "solitaire/RoomSol.h"
 #include "tests/shell/ScenarioRun.h"
 #include "tests/support/EngineApp.h"
+#include "tests/support/FixedProgramSeed.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace gametest {
@@ -74,6 +75,8 @@ inline void QueueDrag(plat::HeadlessBackend& backend, uint64_t now, int32_t x, i
   backend.QueueAt(now + 140, m);
 }
 
+// The program's random numbers are seeded from the test's name, not the
+// clock (see FixedProgramSeed); a test's own SetFixedClockSeed wins.
 class GameRun : public ::testing::Test {
  protected:
   // Call from SetUp, before WinMain: the user folder with the built
@@ -157,6 +160,7 @@ class GameRun : public ::testing::Test {
 
   plat::HeadlessBackend& Backend() const { return headless.Backend(); }
 
+  enginetest::FixedProgramSeed programSeed;
   TestFolders folders;
   HeadlessScope headless;
 };

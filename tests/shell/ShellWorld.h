@@ -24,6 +24,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/StandInRooms.h"
 #include "tests/support/EngineApp.h"
+#include "tests/support/FixedProgramSeed.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace shelltest {
@@ -69,6 +70,8 @@ inline std::string SavedGameSeating(const std::string& name) {
   return bytes;
 }
 
+// The program's random numbers are seeded from the test's name, not the
+// clock (see FixedProgramSeed); a test's own SetFixedClockSeed wins.
 class ShellWorld : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -144,6 +147,7 @@ class ShellWorld : public ::testing::Test {
   }
   int32_t Setting(const char* key, int32_t def) { return app->settings->GetInt(key, def); }
 
+  enginetest::FixedProgramSeed programSeed;
   TestFolders folders;
   HeadlessScope headless;
   ShellHooks hooks;

@@ -64,6 +64,7 @@
 #include "bridge/game/BridgeScoreSheet.h"
 #include "bridge/table/BridgeGame.h"
 #include "engine/Application.h"
+#include "engine/Random.h"
 #include "engine/DebugLog.h"
 #include "engine/controls/MBDialog.h"
 #include "engine/controls/kivText.h"
@@ -97,6 +98,7 @@
 #include "tests/countergame/CounterGame.h"
 #include "tests/countergame/CounterZARN.h"
 #include "tests/countergame/RoomCounter.h"
+#include "tests/support/SeedFromName.h"
 #include "tests/tricks/SpadesFixtures.h"
 
 namespace {
@@ -659,6 +661,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: VARDEK_HOME=folder netgame_peer NAME [-autoplay] OPTIONS...\n");
     return 2;
   }
+  // The program's random numbers start from a seed made from the player's
+  // name, not the clock, so the same peers deal and choose alike each run.
+  SetFixedClockSeed(enginetest::SeedFromName(argv[1]));
   auto backend = std::make_unique<RealTimeBackend>();
   gBackend = backend.get();
   plat::Install(std::move(backend));
