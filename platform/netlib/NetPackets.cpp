@@ -66,9 +66,12 @@ bool ParseHello(PacketReader& r, NetPacket& out) {
 bool ParseTable(PacketReader& r, NetPacket& out) {
   if (!r.U8(out.index) || !r.U8(out.seats)) return false;
   if (out.seats == 0 || out.seats > kNetMaxPlayers || out.index >= out.seats) return false;
+  // A seat is taken exactly when it has a name: a taken seat without one,
+  // or a name on an empty seat, is no table the host sends.
   for (uint8_t i = 0; i < out.seats; ++i) {
     uint8_t present = 0;
     if (!r.U8(present) || present > 1 || !r.Text(out.names[i], kMaxNameLength)) return false;
+    if ((present != 0) == out.names[i].empty()) return false;
     out.present[i] = present != 0;
   }
   return true;

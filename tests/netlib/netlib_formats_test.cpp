@@ -105,6 +105,8 @@ TEST(NetPackets, MalformedPacketsAreRefused) {
       {3, 3, 2, 1, 0, 1, 0},                         // index past the seats
       {3, 0, 9},                                     // nine seats
       {3, 0, 1, 2, 0},                               // present flag 2
+      {4, 0, 2, 1, 0, 0, 0},                         // seat 0 taken, without a name
+      {4, 0, 2, 1, 1, 'A', 0, 1, 'B'},               // a name on the empty seat 1
       {5, 0},                                        // no reason
       {5, 9},                                        // unknown reason
       {6, 1, 0, 0, 0, 16},                           // payload missing
